@@ -1,0 +1,23 @@
+#pragma once
+// Code page 1252 at the boundary of the files that are defined in it (tables,
+// declaration files, imports). In memory every text is UTF-8.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+class Cp1252 {
+public:
+    // Bytes in code page 1252 to UTF-8. The five unassigned bytes map to U+FFFD.
+    static std::string paraUtf8(std::string_view bytes);
+    // UTF-8 to code page 1252; a character with no 1252 byte becomes "?".
+    // Malformed UTF-8 bytes are taken as 1252 bytes themselves.
+    static std::string deUtf8(std::string_view utf8);
+    // The 1252 code (0..255) of one Unicode code point, or -1 when it has none.
+    static int codigo(char32_t c);
+    // The Unicode code point of one 1252 byte.
+    static char32_t unicode(std::uint8_t b);
+};
+
+}  // namespace orva

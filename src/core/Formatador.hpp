@@ -1,0 +1,19 @@
+#pragma once
+// Display forms of identifiers and amounts, and the normalised form of names.
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+class Formatador {
+public:
+    static std::string formatarCpfCnpj(std::string_view texto);
+    static std::string formatarCpf(std::string_view texto);   // 999.999.999-99
+    static std::string formatarCnpj(std::string_view texto);  // 99.999.999/9999-99
+    static std::string formatarValor(double valor);           // 1.234,50
+    static std::string limparValor(std::string_view texto);   // "1.234,56" -> "1234,56"
+    // Upper case without accents; characters outside the allowed set become blanks.
+    static std::string normalizarNome(std::string_view texto);
+};
+
+}  // namespace orva

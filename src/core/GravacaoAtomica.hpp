@@ -1,0 +1,18 @@
+#pragma once
+// Every file the program writes goes through here: a temporary file beside the
+// target, flushed and fsynced, then renamed over it. On any failure the old file
+// is untouched and the temporary file removed.
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+class GravacaoAtomica {
+public:
+    // Raises EInOutError "Erro ao gravar o arquivo <nome>." on failure.
+    static void gravar(const std::string& caminho, std::string_view conteudo);
+    // Reads a whole file as bytes; raises EInOutError when it cannot be read.
+    static std::string ler(const std::string& caminho);
+};
+
+}  // namespace orva
