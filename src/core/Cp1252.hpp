@@ -18,6 +18,11 @@ public:
     static int codigo(char32_t c);
     // The Unicode code point of one 1252 byte.
     static char32_t unicode(std::uint8_t b);
+    // The code points of a UTF-8 text; a malformed byte counts as the 1252
+    // character of that byte, so that rules stated per character still apply.
+    static std::u32string pontosDeCodigo(std::string_view utf8);
+    // Appends one code point to a UTF-8 text.
+    static void acrescentarUtf8(std::string& destino, char32_t c);
 };
 
 }  // namespace orva
