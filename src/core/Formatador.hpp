@@ -11,6 +11,8 @@ public:
     static std::string formatarCpf(std::string_view texto);   // 999.999.999-99
     static std::string formatarCnpj(std::string_view texto);  // 99.999.999/9999-99
     static std::string formatarValor(double valor);           // 1.234,50
+    // Thousands marks and that many decimals: formatarNumero(1234.5, 3) = "1.234,500".
+    static std::string formatarNumero(double valor, int decimais);
     static std::string limparValor(std::string_view texto);   // "1.234,56" -> "1234,56"
     // Upper case without accents; characters outside the allowed set become blanks.
     static std::string normalizarNome(std::string_view texto);

@@ -29,6 +29,10 @@ public:
     // The one rounding rule of money: four decimals (halves away from zero), then
     // cut towards zero to two. 10.23456 -> 10.23, 10.99999 -> 11.00, -3.456 -> -3.45.
     static double arredondar(double valor);
+    // The value as a fixed-point text with that many decimals and "." as the
+    // mark, rounded halves away from zero over its 17 significant digits; the
+    // base of the rounding rule and of every amount shown.
+    static std::string textoDecimal(double valor, int decimais);
 
     static std::string removerBrancos(std::string_view texto);
     static std::string ajustarBrancos(std::string_view texto);  // trim, runs of blanks -> one

@@ -1,0 +1,314 @@
+#include "core/TClasseStr.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "core/Cp1252.hpp"
+#include "core/Data.hpp"
+#include "core/Excecoes.hpp"
+#include "core/Formatador.hpp"
+#include "core/GravacaoAtomica.hpp"
+#include "core/TIni.hpp"
+
+namespace orva {
+
+namespace {
+
+bool ehDigito(char c) { return c >= '0' && c <= '9'; }
+
+// A character that a numeric field accepts: a digit, "-" or one of the field's
+// two extra characters ("\0" stands for "no extra character").
+bool aceitoEmNumero(char c, char extraA, char extraB) {
+    return ehDigito(c) || c == '-' || (extraA != '\0' && c == extraA) || (extraB != '\0' && c == extraB);
+}
+
+// Adds one unit to the last digit of a digit string, carrying to the left.
+void somarUm(std::string& digitos) {
+    for (auto i = digitos.size(); i-- > 0;) {
+        if (digitos[i] != '9') {
+            ++digitos[i];
+            return;
+        }
+        digitos[i] = '0';
+    }
+    digitos.insert(digitos.begin(), '1');
+}
+
+// The log's time stamp: the date and the time in the program's regional form.
+std::string momentoAtual() {
+    const std::time_t agora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&agora, &local);
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", local.tm_mday, local.tm_mon + 1,
+                       local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+// Above this size the log starts afresh.
+constexpr std::uintmax_t kLimiteLog = 1'000'000;
+
+}  // namespace
+
+std::string TClasseStr::textoDecimal(double valor, int decimais) {
+    if (!std::isfinite(valor)) return fmt::format("{:.{}f}", valor, decimais);
+    // 17 significant digits: d.dddddddddddddddde±XX
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.16e", valor);
+    const std::string_view texto(buffer);
+    const bool negativo = texto.front() == '-';
+    const auto posE = texto.find('e');
+    std::string mantissa;
+    for (const char c : texto.substr(0, posE)) {
+        if (ehDigito(c)) mantissa += c;
+    }
+    int expoente = 0;
+    const auto textoExpoente = texto.substr(posE + 1);
+    std::from_chars(textoExpoente.data() + (textoExpoente.front() == '+' ? 1 : 0),
+                    textoExpoente.data() + textoExpoente.size(), expoente);
+
+    // The digits that the wanted decimals keep, and whether what falls off is at
+    // least half a unit of the last kept decimal (halves go away from zero).
+    const long mantidos = expoente + 1 + decimais;
+    std::string inteiro;
+    bool arredondaParaCima = false;
+    if (mantidos >= 0) {
+        const auto n = static_cast<std::size_t>(mantidos);
+        inteiro = mantissa.substr(0, std::min(n, mantissa.size()));
+        if (n > mantissa.size()) inteiro.append(n - mantissa.size(), '0');
+        arredondaParaCima = n < mantissa.size() && mantissa[n] >= '5';
+    }
+    if (inteiro.empty()) inteiro = "0";
+    if (arredondaParaCima) somarUm(inteiro);
+
+    const auto largura = static_cast<std::size_t>(decimais) + 1;
+    if (inteiro.size() < largura) inteiro.insert(0, largura - inteiro.size(), '0');
+    const auto corte = inteiro.size() - static_cast<std::size_t>(decimais);
+    const auto primeiroNaoZero = inteiro.find_first_not_of('0');
+    // Leading zeros go, but one digit always stays before the decimal mark; a
+    // value that rounds to zero loses its sign.
+    const auto inicio = std::min(primeiroNaoZero, corte - 1);
+    std::string saida = (negativo && primeiroNaoZero != std::string::npos) ? "-" : "";
+    saida += inteiro.substr(inicio, corte - inicio);
+    if (decimais > 0) saida += "." + inteiro.substr(corte);
+    return saida;
+}
+
+double TClasseStr::arredondar(double valor) {
+    if (!std::isfinite(valor)) return valor;
+    std::string texto = textoDecimal(valor, 4).substr(0, 20);
+    if (const auto ponto = texto.find('.'); ponto != std::string::npos) texto.resize(std::min(texto.size(), ponto + 3));
+    double lido = 0;
+    std::from_chars(texto.data(), texto.data() + texto.size(), lido);
+    return lido + 0.0;  // no negative zero
+}
+
+std::string TClasseStr::removerBrancos(std::string_view texto) { return removerCaractere(texto, ' '); }
+
+std::string TClasseStr::trim(std::string_view texto) {
+    const auto branco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
+    while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
+    return std::string(texto);
+}
+
+std::string TClasseStr::ajustarBrancos(std::string_view texto) {
+    const std::string aparado = trim(texto);
+    std::string saida;
+    for (const char c : aparado) {
+        if (c == ' ' && !saida.empty() && saida.back() == ' ') continue;
+        saida += c;
+    }
+    return saida;
+}
+
+std::string TClasseStr::numeroFixo(std::string_view texto, int largura, char extraA, char extraB) {
+    std::string saida = manterNumericos(texto, extraA, extraB);
+    const auto w = static_cast<std::size_t>(std::max(largura, 0));
+    if (saida.size() > w) saida.resize(w);
+    saida.insert(0, w - saida.size(), '0');
+    if (const auto menos = saida.find('-'); menos != std::string::npos) {
+        saida[menos] = '0';
+        saida[0] = '-';
+    }
+    return saida;
+}
+
+bool TClasseStr::ehNumerico(std::string_view texto, char extraA, char extraB) {
+    return std::all_of(texto.begin(), texto.end(), [&](char c) { return aceitoEmNumero(c, extraA, extraB); });
+}
+
+std::string TClasseStr::manterNumericos(std::string_view texto, char extraA, char extraB) {
+    std::string saida;
+    for (const char c : texto) {
+        if (aceitoEmNumero(c, extraA, extraB)) saida += c;
+    }
+    return saida;
+}
+
+double TClasseStr::lerNumero(std::string_view texto, char marcaDecimal) {
+    std::string numero;
+    for (const char c : texto) {
+        if (ehDigito(c) || c == '-') {
+            numero += c;
+        } else if (c == marcaDecimal) {
+            numero += '.';
+        }
+    }
+    double valor = 0;
+    const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    if (numero.empty() || erro != std::errc{} || fim != numero.data() + numero.size()) return 0;
+    return valor;
+}
+
+int TClasseStr::contarCampos(std::string_view lista, char separador) {
+    const auto n = std::count(lista.begin(), lista.end(), separador);
+    const bool comecaComSeparador = !lista.empty() && lista.front() == separador;
+    return static_cast<int>(n) + (comecaComSeparador ? 0 : 1);
+}
+
+std::string TClasseStr::campo(std::string_view lista, char separador, int n) {
+    if (n < 1) return {};
+    std::string texto(lista);
+    if (texto.empty() || texto.front() != separador) texto.insert(texto.begin(), separador);
+    std::size_t pos = 0;  // the first separator
+    for (int i = 1; i < n; ++i) {
+        pos = texto.find(separador, pos + 1);
+        if (pos == std::string::npos) return {};
+    }
+    const auto fim = texto.find(separador, pos + 1);
+    return texto.substr(pos + 1, fim == std::string::npos ? std::string::npos : fim - pos - 1);
+}
+
+long long TClasseStr::somaCaracteres(std::string_view texto, long long inicio) {
+    long long soma = inicio;
+    for (const char c : Cp1252::deUtf8(texto)) soma += static_cast<unsigned char>(c);
+    return soma;
+}
+
+std::string TClasseStr::tirarMascara(std::string_view texto) {
+    std::string saida;
+    for (const char c : texto) {
+        if (c != '-' && c != '.' && c != '/' && c != '_') saida += c;
+    }
+    return saida;
+}
+
+std::string TClasseStr::removerCaractere(std::string_view texto, char c) {
+    std::string saida;
+    for (const char x : texto) {
+        if (x != c) saida += x;
+    }
+    return saida;
+}
+
+std::string TClasseStr::formatarCpfCnpj(std::string_view digitos) {
+    if (digitos.size() == 11) return Formatador::formatarCpf(digitos);
+    if (digitos.size() == 14) return Formatador::formatarCnpj(digitos);
+    return std::string(digitos);
+}
+
+std::string TClasseStr::normalizarData(std::string_view texto) {
+    if (texto == "__/__/____") return std::string(texto);
+    const std::string limpo = removerCaractere(texto, '_');
+    const auto barra = limpo.rfind('/');
+    const std::string textoAno = barra == std::string::npos ? std::string() : limpo.substr(barra + 1);
+    if (textoAno.empty() || textoAno.size() > 4 || !std::all_of(textoAno.begin(), textoAno.end(), ehDigito)) {
+        throw EDataInvalida("Data inválida");
+    }
+    // Two-digit years pivot on the last digit of the base year 2003.
+    int ano = std::stoi(textoAno);
+    if (ano <= 3) {
+        ano += 2000;
+    } else if (ano <= 99) {
+        ano += 1900;
+    }
+    const auto data = Data::ler(limpo.substr(0, barra + 1) + std::to_string(ano));
+    if (!data) throw EDataInvalida("Data inválida");
+    return data->texto();
+}
+
+std::string TClasseStr::completarTitulo(std::string_view titulo) {
+    std::string saida = trim(titulo);
+    if (saida.size() < 13) saida.insert(0, 13 - saida.size(), '0');
+    return saida == "0000000000000" ? std::string() : saida;
+}
+
+std::string TClasseStr::tresValoresParaTexto(TresValores v) {
+    if (v == kSim) return "S";
+    if (v == kNao) return "N";
+    return " ";
+}
+
+TresValores TClasseStr::textoParaTresValores(std::string_view texto) {
+    if (texto.size() != 1) return kNaoRespondido;
+    switch (texto.front()) {
+        case 'N': case 'n': case 'F': case 'f': return kNao;
+        case 'S': case 's': case 'V': case 'v': return kSim;
+        default: return kNaoRespondido;
+    }
+}
+
+TresValores TClasseStr::indiceParaTresValores(int indice) {
+    if (indice == 0) return kSim;
+    if (indice == 1) return kNao;
+    return kNaoRespondido;
+}
+
+int TClasseStr::tresValoresParaIndice(TresValores v) {
+    if (v == kSim) return 0;
+    if (v == kNao) return 1;
+    return -1;
+}
+
+Celula TClasseStr::proximaCelulaDireita(Celula a, const LimitesGrade& g) {
+    if (a.coluna < g.ultimaColuna) return {a.coluna + 1, a.linha};
+    if (a.linha < g.ultimaLinha) return {g.primeiraColuna, a.linha + 1};
+    return a;
+}
+
+Celula TClasseStr::proximaCelulaEsquerda(Celula a, const LimitesGrade& g) {
+    if (a.coluna > g.primeiraColuna) return {a.coluna - 1, a.linha};
+    if (a.linha > g.primeiraLinha) return {g.ultimaColuna, a.linha - 1};
+    return a;
+}
+
+Celula TClasseStr::proximaCelulaAbaixo(Celula a, const LimitesGrade& g) {
+    if (a.linha < g.ultimaLinha) return {a.coluna, a.linha + 1};
+    if (a.coluna < g.ultimaColuna) return {a.coluna + 1, g.primeiraLinha};
+    return a;
+}
+
+Celula TClasseStr::proximaCelulaAcima(Celula a, const LimitesGrade& g) {
+    if (a.linha > g.primeiraLinha) return {a.coluna, a.linha - 1};
+    if (a.coluna > g.primeiraColuna) return {a.coluna - 1, g.ultimaLinha};
+    return a;
+}
+
+void TClasseStr::escreverLog(std::string_view texto) {
+    // Logging must never disturb the user's work: every failure here is
+    // swallowed on purpose.
+    try {
+        const TIni& ini = TIni::instancia();
+        if (!ini.efetuarLog()) return;
+        const std::string arquivo = ini.dirAplicacao() + "ORVA.TXT";
+        const std::string agora = momentoAtual();
+        const std::string linha = texto.empty() ? "\n" : agora + ", " + std::string(texto) + "\n";
+        std::error_code erro;
+        const auto tamanho = std::filesystem::file_size(arquivo, erro);
+        if (!erro && tamanho <= kLimiteLog) {
+            GravacaoAtomica::acrescentar(arquivo, linha);
+            return;
+        }
+        // A missing (or unreadable) log is created; a log grown too large starts afresh.
+        const char* evento = erro ? ", Arquivo de log CRIADO" : ", Arquivo de log ZERADO";
+        GravacaoAtomica::gravar(arquivo, agora + evento + "\n\n" + linha);
+    } catch (...) {
+    }
+}
+
+}  // namespace orva
