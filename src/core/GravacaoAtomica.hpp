@@ -11,6 +11,9 @@ class GravacaoAtomica {
 public:
     // Raises EInOutError "Erro ao gravar o arquivo <nome>." on failure.
     static void gravar(const std::string& caminho, std::string_view conteudo);
+    // Appends to a log-like file (created when absent) in one write, then fsyncs;
+    // the bytes already there are never rewritten. Raises EInOutError on failure.
+    static void acrescentar(const std::string& caminho, std::string_view conteudo);
     // Reads a whole file as bytes; raises EInOutError when it cannot be read.
     static std::string ler(const std::string& caminho);
 };

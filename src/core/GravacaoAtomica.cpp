@@ -1,0 +1,127 @@
+#include "core/GravacaoAtomica.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "core/Excecoes.hpp"
+
+namespace orva {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void falhaGravacao(const std::string& caminho) {
+    throw EInOutError("Erro ao gravar o arquivo " + caminho + ".");
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descritor {
+public:
+    explicit Descritor(int fd) : fd_(fd) {}
+    ~Descritor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descritor(const Descritor&) = delete;
+    Descritor& operator=(const Descritor&) = delete;
+    int get() const { return fd_; }
+    bool valido() const { return fd_ >= 0; }
+    // Closes now and tells whether the close itself succeeded (a delayed write error shows here).
+    bool fechar() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool escreverTudo(int fd, std::string_view conteudo) {
+    while (!conteudo.empty()) {
+        const ssize_t n = ::write(fd, conteudo.data(), conteudo.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        conteudo.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A name beside the target that no other writer of this process or another one uses.
+std::string nomeTemporario(const fs::path& alvo) {
+    static std::atomic<unsigned> contador{0};
+    const fs::path pasta = alvo.has_parent_path() ? alvo.parent_path() : fs::path(".");
+    return (pasta / fmt::format(".{}.{}.{}.tmp", alvo.filename().string(), ::getpid(), contador++)).string();
+}
+
+void sincronizarPasta(const fs::path& alvo) {
+    const fs::path pasta = alvo.has_parent_path() ? alvo.parent_path() : fs::path(".");
+    Descritor fd(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // The rename has already happened; a folder that cannot be synced leaves the
+    // new file in place, so this is best effort.
+    if (fd.valido()) ::fsync(fd.get());
+}
+
+}  // namespace
+
+void GravacaoAtomica::gravar(const std::string& caminho, std::string_view conteudo) {
+    const fs::path alvo(caminho);
+    std::string temporario;
+    int fdBruto = -1;
+    for (int tentativa = 0; tentativa < 100 && fdBruto < 0; ++tentativa) {
+        temporario = nomeTemporario(alvo);
+        fdBruto = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fdBruto < 0 && errno != EEXIST) break;
+    }
+    Descritor fd(fdBruto);
+    if (!fd.valido()) falhaGravacao(caminho);
+
+    // The new file keeps the permissions of the one it replaces.
+    struct stat anterior {};
+    bool ok = true;
+    if (::stat(caminho.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
+        ok = ::fchmod(fd.get(), anterior.st_mode & 07777) == 0;
+    }
+    ok = ok && escreverTudo(fd.get(), conteudo) && ::fsync(fd.get()) == 0;
+    ok = fd.fechar() && ok;
+    ok = ok && ::rename(temporario.c_str(), caminho.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporario.c_str());
+        falhaGravacao(caminho);
+    }
+    sincronizarPasta(alvo);
+}
+
+void GravacaoAtomica::acrescentar(const std::string& caminho, std::string_view conteudo) {
+    Descritor fd(::open(caminho.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    const bool ok = fd.valido() && escreverTudo(fd.get(), conteudo) && ::fsync(fd.get()) == 0;
+    if (!ok || !fd.fechar()) falhaGravacao(caminho);
+}
+
+std::string GravacaoAtomica::ler(const std::string& caminho) {
+    Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valido()) throw EInOutError("Erro ao ler o arquivo " + caminho + ".");
+    std::string conteudo;
+    char bloco[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), bloco, sizeof bloco);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw EInOutError("Erro ao ler o arquivo " + caminho + ".");
+        }
+        conteudo.append(bloco, static_cast<std::size_t>(n));
+    }
+    return conteudo;
+}
+
+}  // namespace orva
