@@ -1,0 +1,33 @@
+#pragma once
+// Our own checksum library, linked into the program: the checksum that chains the
+// control numbers of the declaration file, and the signature check of the
+// delivery receipt. Texts here are bytes exactly as they stand in the file (code
+// page 1252); converting from the UTF-8 held in memory is the caller's business.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+class Veldra32 {
+public:
+    // The CRC-32 of the text continued from the running value: 0 starts a new
+    // checksum, and passing the previous result chains texts, so that
+    // CRC32(b, CRC32(a, 0)) == CRC32(a + b, 0).
+    static std::uint32_t CRC32(std::string_view texto, std::uint32_t valorCorrente);
+
+    // True when the signature belongs to that identifier ("000" and the CPF), the
+    // control number of the declaration and the moment of its reception.
+    static bool VA5(std::string_view assinatura, std::string_view identificador, std::string_view controle,
+                    int dia, int mes, int ano, int hora, int minuto, int segundo);
+
+    // The 10-digit signature that VA5 accepts, as the reception issues it.
+    static std::string assinaturaVA5(std::string_view identificador, std::string_view controle, int dia,
+                                     int mes, int ano, int hora, int minuto, int segundo);
+
+    // The signing key: setting ChaveAssinatura of section [VELDRA32] of the
+    // configuration file, with a default for installations that set none.
+    static std::string chaveAssinatura();
+};
+
+}  // namespace orva

@@ -1,0 +1,116 @@
+#include "platform/Veldra32.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/TIni.hpp"
+
+namespace orva {
+namespace {
+
+constexpr std::uint32_t kCrcDe123456789 = 0xCBF43926;  // the CRC-32 check value
+
+TEST(Veldra32CRC32, ValorDeReferencia) { EXPECT_EQ(Veldra32::CRC32("123456789", 0), kCrcDe123456789); }
+
+TEST(Veldra32CRC32, EncadeadoCobreTodosOsTextos) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> partes;
+    };
+    const Caso casos[] = {
+        {"um texto só", {"123456789"}},
+        {"texto vazio antes", {"", "123456789"}},
+        {"duas partes", {"1234", "56789"}},
+        {"caractere a caractere", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+    };
+    for (const Caso& c : casos) {
+        std::uint32_t corrente = 0;
+        for (const std::string& parte : c.partes) corrente = Veldra32::CRC32(parte, corrente);
+        EXPECT_EQ(corrente, kCrcDe123456789) << c.nome;
+    }
+}
+
+TEST(Veldra32CRC32, DependeDoValorCorrente) {
+    EXPECT_NE(Veldra32::CRC32("56789", 0), Veldra32::CRC32("56789", Veldra32::CRC32("1234", 0)));
+    // Bytes above 127 and zero bytes are data like any other.
+    EXPECT_NE(Veldra32::CRC32(std::string("A\0B", 3), 0), Veldra32::CRC32("AB", 0));
+    EXPECT_NE(Veldra32::CRC32("\xC7", 0), Veldra32::CRC32("C", 0));
+}
+
+class Veldra32VA5 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta_ = std::filesystem::temp_directory_path() /
+                 ("orva-va5-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(pasta_);
+        std::filesystem::create_directories(pasta_);
+        TIni::iniciar(pasta_.string());
+    }
+    void TearDown() override { std::filesystem::remove_all(pasta_); }
+
+    void configurarChave(const std::string& linha) {
+        std::ofstream(pasta_ / "ORVA2004.INI") << "[VELDRA32]\r\n" << linha << "\r\n";
+    }
+
+    std::filesystem::path pasta_;
+};
+
+// Reference values of HMAC-SHA-256 over "00012345678909|0123456789|30042004235958",
+// computed apart from the program.
+TEST_F(Veldra32VA5, AssinaturaComAChavePadraoEConfigurada) {
+    struct Caso {
+        std::string configuracao;  // empty: no configuration file
+        const char* assinatura;
+    };
+    const Caso casos[] = {
+        {"", "5667814849"},
+        {"ChaveAssinatura=", "5667814849"},  // blank: the default key
+        {"ChaveAssinatura=outra chave", "4175713143"},
+        {"ChaveAssinatura=" + std::string(100, 'k'), "4878460321"},  // longer than the hash block
+    };
+    for (const Caso& c : casos) {
+        if (!c.configuracao.empty()) configurarChave(c.configuracao);
+        EXPECT_EQ(Veldra32::assinaturaVA5("00012345678909", "0123456789", 30, 4, 2004, 23, 59, 58), c.assinatura)
+            << c.configuracao;
+    }
+}
+
+TEST_F(Veldra32VA5, ConfereSomenteComOsMesmosDados) {
+    const std::string assinatura = Veldra32::assinaturaVA5("00012345678909", "0123456789", 30, 4, 2004, 23, 59, 58);
+    EXPECT_EQ(assinatura, Veldra32::assinaturaVA5("00012345678909", "0123456789", 30, 4, 2004, 23, 59, 58));
+    EXPECT_TRUE(Veldra32::VA5(assinatura, "00012345678909", "0123456789", 30, 4, 2004, 23, 59, 58));
+
+    struct Caso {
+        const char* mudanca;
+        std::string assinatura, identificador, controle;
+        int dia, mes, ano, hora, minuto, segundo;
+    };
+    const Caso casos[] = {
+        {"assinatura", "5667814848", "00012345678909", "0123456789", 30, 4, 2004, 23, 59, 58},
+        {"CPF", assinatura, "00012345678908", "0123456789", 30, 4, 2004, 23, 59, 58},
+        {"controle", assinatura, "00012345678909", "0123456780", 30, 4, 2004, 23, 59, 58},
+        {"dia", assinatura, "00012345678909", "0123456789", 29, 4, 2004, 23, 59, 58},
+        {"mês", assinatura, "00012345678909", "0123456789", 30, 5, 2004, 23, 59, 58},
+        {"ano", assinatura, "00012345678909", "0123456789", 30, 4, 2003, 23, 59, 58},
+        {"hora", assinatura, "00012345678909", "0123456789", 30, 4, 2004, 22, 59, 58},
+        {"minuto", assinatura, "00012345678909", "0123456789", 30, 4, 2004, 23, 58, 58},
+        {"segundo", assinatura, "00012345678909", "0123456789", 30, 4, 2004, 23, 59, 57},
+        {"assinatura vazia", "", "00012345678909", "0123456789", 30, 4, 2004, 23, 59, 58},
+    };
+    for (const Caso& c : casos)
+        EXPECT_FALSE(Veldra32::VA5(c.assinatura, c.identificador, c.controle, c.dia, c.mes, c.ano, c.hora, c.minuto,
+                                   c.segundo))
+            << c.mudanca;
+}
+
+TEST_F(Veldra32VA5, AssinaturaDeOutraChaveNaoConfere) {
+    const std::string assinatura = Veldra32::assinaturaVA5("00012345678909", "0123456789", 30, 4, 2004, 23, 59, 58);
+    configurarChave("ChaveAssinatura=outra chave");
+    EXPECT_FALSE(Veldra32::VA5(assinatura, "00012345678909", "0123456789", 30, 4, 2004, 23, 59, 58));
+}
+
+}  // namespace
+}  // namespace orva
