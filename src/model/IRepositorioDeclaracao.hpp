@@ -1,0 +1,33 @@
+#pragma once
+// The store of returns as the catalogue sees it. Its failures are raised by the
+// store itself (ERepositorioXMLError with its own messages).
+#include <memory>
+#include <string>
+
+namespace orva {
+
+class Declaracao;
+class IdDeclaracao;
+class ColecaoIdDeclaracoes;
+
+class IRepositorioDeclaracao {
+public:
+    virtual ~IRepositorioDeclaracao() = default;
+
+    // Writes the open return of that identity.
+    virtual void salvarDeclaracao(const IdDeclaracao& id) = 0;
+    // true when the return's files can be loaded; afterwards no return is open.
+    virtual bool podeAbrir(const IdDeclaracao& id) = 0;
+    // The open return of that identity, else the one loaded from the store, else
+    // a new empty one of the identity's model. The store keeps it.
+    virtual Declaracao& recuperarDeclaracao(const IdDeclaracao& id) = 0;
+    virtual std::shared_ptr<ColecaoIdDeclaracoes> listarIdDeclaracoes() = 0;
+    // The identity with exactly that identifier, or nothing.
+    virtual std::unique_ptr<IdDeclaracao> localizarIdDeclaracao(const std::string& identificador) = 0;
+    // Forgets the open return and every cached state, without saving.
+    virtual void reiniciar() = 0;
+    // Removes the return from the index and deletes its files and folder.
+    virtual void excluirDeclaracao(const IdDeclaracao& id) = 0;
+};
+
+}  // namespace orva
