@@ -1,0 +1,127 @@
+#include "files/DocumentoTXT.hpp"
+
+#include <filesystem>
+
+#include "core/Cp1252.hpp"
+#include "core/Excecoes.hpp"
+#include "core/Formatador.hpp"
+#include "core/GravacaoAtomica.hpp"
+#include "core/TIni.hpp"
+
+namespace orva {
+
+namespace {
+
+constexpr char kPastaTransmitidas[] = "TRANSMITIDAS";
+
+std::string nomeBackup(const std::string& arquivo) {
+    return std::filesystem::path(arquivo).replace_extension(".BAK").string();
+}
+
+}  // namespace
+
+DocumentoTXT::DocumentoTXT(int familia, Progresso progresso, std::string nomeArquivo)
+    : familia_(familia), progresso_(std::move(progresso)), nomeArquivo_(std::move(nomeArquivo)) {}
+
+void DocumentoTXT::avancar() const {
+    if (progresso_) progresso_();
+}
+
+std::vector<std::string> DocumentoTXT::LinhasDoTipo(std::string_view prefixo) const {
+    std::vector<std::string> resultado;
+    for (const std::string& linha : linhas_) {
+        avancar();
+        if (linha.starts_with(prefixo)) resultado.push_back(linha);
+    }
+    return resultado;
+}
+
+DocumentoTXT::ListaRegistros DocumentoTXT::Registros(const std::string& tipo) {
+    return linhasParaRegistros(LinhasDoTipo(tipo), familia_, tipo);
+}
+
+void DocumentoTXT::AdicionaLinhas(const std::vector<std::string>& linhas) {
+    for (const std::string& linha : linhas) {
+        avancar();
+        linhas_.push_back(linha);
+    }
+    alterado_ = true;
+}
+
+void DocumentoTXT::LimpaLinhas() {
+    linhas_.clear();
+    alterado_ = true;
+}
+
+void DocumentoTXT::Normaliza() {
+    alterado_ = true;
+    for (std::string& linha : linhas_) linha = Formatador::normalizarNome(linha);
+}
+
+void DocumentoTXT::substituirLinha(std::size_t indice, std::string linha) {
+    linhas_.at(indice) = std::move(linha);
+    alterado_ = true;
+}
+
+void DocumentoTXT::carregar(std::string_view bytes) {
+    linhas_.clear();
+    std::size_t inicio = 0;
+    while (inicio < bytes.size()) {
+        std::size_t fim = bytes.find_first_of("\r\n", inicio);
+        if (fim == std::string_view::npos) fim = bytes.size();
+        avancar();
+        linhas_.push_back(Cp1252::paraUtf8(bytes.substr(inicio, fim - inicio)));
+        inicio = fim;
+        if (inicio < bytes.size() && bytes[inicio] == '\r') ++inicio;
+        if (inicio < bytes.size() && bytes[inicio] == '\n' && (inicio == fim || bytes[inicio - 1] == '\r')) ++inicio;
+    }
+}
+
+void DocumentoTXT::Le() {
+    std::string bytes;
+    try {
+        bytes = GravacaoAtomica::ler(nomeArquivo_);
+    } catch (const std::exception&) {
+        throw EInvalido("Arquivo de leitura inválido - " + nomeArquivo_);
+    }
+    carregar(bytes);
+}
+
+void DocumentoTXT::gravarEm(const std::string& caminho, bool comBackup) const {
+    std::error_code erro;
+    if (comBackup && std::filesystem::exists(caminho, erro)) {
+        // A copy rather than a rename: the previous file stays under its own name
+        // until the new one has fully replaced it.
+        try {
+            GravacaoAtomica::gravar(nomeBackup(caminho), GravacaoAtomica::ler(caminho));
+        } catch (const std::exception&) {
+            throw Exception("Erro na cópia do arquivo de gravacao.");
+        }
+    }
+    std::string conteudo;
+    for (const std::string& linha : linhas_) {
+        avancar();
+        conteudo += Cp1252::deUtf8(linha);
+        conteudo += "\r\n";
+    }
+    try {
+        GravacaoAtomica::gravar(caminho, conteudo);
+    } catch (const std::exception&) {
+        throw EInvalido("Erro ao gravar arquivo - " + caminho);
+    }
+}
+
+void DocumentoTXT::Grava() {
+    if (!alterado_) return;
+    gravarEm(nomeArquivo_, backupAoGravar_);
+}
+
+void DocumentoTXT::GravaEmTransmitidas() {
+    const std::filesystem::path pasta = std::filesystem::path(TIni::instancia().dirAplicacao()) / kPastaTransmitidas;
+    std::error_code erro;
+    // A missing folder is created; if that fails, writing reports the file.
+    std::filesystem::create_directories(pasta, erro);
+    gravarEm((pasta / std::filesystem::path(nomeArquivo_).filename()).string(), false);
+}
+
+}  // namespace orva

@@ -1,0 +1,275 @@
+#include "files/TCampoTXT.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "core/Cp1252.hpp"
+#include "core/Excecoes.hpp"
+#include "core/Formatador.hpp"
+#include "core/TClasseStr.hpp"
+#include "core/Validador.hpp"
+
+namespace orva {
+
+namespace {
+
+constexpr char kMarcaDecimal = ',';
+constexpr char kMarcaMilhar = '.';
+constexpr int kLarguraIndicador = 1;
+constexpr int kLarguraData = 8;
+
+// Blanks and control characters at both ends, as the files' readers always trimmed.
+std::string aparar(std::string_view texto) { return TClasseStr::trim(texto); }
+
+// Characters of the file's code page that a text takes.
+int tamanhoNoArquivo(std::string_view texto) { return static_cast<int>(Cp1252::deUtf8(texto).size()); }
+
+// Cut or blank-padded to a width counted in the file's characters.
+std::string ajustarLargura(std::string_view texto, int largura) {
+    std::string bytes = Cp1252::deUtf8(texto);
+    bytes.resize(static_cast<std::size_t>(largura), ' ');
+    return Cp1252::paraUtf8(bytes);
+}
+
+bool lerInteiro(std::string_view texto, long long& valor) {
+    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
+    if (texto.empty() || texto.front() == '+') return false;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    return erro == std::errc() && fim == texto.data() + texto.size();
+}
+
+// A number written with the decimal comma and no thousands mark ("-1234,5").
+bool ehDecimal(std::string_view texto) {
+    if (!texto.empty() && (texto.front() == '+' || texto.front() == '-')) texto.remove_prefix(1);
+    int digitos = 0;
+    int virgulas = 0;
+    for (const char c : texto) {
+        if (c >= '0' && c <= '9') {
+            ++digitos;
+        } else if (c == kMarcaDecimal) {
+            ++virgulas;
+        } else {
+            return false;
+        }
+    }
+    return digitos > 0 && virgulas <= 1;
+}
+
+double converterDecimal(std::string texto) {
+    std::replace(texto.begin(), texto.end(), kMarcaDecimal, '.');
+    if (!texto.empty() && texto.front() == '+') texto.erase(0, 1);
+    double valor = 0;
+    std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    return valor;
+}
+
+bool ehSim(std::string_view texto) { return texto == "S" || texto == "s" || texto == "1"; }
+bool ehNao(std::string_view texto) { return texto == "N" || texto == "n" || texto == "0"; }
+
+// 1234.5 with 2 decimals -> "1.234,50"; a value that rounds to zero loses its sign,
+// so that no line ever carries a negative zero.
+std::string formatarAgrupado(double valor, int decimais) {
+    std::string texto = Formatador::formatarNumero(valor, decimais);
+    const bool zero = std::none_of(texto.begin(), texto.end(), [](char c) { return c >= '1' && c <= '9'; });
+    if (zero && !texto.empty() && texto.front() == '-') texto.erase(0, 1);
+    return texto;
+}
+
+std::string semMarcas(std::string texto) {
+    std::erase(texto, kMarcaDecimal);
+    std::erase(texto, kMarcaMilhar);
+    return texto;
+}
+
+std::string mensagemMaiorQueCampo(std::string_view texto, const std::string& nome) {
+    return "Erro atribuindo conteúdo (" + std::string(texto) + ") maior que o tamanho do campo (" + nome + ")";
+}
+
+}  // namespace
+
+TCampoTXT::TCampoTXT(std::string nome, std::string_view formato, bool chave)
+    : nome_(std::move(nome)), chave_(chave) {
+    const char letra = formato.empty() ? '\0' : formato.front();
+    tipo_ = static_cast<char>(std::toupper(static_cast<unsigned char>(letra)));
+    switch (tipo_) {
+        case 'I': largura_ = kLarguraIndicador; return;
+        case 'D': largura_ = kLarguraData; return;
+        case 'C':
+        case 'N': break;
+        default: throw EInvalido("Tipo de Campo inválido! - " + std::string(formato.substr(0, 1)));
+    }
+    const std::string_view resto = formato.substr(1);
+    const std::size_t virgula = tipo_ == 'N' ? resto.find(kMarcaDecimal) : std::string_view::npos;
+    const std::string_view textoLargura = resto.substr(0, virgula);
+    const std::string_view textoDecimais =
+        virgula == std::string_view::npos ? std::string_view() : resto.substr(virgula + 1);
+    const auto numero = [&](std::string_view t, int& valor) {
+        const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
+        if (t.empty() || erro != std::errc() || fim != t.data() + t.size() || valor < 0)
+            throw EInvalido("Formato de campo inválido: " + std::string(formato));
+    };
+    numero(textoLargura, largura_);
+    if (virgula != std::string_view::npos) numero(textoDecimais, decimais_);
+    if (decimais_ > largura_)
+        throw EInvalido(fmt::format("Quantidade de decimais( {} ) maior que o tamanho do campo ( {} )", decimais_,
+                                    largura_));
+}
+
+void TCampoTXT::SetConteudo(std::string_view texto) {
+    std::string aparado = aparar(texto);
+    if (tamanhoNoArquivo(aparado) > largura_) throw EInvalido(mensagemMaiorQueCampo(texto, nome_));
+    switch (tipo_) {
+        case 'I':
+        case 'D':
+            if (aparado.empty()) {
+                conteudo_ = " ";
+                return;
+            }
+            if (aparado != "S" && aparado != "s" && aparado != "N" && aparado != "n")
+                throw EInvalido("Erro na atribuição de \"" + aparado + "\" ao campo " + nome_);
+            break;
+        case 'N': {
+            if (aparado.empty()) throw ENumericoNaoPreenchido("Campo " + nome_ + " (numérico) em branco.");
+            long long inteiro = 0;
+            const bool valido = decimais_ > 0 ? ehDecimal(aparado) : lerInteiro(aparado, inteiro);
+            if (!valido) throw EInvalido("Erro na atribuicao de \"" + aparado + "\" ao campo " + nome_);
+            const std::size_t virgula = aparado.find(kMarcaDecimal);
+            if (decimais_ > 0 && virgula != std::string::npos &&
+                static_cast<int>(aparado.size() - virgula - 1) > decimais_)
+                throw EInvalido("Quantidade de decimais maior que o permitido no campo " + nome_);
+            break;
+        }
+        default: break;
+    }
+    conteudo_ = std::move(aparado);
+}
+
+std::string TCampoTXT::GetConteudoFormatado() const {
+    if (tipo_ != 'N') return ajustarLargura(aparar(conteudo_), largura_);
+    std::string numero = aparar(conteudo_);
+    if (const std::size_t virgula = numero.find(kMarcaDecimal); virgula != std::string::npos) numero.erase(virgula, 1);
+    std::erase(numero, kMarcaMilhar);
+    if (!numero.empty() && numero.front() == '+') numero.erase(0, 1);
+    // The line must keep its length whatever the content: a value longer than the
+    // field never reaches the file.
+    if (tamanhoNoArquivo(numero) > largura_) throw EInvalido(mensagemMaiorQueCampo(numero, nome_));
+    const std::size_t menos = numero.find('-');
+    if (menos != std::string::npos) numero.erase(menos, 1);
+    const int sinal = menos != std::string::npos ? 1 : 0;
+    std::string formatado(static_cast<std::size_t>(std::max(0, largura_ - sinal - static_cast<int>(numero.size()))), '0');
+    return (sinal ? "-" : "") + formatado + numero;
+}
+
+void TCampoTXT::SetInteiro(long long n) {
+    if (tipo_ == 'I' && n != 0 && n != 1)
+        throw EInvalido("Erro atribuindo valor diferente de 0 e 1 para campo indicador (" + nome_ + ")");
+    std::string digitos = std::to_string(n);
+    if (static_cast<int>(digitos.size()) > largura_)
+        throw EInvalido("Erro atribuindo campo inteiro com tamanho maior que o definido (" + nome_ + ")");
+    conteudo_ = std::move(digitos);
+}
+
+long long TCampoTXT::GetInteiro() const {
+    const std::string erro = fmt::format("Erro acessando campo \"{}\" ({}) como inteiro.", tipo_, nome_);
+    long long valor = 0;
+    switch (tipo_) {
+        case 'N':
+            if (!lerInteiro(GetConteudoFormatado(), valor)) throw EInvalido(erro);
+            return valor;
+        case 'I':
+        case 'D': return ehSim(aparar(conteudo_)) ? 1 : 0;
+        default: {
+            const std::string aparado = aparar(conteudo_);
+            if (aparado.empty()) throw ENumericoNaoPreenchido("Campo numérico (" + nome_ + ") em branco.");
+            if (!lerInteiro(aparado, valor)) throw EInvalido(erro);
+            return valor;
+        }
+    }
+}
+
+void TCampoTXT::SetDecimal(double x) {
+    // An indicator takes exactly the flags 0 and 1, never an amount.
+    if (tipo_ == 'I' && x != 0.0 && x != 1.0)
+        throw EInvalido("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador (" + nome_ + ")");
+    const std::string erroTamanho = "Erro atribuindo campo decimal com tamanho maior que o definido - " + nome_;
+    if (!std::isfinite(x)) throw EInvalido(erroTamanho);
+    std::string texto = formatarAgrupado(x, decimais_);
+    if (static_cast<int>(semMarcas(texto).size()) > largura_) throw EInvalido(erroTamanho);
+    const std::size_t virgula = texto.find(kMarcaDecimal);
+    if (virgula != std::string::npos && static_cast<int>(texto.size() - virgula - 1) > decimais_)
+        throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + nome_);
+    conteudo_ = std::move(texto);
+}
+
+double TCampoTXT::GetDecimal() const {
+    switch (tipo_) {
+        case 'N': return static_cast<double>(GetInteiro()) / std::pow(10.0, decimais_);
+        case 'I':
+        case 'D': return ehSim(aparar(conteudo_)) ? 1.0 : 0.0;
+        default: {
+            std::string aparado = aparar(conteudo_);
+            if (!ehDecimal(aparado))
+                throw EInvalido("Erro acessando campo (" + nome_ + ") \"C\" como decimal.");
+            return converterDecimal(std::move(aparado));
+        }
+    }
+}
+
+void TCampoTXT::SetBooleano(bool b) {
+    if (tipo_ == 'I' || tipo_ == 'C') {
+        conteudo_ = b ? "S" : "N";
+    } else {
+        conteudo_ = b ? "1" : "0";
+    }
+}
+
+bool TCampoTXT::GetBooleano() const {
+    const std::string aparado = aparar(conteudo_);
+    if (ehSim(aparado)) return true;
+    if (ehNao(aparado)) return false;
+    throw EInvalido(fmt::format("Erro acessando campo tipo {} como booleano - conteúdo = {}", tipo_, conteudo_));
+}
+
+void TCampoTXT::SetIndicador(int valor) {
+    conteudo_ = valor == kNao ? "N" : valor == kSim ? "S" : " ";
+}
+
+TresValores TCampoTXT::GetIndicador() const {
+    const std::string aparado = aparar(conteudo_);
+    if (aparado == "N" || aparado == "n") return kNao;
+    if (aparado == "S" || aparado == "s") return kSim;
+    return kNaoRespondido;
+}
+
+void TCampoTXT::SetData(const Data& data) {
+    try {
+        Validador::validarData(data.texto());
+        conteudo_ = data.textoDDMMAAAA();
+    } catch (const EInvalido&) {
+        // A date outside the accepted range is written as "no date", never refused.
+        conteudo_ = std::string(kLarguraData, ' ');
+    }
+}
+
+Data TCampoTXT::GetData() const {
+    const std::string aparado = aparar(conteudo_);
+    if (aparado.size() != kLarguraData ||
+        !std::all_of(aparado.begin(), aparado.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Data::vazia();
+    const int dia = std::stoi(aparado.substr(0, 2));
+    const int mes = std::stoi(aparado.substr(2, 2));
+    const int ano = std::stoi(aparado.substr(4, 4));
+    return Data::valida(dia, mes, ano) ? Data(dia, mes, ano) : Data::vazia();
+}
+
+bool TCampoTXT::Preenchido() const {
+    if (chave_) return false;
+    if (aparar(conteudo_).empty()) return false;
+    if (tipo_ != 'N') return true;
+    const std::string linha = GetConteudoFormatado();
+    return std::any_of(linha.begin(), linha.end(), [](char c) { return c >= '1' && c <= '9'; });
+}
+
+}  // namespace orva

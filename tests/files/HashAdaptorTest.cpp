@@ -1,0 +1,43 @@
+#include "files/HashAdaptor.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/Veldra32.hpp"
+
+namespace orva {
+namespace {
+
+TEST(HashAdaptor, ControleEmDezDigitos) {
+    struct Caso {
+        const char* texto;
+        const char* controle;
+    };
+    const Caso casos[] = {
+        {"123456789", "3421780262"},  // 0xCBF43926
+        {"", "0000000000"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(HashAdaptor::controle(c.texto), c.controle) << c.texto;
+    EXPECT_EQ(HashAdaptor::formatar(5), "0000000005");
+    EXPECT_EQ(HashAdaptor::formatar(0xFFFFFFFF), "4294967295");
+}
+
+TEST(HashAdaptor, EncadeadoIgualAoTextoInteiro) {
+    std::uint32_t corrente = 0;
+    for (const char* linha : {"1234", "5", "6789"}) corrente = HashAdaptor::encadear(corrente, linha);
+    EXPECT_EQ(HashAdaptor::formatar(corrente), "3421780262");
+}
+
+// The control covers the bytes of the file, not the UTF-8 held in memory.
+TEST(HashAdaptor, CalculadoSobreOsBytesDoArquivo) {
+    EXPECT_EQ(HashAdaptor::controle("Ç"), HashAdaptor::formatar(Veldra32::CRC32("\xC7", 0)));
+    EXPECT_NE(HashAdaptor::controle("Ç"), HashAdaptor::formatar(Veldra32::CRC32("Ç", 0)));
+}
+
+TEST(HashAdaptor, AssinaturaDoRecibo) {
+    const std::string assinatura = Veldra32::assinaturaVA5("00012345678909", "0123456789", 30, 4, 2004, 23, 59, 58);
+    EXPECT_TRUE(HashAdaptor::assinaturaConfere(assinatura, "00012345678909", "0123456789", 30, 4, 2004, 23, 59, 58));
+    EXPECT_FALSE(HashAdaptor::assinaturaConfere(assinatura, "00012345678909", "0123456789", 30, 4, 2004, 23, 59, 59));
+}
+
+}  // namespace
+}  // namespace orva
