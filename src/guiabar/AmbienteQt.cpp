@@ -38,7 +38,9 @@ AmbienteQt::AmbienteQt() {
 
 AmbienteQt::~AmbienteQt() = default;
 
-bool AmbienteQt::podeDesenhar() const { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
+bool AmbienteQt::podeDesenhar() const {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
 
 void AmbienteQt::avisar(std::string_view titulo, std::string_view mensagem) const {
     const QString caption = QString::fromUtf8(titulo.data(), static_cast<qsizetype>(titulo.size()));

@@ -11,7 +11,7 @@ class QApplication;
 namespace orva {
 
 class AmbienteQt {
-public:
+  public:
     AmbienteQt();
     ~AmbienteQt();
     AmbienteQt(const AmbienteQt&) = delete;
@@ -23,7 +23,7 @@ public:
     // error ("caption: text").
     void avisar(std::string_view titulo, std::string_view mensagem) const;
 
-private:
+  private:
     // QApplication keeps references to the count and the texts of its arguments.
     int argc_ = 0;
     std::string nome_ = "guiabar";

@@ -10,7 +10,9 @@ namespace {
 constexpr std::array<std::string_view, 10> kPadroes{"00110", "10001", "01001", "11000", "00101",
                                                     "10100", "01100", "00011", "10010", "01010"};
 
-double larguraElemento(bool largo) { return largo ? BarrasIntercaladas::kLargo : BarrasIntercaladas::kEstreito; }
+double larguraElemento(bool largo) {
+    return largo ? BarrasIntercaladas::kLargo : BarrasIntercaladas::kEstreito;
+}
 
 }  // namespace
 

@@ -13,7 +13,7 @@ struct Barra {
 };
 
 class BarrasIntercaladas {
-public:
+  public:
     static constexpr double kEstreito = 2.5;
     static constexpr double kLargo = 7.5;
     // Narrow bar, narrow space, narrow bar, narrow space.

@@ -12,7 +12,9 @@ constexpr std::string_view kProdutoSegmentoValor = "856";
 constexpr std::size_t kPosicaoDigitoGeral = 3;  // position 4, counted from 0
 constexpr std::size_t kTamanhoGrupo = 11;
 
-std::string juliana(const std::string& data) { return DataJuliana::de(data).value_or("0000"); }
+std::string juliana(const std::string& data) {
+    return DataJuliana::de(data).value_or("0000");
+}
 
 // The first n digits of a text, zeros after them when it has fewer.
 std::string primeiros(const std::string& texto, std::size_t n) {

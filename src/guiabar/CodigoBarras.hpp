@@ -9,7 +9,7 @@
 namespace orva {
 
 class CodigoBarras {
-public:
+  public:
     static constexpr std::size_t kDigitos = 44;
     static constexpr std::size_t kTamanhoLinha = 64;
 

@@ -10,7 +10,7 @@ namespace orva {
 enum class ModeloDarf { Preto, Verde };
 
 class DadosDarf {
-public:
+  public:
     static constexpr int kArgumentos = 17;
 
     DadosDarf(ModeloDarf modelo, std::array<std::string, kArgumentos> textos);
@@ -24,7 +24,7 @@ public:
     // Caption of the message boxes and title of the print job.
     std::string_view titulo() const;
 
-private:
+  private:
     ModeloDarf modelo_;
     std::array<std::string, kArgumentos> textos_;
 };

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::array<int, 12> kDiasDoMes{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-bool bissexto(int ano) { return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0; }
+bool bissexto(int ano) {
+    return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+}
 
 int numero(std::string_view digitos) {
     int n = 0;

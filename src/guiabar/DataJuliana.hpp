@@ -8,7 +8,7 @@
 namespace orva {
 
 class DataJuliana {
-public:
+  public:
     // The date's digits read day, month, four-digit year ("31/12/2003" or "31122003").
     // Nothing when they are not eight or not a calendar day: such a date has no day of
     // the year, and the slip then goes without bar code.

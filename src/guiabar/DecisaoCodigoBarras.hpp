@@ -7,7 +7,7 @@
 namespace orva {
 
 class DecisaoCodigoBarras {
-public:
+  public:
     // The number of conditions that forbid the bar code; 0 lets it be printed.
     static int contador(const DadosDarf& dados);
     static bool permite(const DadosDarf& dados) { return contador(dados) == 0; }

@@ -41,9 +41,15 @@ void DesenhistaPagina::operator()(const TextoPagina& t) {
     const double largura = medida.horizontalAdvance(texto);
     double x = t.x;
     switch (t.alinhamento) {
-        case Alinhamento::Esquerda: x += medida.horizontalAdvance(qtexto(t.antes)); break;
-        case Alinhamento::Centro: x += (t.limite - t.x - largura) / 2; break;
-        case Alinhamento::Direita: x -= largura; break;
+        case Alinhamento::Esquerda:
+            x += medida.horizontalAdvance(qtexto(t.antes));
+            break;
+        case Alinhamento::Centro:
+            x += (t.limite - t.x - largura) / 2;
+            break;
+        case Alinhamento::Direita:
+            x -= largura;
+            break;
     }
     if (t.fundoOpaco) painter_.fillRect(QRectF(x, t.y, largura, medida.height()), Qt::white);
     painter_.setPen(Qt::black);

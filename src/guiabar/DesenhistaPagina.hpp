@@ -10,7 +10,7 @@ class QPainter;
 namespace orva {
 
 class DesenhistaPagina {
-public:
+  public:
     DesenhistaPagina(QPainter& painter, const QImage& emblema) : painter_(painter), emblema_(emblema) {}
 
     void desenhar(const std::vector<ElementoPagina>& pagina);
@@ -21,7 +21,7 @@ public:
     void operator()(const EmblemaPagina& e);
     void operator()(const BarraPagina& b);
 
-private:
+  private:
     QPainter& painter_;
     const QImage& emblema_;
 };

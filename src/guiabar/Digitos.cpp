@@ -6,9 +6,13 @@ namespace orva {
 
 namespace {
 
-bool ehDigito(char c) { return c >= '0' && c <= '9'; }
+bool ehDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool ehMarcaAceita(char c) { return c == '%' || c == ',' || c == '-' || c == '.' || c == '/'; }
+bool ehMarcaAceita(char c) {
+    return c == '%' || c == ',' || c == '-' || c == '.' || c == '/';
+}
 
 }  // namespace
 

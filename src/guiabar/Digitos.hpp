@@ -7,7 +7,7 @@
 namespace orva {
 
 class Digitos {
-public:
+  public:
     // How many decimal digits the text has, or 0 when it holds anything but digits
     // and the marks "%", ",", "-", ".", "/" (a blank or a currency sign spoils it).
     static int contagem(std::string_view texto);

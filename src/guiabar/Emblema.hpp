@@ -6,7 +6,7 @@
 namespace orva {
 
 class Emblema {
-public:
+  public:
     static constexpr int kLargura = 488;
     static constexpr int kAltura = 491;
 

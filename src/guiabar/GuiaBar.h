@@ -26,17 +26,15 @@ GUIABAR_EXPORTA int DarfPreto(const char* nome, const char* telefone, const char
 /* DARF-SIMPLES: company name, telephone, period, CNPJ, revenue code, accumulated gross
    revenue, percentage, principal, fine, interest, total, free line, free text, due date,
    footer line, tax domicile. */
-GUIABAR_EXPORTA int DarfVerde(const char* nome, const char* telefone, const char* periodo,
-                              const char* cnpj, const char* codigoReceita, const char* receitaBruta,
-                              const char* percentual, const char* principal, const char* multa,
-                              const char* juros, const char* total, const char* linhaLivre,
-                              const char* textoLivre, const char* vencimento, const char* rodape,
-                              const char* domicilio);
+GUIABAR_EXPORTA int DarfVerde(const char* nome, const char* telefone, const char* periodo, const char* cnpj,
+                              const char* codigoReceita, const char* receitaBruta, const char* percentual,
+                              const char* principal, const char* multa, const char* juros, const char* total,
+                              const char* linhaLivre, const char* textoLivre, const char* vencimento,
+                              const char* rodape, const char* domicilio);
 
-typedef int (*FuncaoDarfPreto)(const char*, const char*, const char*, const char*, const char*,
-                               const char*, const char*, const char*, const char*, const char*,
-                               const char*, const char*, const char*, const char*, const char*,
-                               const char*, const char*);
+typedef int (*FuncaoDarfPreto)(const char*, const char*, const char*, const char*, const char*, const char*,
+                               const char*, const char*, const char*, const char*, const char*, const char*,
+                               const char*, const char*, const char*, const char*, const char*);
 
 #ifdef __cplusplus
 }

@@ -32,7 +32,7 @@ constexpr double kUnidadesPorPolegada = 254.0;
 // PDF is written beside its final name and moved there only once complete, so a failed
 // call never leaves half a file behind.
 class Destino {
-public:
+  public:
     explicit Destino(std::string_view titulo) {
         const char* pdf = std::getenv("GUIABAR_PDF");
         if (pdf != nullptr && *pdf != '\0') {
@@ -81,7 +81,7 @@ public:
         return !erro;
     }
 
-private:
+  private:
     std::unique_ptr<QPrinter> printer_;
     std::filesystem::path final_;
     std::filesystem::path temporario_;

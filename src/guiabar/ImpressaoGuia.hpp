@@ -6,7 +6,7 @@
 namespace orva {
 
 class ImpressaoGuia {
-public:
+  public:
     static int imprimir(const DadosDarf& dados);
 };
 

@@ -149,7 +149,7 @@ std::string cortado(const std::string& texto, std::size_t inicio, std::size_t ta
 
 // Builds the elements of one copy, shifted down by its place on the page.
 class Via {
-public:
+  public:
     Via(std::vector<ElementoPagina>& saida, int deslocamento) : saida_(saida), deslocamento_(deslocamento) {}
 
     void texto(std::string_view utf8, int x, int y, int altura, bool negrito) {
@@ -189,12 +189,14 @@ public:
     void retangulo(int x1, int y1, int x2, int y2) {
         saida_.push_back(RetanguloPagina{x1, y1 + deslocamento_, x2, y2 + deslocamento_, kFina});
     }
-    void emblema(int x, int y, int lado) { saida_.push_back(EmblemaPagina{x, y + deslocamento_, lado, lado}); }
+    void emblema(int x, int y, int lado) {
+        saida_.push_back(EmblemaPagina{x, y + deslocamento_, lado, lado});
+    }
     void barra(const Barra& b, int y, int altura) {
         saida_.push_back(BarraPagina{b.x, y + deslocamento_, b.largura, altura});
     }
 
-private:
+  private:
     void adicionar(TextoPagina t) {
         t.y += deslocamento_;
         saida_.push_back(std::move(t));
@@ -224,7 +226,8 @@ void desenharRotulos(Via& via, const LayoutModelo& layout, int numeroVia) {
     via.texto("01", 120, layout.numero01Y, 40, B);
     via.texto(layout.legenda01, 175, layout.legenda01Y, 24, R);
     for (int r = 1; r <= 9; ++r) {
-        const std::string numero{static_cast<char>('0' + (r + 1) / 10), static_cast<char>('0' + (r + 1) % 10)};
+        const std::string numero{static_cast<char>('0' + (r + 1) / 10),
+                                 static_cast<char>('0' + (r + 1) % 10)};
         via.texto(numero, 1035, 52 + kAlturaLinha * r, 40, B);
         via.texto(layout.legendas[static_cast<std::size_t>(r - 1)], 1090, 57 + kAlturaLinha * r, 24, R);
     }

@@ -10,7 +10,7 @@
 namespace orva {
 
 class PaginaDarf {
-public:
+  public:
     static constexpr int kDeslocamentoVia = 1150;
 
     // The page of a slip that passed the data check.

@@ -8,7 +8,7 @@
 namespace orva {
 
 class TextoCp1252 {
-public:
+  public:
     // Bytes in code page 1252 to UTF-8; the five unassigned bytes become U+FFFD.
     static std::string paraUtf8(std::string_view bytes);
 };

@@ -44,11 +44,16 @@ constexpr std::array<Exigencia, 10> kExigenciasVerde{{
 bool atende(const DadosDarf& dados, const Exigencia& exigencia) {
     const int n = Digitos::contagem(dados.argumento(exigencia.argumento));
     switch (exigencia.regra) {
-        case Regra::Data: return n == 8;
-        case Regra::CodigoReceita: return n == 4;
-        case Regra::CpfOuCnpj: return n == 11 || n == 14;
-        case Regra::Cnpj: return n == 14;
-        case Regra::Valor: return n >= 1;
+        case Regra::Data:
+            return n == 8;
+        case Regra::CodigoReceita:
+            return n == 4;
+        case Regra::CpfOuCnpj:
+            return n == 11 || n == 14;
+        case Regra::Cnpj:
+            return n == 14;
+        case Regra::Valor:
+            return n >= 1;
     }
     return false;
 }

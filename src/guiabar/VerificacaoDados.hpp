@@ -6,7 +6,7 @@
 namespace orva {
 
 class VerificacaoDados {
-public:
+  public:
     // True when every required argument has the digits it needs.
     static bool valida(const DadosDarf& dados);
 };
