@@ -7,8 +7,10 @@ std::shared_ptr<ColecaoRendPJ> CadastroRendPJ::itens(const IdDeclaracao& id, Ben
 }
 
 double CadastroRendPJ::somar(const IdDeclaracao& id, Beneficiario lista, double (RendPJ::*campo)() const) const {
+    // The collection is held for the whole loop: the items live as long as it does.
+    const auto colecao = itens(id, lista);
     double total = 0.0;
-    for (const RendPJ* r : *itens(id, lista)) total += (r->*campo)();
+    for (const RendPJ* r : *colecao) total += (r->*campo)();
     return total;
 }
 
@@ -37,8 +39,9 @@ double CadastroRendPJ::totalDecimoTerceiroDependentes(const IdDeclaracao& id) co
 }
 
 std::string CadastroRendPJ::fontePagadoraPrincipal(const IdDeclaracao& id, Beneficiario lista) const {
+    const auto colecao = itens(id, lista);
     const RendPJ* maior = nullptr;
-    for (const RendPJ* r : *itens(id, lista))
+    for (const RendPJ* r : *colecao)
         if (maior == nullptr || r->rendimento() > maior->rendimento()) maior = r;
     return maior ? maior->cgcCpf() : " ";
 }
@@ -50,8 +53,9 @@ void CadastroRendPJ::incluir(const IdDeclaracao& id, Beneficiario lista, std::un
 
 void CadastroRendPJ::verificarPendencias(const IdDeclaracao& id, ListaPendencias& lista) const {
     for (const Beneficiario b : {Beneficiario::Titular, Beneficiario::Dependentes}) {
+        const auto colecao = itens(id, b);
         int item = 0;
-        for (const RendPJ* r : *itens(id, b)) r->verificarPendencias(lista, ++item, b, id.completa());
+        for (const RendPJ* r : *colecao) r->verificarPendencias(lista, ++item, b, id.completa());
     }
 }
 

@@ -47,7 +47,8 @@ double CadastroRendimentosPFExterior::totalCarneLeao(const IdDeclaracao& id, Ben
 }
 
 bool CadastroRendimentosPFExterior::temValores(const IdDeclaracao& id, Beneficiario lista) const {
-    for (const RendimentoPFExterior* r : *meses(id, lista))
+    const auto colecao = meses(id, lista);
+    for (const RendimentoPFExterior* r : *colecao)
         if (r->temValores()) return true;
     return false;
 }
@@ -60,8 +61,9 @@ void CadastroRendimentosPFExterior::salvar(const IdDeclaracao& id, Beneficiario 
 }
 
 void CadastroRendimentosPFExterior::verificarPendencias(const IdDeclaracao& id, ListaPendencias& lista) const {
+    const auto colecao = meses(id, Beneficiario::Titular);
     int item = 0;
-    for (const RendimentoPFExterior* r : *meses(id, Beneficiario::Titular)) r->verificarPendencias(lista, ++item);
+    for (const RendimentoPFExterior* r : *colecao) r->verificarPendencias(lista, ++item);
 }
 
 }  // namespace orva
