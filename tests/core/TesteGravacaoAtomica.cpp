@@ -1,0 +1,80 @@
+// Every file the program writes: all or nothing.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "PastaTemporaria.hpp"
+#include "core/Excecoes.hpp"
+#include "core/GravacaoAtomica.hpp"
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::escreverArquivo;
+using teste::lerArquivo;
+
+// Everything in the folder, to see that no temporary file was left behind.
+std::vector<std::string> conteudoDaPasta(const std::string& pasta) {
+    std::vector<std::string> nomes;
+    for (const auto& e : fs::directory_iterator(pasta)) nomes.push_back(e.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+TEST(GravacaoAtomica, GravaESubstitui) {
+    teste::PastaTemporaria pasta;
+    const std::string arquivo = pasta / "declaracoes.xml";
+    GravacaoAtomica::gravar(arquivo, std::string("primeira\0versão", 15));
+    EXPECT_EQ(lerArquivo(arquivo), std::string("primeira\0versão", 15));
+    ::chmod(arquivo.c_str(), 0640);
+    GravacaoAtomica::gravar(arquivo, "segunda");
+    EXPECT_EQ(GravacaoAtomica::ler(arquivo), "segunda");
+    struct stat info {};
+    ::stat(arquivo.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u) << "the new file keeps the old one's permissions";
+    GravacaoAtomica::gravar(arquivo, "");
+    EXPECT_EQ(GravacaoAtomica::ler(arquivo), "");
+    EXPECT_EQ(conteudoDaPasta(pasta.caminho()), std::vector<std::string>{"declaracoes.xml"});
+}
+
+TEST(GravacaoAtomica, PastaInexistenteLevantaErro) {
+    teste::PastaTemporaria pasta;
+    const std::string arquivo = pasta / "nao-existe/ORVA.TXT";
+    try {
+        GravacaoAtomica::gravar(arquivo, "x");
+        ADD_FAILURE() << "a file was written in a missing folder";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.mensagem(), "Erro ao gravar o arquivo " + arquivo + ".");
+    }
+    EXPECT_TRUE(conteudoDaPasta(pasta.caminho()).empty());
+}
+
+TEST(GravacaoAtomica, FalhaNaoTocaNoQueJaExistia) {
+    // The target name is taken by a folder with a file inside: the rename fails
+    // after the temporary file was fully written.
+    teste::PastaTemporaria pasta;
+    const std::string alvo = pasta / "DEC12345678909.xml";
+    escreverArquivo(alvo + "/dentro.txt", "intacto");
+    EXPECT_THROW(GravacaoAtomica::gravar(alvo, "novo conteúdo"), EInOutError);
+    EXPECT_TRUE(fs::is_directory(alvo));
+    EXPECT_EQ(lerArquivo(alvo + "/dentro.txt"), "intacto");
+    EXPECT_EQ(conteudoDaPasta(pasta.caminho()), std::vector<std::string>{"DEC12345678909.xml"})
+        << "the temporary file is removed";
+}
+
+TEST(GravacaoAtomica, AcrescentarELer) {
+    teste::PastaTemporaria pasta;
+    const std::string arquivo = pasta / "ORVA.TXT";
+    GravacaoAtomica::acrescentar(arquivo, "um\n");
+    GravacaoAtomica::acrescentar(arquivo, "dois\n");
+    EXPECT_EQ(GravacaoAtomica::ler(arquivo), "um\ndois\n");
+    EXPECT_THROW(GravacaoAtomica::acrescentar(pasta / "nao-existe/ORVA.TXT", "x"), EInOutError);
+    EXPECT_THROW(GravacaoAtomica::ler(pasta / "nao-existe.txt"), EInOutError);
+    EXPECT_THROW(GravacaoAtomica::ler(pasta.caminho()), EInOutError) << "a folder is not a file";
+}
+
+}  // namespace
+}  // namespace orva
