@@ -1,0 +1,104 @@
+#include "model/RendIsentosNaoTributaveis.hpp"
+
+#include <algorithm>
+
+#include "core/TClasseStr.hpp"
+#include "model/ColetorPendencias.hpp"
+#include "model/TextoLimitado.hpp"
+
+namespace orva {
+
+namespace {
+
+constexpr std::size_t kTamanhoDescricao = 60;
+
+struct CampoIsento {
+    const char* rotulo;
+    double (RendIsentosNaoTributaveis::*valor)() const;
+};
+
+// The amounts in the order in which the ficha is verified, with their labels.
+constexpr CampoIsento kCamposVerificados[] = {
+    {"Indenizações por Rescisão de Contrato de Trabalho, Inclusive a Título de PDV, e por Acidente de Trabalho; e FGTS ",
+     &RendIsentosNaoTributaveis::isentoIndenizacao},
+    {"Lucros e Dividendos Recebidos", &RendIsentosNaoTributaveis::isentoLucros},
+    {"Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, Reforma e Pensão de Declarante com 65 Anos "
+     "ou mais",
+     &RendIsentosNaoTributaveis::isentoAposentadoria},
+    {"Pecúlio Recebido de Entidades de Previdência Privada em Decorrência de Morte ou Invalidez Permanente",
+     &RendIsentosNaoTributaveis::isentoPeculio},
+    {"Rendimentos de Cadernetas de Poupança e Letras Hipotecárias", &RendIsentosNaoTributaveis::isentoPoupanca},
+    {"Pensão, Proventos de Aposentadoria ou Reforma por Moléstia Grave e Aposentadoria ou Reforma por Acidente em "
+     "Serviço",
+     &RendIsentosNaoTributaveis::isentoPensao},
+    {"Outros - Especifique", &RendIsentosNaoTributaveis::isentoOutros},
+    {"Único Imóvel", &RendIsentosNaoTributaveis::avisoUnico},
+    {"Moeda Estrangeira em Espécie", &RendIsentosNaoTributaveis::avisoMoeda},
+    {"Bens de Pequeno Valor", &RendIsentosNaoTributaveis::avisoPequeno},
+    {"Outros Bens Imóveis (Valor da Redução)", &RendIsentosNaoTributaveis::avisoOutros},
+    {"Transferências Patrimoniais - Doações, Heranças, Meações, e Dissolução da Sociedade Conjugal ou da Unidade "
+     "Familiar",
+     &RendIsentosNaoTributaveis::isentoPatrimonio},
+    {"Rendimento Isento Recebidos pelos Dependentes", &RendIsentosNaoTributaveis::rendDependentes},
+};
+
+}  // namespace
+
+void RendIsentosNaoTributaveis::setIsentoLucros(double valor) { isentoLucros_ = TClasseStr::arredondar(valor); }
+void RendIsentosNaoTributaveis::setIsentoIndenizacao(double valor) {
+    isentoIndenizacao_ = TClasseStr::arredondar(valor);
+}
+void RendIsentosNaoTributaveis::setIsentoPeculio(double valor) { isentoPeculio_ = TClasseStr::arredondar(valor); }
+void RendIsentosNaoTributaveis::setIsentoAposentadoria(double valor) {
+    isentoAposentadoria_ = TClasseStr::arredondar(valor);
+}
+void RendIsentosNaoTributaveis::setIsentoPoupanca(double valor) { isentoPoupanca_ = TClasseStr::arredondar(valor); }
+void RendIsentosNaoTributaveis::setIsentoPensao(double valor) { isentoPensao_ = TClasseStr::arredondar(valor); }
+void RendIsentosNaoTributaveis::setIsentoPatrimonio(double valor) {
+    isentoPatrimonio_ = TClasseStr::arredondar(valor);
+}
+void RendIsentosNaoTributaveis::setIsentoOutros(double valor) { isentoOutros_ = TClasseStr::arredondar(valor); }
+void RendIsentosNaoTributaveis::setIsentoDescricao(std::string_view texto) {
+    isentoDescricao_ = TextoLimitado::cortar(texto, kTamanhoDescricao);
+}
+void RendIsentosNaoTributaveis::setAvisoUnico(double valor) { avisoUnico_ = TClasseStr::arredondar(valor); }
+void RendIsentosNaoTributaveis::setAvisoMoeda(double valor) { avisoMoeda_ = TClasseStr::arredondar(valor); }
+void RendIsentosNaoTributaveis::setAvisoPequeno(double valor) { avisoPequeno_ = TClasseStr::arredondar(valor); }
+void RendIsentosNaoTributaveis::setAvisoOutros(double valor) { avisoOutros_ = TClasseStr::arredondar(valor); }
+void RendIsentosNaoTributaveis::setRendDependentes(double valor) {
+    rendDependentes_ = TClasseStr::arredondar(valor);
+}
+
+double RendIsentosNaoTributaveis::totalTransportado() const {
+    return totalUnicoImovel() + isentoBens() + totalPequenoValor() + totalReducao();
+}
+
+double RendIsentosNaoTributaveis::totalAvisos() const {
+    return avisoUnico_ + avisoMoeda_ + avisoPequeno_ + avisoOutros_;
+}
+
+double RendIsentosNaoTributaveis::totalAvisosETransportados() const { return totalAvisos() + totalTransportado(); }
+
+double RendIsentosNaoTributaveis::totalIsentos() const {
+    return parcelaIsentaAtividadeRural() + isentoLucros_ + isentoIndenizacao_ + isentoPeculio_ +
+           isentoAposentadoria_ + isentoPoupanca_ + isentoPensao_ + isentoPatrimonio_ + isentoOutros_ +
+           totalAvisosETransportados() + rendDependentes_;
+}
+
+double RendIsentosNaoTributaveis::totalIsentosTitular() const {
+    return std::max(0.0, totalIsentos() - rendDependentes_);
+}
+
+double RendIsentosNaoTributaveis::reducaoEMoedaEstrangeira() const { return totalReducao() + isentoBens(); }
+
+void RendIsentosNaoTributaveis::verificarPendencias(ListaPendencias& lista) const {
+    ColetorPendencias ficha(lista, kFicha);
+    for (const auto& campo : kCamposVerificados) {
+        const double valor = (this->*campo.valor)();
+        ficha.verificarValor(campo.rotulo, campo.valor == &RendIsentosNaoTributaveis::isentoIndenizacao
+                                      ? TClasseStr::arredondar(valor)  // the indemnities are checked rounded
+                                      : valor);
+    }
+}
+
+}  // namespace orva

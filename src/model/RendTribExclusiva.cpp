@@ -1,0 +1,57 @@
+#include "model/RendTribExclusiva.hpp"
+
+#include <algorithm>
+
+#include "model/CadastroRendPJ.hpp"
+#include "model/ColetorPendencias.hpp"
+#include "model/TextoLimitado.hpp"
+
+namespace orva {
+
+namespace {
+
+constexpr std::size_t kTamanhoDescricao = 60;
+
+constexpr const char* kRotuloAplicacoes = "Rendimentos de Aplicações Financeiras";
+constexpr const char* kRotuloOutros = "Outros (Especifique):";
+constexpr const char* kRotuloDependentes = "Rendimento Tributação Exclusiva Recebido pelos Dependentes";
+
+}  // namespace
+
+void RendTribExclusiva::setDescricaoOutros(std::string_view texto) {
+    descricaoOutros_ = TextoLimitado::cortar(texto, kTamanhoDescricao);
+}
+
+void RendTribExclusiva::setOrigens(const IdDeclaracao& id, const CadastroRendPJ& rendPJ) {
+    id_ = &id;
+    rendPJ_ = &rendPJ;
+}
+
+double RendTribExclusiva::decimoTerceiroTitular() const {
+    return rendPJ_ ? rendPJ_->totalDecimoTerceiroTitular(*id_) : 0.0;
+}
+
+double RendTribExclusiva::decimoTerceiroDependentes() const {
+    return rendPJ_ ? rendPJ_->totalDecimoTerceiroDependentes(*id_) : 0.0;
+}
+
+double RendTribExclusiva::totalTributacaoExclusiva() const {
+    return totalExclusivo() + exclusivoBens() + exclusivoEspecie() + totalExclusivoRendaVariavel() +
+           rendAplicacoesFinanceiras_ + outros_ + decimoTerceiroTitular() + rendDependentes_ +
+           decimoTerceiroDependentes();
+}
+
+double RendTribExclusiva::totalTributacaoExclusivaTitular() const {
+    return std::max(0.0, totalTributacaoExclusiva() - rendDependentes_);
+}
+
+void RendTribExclusiva::verificarPendencias(ListaPendencias& lista) const {
+    ColetorPendencias ficha(lista, kFicha);
+    if (rendAplicacoesFinanceiras_ < 0.0) ficha.erro(kRotuloAplicacoes, "Valor negativo");
+    if (outros_ < 0.0) ficha.erro(kRotuloOutros, "Valor negativo");
+    ficha.verificarValor(kRotuloAplicacoes, rendAplicacoesFinanceiras_);
+    ficha.verificarValor(kRotuloOutros, outros_);
+    ficha.verificarValor(kRotuloDependentes, rendDependentes_);
+}
+
+}  // namespace orva
