@@ -7,22 +7,13 @@
 #include <string>
 
 #include "core/Cp1252.hpp"
+#include "MensagemDe.hpp"
 #include "core/Excecoes.hpp"
 
 namespace orva {
 namespace {
 
-// Runs an action on a field and answers the message of the EInvalido it raised,
-// or "" when it raised nothing.
-template <class Acao>
-std::string mensagemDe(Acao acao) {
-    try {
-        acao();
-    } catch (const EInvalido& e) {
-        return e.what();
-    }
-    return "";
-}
+using teste::mensagemDe;
 
 std::size_t larguraNoArquivo(const std::string& texto) { return Cp1252::deUtf8(texto).size(); }
 

@@ -5,21 +5,14 @@
 #include <string>
 
 #include "core/Cp1252.hpp"
+#include "MensagemDe.hpp"
 #include "core/Excecoes.hpp"
 #include "files/CatalogoLayouts.hpp"
 
 namespace orva {
 namespace {
 
-template <class Acao>
-std::string mensagemDe(Acao acao) {
-    try {
-        acao();
-    } catch (const EInvalido& e) {
-        return e.what();
-    }
-    return "";
-}
+using teste::mensagemDe;
 
 std::string repetir(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
