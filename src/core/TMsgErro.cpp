@@ -156,6 +156,15 @@ std::optional<std::string> substituir(std::string_view f, const std::vector<Argu
     return saida;
 }
 
+PedidoDialogo pedidoDialogo(TipoMensagem tipo, const char* titulo, std::string texto, std::vector<BotaoMsg> botoes) {
+    PedidoDialogo pedido;
+    pedido.tipo = tipo;
+    pedido.titulo = titulo;
+    pedido.texto = std::move(texto);
+    pedido.botoes = std::move(botoes);
+    return pedido;
+}
+
 std::string substituirTodos(std::string_view texto, std::string_view de, std::string_view para) {
     std::string saida;
     for (std::size_t i = 0; i < texto.size();) {
@@ -209,41 +218,28 @@ BotaoMsg TMsgErro::mostrarDialogo(PedidoDialogo pedido) {
 }
 
 void TMsgErro::mostrarSimples(TipoMensagem tipo, const char* titulo, std::string texto) {
-    PedidoDialogo pedido;
-    pedido.tipo = tipo;
-    pedido.titulo = titulo;
-    pedido.texto = std::move(texto);
-    pedido.botoes = {BotaoMsg::Ok};
-    mostrarDialogo(std::move(pedido));
+    mostrarDialogo(pedidoDialogo(tipo, titulo, std::move(texto), {BotaoMsg::Ok}));
 }
 
 bool TMsgErro::perguntarTexto(std::string texto) {
-    PedidoDialogo pedido;
-    pedido.tipo = TipoMensagem::Confirmacao;
-    pedido.titulo = "Confirmação";
-    pedido.texto = std::move(texto);
-    pedido.botoes = {BotaoMsg::Sim, BotaoMsg::Nao};
-    return mostrarDialogo(std::move(pedido)) == BotaoMsg::Sim;
+    const auto pedido = pedidoDialogo(TipoMensagem::Confirmacao, "Confirmação", std::move(texto),
+                                      {BotaoMsg::Sim, BotaoMsg::Nao});
+    return mostrarDialogo(pedido) == BotaoMsg::Sim;
 }
 
 bool TMsgErro::prosseguirTexto(std::string texto) {
-    PedidoDialogo pedido;
-    pedido.tipo = TipoMensagem::Informacao;
-    pedido.titulo = "Informação";
-    pedido.texto = std::move(texto);
-    pedido.botoes = {BotaoMsg::Ok, BotaoMsg::Cancelar};
-    return mostrarDialogo(std::move(pedido)) == BotaoMsg::Ok;
+    const auto pedido = pedidoDialogo(TipoMensagem::Informacao, "Informação", std::move(texto),
+                                      {BotaoMsg::Ok, BotaoMsg::Cancelar});
+    return mostrarDialogo(pedido) == BotaoMsg::Ok;
 }
 
 int TMsgErro::botoesProprios(const std::string& primeiro, const std::string& segundo, std::string texto) {
-    PedidoDialogo pedido;
-    pedido.tipo = TipoMensagem::Informacao;
-    pedido.titulo = "Informação";
-    pedido.texto = std::move(texto);
-    pedido.botoes = {BotaoMsg::Sim, BotaoMsg::Cancelar};
+    // The caller's texts take the places of "&Sim" and "Cancelar".
+    auto pedido = pedidoDialogo(TipoMensagem::Informacao, "Informação", std::move(texto),
+                                {BotaoMsg::Sim, BotaoMsg::Cancelar});
     pedido.textoPrimeiroBotao = primeiro;
     pedido.textoSegundoBotao = segundo;
-    return mostrarDialogo(std::move(pedido)) == BotaoMsg::Sim ? 1 : 2;
+    return mostrarDialogo(pedido) == BotaoMsg::Sim ? 1 : 2;
 }
 
 }  // namespace orva
