@@ -22,6 +22,10 @@ public:
     void setNome(std::string nome) { nome_ = std::move(nome); }
     void setDataNascimento(const Data& data) { dataNascimento_ = data; }
 
+    // Nothing was typed: no kind, name, CPF or birth date. The store leaves such
+    // a dependent out when it writes the list.
+    bool vazio() const { return codigo_.empty() && nome_.empty() && cpf_.empty() && dataNascimento_.ehVazia(); }
+
     // Each raises EErroOrva: the kind "Código de dependente em branco ou
     // inválido"; the CPF, the birth date (as dd/mm/yyyy) and the name with the
     // validator's message.
