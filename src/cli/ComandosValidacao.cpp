@@ -25,7 +25,9 @@ const std::map<std::string, Verificacao>& verificacoes() {
     static const std::map<std::string, Verificacao> tabela = {
         {"cpf", {true, [](const std::string& v) { Validador::validarCpf(v); }}},
         {"cnpj", {true, [](const std::string& v) { Validador::validarCnpj(v); }}},
-        {"titulo", {true, [](const std::string& v) { Validador::validarTituloEleitor(TClasseStr::completarTitulo(v)); }}},
+        {"titulo",
+         {true,
+          [](const std::string& v) { Validador::validarTituloEleitor(TClasseStr::completarTitulo(v)); }}},
         {"nome", {false, [](const std::string& v) { Validador::validarNome(v); }}},
         {"data", {false, [](const std::string& v) { Validador::validarData(v); }}},
         {"email", {false, [](const std::string& v) { Validador::validarEmail(v); }}},
@@ -56,7 +58,8 @@ int validar(const std::string& tipo, const std::string& valor) {
 }
 
 const RegistroComandos::Adicionar registro([](CLI::App& app, ContextoCli& ctx) {
-    auto* cmd = app.add_subcommand("validar", "Valida um CPF, CNPJ, título, nome, data, e-mail, CEP ou recibo");
+    auto* cmd =
+        app.add_subcommand("validar", "Valida um CPF, CNPJ, título, nome, data, e-mail, CEP ou recibo");
     auto tipo = std::make_shared<std::string>();
     auto valor = std::make_shared<std::string>();
     cmd->add_option("tipo", *tipo, "cpf, cnpj, titulo, nome, data, email, cep ou recibo")->required();

@@ -11,7 +11,8 @@ namespace orva {
 namespace {
 
 bool soDigitos(std::string_view texto) {
-    return !texto.empty() && std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !texto.empty() &&
+           std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace

@@ -8,7 +8,9 @@ namespace orva {
 
 namespace {
 
-bool bissexto(int ano) { return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0; }
+bool bissexto(int ano) {
+    return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+}
 
 int diasNoMes(int mes, int ano) {
     static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -51,9 +53,13 @@ Data Data::hoje() {
     return Data(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
 }
 
-std::string Data::texto() const { return fmt::format("{:02}/{:02}/{:04}", dia_, mes_, ano_); }
+std::string Data::texto() const {
+    return fmt::format("{:02}/{:02}/{:04}", dia_, mes_, ano_);
+}
 
-std::string Data::textoDDMMAAAA() const { return fmt::format("{:02}{:02}{:04}", dia_, mes_, ano_); }
+std::string Data::textoDDMMAAAA() const {
+    return fmt::format("{:02}{:02}{:04}", dia_, mes_, ano_);
+}
 
 long Data::serial() const {
     // Days from 01/01/0001 with the Gregorian rules carried back.

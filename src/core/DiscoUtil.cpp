@@ -4,6 +4,8 @@
 
 namespace orva {
 
-bool DiscoUtil::discoPronto(const std::string& pasta) { return TArqTools::discoPronto(pasta); }
+bool DiscoUtil::discoPronto(const std::string& pasta) {
+    return TArqTools::discoPronto(pasta);
+}
 
 }  // namespace orva

@@ -41,15 +41,15 @@ struct FaixaNome {
 };
 
 constexpr FaixaNome kFaixasNome[] = {
-    {' ', '!', '\0'}, {'#', '&', '\0'}, {'(', '<', '\0'}, {'>', 'Z', '\0'}, {'_', '_', '\0'},
-    {0x9F, 0x9F, 'Y'}, {0xDD, 0xDD, 'Y'}, {0xFD, 0xFD, 'Y'}, {0xFF, 0xFF, 'Y'},   // Ÿ Ý ý ÿ
-    {0xA2, 0xA2, 'C'}, {0xC7, 0xC7, 'C'}, {0xE7, 0xE7, 'C'},                      // ¢ Ç ç
-    {0xAA, 0xAA, 'A'}, {0xC0, 0xC6, 'A'}, {0xE0, 0xE6, 'A'},                      // ª À-Æ à-æ
-    {0xBA, 0xBA, 'O'}, {0xD2, 0xD6, 'O'}, {0xF2, 0xF6, 'O'},                      // º Ò-Ö ò-ö
-    {0xC8, 0xCB, 'E'}, {0xE8, 0xEB, 'E'},                                         // È-Ë è-ë
-    {0xCC, 0xCF, 'I'}, {0xEC, 0xEF, 'I'},                                         // Ì-Ï ì-ï
-    {0xD1, 0xD1, 'N'}, {0xF1, 0xF1, 'N'},                                         // Ñ ñ
-    {0xD9, 0xDC, 'U'}, {0xF9, 0xFC, 'U'},                                         // Ù-Ü ù-ü
+    {' ', '!', '\0'},  {'#', '&', '\0'},  {'(', '<', '\0'},  {'>', 'Z', '\0'},  {'_', '_', '\0'},
+    {0x9F, 0x9F, 'Y'}, {0xDD, 0xDD, 'Y'}, {0xFD, 0xFD, 'Y'}, {0xFF, 0xFF, 'Y'},  // Ÿ Ý ý ÿ
+    {0xA2, 0xA2, 'C'}, {0xC7, 0xC7, 'C'}, {0xE7, 0xE7, 'C'},                     // ¢ Ç ç
+    {0xAA, 0xAA, 'A'}, {0xC0, 0xC6, 'A'}, {0xE0, 0xE6, 'A'},                     // ª À-Æ à-æ
+    {0xBA, 0xBA, 'O'}, {0xD2, 0xD6, 'O'}, {0xF2, 0xF6, 'O'},                     // º Ò-Ö ò-ö
+    {0xC8, 0xCB, 'E'}, {0xE8, 0xEB, 'E'},                                        // È-Ë è-ë
+    {0xCC, 0xCF, 'I'}, {0xEC, 0xEF, 'I'},                                        // Ì-Ï ì-ï
+    {0xD1, 0xD1, 'N'}, {0xF1, 0xF1, 'N'},                                        // Ñ ñ
+    {0xD9, 0xDC, 'U'}, {0xF9, 0xFC, 'U'},                                        // Ù-Ü ù-ü
 };
 
 std::array<char, 256> montarTabelaNome() {
@@ -81,7 +81,9 @@ std::string Formatador::formatarCnpj(std::string_view texto) {
     return marcar(TClasseStr::tirarMascara(texto), kMarcasCnpj);
 }
 
-std::string Formatador::formatarValor(double valor) { return formatarNumero(valor, 2); }
+std::string Formatador::formatarValor(double valor) {
+    return formatarNumero(valor, 2);
+}
 
 std::string Formatador::formatarNumero(double valor, int decimais) {
     const std::string texto = TClasseStr::textoDecimal(valor, decimais);

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 // Closes a descriptor when it goes out of scope.
 class Descritor {
-public:
+  public:
     explicit Descritor(int fd) : fd_(fd) {}
     ~Descritor() {
         if (fd_ >= 0) ::close(fd_);
@@ -40,7 +40,7 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 

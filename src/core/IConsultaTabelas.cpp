@@ -13,7 +13,9 @@ IConsultaTabelas*& instalada() {
 
 }  // namespace
 
-void IConsultaTabelas::instalar(IConsultaTabelas* consulta) { instalada() = consulta; }
+void IConsultaTabelas::instalar(IConsultaTabelas* consulta) {
+    instalada() = consulta;
+}
 
 IConsultaTabelas& IConsultaTabelas::atual() {
     if (instalada() == nullptr) throw ECadastroTabelas("Singleton do Cadastro de Tabelas não configurado.");

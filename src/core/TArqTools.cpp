@@ -16,9 +16,12 @@ namespace fs = std::filesystem;
 
 const char* prefixo(TipoArquivoDeclaracao tipo) {
     switch (tipo) {
-        case TipoArquivoDeclaracao::DEC: return "DEC";
-        case TipoArquivoDeclaracao::GC: return "GC";
-        case TipoArquivoDeclaracao::VC: return "VC";
+        case TipoArquivoDeclaracao::DEC:
+            return "DEC";
+        case TipoArquivoDeclaracao::GC:
+            return "GC";
+        case TipoArquivoDeclaracao::VC:
+            return "VC";
     }
     return "DEC";
 }
@@ -27,11 +30,19 @@ const char* prefixo(TipoArquivoDeclaracao tipo) {
 // access, 19 a write-protected medium; the rest a faulty medium.
 int codigoDeErro(int erro) {
     switch (erro) {
-        case ENOENT: case ENOTDIR: return 3;
-        case EACCES: case EPERM: case EISDIR: return 5;
-        case EROFS: return 19;
-        case ENOSPC: return 112;
-        default: return 29;
+        case ENOENT:
+        case ENOTDIR:
+            return 3;
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+            return 5;
+        case EROFS:
+            return 19;
+        case ENOSPC:
+            return 112;
+        default:
+            return 29;
     }
 }
 
@@ -51,7 +62,9 @@ void paraCadaDeclaracao(F&& visitar) {
 
 }  // namespace
 
-std::string TArqTools::dirDados() { return TIni::instancia().dirDados(); }
+std::string TArqTools::dirDados() {
+    return TIni::instancia().dirDados();
+}
 
 std::vector<std::string> TArqTools::listarDeclaracoes() {
     std::vector<std::string> nomes;
@@ -75,12 +88,15 @@ std::string TArqTools::caminhoExistente(const std::string& identificador, TipoAr
     return fs::exists(caminho, erro) ? caminho : std::string();
 }
 
-std::string TArqTools::caminhoIndice() { return dirDados() + "declaracoes.xml"; }
+std::string TArqTools::caminhoIndice() {
+    return dirDados() + "declaracoes.xml";
+}
 
 void TArqTools::excluirArquivos(const std::string& identificador) {
     // Deleting is best effort: whatever cannot be removed stays, without a word.
     std::error_code erro;
-    for (const auto tipo : {TipoArquivoDeclaracao::DEC, TipoArquivoDeclaracao::GC, TipoArquivoDeclaracao::VC}) {
+    for (const auto tipo :
+         {TipoArquivoDeclaracao::DEC, TipoArquivoDeclaracao::GC, TipoArquivoDeclaracao::VC}) {
         fs::remove(caminhoArquivo(identificador, tipo), erro);
     }
     // Only an emptied folder goes; anything else the user put there stays.

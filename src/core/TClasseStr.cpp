@@ -20,7 +20,9 @@ namespace orva {
 
 namespace {
 
-bool ehDigito(char c) { return c >= '0' && c <= '9'; }
+bool ehDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A character that a numeric field accepts: a digit, "-" or one of the field's
 // two extra characters ("\0" stands for "no extra character").
@@ -101,13 +103,16 @@ std::string TClasseStr::textoDecimal(double valor, int decimais) {
 double TClasseStr::arredondar(double valor) {
     if (!std::isfinite(valor)) return valor;
     std::string texto = textoDecimal(valor, 4).substr(0, 20);
-    if (const auto ponto = texto.find('.'); ponto != std::string::npos) texto.resize(std::min(texto.size(), ponto + 3));
+    if (const auto ponto = texto.find('.'); ponto != std::string::npos)
+        texto.resize(std::min(texto.size(), ponto + 3));
     double lido = 0;
     std::from_chars(texto.data(), texto.data() + texto.size(), lido);
     return lido + 0.0;  // no negative zero
 }
 
-std::string TClasseStr::removerBrancos(std::string_view texto) { return removerCaractere(texto, ' '); }
+std::string TClasseStr::removerBrancos(std::string_view texto) {
+    return removerCaractere(texto, ' ');
+}
 
 std::string TClasseStr::trim(std::string_view texto) {
     const auto branco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
@@ -247,9 +252,18 @@ std::string TClasseStr::tresValoresParaTexto(TresValores v) {
 TresValores TClasseStr::textoParaTresValores(std::string_view texto) {
     if (texto.size() != 1) return kNaoRespondido;
     switch (texto.front()) {
-        case 'N': case 'n': case 'F': case 'f': return kNao;
-        case 'S': case 's': case 'V': case 'v': return kSim;
-        default: return kNaoRespondido;
+        case 'N':
+        case 'n':
+        case 'F':
+        case 'f':
+            return kNao;
+        case 'S':
+        case 's':
+        case 'V':
+        case 'v':
+            return kSim;
+        default:
+            return kNaoRespondido;
     }
 }
 

@@ -21,9 +21,11 @@ std::unique_ptr<TIni>& unica() {
 }
 
 bool mesmoNome(std::string_view a, std::string_view b) {
-    const auto minuscula = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return minuscula(x) == minuscula(y); });
+    const auto minuscula = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return minuscula(x) == minuscula(y); });
 }
 
 // One line of the settings file: where it starts, where its text ends and
@@ -61,16 +63,17 @@ std::optional<std::string> nomeSecao(std::string_view linha) {
 // section, or nothing when the section itself is absent. Only the first section
 // of that name counts, for reading as for writing.
 struct PosicaoChave {
-    std::optional<std::size_t> linha;        // index of the key's line
-    std::optional<std::size_t> fimDaSecao;   // end of the section's last non-blank line
+    std::optional<std::size_t> linha;       // index of the key's line
+    std::optional<std::size_t> fimDaSecao;  // end of the section's last non-blank line
 };
 
-PosicaoChave localizar(std::string_view conteudo, const std::vector<LinhaIni>& linhas, const std::string& secao,
-                       const std::string& chave) {
+PosicaoChave localizar(std::string_view conteudo, const std::vector<LinhaIni>& linhas,
+                       const std::string& secao, const std::string& chave) {
     PosicaoChave pos;
     bool dentro = false;
     for (std::size_t i = 0; i < linhas.size(); ++i) {
-        const std::string_view texto = conteudo.substr(linhas[i].inicio, linhas[i].fimTexto - linhas[i].inicio);
+        const std::string_view texto =
+            conteudo.substr(linhas[i].inicio, linhas[i].fimTexto - linhas[i].inicio);
         if (const auto nome = nomeSecao(texto)) {
             if (dentro) break;
             dentro = mesmoNome(*nome, secao);
@@ -135,18 +138,35 @@ std::string TIni::comBarra(const std::string& dir) {
     return saida;
 }
 
-void TIni::sobreporDirDados(const std::string& dir) { dirDados_ = comBarra(dir); }
+void TIni::sobreporDirDados(const std::string& dir) {
+    dirDados_ = comBarra(dir);
+}
 
-void TIni::sobreporDirTabelas(const std::string& dir) { dirTabelas_ = comBarra(dir); }
+void TIni::sobreporDirTabelas(const std::string& dir) {
+    dirTabelas_ = comBarra(dir);
+}
 
-bool TIni::ordenarPorCpf() const { return lerFlag("Preferencias", "OrdPorCPF"); }
-bool TIni::ordenarDescendente() const { return lerFlag("Preferencias", "OrdDescendente"); }
-bool TIni::pendenciaAberta() const { return lerFlag("Preferencias", "PendenciaAberta"); }
-bool TIni::efetuarLog() const { return lerFlag("Preferencias", "EfetuarLog"); }
-void TIni::setOrdenarPorCpf(bool v) const { escreverTexto("Preferencias", "OrdPorCPF", v ? "1" : "0"); }
-void TIni::setOrdenarDescendente(bool v) const { escreverTexto("Preferencias", "OrdDescendente", v ? "1" : "0"); }
+bool TIni::ordenarPorCpf() const {
+    return lerFlag("Preferencias", "OrdPorCPF");
+}
+bool TIni::ordenarDescendente() const {
+    return lerFlag("Preferencias", "OrdDescendente");
+}
+bool TIni::pendenciaAberta() const {
+    return lerFlag("Preferencias", "PendenciaAberta");
+}
+bool TIni::efetuarLog() const {
+    return lerFlag("Preferencias", "EfetuarLog");
+}
+void TIni::setOrdenarPorCpf(bool v) const {
+    escreverTexto("Preferencias", "OrdPorCPF", v ? "1" : "0");
+}
+void TIni::setOrdenarDescendente(bool v) const {
+    escreverTexto("Preferencias", "OrdDescendente", v ? "1" : "0");
+}
 
-std::string TIni::lerTexto(const std::string& secao, const std::string& chave, const std::string& padrao) const {
+std::string TIni::lerTexto(const std::string& secao, const std::string& chave,
+                           const std::string& padrao) const {
     const std::string conteudo = lerArquivo(arquivoIni_);
     const auto linhas = dividirLinhas(conteudo);
     const auto pos = localizar(conteudo, linhas, secao, chave);
@@ -155,7 +175,8 @@ std::string TIni::lerTexto(const std::string& secao, const std::string& chave, c
     const std::string_view texto = std::string_view(conteudo).substr(l.inicio, l.fimTexto - l.inicio);
     std::string valor = TClasseStr::trim(texto.substr(texto.find('=') + 1));
     // A value written between matching quotes is read without them.
-    if (valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') && valor.back() == valor.front()) {
+    if (valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') &&
+        valor.back() == valor.front()) {
         valor = valor.substr(1, valor.size() - 2);
     }
     return valor;

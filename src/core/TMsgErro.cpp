@@ -53,14 +53,17 @@ std::optional<std::string> converterInteiro(const Conversao& c, long long v) {
             digitos = std::to_string(m);
             break;
         }
-        case 'u': digitos = std::to_string(static_cast<unsigned long long>(v)); break;
+        case 'u':
+            digitos = std::to_string(static_cast<unsigned long long>(v));
+            break;
         case 'x': {
             char buffer[24];
             std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(v));
             digitos = buffer;
             break;
         }
-        default: return std::nullopt;  // a number given where a text or a fraction is asked
+        default:
+            return std::nullopt;  // a number given where a text or a fraction is asked
     }
     if (c.precisao && digitos.size() < static_cast<std::size_t>(*c.precisao)) {
         digitos.insert(0, static_cast<std::size_t>(*c.precisao) - digitos.size(), '0');
@@ -76,7 +79,8 @@ std::optional<std::string> converterReal(const Conversao& c, double v) {
             if (const auto ponto = texto.find('.'); ponto != std::string::npos) texto[ponto] = ',';
             return texto;
         }
-        case 'n': return Formatador::formatarNumero(v, precisao);
+        case 'n':
+            return Formatador::formatarNumero(v, precisao);
         case 'e':
         case 'g': {
             char buffer[64];
@@ -85,7 +89,8 @@ std::optional<std::string> converterReal(const Conversao& c, double v) {
             if (const auto ponto = texto.find('.'); ponto != std::string::npos) texto[ponto] = ',';
             return texto;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -156,7 +161,8 @@ std::optional<std::string> substituir(std::string_view f, const std::vector<Argu
     return saida;
 }
 
-PedidoDialogo pedidoDialogo(TipoMensagem tipo, const char* titulo, std::string texto, std::vector<BotaoMsg> botoes) {
+PedidoDialogo pedidoDialogo(TipoMensagem tipo, const char* titulo, std::string texto,
+                            std::vector<BotaoMsg> botoes) {
     PedidoDialogo pedido;
     pedido.tipo = tipo;
     pedido.titulo = titulo;
@@ -198,9 +204,16 @@ std::string TMsgErro::formatarMensagem(std::string_view formato, const std::vect
     std::string texto = *substituido;
     if (texto.empty()) return texto;
     switch (texto.back()) {
-        case '!': case '.': case ':': case '?': break;
-        case '^': texto.pop_back(); break;  // the caller asked for no final full stop
-        default: texto += '.';
+        case '!':
+        case '.':
+        case ':':
+        case '?':
+            break;
+        case '^':
+            texto.pop_back();
+            break;  // the caller asked for no final full stop
+        default:
+            texto += '.';
     }
     return texto;
 }
@@ -208,10 +221,18 @@ std::string TMsgErro::formatarMensagem(std::string_view formato, const std::vect
 BotaoMsg TMsgErro::mostrarDialogo(PedidoDialogo pedido) {
     if (pedido.titulo.empty()) {
         switch (pedido.tipo) {
-            case TipoMensagem::Erro: pedido.titulo = "Erro"; break;
-            case TipoMensagem::Aviso: pedido.titulo = "Aviso"; break;
-            case TipoMensagem::Informacao: pedido.titulo = "Informação"; break;
-            case TipoMensagem::Confirmacao: pedido.titulo = "Confirmação"; break;
+            case TipoMensagem::Erro:
+                pedido.titulo = "Erro";
+                break;
+            case TipoMensagem::Aviso:
+                pedido.titulo = "Aviso";
+                break;
+            case TipoMensagem::Informacao:
+                pedido.titulo = "Informação";
+                break;
+            case TipoMensagem::Confirmacao:
+                pedido.titulo = "Confirmação";
+                break;
         }
     }
     return servico().mostrar(pedido);

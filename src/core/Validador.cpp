@@ -15,10 +15,13 @@ namespace orva {
 namespace {
 
 bool soDigitos(std::string_view texto) {
-    return !texto.empty() && std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !texto.empty() &&
+           std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-int valorDigito(char c) { return (c >= '0' && c <= '9') ? c - '0' : 0; }
+int valorDigito(char c) {
+    return (c >= '0' && c <= '9') ? c - '0' : 0;
+}
 
 // CPF values that the authority never issues to a taxpayer.
 constexpr std::string_view kCpfsReservados[] = {"00000000000", "00000000191", "99999999999"};
@@ -105,8 +108,8 @@ bool Validador::digitoConfere(std::string_view digitos, std::string_view pesos, 
 void Validador::validarCpf(std::string_view cpf) {
     const std::string t = TClasseStr::trim(cpf);
     if (t.empty()) throw ECpfInvalido("Número de inscrição no CPF em branco");
-    const bool reservado = std::find(std::begin(kCpfsReservados), std::end(kCpfsReservados), t) !=
-                           std::end(kCpfsReservados);
+    const bool reservado =
+        std::find(std::begin(kCpfsReservados), std::end(kCpfsReservados), t) != std::end(kCpfsReservados);
     if (t.size() != 11 || !soDigitos(t) || reservado || !digitoConfere(std::string_view(t).substr(0, 10)) ||
         !digitoConfere(t)) {
         throw ECpfInvalido("Número de inscrição no CPF inválido");
@@ -133,7 +136,8 @@ void Validador::validarTituloEleitor(std::string_view titulo) {
     if (t.size() != 13 || !soDigitos(t)) throw invalido();
     // Titles issued by the states coded 01 and 02 turn a remainder of 0 into 1.
     const std::string estado = t.substr(9, 2);
-    const auto variante = (estado == "01" || estado == "02") ? VarianteDigito::Alternativa : VarianteDigito::Padrao;
+    const auto variante =
+        (estado == "01" || estado == "02") ? VarianteDigito::Alternativa : VarianteDigito::Padrao;
     if (digitoVerificador(std::string_view(t).substr(0, 9), {}, variante) != t[11] - '0' ||
         digitoVerificador(std::string_view(t).substr(9, 3), "432", variante) != t[12] - '0') {
         throw invalido();
@@ -157,7 +161,8 @@ void Validador::validarNome(std::string_view nome) {
         if (p.size() > 20) throw ENomeInvalido("Parte do nome tem mais de 20 caracteres");
         // A generation suffix "III" closing the name is the one allowed run of three.
         const bool sufixoIII = i + 1 == partes.size() && p == U"III";
-        if (tresIguaisSeguidos(p) && !sufixoIII) throw ENomeInvalido("Nome com 3 caracteres iguais consecutivos");
+        if (tresIguaisSeguidos(p) && !sufixoIII)
+            throw ENomeInvalido("Nome com 3 caracteres iguais consecutivos");
     }
     if (Formatador::normalizarNome(utf8(partes.front())) == "ESPOLIO") {
         throw ENomeEspolioInvalido(
@@ -175,7 +180,9 @@ void Validador::validarData(std::string_view data) {
     if (ano > 2003) throw EDataInvalida("Data inválida");
 }
 
-bool Validador::dataPosterior1870(const Data& data) { return data > Data(31, 12, 1870); }
+bool Validador::dataPosterior1870(const Data& data) {
+    return data > Data(31, 12, 1870);
+}
 
 void Validador::validarEmail(std::string_view email) {
     const std::string aparado = TClasseStr::trim(email);
@@ -199,7 +206,8 @@ void Validador::validarDDI(std::string_view ddi) {
 }
 
 void Validador::validarCep(std::string_view cep) {
-    if (cep.size() != 8 || !soDigitos(cep)) throw ECepInvalido("CEP inválido. Informe-o com oito dígitos numéricos");
+    if (cep.size() != 8 || !soDigitos(cep))
+        throw ECepInvalido("CEP inválido. Informe-o com oito dígitos numéricos");
 }
 
 void Validador::validarValor(double valor) {
@@ -207,7 +215,9 @@ void Validador::validarValor(double valor) {
     validarValorComum(valor);
 }
 
-void Validador::validarValorSemSinal(double valor) { validarValorComum(valor); }
+void Validador::validarValorSemSinal(double valor) {
+    validarValorComum(valor);
+}
 
 void Validador::validarOcupacaoPrincipal(const std::string& codigo) {
     IConsultaTabelas::atual().verificarOcupacao(codigo);

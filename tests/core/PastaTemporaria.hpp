@@ -9,7 +9,7 @@
 namespace orva::teste {
 
 class PastaTemporaria {
-public:
+  public:
     PastaTemporaria() {
         std::string molde = (std::filesystem::temp_directory_path() / "orva-core-XXXXXX").string();
         caminho_ = ::mkdtemp(molde.data());
@@ -25,7 +25,7 @@ public:
     const std::string& caminho() const { return caminho_; }
     std::string operator/(const std::string& nome) const { return caminho_ + "/" + nome; }
 
-private:
+  private:
     std::string caminho_;
 };
 

@@ -21,10 +21,21 @@ TEST(Arredondamento, QuatroDecimaisEntaoCorteEmDois) {
     // The expected values are the parse of the same decimal text the rule reads
     // back, so exact equality is the right comparison.
     const CasoArredondamento casos[] = {
-        {10.23456, 10.23},  {10.2349, 10.23},   {10.99999, 11.00},  {-3.456, -3.45},
-        {0.005, 0.00},      {0.0099999, 0.01},  {-0.019, -0.01},    {0.3 - 0.1, 0.2},   // 0.19999999999999998
-        {1.15, 1.15},       {2.675, 2.67},      {0.00005, 0.0},     {-10.99995, -11.00},
-        {1234567.891, 1234567.89}, {99999999999.999, 99999999999.99}, {0.0, 0.0},
+        {10.23456, 10.23},
+        {10.2349, 10.23},
+        {10.99999, 11.00},
+        {-3.456, -3.45},
+        {0.005, 0.00},
+        {0.0099999, 0.01},
+        {-0.019, -0.01},
+        {0.3 - 0.1, 0.2},  // 0.19999999999999998
+        {1.15, 1.15},
+        {2.675, 2.67},
+        {0.00005, 0.0},
+        {-10.99995, -11.00},
+        {1234567.891, 1234567.89},
+        {99999999999.999, 99999999999.99},
+        {0.0, 0.0},
         {1000000000000000.5, 1000000000000000.5},  // 21 characters at four decimals: cut to 20
     };
     for (const auto& c : casos) {
@@ -39,11 +50,12 @@ TEST(Arredondamento, TextoDecimalArredondaMetadesParaLongeDoZero) {
         int decimais;
         const char* esperado;
     } casos[] = {
-        {0.125, 2, "0.13"},  {-0.125, 2, "-0.13"}, {1234.5, 2, "1234.50"}, {-0.001, 2, "0.00"},
-        {0.0099999, 4, "0.0100"}, {7.0, 0, "7"}, {999.995, 2, "1000.00"}, {1e-20, 4, "0.0000"},
-        {123456789012.34, 2, "123456789012.34"},
+        {0.125, 2, "0.13"},      {-0.125, 2, "-0.13"},     {1234.5, 2, "1234.50"},
+        {-0.001, 2, "0.00"},     {0.0099999, 4, "0.0100"}, {7.0, 0, "7"},
+        {999.995, 2, "1000.00"}, {1e-20, 4, "0.0000"},     {123456789012.34, 2, "123456789012.34"},
     };
-    for (const auto& c : casos) EXPECT_EQ(TClasseStr::textoDecimal(c.valor, c.decimais), c.esperado) << c.valor;
+    for (const auto& c : casos)
+        EXPECT_EQ(TClasseStr::textoDecimal(c.valor, c.decimais), c.esperado) << c.valor;
 }
 
 TEST(Formatador, Valores) {
@@ -51,9 +63,9 @@ TEST(Formatador, Valores) {
         double valor;
         const char* esperado;
     } casos[] = {
-        {1234.5, "1.234,50"}, {-1234.5, "-1.234,50"}, {0.0, "0,00"},        {100.0, "100,00"},
-        {999.999, "1.000,00"}, {1234567.891, "1.234.567,89"}, {-0.001, "0,00"}, {12.3, "12,30"},
-        {-999999.99, "-999.999,99"},
+        {1234.5, "1.234,50"}, {-1234.5, "-1.234,50"}, {0.0, "0,00"},
+        {100.0, "100,00"},    {999.999, "1.000,00"},  {1234567.891, "1.234.567,89"},
+        {-0.001, "0,00"},     {12.3, "12,30"},        {-999999.99, "-999.999,99"},
     };
     for (const auto& c : casos) EXPECT_EQ(Formatador::formatarValor(c.valor), c.esperado) << c.valor;
     EXPECT_EQ(Formatador::formatarNumero(1234.5, 3), "1.234,500");
@@ -65,9 +77,12 @@ TEST(Formatador, CpfCnpj) {
         const char* dado;
         const char* esperado;
     } cpfCnpj[] = {
-        {"12345678909", "123.456.789-09"},      {"123.456.789-09", "123.456.789-09"},
-        {"11222333000181", "11.222.333/0001-81"}, {"11.222.333/0001-81", "11.222.333/0001-81"},
-        {"123_45", "12345"},                    {"", ""},
+        {"12345678909", "123.456.789-09"},
+        {"123.456.789-09", "123.456.789-09"},
+        {"11222333000181", "11.222.333/0001-81"},
+        {"11.222.333/0001-81", "11.222.333/0001-81"},
+        {"123_45", "12345"},
+        {"", ""},
     };
     for (const auto& c : cpfCnpj) EXPECT_EQ(Formatador::formatarCpfCnpj(c.dado), c.esperado) << c.dado;
 
@@ -84,7 +99,8 @@ TEST(Formatador, LimparValor) {
         const char* dado;
         const char* esperado;
     } casos[] = {
-        {"1.234,56", "1234,56"}, {"R$ 10,5", "10,5"}, {"7", "7"}, {"abc", "0,00"}, {"1,2,3", "0,00"}, {"", "0,00"},
+        {"1.234,56", "1234,56"}, {"R$ 10,5", "10,5"}, {"7", "7"},
+        {"abc", "0,00"},         {"1,2,3", "0,00"},   {"", "0,00"},
     };
     for (const auto& c : casos) EXPECT_EQ(Formatador::limparValor(c.dado), c.esperado) << c.dado;
 }
@@ -168,7 +184,8 @@ TEST(TClasseStr, NormalizarData) {
     };
     for (const auto& c : casos) EXPECT_EQ(TClasseStr::normalizarData(c.dado), c.esperado) << c.dado;
 
-    for (const char* invalida : {"31/02/2003", "29/02/01__", "__/__/2003", "01/13/2003", "01/02/____", "abc"}) {
+    for (const char* invalida :
+         {"31/02/2003", "29/02/01__", "__/__/2003", "01/13/2003", "01/02/____", "abc"}) {
         try {
             TClasseStr::normalizarData(invalida);
             ADD_FAILURE() << invalida << " foi aceita";
@@ -192,8 +209,9 @@ TEST(TClasseStr, TresValores) {
     const struct {
         const char* texto;
         TresValores esperado;
-    } textos[] = {{"S", kSim}, {"s", kSim}, {"V", kSim}, {"v", kSim}, {"N", kNao}, {"n", kNao},
-                  {"F", kNao}, {"f", kNao}, {"", kNaoRespondido}, {" ", kNaoRespondido}, {"X", kNaoRespondido}};
+    } textos[] = {{"S", kSim},          {"s", kSim},           {"V", kSim},          {"v", kSim},
+                  {"N", kNao},          {"n", kNao},           {"F", kNao},          {"f", kNao},
+                  {"", kNaoRespondido}, {" ", kNaoRespondido}, {"X", kNaoRespondido}};
     for (const auto& t : textos) EXPECT_EQ(TClasseStr::textoParaTresValores(t.texto), t.esperado) << t.texto;
 
     EXPECT_EQ(TClasseStr::indiceParaTresValores(0), kSim);

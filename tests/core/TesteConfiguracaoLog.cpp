@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "PastaTemporaria.hpp"
-#include "core/TArqTools.hpp"
 #include "core/DiscoUtil.hpp"
+#include "core/TArqTools.hpp"
 #include "core/TClasseStr.hpp"
 #include "core/TIni.hpp"
 
@@ -19,7 +19,7 @@ using teste::escreverArquivo;
 using teste::lerArquivo;
 
 class Configuracao : public ::testing::Test {
-protected:
+  protected:
     void iniciar(const std::string& ini) {
         escreverArquivo(pasta / "ORVA2004.INI", ini);
         TIni::iniciar(pasta.caminho());
@@ -66,10 +66,11 @@ TEST_F(Configuracao, FlagsLigadasPorQualquerInteiroDiferenteDeZero) {
     const struct {
         const char* valor;
         bool ligada;
-    } casos[] = {{"1", true}, {"-3", true}, {"7", true}, {"0", false}, {"", false}, {"sim", false},
-                 {"1x", false}, {" 1 ", true}};
+    } casos[] = {{"1", true}, {"-3", true},   {"7", true},   {"0", false},
+                 {"", false}, {"sim", false}, {"1x", false}, {" 1 ", true}};
     for (const auto& c : casos) {
-        iniciar(std::string("[Excecao]\nStatus=") + c.valor + "\n[Preferencias]\nEfetuarLog=" + c.valor + "\n");
+        iniciar(std::string("[Excecao]\nStatus=") + c.valor + "\n[Preferencias]\nEfetuarLog=" + c.valor +
+                "\n");
         EXPECT_EQ(TIni::instancia().mostrarExcecoes(), c.ligada) << c.valor;
         EXPECT_EQ(TIni::instancia().efetuarLog(), c.ligada) << c.valor;
     }
@@ -229,9 +230,9 @@ TEST_F(Configuracao, LogCriadoNaPastaDaAplicacao) {
     TClasseStr::escreverLog("");
     TClasseStr::escreverLog("Ativando fmBens");
     const std::string log = lerArquivo(pasta / "app/ORVA.TXT");
-    EXPECT_TRUE(std::regex_match(log, std::regex(kMomento + ", Arquivo de log CRIADO\n\n" + kMomento +
-                                                 ", Abrindo declaração 123.456.789-09\n\n" + kMomento +
-                                                 ", Ativando fmBens\n")))
+    EXPECT_TRUE(std::regex_match(
+        log, std::regex(kMomento + ", Arquivo de log CRIADO\n\n" + kMomento +
+                        ", Abrindo declaração 123.456.789-09\n\n" + kMomento + ", Ativando fmBens\n")))
         << log;
 }
 
@@ -247,7 +248,8 @@ TEST_F(Configuracao, LogAcimaDeUmMilhaoDeBytesRecomeca) {
     escreverArquivo(pasta / "ORVA.TXT", limite + "x");
     TClasseStr::escreverLog("linha");
     const std::string zerado = lerArquivo(pasta / "ORVA.TXT");
-    EXPECT_TRUE(std::regex_match(zerado, std::regex(kMomento + ", Arquivo de log ZERADO\n\n" + kMomento + ", linha\n")))
+    EXPECT_TRUE(std::regex_match(
+        zerado, std::regex(kMomento + ", Arquivo de log ZERADO\n\n" + kMomento + ", linha\n")))
         << zerado.substr(0, 200);
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 TEST(Cp1252, FaixaDe80a9FEAcentos) {
     EXPECT_EQ(Cp1252::paraUtf8("\x80\x8A\x9F\xE9\xC7"), "€ŠŸéÇ");
-    EXPECT_EQ(Cp1252::paraUtf8("\x93" "aspas\x94 \x96 \x85"), "“aspas” – …");
+    EXPECT_EQ(Cp1252::paraUtf8("\x93"
+                               "aspas\x94 \x96 \x85"),
+              "“aspas” – …");
     EXPECT_EQ(Cp1252::deUtf8("€ŠŸéÇ"), "\x80\x8A\x9F\xE9\xC7");
     for (const unsigned char livre : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
         EXPECT_EQ(Cp1252::unicode(livre), U'\uFFFD') << int{livre};
@@ -41,10 +43,10 @@ TEST(Data, LeituraEValidade) {
         const char* texto;
         bool valida;
     } casos[] = {
-        {"01/02/2003", true},  {"1/2/2003", true},   {"29/02/2004", true},  {"29/02/1900", false},
-        {"29/02/2000", true},  {"31/04/2003", false}, {"01/13/2003", false}, {"00/01/2003", false},
-        {"aa/01/2003", false}, {"01/01/12345", false}, {"01/01", false},     {"", false},
-        {"01/01/0000", false}, {"01/01/-200", false}, {"01/01/2003/", false}, {"31/12/1870", true},
+        {"01/02/2003", true},  {"1/2/2003", true},     {"29/02/2004", true},   {"29/02/1900", false},
+        {"29/02/2000", true},  {"31/04/2003", false},  {"01/13/2003", false},  {"00/01/2003", false},
+        {"aa/01/2003", false}, {"01/01/12345", false}, {"01/01", false},       {"", false},
+        {"01/01/0000", false}, {"01/01/-200", false},  {"01/01/2003/", false}, {"31/12/1870", true},
     };
     for (const auto& c : casos) EXPECT_EQ(Data::ler(c.texto).has_value(), c.valida) << c.texto;
     EXPECT_EQ(Data::ler("1/2/99")->ano(), 99) << "the year is read as written";

@@ -37,7 +37,8 @@ TEST(FormatarMensagem, PontoFinalQuebrasESubstituicao) {
         {"Sem argumentos", {std::string("sobra")}, "Sem argumentos."},
         {"%.2s", {std::string("ção")}, "çã."},
     };
-    for (const auto& c : casos) EXPECT_EQ(TMsgErro::formatarMensagem(c.formato, c.args), c.esperado) << c.formato;
+    for (const auto& c : casos)
+        EXPECT_EQ(TMsgErro::formatarMensagem(c.formato, c.args), c.esperado) << c.formato;
     EXPECT_EQ(TMsgErro::formatar("%s tem %d anos", "José", 40), "José tem 40 anos.");
 }
 
@@ -60,11 +61,12 @@ TEST(FormatarMensagem, ArgumentoFaltandoOuDeOutroTipo) {
 }
 
 class Dialogos : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { anterior = TMsgErro::instalar(servico); }
     void TearDown() override { TMsgErro::instalar(anterior); }
 
-    std::shared_ptr<ServicoMensagensRoteirizado> servico = std::make_shared<ServicoMensagensRoteirizado>(false);
+    std::shared_ptr<ServicoMensagensRoteirizado> servico =
+        std::make_shared<ServicoMensagensRoteirizado>(false);
     std::shared_ptr<IServicoMensagens> anterior;
 };
 

@@ -42,8 +42,10 @@ TEST(DigitoVerificador, PesosPadraoEVariantes) {
         int esperado;
     } casos[] = {
         {"123", "", VarianteDigito::Padrao, 6},  // weights 4, 3, 2; sum 16
-        {"0", "", VarianteDigito::Padrao, 0},    {"0", "", VarianteDigito::Alternativa, 1},  // remainder 0
-        {"6", "", VarianteDigito::Padrao, 0},    {"6", "", VarianteDigito::Alternativa, 0},  // remainder 1
+        {"0", "", VarianteDigito::Padrao, 0},
+        {"0", "", VarianteDigito::Alternativa, 1},  // remainder 0
+        {"6", "", VarianteDigito::Padrao, 0},
+        {"6", "", VarianteDigito::Alternativa, 0},  // remainder 1
         {"123456789", "", VarianteDigito::Padrao, 0},
         {"1234567890", "", VarianteDigito::Padrao, 9},
         {"112223330001", "543298765432", VarianteDigito::Padrao, 8},
@@ -121,38 +123,39 @@ TEST(Validador, Nome) {
         "Na declaração de espólio, deve ser informado o nome do contribuinte, sem a palavra ESPÓLIO";
     const std::string iguais = "Nome com 3 caracteres iguais consecutivos";
     const std::string dez = "ÁBCDÉFGHÍJ";  // ten characters, twelve bytes
-    conferir("nome", Validador::validarNome,
-             {{"JOSÉ DA SILVA", ""},
-              {"  Maria-José  de   Souza ", ""},
-              {"ANNA MARIA", ""},
-              {"Ñoño Ÿves ÿara", ""},
-              {"JOSÉ DA SILVA III", ""},
-              {"JOSE DA SILVA IIII", iguais},
-              {"JOSE III SILVA", iguais},
-              {"AAA SOUZA", iguais},
-              {"JOSÉ D'ÁVILA", "Nome tem caracteres inválidos"},
-              {"JOSÉ DA SILVA.", "Nome tem caracteres inválidos"},
-              {"ÐAVID SILVA", "Nome tem caracteres inválidos"},
-              {"JOSÉ SOUßA", "Nome tem caracteres inválidos"},
-              {"JOSÉ\tSILVA", "Nome tem caracteres inválidos"},
-              {"JOSE 2 SILVA", "Nome não pode ter números"},
-              {"J0SÉ'", "Nome não pode ter números"},
-              {"A SILVA", "Primeira parte do nome tem somente um caracter"},
-              {"JOSE E SILVA", ""},
-              {"SILVA", "Nome tem menos de 2 partes"},
-              {"", "Nome em branco"},
-              {"   ", "Nome em branco"},
-              {"A B C D E F G H I J K L M N O P", "Nome tem mais de 15 partes"},
-              {"AB B C D E F G H I J K L M N O P", "Nome tem mais de 15 partes"},
-              {"AB B C D E F G H I J K L M N O", ""},
-              {"JOSE ABCDEFGHIJKLMNOPQRSTU", "Parte do nome tem mais de 20 caracteres"},
-              {"JOSE ABCDEFGHIJKLMNOPQRST", ""},
-              {dez + " " + dez + " " + dez + " " + dez + " " + dez + " ÁBCDÉ", ""},  // 60 characters
-              {dez + " " + dez + " " + dez + " " + dez + " " + dez + " ÁBCDÉF", "Nome tem mais que 60 caracteres"},
-              {"Espólio de João Souza", espolio},
-              {"ESPOLIO DE JOAO SOUZA", espolio},
-              {"espólio joão", espolio},
-              {"JOAO ESPOLIO", ""}});
+    conferir(
+        "nome", Validador::validarNome,
+        {{"JOSÉ DA SILVA", ""},
+         {"  Maria-José  de   Souza ", ""},
+         {"ANNA MARIA", ""},
+         {"Ñoño Ÿves ÿara", ""},
+         {"JOSÉ DA SILVA III", ""},
+         {"JOSE DA SILVA IIII", iguais},
+         {"JOSE III SILVA", iguais},
+         {"AAA SOUZA", iguais},
+         {"JOSÉ D'ÁVILA", "Nome tem caracteres inválidos"},
+         {"JOSÉ DA SILVA.", "Nome tem caracteres inválidos"},
+         {"ÐAVID SILVA", "Nome tem caracteres inválidos"},
+         {"JOSÉ SOUßA", "Nome tem caracteres inválidos"},
+         {"JOSÉ\tSILVA", "Nome tem caracteres inválidos"},
+         {"JOSE 2 SILVA", "Nome não pode ter números"},
+         {"J0SÉ'", "Nome não pode ter números"},
+         {"A SILVA", "Primeira parte do nome tem somente um caracter"},
+         {"JOSE E SILVA", ""},
+         {"SILVA", "Nome tem menos de 2 partes"},
+         {"", "Nome em branco"},
+         {"   ", "Nome em branco"},
+         {"A B C D E F G H I J K L M N O P", "Nome tem mais de 15 partes"},
+         {"AB B C D E F G H I J K L M N O P", "Nome tem mais de 15 partes"},
+         {"AB B C D E F G H I J K L M N O", ""},
+         {"JOSE ABCDEFGHIJKLMNOPQRSTU", "Parte do nome tem mais de 20 caracteres"},
+         {"JOSE ABCDEFGHIJKLMNOPQRST", ""},
+         {dez + " " + dez + " " + dez + " " + dez + " " + dez + " ÁBCDÉ", ""},  // 60 characters
+         {dez + " " + dez + " " + dez + " " + dez + " " + dez + " ÁBCDÉF", "Nome tem mais que 60 caracteres"},
+         {"Espólio de João Souza", espolio},
+         {"ESPOLIO DE JOAO SOUZA", espolio},
+         {"espólio joão", espolio},
+         {"JOAO ESPOLIO", ""}});
     EXPECT_THROW(Validador::validarNome("ESPÓLIO DE JOÃO"), ENomeEspolioInvalido);
     try {
         Validador::validarNome("SILVA");
@@ -193,11 +196,20 @@ TEST(Validador, EmailTelefoneECep) {
               {std::string(38, 'a') + "@exemplo.com", ""},  // 50 characters
               {std::string(39, 'a') + "@exemplo.com", email}});
     conferir("DDD", Validador::validarDDD,
-             {{"61", ""}, {"6", "O campo DDD deve ter 2 dígitos"}, {"611", "O campo DDD deve ter 2 dígitos"},
-              {"6a", "DDD inválido"}, {"-1", "DDD inválido"}, {"", "DDD inválido"}});
+             {{"61", ""},
+              {"6", "O campo DDD deve ter 2 dígitos"},
+              {"611", "O campo DDD deve ter 2 dígitos"},
+              {"6a", "DDD inválido"},
+              {"-1", "DDD inválido"},
+              {"", "DDD inválido"}});
     conferir("DDI", Validador::validarDDI,
-             {{"55", ""}, {"1", ""}, {"351", ""}, {"1268", ""}, {"12345", "O campo DDI deve ter 2 dígitos"},
-              {"5a", "DDI inválido."}, {"", "DDI inválido."}});
+             {{"55", ""},
+              {"1", ""},
+              {"351", ""},
+              {"1268", ""},
+              {"12345", "O campo DDI deve ter 2 dígitos"},
+              {"5a", "DDI inválido."},
+              {"", "DDI inválido."}});
     const std::string cep = "CEP inválido. Informe-o com oito dígitos numéricos";
     conferir("CEP", Validador::validarCep,
              {{"70000000", ""}, {"7000000", cep}, {"700000000", cep}, {"7000000a", cep}, {"", cep}});
@@ -262,7 +274,7 @@ TEST(NumeroRecibo, CompletarEVerificar) {
 
 // A table registry that knows one code per table.
 class TabelasDeTeste : public IConsultaTabelas {
-public:
+  public:
     void verificarElemento(TabelaReferencia tabela, const std::string& codigo) override {
         consultas.emplace_back(tabela, codigo);
         if (codigo != "ok") throw ElementoTabelaInvalidoException();
@@ -291,8 +303,10 @@ TEST(Validador, CodigosDeTabela) {
     Validador::validarCondicaoExploracao("ok");
     Validador::validarOcupacaoPrincipal("211");
     const std::vector<std::pair<TabelaReferencia, std::string>> esperado = {
-        {TabelaReferencia::NaturezaOcupacao, "ok"}, {TabelaReferencia::UFs, "ok"},
-        {TabelaReferencia::Representacoes, "ok"},   {TabelaReferencia::TipoAtividadesRurais, "ok"},
+        {TabelaReferencia::NaturezaOcupacao, "ok"},
+        {TabelaReferencia::UFs, "ok"},
+        {TabelaReferencia::Representacoes, "ok"},
+        {TabelaReferencia::TipoAtividadesRurais, "ok"},
         {TabelaReferencia::CondicoesExploracao, "ok"}};
     EXPECT_EQ(tabelas.consultas, esperado);
     try {
