@@ -1,0 +1,492 @@
+#include "store/RepositorioORVAXML.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "core/Excecoes.hpp"
+#include "core/TArqTools.hpp"
+#include "model/ColecaoIdDeclaracoes.hpp"
+#include "model/Declaracao.hpp"
+#include "model/DeclaracaoCompleta.hpp"
+#include "model/IdDeclaracao.hpp"
+#include "store/DomXML.hpp"
+#include "store/EsqueletoDeclaracaoXML.hpp"
+#include "store/FabricaDadosDeclaracao.hpp"
+#include "store/FabricaXML.hpp"
+#include "store/FalhaRepositorioXML.hpp"
+
+namespace orva {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kRaizIndice = "Declaracoes";
+const char* const kRaizIntegrador = "REPOSITORIOS";
+const char* const kAtributoIdentificador = "IDDeclaracao";
+
+const char* const kArquivoNaoEncontrado =
+    "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!";
+const char* const kErroRecuperando = "Repositório XML - Erro recuperando cache local de Declaração";
+const char* const kSalvarAntesRecuperar = "Repositório XML - Salvar Declaracao antes de recuperar Declaracao";
+const char* const kErroSalvando = "Repositório XML - Erro salvando Declaracao";
+const char* const kErroGravandoDEC = "Repositório XML - Erro salvando o arquivo de Declaração!";
+const char* const kErroGravandoGC = "Repositório XML - Erro salvando o arquivo de Ganhos de Capital!";
+const char* const kErroGravandoVC = "Repositório XML - Erro salvando o arquivo de Variação Cambial!";
+const char* const kErroGravandoIndice = "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!";
+const char* const kErroExportando =
+    "Repositório XML - Erro ao tentar integrar os repositórios de Declaracao, Ganhos de Capital e Variação Cambial!";
+const char* const kErroImportando =
+    "Repositório XML - Erro ao importar arquivo XML para os repositórios de Declaração, Ganhos de Capital e "
+    "Variação Cambial!";
+const char* const kDeclaracaoNaoExiste = "Repositório XML - A Declaracao não existe!";
+const char* const kIdNaoEncontrado = "Repositório XML - O objeto Identificador de declaração não foi encontrado!";
+const char* const kIdCorrompido = "Repositório XML - O Objeto Identificador de declaração está corrompido!";
+
+// The two messages of a file that cannot be loaded: not well-formed (followed
+// by line and column) and unreadable.
+struct MensagensArquivo {
+    const char* corrompido;
+    const char* ilegivel;
+};
+constexpr MensagensArquivo kArquivoDEC{
+    "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : ",
+    "Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!"};
+constexpr MensagensArquivo kArquivoGC{
+    "Repositório XML - Erro Fatal, arquivo de Ganhos de Capital está corrompido. Linha : ",
+    "Repositório XML - Erro Fatal, arquivo de Ganhos de Capital não pode ser aberto!"};
+constexpr MensagensArquivo kArquivoVC{
+    "Repositório XML - Erro Fatal, arquivo de Variação Cambial está corrompido. Linha : ",
+    "Repositório XML - Erro Fatal, arquivo de Variação Cambial não pode ser aberto!"};
+constexpr MensagensArquivo kArquivoIntegrador{"Repositório XML - Erro Fatal, arquivo está corrompido. Linha : ",
+                                              "Repositório XML - Erro Fatal, arquivo não pode ser aberto!"};
+
+void carregarArquivo(pugi::xml_document& documento, const std::string& caminho, const MensagensArquivo& mensagens) {
+    PosicaoErroXML posicao;
+    switch (DomXML::carregar(documento, caminho, posicao)) {
+        case CargaXML::Ok: return;
+        case CargaXML::Ilegivel: throw ERepositorioXMLError(mensagens.ilegivel);
+        case CargaXML::Corrompido:
+            throw ERepositorioXMLError(std::string(mensagens.corrompido) + std::to_string(posicao.linha) +
+                                       " Coluna : " + std::to_string(posicao.coluna));
+    }
+}
+
+bool existe(const std::string& caminho) {
+    std::error_code erro;
+    return fs::exists(caminho, erro);
+}
+
+// Writes a working document, turning any failure into the store's message.
+void gravarDocumento(const pugi::xml_document& documento, const std::string& caminho, const char* mensagem) {
+    try {
+        DomXML::gravar(documento, caminho);
+    } catch (const std::exception&) {
+        throw ERepositorioXMLError(mensagem);
+    }
+}
+
+template <class F>
+decltype(auto) executar(const char* mensagem, F&& passo) {
+    return executarOperacaoXML(mensagem, std::forward<F>(passo));
+}
+
+// The identity kept in a return document (its "IdDeclaracao" child), when it
+// names a return folder.
+std::unique_ptr<IdDeclaracao> idDoArquivoDEC(const std::string& caminho) {
+    pugi::xml_document documento;
+    carregarArquivo(documento, caminho, kArquivoDEC);
+    pugi::xml_node elemento = documento.document_element().child(EsqueletoDeclaracaoXML::kIdDeclaracao);
+    if (!elemento) throw ERepositorioXMLError(kIdNaoEncontrado);
+    auto id = FabricaIdDeclaracao::ler(elemento);
+    if (!RepositorioORVAXML::identificadorValido(id->identificador())) throw ERepositorioXMLError(kIdCorrompido);
+    return id;
+}
+
+}  // namespace
+
+RepositorioORVAXML::RepositorioORVAXML() : caminhoIndice_(TArqTools::caminhoIndice()) {
+    // The index is a convenience kept beside the return folders, which are the
+    // truth: a failure to read or reconcile it is never reported, the index is
+    // rebuilt from the return documents instead; a failure to write it then is
+    // left for the next save to report.
+    try {
+        if (existe(caminhoIndice_)) {
+            reconciliarIndice();
+            return;
+        }
+    } catch (const std::exception&) {
+    }
+    try {
+        reconstruirIndice();
+    } catch (const std::exception&) {
+    }
+}
+
+RepositorioORVAXML::~RepositorioORVAXML() = default;
+
+void RepositorioORVAXML::setCadastros(const CadastrosDeclaracao& cadastros) {
+    cadastros_ = std::make_unique<CadastrosDeclaracao>(cadastros);
+}
+
+bool RepositorioORVAXML::identificadorValido(const std::string& identificador) {
+    return identificador.size() == 11 &&
+           std::all_of(identificador.begin(), identificador.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+RepositorioORVAXML::Caminhos RepositorioORVAXML::caminhos(const IdDeclaracao& id) {
+    const std::string& identificador = id.identificador();
+    if (!identificadorValido(identificador)) throw ERepositorioXMLError(kIdCorrompido);
+    return {TArqTools::dirDados() + identificador, TArqTools::caminhoArquivo(identificador, TipoArquivoDeclaracao::DEC),
+            TArqTools::caminhoArquivo(identificador, TipoArquivoDeclaracao::GC),
+            TArqTools::caminhoArquivo(identificador, TipoArquivoDeclaracao::VC)};
+}
+
+// ---------------------------------------------------------------- the index
+
+void RepositorioORVAXML::reconciliarIndice() {
+    std::set<std::string> noDisco;
+    for (const std::string& nome : TArqTools::listarDeclaracoes())
+        if (identificadorValido(nome)) noDisco.insert(nome);
+
+    pugi::xml_document& indice = modulo_.cacheIdDeclaracoes;
+    carregarArquivo(indice, caminhoIndice_, kArquivoDEC);
+    pugi::xml_node raiz = indice.document_element();
+    if (std::string_view(raiz.name()) != kRaizIndice) throw ERepositorioXMLError(kIdNaoEncontrado);
+
+    // Entries of returns that are gone (or named twice, or whose identifier
+    // names no return folder) leave the index.
+    std::set<std::string> indexadas;
+    for (pugi::xml_node e = raiz.child(EsqueletoDeclaracaoXML::kIdDeclaracao); e;) {
+        pugi::xml_node proximo = e.next_sibling(EsqueletoDeclaracaoXML::kIdDeclaracao);
+        const std::string identificador = e.attribute(kAtributoIdentificador).value();
+        if (noDisco.count(identificador) == 0 || !indexadas.insert(identificador).second) raiz.remove_child(e);
+        e = proximo;
+    }
+    for (const std::string& nome : noDisco) {
+        if (indexadas.count(nome) != 0) continue;
+        try {
+            const auto id = idDoArquivoDEC(TArqTools::caminhoArquivo(nome, TipoArquivoDeclaracao::DEC));
+            FabricaIdDeclaracao::acrescentar(raiz, EsqueletoDeclaracaoXML::kIdDeclaracao, *id);
+        } catch (const std::exception&) {
+            // A return document that cannot be read, or has no identity, stays
+            // out of the index without a word: it is still on disk, untouched.
+        }
+    }
+    salvarIndice();
+}
+
+void RepositorioORVAXML::reconstruirIndice() {
+    statusReconstrucao_.clear();
+    pugi::xml_node raiz = DomXML::novaRaiz(modulo_.cacheIdDeclaracoes, kRaizIndice, namespace_);
+    for (const std::string& arquivo : TArqTools::listarArquivosDeclaracoes()) {
+        const std::string pasta = fs::path(arquivo).parent_path().filename().string();
+        try {
+            const auto id = idDoArquivoDEC(arquivo);
+            FabricaIdDeclaracao::acrescentar(raiz, EsqueletoDeclaracaoXML::kIdDeclaracao, *id);
+            statusReconstrucao_.emplace_back(id->identificador());
+        } catch (const std::exception&) {
+            statusReconstrucao_.emplace_back(pasta, std::current_exception());
+        }
+    }
+    salvarIndice();
+}
+
+void RepositorioORVAXML::salvarIndice() { gravarDocumento(modulo_.cacheIdDeclaracoes, caminhoIndice_, kErroGravandoIndice); }
+
+void RepositorioORVAXML::atualizarIndice(const IdDeclaracao& id) {
+    pugi::xml_node raiz = modulo_.cacheIdDeclaracoes.document_element();
+    if (!raiz) raiz = DomXML::novaRaiz(modulo_.cacheIdDeclaracoes, kRaizIndice, namespace_);
+    pugi::xml_node antigo = raiz.find_child_by_attribute(EsqueletoDeclaracaoXML::kIdDeclaracao,
+                                                               kAtributoIdentificador, id.identificador().c_str());
+    pugi::xml_node novo = DomXML::novoNoLugar(raiz, antigo, EsqueletoDeclaracaoXML::kIdDeclaracao, nullptr);
+    FabricaIdDeclaracao::escrever(novo, id);
+    if (antigo) raiz.remove_child(antigo);
+}
+
+std::shared_ptr<ColecaoIdDeclaracoes> RepositorioORVAXML::listarIdDeclaracoes() {
+    std::vector<std::unique_ptr<IdDeclaracao>> ids;
+    pugi::xml_node raiz = modulo_.cacheIdDeclaracoes.document_element();
+    for (pugi::xml_node e : raiz.children(EsqueletoDeclaracaoXML::kIdDeclaracao)) {
+        if (!identificadorValido(e.attribute(kAtributoIdentificador).value())) continue;
+        ids.push_back(FabricaIdDeclaracao::ler(e));
+    }
+    return std::make_shared<ColecaoIdDeclaracoes>(std::move(ids));
+}
+
+std::unique_ptr<IdDeclaracao> RepositorioORVAXML::localizarIdDeclaracao(const std::string& identificador) {
+    const auto ids = listarIdDeclaracoes();
+    for (const IdDeclaracao* id : *ids)
+        if (id->identificador() == identificador) return std::make_unique<IdDeclaracao>(*id);
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- the open return
+
+bool RepositorioORVAXML::ehCorrente(const IdDeclaracao& id) const {
+    return idCorrente_ && idCorrente_->identificador() == id.identificador();
+}
+
+bool RepositorioORVAXML::carregada(const IdDeclaracao& id) const {
+    return carregada_ && idCarregado_ && idCarregado_->identificador() == id.identificador();
+}
+
+void RepositorioORVAXML::liberar() {
+    idCorrente_.reset();
+    carregada_ = false;
+    for (auto& id : idsFichas_) id.reset();
+    caminhoDEC_.clear();
+    caminhoGC_.clear();
+    caminhoVC_.clear();
+    modulo_.esvaziarDeclaracao();
+}
+
+void RepositorioORVAXML::salvarDocumentosCorrentes() {
+    salvarDeclaracaoXML();
+    salvarGanhosCapitalXML();
+    salvarVariacaoCambialXML();
+}
+
+void RepositorioORVAXML::carregar(const IdDeclaracao& id) {
+    if (ehCorrente(id)) return;
+    salvarDocumentosCorrentes();
+    try {
+        const Caminhos c = caminhos(id);
+        if (!existe(c.dec) || !existe(c.gc) || !existe(c.vc)) throw ERepositorioXMLError(kArquivoNaoEncontrado);
+        carregarArquivo(modulo_.cacheGanhoCapital, c.gc, kArquivoGC);
+        caminhoGC_ = c.gc;
+        carregarArquivo(modulo_.cacheVariacaoCambial, c.vc, kArquivoVC);
+        caminhoVC_ = c.vc;
+        carregarArquivo(modulo_.cacheDeclaracao, c.dec, kArquivoDEC);
+        caminhoDEC_ = c.dec;
+    } catch (...) {
+        liberar();
+        throw;
+    }
+    idCorrente_ = std::make_unique<IdDeclaracao>(id);
+}
+
+bool RepositorioORVAXML::podeAbrir(const IdDeclaracao& id) {
+    bool pode = true;
+    try {
+        carregar(id);
+    } catch (const std::exception&) {
+        // The question is whether the files load; the reason they do not is not asked.
+        pode = false;
+    }
+    idCorrente_.reset();
+    return pode;
+}
+
+Declaracao& RepositorioORVAXML::recuperarDeclaracao(const IdDeclaracao& id) {
+    if (ehCorrente(id) && carregada(id)) return *declaracao_;
+    if (!ehCorrente(id)) liberar();
+    try {
+        executar(kErroRecuperando, [&] {
+            if (!cadastros_) throw ERepositorioXMLError(kErroRecuperando);
+            // A return is its document: without one there is no return yet, and
+            // a new one is made (whatever a crash while it was first written
+            // left of its demonstratives is written anew).
+            if (!existe(caminhos(id).dec)) {
+                criarDeclaracao(id);
+                return;
+            }
+            carregar(id);
+            auto idCarregado = std::make_unique<IdDeclaracao>(id);
+            pugi::xml_node raiz = raizDeclaracao();
+            pugi::xml_node dados = raiz.child(FabricaDadosDeclaracao::kElemento);
+            if (!dados) dados = raiz.prepend_child(FabricaDadosDeclaracao::kElemento);
+            declaracao_ = FabricaDadosDeclaracao::ler(dados, *idCarregado, *cadastros_);
+            idCarregado_ = std::move(idCarregado);
+            carregada_ = true;
+        });
+    } catch (...) {
+        carregada_ = false;
+        throw;
+    }
+    return *declaracao_;
+}
+
+void RepositorioORVAXML::criarDeclaracao(const IdDeclaracao& id) {
+    const Caminhos c = caminhos(id);
+    auto idCarregado = std::make_unique<IdDeclaracao>(id);
+    auto declaracao = FabricaDadosDeclaracao::nova(*idCarregado, *cadastros_);
+
+    liberar();
+    EsqueletoDeclaracaoXML::escrever(DomXML::novaRaiz(modulo_.cacheDeclaracao, EsqueletoDeclaracaoXML::kRaiz, namespace_),
+                                     *declaracao, id);
+    DomXML::novaRaiz(modulo_.cacheGanhoCapital, EsqueletoDeclaracaoXML::kRaizGanhosCapital, namespace_);
+    DomXML::novaRaiz(modulo_.cacheVariacaoCambial, EsqueletoDeclaracaoXML::kRaizVariacaoCambial, namespace_);
+    idCorrente_ = std::make_unique<IdDeclaracao>(id);
+    declaracao_ = std::move(declaracao);
+    idCarregado_ = std::move(idCarregado);
+    carregada_ = true;
+    caminhoDEC_ = c.dec;
+    caminhoGC_ = c.gc;
+    caminhoVC_ = c.vc;
+    try {
+        std::error_code erro;
+        fs::create_directories(c.pasta, erro);
+        // The demonstratives first and the return document last: the return
+        // exists once its document does, so a crash in between leaves no
+        // return with missing files.
+        salvarGanhosCapitalXML();
+        salvarVariacaoCambialXML();
+        salvarDeclaracaoXML();
+        atualizarIndice(id);
+        salvarIndice();
+    } catch (...) {
+        liberar();
+        throw;
+    }
+}
+
+void RepositorioORVAXML::salvarDeclaracao(const IdDeclaracao& id) {
+    if (!ehCorrente(id) || !carregada(id)) throw ERepositorioXMLError(kSalvarAntesRecuperar);
+    executar(kErroSalvando, [&] {
+        if (&id != idCarregado_.get()) *idCarregado_ = id;
+        if (&id != idCorrente_.get()) *idCorrente_ = id;
+
+        pugi::xml_node raiz = raizDeclaracao();
+        pugi::xml_node dadosAntigos = raiz.child(FabricaDadosDeclaracao::kElemento);
+        pugi::xml_node dados =
+            dadosAntigos ? raiz.insert_child_before(FabricaDadosDeclaracao::kElemento, dadosAntigos)
+                         : raiz.prepend_child(FabricaDadosDeclaracao::kElemento);
+        FabricaDadosDeclaracao::escrever(dados, *declaracao_);
+        if (dadosAntigos) {
+            // A simplified return keeps the complete model's data it had, for
+            // the day it goes back to the complete model.
+            pugi::xml_node completa = dadosAntigos.child(FabricaDadosDeclaracao::kCompleta);
+            if (completa && dynamic_cast<const DeclaracaoCompleta*>(declaracao_.get()) == nullptr)
+                dados.append_move(completa);
+            raiz.remove_child(dadosAntigos);
+        }
+
+        pugi::xml_node idAntigo = raiz.child(EsqueletoDeclaracaoXML::kIdDeclaracao);
+        pugi::xml_node primeiro = raiz.first_child();
+        pugi::xml_node idNovo =
+            idAntigo ? raiz.insert_child_before(EsqueletoDeclaracaoXML::kIdDeclaracao, idAntigo)
+                     : (primeiro ? raiz.insert_child_after(EsqueletoDeclaracaoXML::kIdDeclaracao, primeiro)
+                                 : raiz.append_child(EsqueletoDeclaracaoXML::kIdDeclaracao));
+        FabricaIdDeclaracao::escrever(idNovo, *idCorrente_);
+        if (idAntigo) raiz.remove_child(idAntigo);
+
+        salvarDeclaracaoXML();
+        atualizarIndice(*idCorrente_);
+        salvarIndice();
+    });
+}
+
+void RepositorioORVAXML::reiniciar() {
+    idCorrente_.reset();
+    carregada_ = false;
+    for (auto& id : idsFichas_) id.reset();
+}
+
+void RepositorioORVAXML::excluirDeclaracao(const IdDeclaracao& id) {
+    liberar();
+    pugi::xml_node raiz = modulo_.cacheIdDeclaracoes.document_element();
+    if (pugi::xml_node entrada = raiz.find_child_by_attribute(
+            EsqueletoDeclaracaoXML::kIdDeclaracao, kAtributoIdentificador, id.identificador().c_str())) {
+        raiz.remove_child(entrada);
+        salvarIndice();
+    }
+    // Only a return folder of the data folder is ever deleted.
+    if (identificadorValido(id.identificador())) TArqTools::excluirArquivos(id.identificador());
+}
+
+// ---------------------------------------------------------------- the exchange file
+
+void RepositorioORVAXML::exportar(const IdDeclaracao& id, const std::string& caminho) {
+    carregar(id);
+    executar(kErroExportando, [&] {
+        pugi::xml_document& integrador = modulo_.cacheIntegrador;
+        pugi::xml_node raiz = DomXML::novaRaiz(integrador, kRaizIntegrador, {});
+        for (pugi::xml_node origem : {raizDeclaracao(), raizGanhosCapital(), raizVariacaoCambial()})
+            DomXML::copiar(raiz, origem);
+        DomXML::gravar(integrador, caminho);
+    });
+}
+
+std::unique_ptr<IdDeclaracao> RepositorioORVAXML::lerIdIntegrador(const std::string& caminho) {
+    pugi::xml_document& integrador = modulo_.cacheIntegrador;
+    carregarArquivo(integrador, caminho, kArquivoIntegrador);
+    // A refused file is not kept, so that no import can follow it.
+    const auto recusar = [&](const char* mensagem) {
+        integrador.reset();
+        throw ERepositorioXMLError(mensagem);
+    };
+    pugi::xml_node declaracao = integrador.document_element().child(EsqueletoDeclaracaoXML::kRaiz);
+    if (!declaracao) recusar(kDeclaracaoNaoExiste);
+    pugi::xml_node elemento = declaracao.child(EsqueletoDeclaracaoXML::kIdDeclaracao);
+    if (!elemento) recusar(kIdNaoEncontrado);
+    if (!identificadorValido(elemento.attribute(kAtributoIdentificador).value())) recusar(kIdCorrompido);
+    return FabricaIdDeclaracao::ler(elemento);
+}
+
+void RepositorioORVAXML::importar(const IdDeclaracao& id) {
+    const Caminhos c = caminhos(id);
+    executar(kErroImportando, [&] {
+        pugi::xml_node origem = modulo_.cacheIntegrador.document_element();
+        if (!origem.child(EsqueletoDeclaracaoXML::kRaiz)) throw ERepositorioXMLError(kErroImportando);
+        // The working documents are about to hold the imported return: the
+        // open return's are written first and the open return released, so
+        // that they can never be saved over its files afterwards.
+        salvarDocumentosCorrentes();
+        liberar();
+        struct Destino {
+            pugi::xml_document& documento;
+            const char* raiz;
+            const std::string& caminho;
+        };
+        const Destino destinos[] = {{modulo_.cacheGanhoCapital, EsqueletoDeclaracaoXML::kRaizGanhosCapital, c.gc},
+                                    {modulo_.cacheVariacaoCambial, EsqueletoDeclaracaoXML::kRaizVariacaoCambial, c.vc},
+                                    {modulo_.cacheDeclaracao, EsqueletoDeclaracaoXML::kRaiz, c.dec}};
+        std::error_code erro;
+        fs::create_directories(c.pasta, erro);
+        // Demonstratives first, the return document last, as when a return is made.
+        for (const Destino& d : destinos) {
+            d.documento.reset();
+            if (pugi::xml_node raiz = origem.child(d.raiz))
+                DomXML::copiar(d.documento, raiz);
+            else
+                DomXML::novaRaiz(d.documento, d.raiz, namespace_);
+            DomXML::gravar(d.documento, d.caminho);
+        }
+        modulo_.esvaziarDeclaracao();
+    });
+}
+
+// ---------------------------------------------------------------- IRepositorioORVAXML
+
+const std::string* RepositorioORVAXML::idCarregadoFicha(TipoFicha tipo) const {
+    const auto i = static_cast<std::size_t>(tipo);
+    return i < idsFichas_.size() && idsFichas_[i] ? &*idsFichas_[i] : nullptr;
+}
+
+void RepositorioORVAXML::setIdCarregadoFicha(TipoFicha tipo, const IdDeclaracao* id) {
+    const auto i = static_cast<std::size_t>(tipo);
+    if (i >= idsFichas_.size()) return;
+    if (id)
+        idsFichas_[i] = id->identificador();
+    else
+        idsFichas_[i].reset();
+}
+
+void RepositorioORVAXML::salvarDeclaracaoXML() {
+    if (modulo_.cacheDeclaracao.document_element() && idCorrente_ && !caminhoDEC_.empty())
+        gravarDocumento(modulo_.cacheDeclaracao, caminhoDEC_, kErroGravandoDEC);
+}
+
+void RepositorioORVAXML::salvarGanhosCapitalXML() {
+    if (modulo_.cacheGanhoCapital.document_element() && idCorrente_ && !caminhoGC_.empty())
+        gravarDocumento(modulo_.cacheGanhoCapital, caminhoGC_, kErroGravandoGC);
+}
+
+void RepositorioORVAXML::salvarVariacaoCambialXML() {
+    if (modulo_.cacheVariacaoCambial.document_element() && idCorrente_ && !caminhoVC_.empty())
+        gravarDocumento(modulo_.cacheVariacaoCambial, caminhoVC_, kErroGravandoVC);
+}
+
+}  // namespace orva

@@ -1,0 +1,118 @@
+#pragma once
+// The store of returns: a folder per return under the data folder with the
+// return's document "DEC<id>.xml" and its two demonstratives "GC<id>.xml" and
+// "VC<id>.xml", and the index "declaracoes.xml" of all returns. It holds the
+// parsed documents of the one open return, which the ficha repositories read
+// and write, and the return object built from them.
+//
+// Every file is written atomically (GravacaoAtomica), so a crash at any moment
+// leaves each file either as it was or as it was meant to be.
+//
+// A return's identifier names its folder; only identifiers of exactly eleven
+// digits (a CPF) are accepted, whether they come from the caller, the index, a
+// return document or an exchange file, so that no file can make the store read
+// or write outside the data folder.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/CadastrosDeclaracao.hpp"
+#include "model/DecStatus.hpp"
+#include "model/IRepositorioDeclaracao.hpp"
+#include "store/IRepositorioORVAXML.hpp"
+#include "store/TDataModuleRepositorio.hpp"
+
+namespace orva {
+
+class RepositorioORVAXML : public IRepositorioDeclaracao, public IRepositorioORVAXML {
+public:
+    static constexpr const char* kNamespace = "http://www.nrx.gov.br/declaracao";
+
+    // Reads the data folder of TIni; the index is reconciled with the return
+    // folders on disk, or rebuilt from them when it is missing or unreadable.
+    RepositorioORVAXML();
+    ~RepositorioORVAXML() override;
+    RepositorioORVAXML(const RepositorioORVAXML&) = delete;
+    RepositorioORVAXML& operator=(const RepositorioORVAXML&) = delete;
+
+    // The registries every return handed out holds; set once by the factory
+    // before any return is recovered. They must outlive the store's returns.
+    void setCadastros(const CadastrosDeclaracao& cadastros);
+
+    // An identifier that may name a return's folder: exactly eleven digits.
+    static bool identificadorValido(const std::string& identificador);
+
+    // --- IRepositorioDeclaracao
+    // The identity given is the one written, and the open return's own identity
+    // (Declaracao::id()) is brought up to date with it.
+    void salvarDeclaracao(const IdDeclaracao& id) override;
+    bool podeAbrir(const IdDeclaracao& id) override;
+    // The return object stays the store's; it lives until another return is
+    // recovered in its place or the store is destroyed.
+    Declaracao& recuperarDeclaracao(const IdDeclaracao& id) override;
+    std::shared_ptr<ColecaoIdDeclaracoes> listarIdDeclaracoes() override;
+    std::unique_ptr<IdDeclaracao> localizarIdDeclaracao(const std::string& identificador) override;
+    void reiniciar() override;
+    void excluirDeclaracao(const IdDeclaracao& id) override;
+
+    // --- IRepositorioORVAXML
+    bool ehCorrente(const IdDeclaracao& id) const override;
+    void carregar(const IdDeclaracao& id) override;
+    void exportar(const IdDeclaracao& id, const std::string& caminho) override;
+    void importar(const IdDeclaracao& id) override;
+    std::unique_ptr<IdDeclaracao> lerIdIntegrador(const std::string& caminho) override;
+    pugi::xml_node raizDeclaracao() override { return modulo_.cacheDeclaracao.document_element(); }
+    pugi::xml_node raizGanhosCapital() override { return modulo_.cacheGanhoCapital.document_element(); }
+    pugi::xml_node raizVariacaoCambial() override { return modulo_.cacheVariacaoCambial.document_element(); }
+    const std::string& namespaceURI() const override { return namespace_; }
+    const IdDeclaracao* idCorrente() const override { return idCorrente_.get(); }
+    const std::string* idCarregadoFicha(TipoFicha tipo) const override;
+    void setIdCarregadoFicha(TipoFicha tipo, const IdDeclaracao* id) override;
+    void salvarDeclaracaoXML() override;
+    void salvarGanhosCapitalXML() override;
+    void salvarVariacaoCambialXML() override;
+
+    // What became of each return document while the index was last rebuilt.
+    const std::vector<DecStatus>& statusReconstrucao() const { return statusReconstrucao_; }
+
+private:
+    struct Caminhos {
+        std::string pasta, dec, gc, vc;
+    };
+    // The folder and files of a return; the identifier must be valid.
+    static Caminhos caminhos(const IdDeclaracao& id);
+
+    bool carregada(const IdDeclaracao& id) const;
+    void reconciliarIndice();
+    void reconstruirIndice();
+    void salvarIndice();
+    // The index entry of that identity is replaced, or appended when missing.
+    void atualizarIndice(const IdDeclaracao& id);
+    // The current return's three documents are written to their files.
+    void salvarDocumentosCorrentes();
+    // Forgets the current and loaded identities, every ficha kind's identity,
+    // the paths and the working documents of the open return.
+    void liberar();
+    void criarDeclaracao(const IdDeclaracao& id);
+
+    const std::string namespace_ = kNamespace;
+    const std::string caminhoIndice_;
+    TDataModuleRepositorio modulo_;
+    std::unique_ptr<CadastrosDeclaracao> cadastros_;
+
+    std::unique_ptr<IdDeclaracao> idCorrente_;
+    // The return object and the identity it was built for. They stay alive
+    // after the return is released, until another return takes their place,
+    // so that a caller still holding them never reads freed memory.
+    std::unique_ptr<IdDeclaracao> idCarregado_;
+    std::unique_ptr<Declaracao> declaracao_;
+    bool carregada_ = false;
+
+    std::string caminhoDEC_, caminhoGC_, caminhoVC_;
+    std::array<std::optional<std::string>, kQuantidadeTiposFicha> idsFichas_;
+    std::vector<DecStatus> statusReconstrucao_;
+};
+
+}  // namespace orva
