@@ -7,7 +7,7 @@
 namespace orva {
 
 class ApuracaoVC : public VariacaoCambial {
-  public:
+public:
     double aquisicao() const { return aquisicao_; }  // cost, or the amount first invested
     double alienacao() const { return alienacao_; }  // disposal, liquidation or redemption
     double totalRecebidoParcelas() const { return totalRecebidoParcelas_; }
@@ -30,10 +30,10 @@ class ApuracaoVC : public VariacaoCambial {
     void setTotalImpostoPago(double v) { totalImpostoPago_ = v; }
     void setGanhoCapital3(double v) { ganhoCapital3_ = v; }
 
-  protected:
+protected:
     ApuracaoVC() = default;
 
-  private:
+private:
     double aquisicao_ = 0.0;
     double alienacao_ = 0.0;
     double totalRecebidoParcelas_ = 0.0;

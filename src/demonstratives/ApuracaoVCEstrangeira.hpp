@@ -10,7 +10,7 @@ namespace orva {
 using ColecaoPrazoVCEstrangeira = ColecaoPropria<PrazoVCEstrangeira>;
 
 class ApuracaoVCEstrangeira : public ApuracaoVC {
-  public:
+public:
     ApuracaoVCEstrangeira() = default;
 
     double cotacaoVista() const { return cotacaoVista_; }  // US$ / R$
@@ -21,7 +21,7 @@ class ApuracaoVCEstrangeira : public ApuracaoVC {
     void setGanhoCapital1Reais(double v) { ganhoCapital1Reais_ = v; }
     void incluirPrazo(PrazoVCEstrangeira prazo) { prazos_.incluir(std::move(prazo)); }
 
-  private:
+private:
     double cotacaoVista_ = 0.0;
     double ganhoCapital1Reais_ = 0.0;
     ColecaoPrazoVCEstrangeira prazos_;

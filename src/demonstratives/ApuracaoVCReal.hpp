@@ -11,7 +11,7 @@ namespace orva {
 using ColecaoPrazoVCReal = ColecaoPropria<PrazoVC>;
 
 class ApuracaoVCReal : public ApuracaoVC {
-  public:
+public:
     ApuracaoVCReal() = default;
 
     bool indUltimaParcela() const { return indUltimaParcela_; }
@@ -35,7 +35,7 @@ class ApuracaoVCReal : public ApuracaoVC {
     void setIndFichaAjuste(bool v) { indFichaAjuste_ = v; }
     void incluirPrazo(PrazoVC prazo) { prazos_.incluir(std::move(prazo)); }
 
-  private:
+private:
     bool indUltimaParcela_ = false;
     Data dataUltimaParcela_;
     double reducaoAjuste_ = 0.0;

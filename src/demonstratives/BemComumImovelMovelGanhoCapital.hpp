@@ -8,17 +8,17 @@
 namespace orva {
 
 class BemComumImovelMovelGanhoCapital : public BemGanhoCapital {
-  public:
+public:
     const Data& dataAquisicao() const { return dataAquisicao_; }
     const std::string& descricaoOperacao() const { return descricaoOperacao_; }
 
     void setDataAquisicao(const Data& v) { dataAquisicao_ = v; }
     void setDescricaoOperacao(std::string v) { descricaoOperacao_ = std::move(v); }
 
-  protected:
+protected:
     BemComumImovelMovelGanhoCapital() = default;
 
-  private:
+private:
     Data dataAquisicao_;
     std::string descricaoOperacao_;
 };

@@ -13,7 +13,7 @@
 namespace orva {
 
 class BemGanhoCapital {
-  public:
+public:
     virtual ~BemGanhoCapital() = default;
 
     int numeroItem() const { return numeroItem_; }  // unique within its list
@@ -75,10 +75,10 @@ class BemGanhoCapital {
         calculosPrazo_ = ColecaoCalculoPrazoGanhoCapital(meses);
     }
 
-  protected:
+protected:
     BemGanhoCapital() = default;
 
-  private:
+private:
     int numeroItem_ = 0;
     std::string descricaoBem_;
     std::string nomeAdquirente_;

@@ -14,7 +14,7 @@ namespace orva {
 using ColecaoReducaoImovelGanhoCapital = ColecaoPropria<ReducaoImovelGanhoCapital>;
 
 class BemImovelGanhoCapital final : public BemComumImovelMovelGanhoCapital {
-  public:
+public:
     const std::string& enderecoLogradouro() const { return enderecoLogradouro_; }
     const std::string& enderecoNumero() const { return enderecoNumero_; }
     const std::string& enderecoComplemento() const { return enderecoComplemento_; }
@@ -59,7 +59,7 @@ class BemImovelGanhoCapital final : public BemComumImovelMovelGanhoCapital {
     // The reductions by year, in the order exported.
     void incluirReducao(ReducaoImovelGanhoCapital reducao) { reducoes_.incluir(std::move(reducao)); }
 
-  private:
+private:
     std::string enderecoLogradouro_;
     std::string enderecoNumero_;
     std::string enderecoComplemento_;

@@ -16,7 +16,7 @@ using ColecaoCustoAquisicaoGanhoCapital = ColecaoPropria<CustoAquisicaoParticipa
 using ColecaoPlanilhaApuracaoCustoGanhoCapital = ColecaoPropria<PlanilhaApuracaoCusto>;
 
 class BemParticipacaoSocietariaGanhoCapital final : public BemGanhoCapital {
-  public:
+public:
     const std::string& cnpjSociedade() const { return cnpjSociedade_; }  // 14 digits
     const std::string& nomeSociedade() const { return nomeSociedade_; }
     const std::string& cidadeSociedade() const { return cidadeSociedade_; }
@@ -35,7 +35,7 @@ class BemParticipacaoSocietariaGanhoCapital final : public BemGanhoCapital {
     }
     void incluirPlanilhaApuracaoCusto(PlanilhaApuracaoCusto linha) { planilhas_.incluir(std::move(linha)); }
 
-  private:
+private:
     std::string cnpjSociedade_;
     std::string nomeSociedade_;
     std::string cidadeSociedade_;

@@ -13,7 +13,7 @@
 namespace orva {
 
 class CadastroGanhosCapital final : public IDemonstrativoGanhosCapital {
-  public:
+public:
     explicit CadastroGanhosCapital(IRepositorioGanhosCapital& repositorio) : repositorio_(repositorio) {}
 
     // The lists of a return, in import order.
@@ -51,7 +51,7 @@ class CadastroGanhosCapital final : public IDemonstrativoGanhosCapital {
     void salvar(const IdDeclaracao& id) const override;
     void carregar(const IdDeclaracao& id) const override;
 
-  private:
+private:
     IRepositorioGanhosCapital& repositorio_;
 };
 

@@ -14,7 +14,7 @@
 namespace orva {
 
 class CadastroVariacaoCambial final : public IDemonstrativoMoedaEstrangeira {
-  public:
+public:
     explicit CadastroVariacaoCambial(IRepositorioVariacaoCambial& repositorio) : repositorio_(repositorio) {}
 
     // The operations of each kind of a return, in import order.
@@ -53,7 +53,7 @@ class CadastroVariacaoCambial final : public IDemonstrativoMoedaEstrangeira {
     void salvar(const IdDeclaracao& id) const override;
     void carregar(const IdDeclaracao& id) const override;
 
-  private:
+private:
     IRepositorioVariacaoCambial& repositorio_;
 };
 

@@ -4,7 +4,7 @@
 namespace orva {
 
 class CalculoPrazoGanhoCapital {
-  public:
+public:
     CalculoPrazoGanhoCapital() = default;
     explicit CalculoPrazoGanhoCapital(int mes) : mesRecebimento_(mes) {}
 
@@ -22,7 +22,7 @@ class CalculoPrazoGanhoCapital {
     void setImpostoDevido(double v) { impostoDevido_ = v; }
     void setImpostoPago(double v) { impostoPago_ = v; }
 
-  private:
+private:
     int mesRecebimento_ = 0;
     double recebido_ = 0.0;
     double percentDiferimento_ = 0.0;

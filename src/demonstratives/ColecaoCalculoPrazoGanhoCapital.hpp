@@ -9,7 +9,7 @@
 namespace orva {
 
 class ColecaoCalculoPrazoGanhoCapital {
-  public:
+public:
     static constexpr int kMeses = 12;
 
     // The year from the months the companion program gave: each entry of month
@@ -25,7 +25,7 @@ class ColecaoCalculoPrazoGanhoCapital {
     auto begin() const { return meses_.begin(); }
     auto end() const { return meses_.end(); }
 
-  private:
+private:
     std::array<CalculoPrazoGanhoCapital, kMeses> meses_;
 };
 

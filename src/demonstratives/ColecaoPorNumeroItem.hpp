@@ -10,7 +10,7 @@ namespace orva {
 
 template <class T>
 class ColecaoPorNumeroItem : public Colecao<const T> {
-  public:
+public:
     using Colecao<const T>::Colecao;
 
     // The first item with that number, scanning from the first; nothing when no

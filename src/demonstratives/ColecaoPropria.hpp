@@ -12,7 +12,7 @@ namespace orva {
 
 template <class T>
 class ColecaoPropria : public Colecao<const T> {
-  public:
+public:
     ColecaoPropria() = default;
     ColecaoPropria(ColecaoPropria&&) noexcept = default;
     ColecaoPropria& operator=(ColecaoPropria&&) noexcept = default;
@@ -23,7 +23,7 @@ class ColecaoPropria : public Colecao<const T> {
         this->itens_.push_back(proprias_.back().get());
     }
 
-  private:
+private:
     // The entries live on the heap, so the walk's pointers survive a move of the list.
     std::vector<std::unique_ptr<T>> proprias_;
 };

@@ -8,7 +8,7 @@
 namespace orva {
 
 class CustoAlienacaoEspecie {
-  public:
+public:
     int numeroItem() const { return numeroItem_; }
     const std::string& nomeAdquirente() const { return nomeAdquirente_; }
     const std::string& adquirente() const { return adquirente_; }  // CPF or CNPJ
@@ -29,7 +29,7 @@ class CustoAlienacaoEspecie {
     void setCustoTotal(double v) { custoTotal_ = v; }
     void setGanhoCapital(double v) { ganhoCapital_ = v; }
 
-  private:
+private:
     int numeroItem_ = 0;
     std::string nomeAdquirente_;
     std::string adquirente_;

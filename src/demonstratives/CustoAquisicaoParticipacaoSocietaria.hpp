@@ -7,7 +7,7 @@
 namespace orva {
 
 class CustoAquisicaoParticipacaoSocietaria {
-  public:
+public:
     // The name of a kind of share (1 to 4); empty for any other code.
     static std::string_view descricaoDaEspecie(int codigo);
 
@@ -23,7 +23,7 @@ class CustoAquisicaoParticipacaoSocietaria {
     void setValorPonderado(double v) { valorPonderado_ = v; }
     void setValorCusto(double v) { valorCusto_ = v; }
 
-  private:
+private:
     int codigoEspecie_ = 0;
     std::string descricaoEspecie_;
     long long quantidadeAlienada_ = 0;

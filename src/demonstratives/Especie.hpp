@@ -12,7 +12,7 @@ namespace orva {
 using ColecaoCustoAlienacaoEspecie = ColecaoPropria<CustoAlienacaoEspecie>;
 
 class Especie final : public VariacaoCambial {
-  public:
+public:
     const std::string& nomePais() const { return nomePais_; }
     const std::string& nomeMoeda() const { return nomeMoeda_; }
     double ganhoCapital() const { return ganhoCapital_; }
@@ -25,7 +25,7 @@ class Especie final : public VariacaoCambial {
     void setImposto(double v) { imposto_ = v; }
     void incluirAlienacao(CustoAlienacaoEspecie alienacao) { alienacoes_.incluir(std::move(alienacao)); }
 
-  private:
+private:
     std::string nomePais_;
     std::string nomeMoeda_;
     double ganhoCapital_ = 0.0;

@@ -12,7 +12,7 @@
 namespace orva {
 
 class IRepositorioGanhosCapital {
-  public:
+public:
     virtual ~IRepositorioGanhosCapital() = default;
 
     virtual IRepositorioListaImportada<BemImovelGanhoCapital>& bensImoveis() = 0;  // "BensImoveis"

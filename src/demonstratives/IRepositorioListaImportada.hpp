@@ -13,7 +13,7 @@ class IdDeclaracao;
 
 template <class T>
 class IRepositorioListaImportada {
-  public:
+public:
     using Item = T;
     using ColecaoItens = ColecaoPorNumeroItem<T>;
     virtual ~IRepositorioListaImportada() = default;

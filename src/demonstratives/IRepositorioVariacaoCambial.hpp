@@ -14,7 +14,7 @@
 namespace orva {
 
 class IRepositorioVariacaoCambial {
-  public:
+public:
     virtual ~IRepositorioVariacaoCambial() = default;
 
     virtual IRepositorioListaImportada<VariacaoCambialReais>& reais() = 0;  // kind 0, "REAIS"

@@ -8,7 +8,7 @@
 namespace orva {
 
 class IdentificacaoVC {
-  public:
+public:
     const std::string& nomeAdquirente() const { return nomeAdquirente_; }
     const std::string& numeroAdquirente() const { return numeroAdquirente_; }  // CPF or CNPJ
     const std::string& descricaoBem() const { return descricaoBem_; }
@@ -27,7 +27,7 @@ class IdentificacaoVC {
     void setDataAlienacao(const Data& v) { dataAlienacao_ = v; }
     void setIndicadorPrestacao(bool v) { indicadorPrestacao_ = v; }
 
-  private:
+private:
     std::string nomeAdquirente_;
     std::string numeroAdquirente_;
     std::string descricaoBem_;

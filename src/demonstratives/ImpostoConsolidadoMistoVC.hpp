@@ -7,7 +7,7 @@
 namespace orva {
 
 class ImpostoConsolidadoMistoVC {
-  public:
+public:
     const Data& data() const { return data_; }  // empty until given
     double imposto1() const { return imposto1_; }
     double imposto2() const { return imposto2_; }
@@ -18,7 +18,7 @@ class ImpostoConsolidadoMistoVC {
     void setImposto2(double v) { imposto2_ = v; }
     void setImpostoConsolidado(double v) { impostoConsolidado_ = v; }
 
-  private:
+private:
     Data data_;
     double imposto1_ = 0.0;
     double imposto2_ = 0.0;

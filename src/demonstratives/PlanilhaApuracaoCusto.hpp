@@ -7,7 +7,7 @@
 namespace orva {
 
 class PlanilhaApuracaoCusto {
-  public:
+public:
     int numeroItem() const { return numeroItem_; }
     int codigoEspecie() const { return codigoEspecie_; }
     const Data& dataAquisicao() const { return dataAquisicao_; }
@@ -36,7 +36,7 @@ class PlanilhaApuracaoCusto {
     void setSaldo(double v) { saldo_ = v; }
     void setSaldoCustoMedioPonderado(double v) { saldoCustoMedioPonderado_ = v; }
 
-  private:
+private:
     int numeroItem_ = 0;
     int codigoEspecie_ = 0;
     Data dataAquisicao_;

@@ -7,7 +7,7 @@
 namespace orva {
 
 class PrazoVC {
-  public:
+public:
     const Data& dataRecebimentoParcela() const { return dataRecebimentoParcela_; }
     int numeroOrdem() const { return numeroOrdem_; }
     double recebidoParcela() const { return recebidoParcela_; }
@@ -28,7 +28,7 @@ class PrazoVC {
     void setImpostoDevidoParcela(double v) { impostoDevidoParcela_ = v; }
     void setImpostoPagoParcela(double v) { impostoPagoParcela_ = v; }
 
-  private:
+private:
     Data dataRecebimentoParcela_;
     int numeroOrdem_ = 0;
     double recebidoParcela_ = 0.0;

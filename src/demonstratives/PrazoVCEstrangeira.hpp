@@ -7,14 +7,14 @@
 namespace orva {
 
 class PrazoVCEstrangeira : public PrazoVC {
-  public:
+public:
     double cotacaoDolar() const { return cotacaoDolar_; }
     double ganhoCapital1Real() const { return ganhoCapital1Real_; }
 
     void setCotacaoDolar(double v) { cotacaoDolar_ = v; }
     void setGanhoCapital1Real(double v) { ganhoCapital1Real_ = v; }
 
-  private:
+private:
     double cotacaoDolar_ = 0.0;
     double ganhoCapital1Real_ = 0.0;
 };

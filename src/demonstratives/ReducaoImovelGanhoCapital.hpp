@@ -7,7 +7,7 @@
 namespace orva {
 
 class ReducaoImovelGanhoCapital {
-  public:
+public:
     const std::string& ano() const { return ano_; }
     double parcela() const { return parcela_; }
     double coeficienteCusto() const { return coeficienteCusto_; }  // % of cost over total
@@ -22,7 +22,7 @@ class ReducaoImovelGanhoCapital {
     void setPercentualReducao(double v) { percentualReducao_ = v; }
     void setReducao(double v) { reducao_ = v; }
 
-  private:
+private:
     std::string ano_;
     double parcela_ = 0.0;
     double coeficienteCusto_ = 0.0;

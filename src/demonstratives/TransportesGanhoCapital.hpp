@@ -6,7 +6,7 @@
 namespace orva {
 
 class TransportesGanhoCapital {
-  public:
+public:
     double totalExclusivo() const { return totalExclusivo_; }
     double totalPequenoValor() const { return totalPequenoValor_; }  // exempt: small-value assets
     double totalUnicoImovel() const { return totalUnicoImovel_; }    // exempt: the sole property
@@ -19,7 +19,7 @@ class TransportesGanhoCapital {
     void setTotalReducao(double v) { totalReducao_ = v; }
     void setTotalImpostoPago(double v) { totalImpostoPago_ = v; }
 
-  private:
+private:
     double totalExclusivo_ = 0.0;
     double totalPequenoValor_ = 0.0;
     double totalUnicoImovel_ = 0.0;

@@ -6,7 +6,7 @@
 namespace orva {
 
 class TransportesVariacaoCambial {
-  public:
+public:
     double isentoBens() const { return isentoBens_; }
     double exclusivoBens() const { return exclusivoBens_; }
     double exclusivoEspecie() const { return exclusivoEspecie_; }
@@ -19,7 +19,7 @@ class TransportesVariacaoCambial {
     void setImpostoBens(double v) { impostoBens_ = v; }
     void setImpostoEspecie(double v) { impostoEspecie_ = v; }
 
-  private:
+private:
     double isentoBens_ = 0.0;
     double exclusivoBens_ = 0.0;
     double exclusivoEspecie_ = 0.0;

@@ -6,16 +6,16 @@
 namespace orva {
 
 class VariacaoCambial {
-  public:
+public:
     virtual ~VariacaoCambial() = default;
 
     int numeroItem() const { return numeroItem_; }
     void setNumeroItem(int v) { numeroItem_ = v; }
 
-  protected:
+protected:
     VariacaoCambial() = default;
 
-  private:
+private:
     int numeroItem_ = 0;
 };
 

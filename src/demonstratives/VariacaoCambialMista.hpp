@@ -14,7 +14,7 @@ namespace orva {
 using ColecaoImpostoConsolidadoMistoVC = ColecaoPropria<ImpostoConsolidadoMistoVC>;
 
 class VariacaoCambialMista final : public VariacaoCambial {
-  public:
+public:
     const IdentificacaoVC& identificacao() const { return identificacao_; }
     IdentificacaoVC& identificacao() { return identificacao_; }
     const ApuracaoVCReal& parteReais() const { return parteReais_; }
@@ -27,7 +27,7 @@ class VariacaoCambialMista final : public VariacaoCambial {
         impostosConsolidados_.incluir(std::move(imposto));
     }
 
-  private:
+private:
     IdentificacaoVC identificacao_;
     ApuracaoVCReal parteReais_;
     ApuracaoVCEstrangeira parteEstrangeira_;

@@ -7,11 +7,11 @@
 namespace orva {
 
 class VariacaoCambialReais final : public ApuracaoVCReal {
-  public:
+public:
     const IdentificacaoVC& identificacao() const { return identificacao_; }
     IdentificacaoVC& identificacao() { return identificacao_; }
 
-  private:
+private:
     IdentificacaoVC identificacao_;
 };
 
