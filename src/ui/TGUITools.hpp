@@ -1,0 +1,69 @@
+#pragma once
+// What the fichas share for their grids: filling a drop-down grid from a
+// reference table, painting cells in the program's styles (headings, read-only
+// cells, selection, plain, emphasised and link cells), painting the monthly
+// grids, the month names, and the keyboard walk from cell to cell.
+#include <QRect>
+#include <QString>
+
+#include "core/TClasseStr.hpp"
+
+class QComboBox;
+class QPainter;
+class QPixmap;
+class QTableWidget;
+
+namespace orva {
+
+class ColecaoElementosTabela;
+
+enum class EstiloCelula { Titulo = 0, Fixa = 1, Selecionada = 2, Normal = 3, Destaque = 4, Link = 5 };
+// Left and right write the text; Centro centres a picture, or wraps and centres
+// the text when there is no picture.
+enum class AlinhamentoCelula { Esquerda, Direita, Centro };
+enum class DirecaoCelula { Direita, Esquerda, Abaixo, Acima };
+
+// One cell to paint: where, how and what.
+struct CelulaPintada {
+    QRect retangulo;
+    int estilo = static_cast<int>(EstiloCelula::Normal);  // any other number: window background
+    AlinhamentoCelula alinhamento = AlinhamentoCelula::Esquerda;
+    QString texto;
+    int recuo = 0;               // from the left edge, for left-aligned text
+    int deslocamentoTopo = 0;    // from the top edge
+    const QPixmap* figura = nullptr;
+    bool negrito = false;        // bold whatever the style
+};
+
+class TGUITools {
+public:
+    static constexpr const char* kMeses = "JanFevMarAbrMaiJunJulAgoSetOutNovDez";
+    static constexpr int kLinhaTotal = 13;
+
+    // A drop-down grid gets the code and description columns with those widths
+    // and one row per table element; a grid that has rows already is left alone
+    // (each grid loads its table once).
+    static void preencherGrade(QComboBox& grade, int larguraCodigo, ColecaoElementosTabela& elementos,
+                               int larguraDescricao);
+
+    static void pintarCelula(QPainter& pintor, const CelulaPintada& celula);
+    // A cell of a monthly grid (row 0 the heading row, column 0 the months, row
+    // 13 the totals): the heading row in the heading style, the month column
+    // read-only, the totals row with a bold first cell and, when the ficha asks,
+    // read-only; every other cell in the ficha's style.
+    static void pintarCelulaMensal(QPainter& pintor, const QRect& retangulo, int linha, int coluna,
+                                   int estiloFicha, bool totalSomenteLeitura, AlinhamentoCelula alinhamento,
+                                   const QString& texto);
+    // Rows 1 to 12 of the column receive "Jan" to "Dez".
+    static void escreverMeses(QTableWidget& grade, int coluna);
+    static QString mes(int numero);  // 1 to 12
+
+    // The cell the keyboard moves to from the current one, within the cells
+    // that can be edited (those outside the fixed rows and columns).
+    static Celula proximaCelula(const QTableWidget& grade, DirecaoCelula direcao, int primeiraLinha,
+                                int primeiraColuna);
+    // Moves the grid's current cell that way; answers the new cell.
+    static Celula moverCelula(QTableWidget& grade, DirecaoCelula direcao, int primeiraLinha, int primeiraColuna);
+};
+
+}  // namespace orva
