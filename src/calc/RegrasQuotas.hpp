@@ -1,0 +1,38 @@
+#pragma once
+// The number of quotas in which the tax to pay is paid: at most six, none below
+// fifty reais (the arithmetic is the return's maximoQuotas and valorQuota).
+// The quotas frame, the simplified summary page, the quotas dialog of the
+// delivery file and orvacli all keep the typed number within these bounds.
+#include "model/Declaracao.hpp"
+
+namespace orva {
+
+class RegrasQuotas {
+public:
+    static constexpr const char* kMensagemLimite =
+        "O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 6 (seis) quotas, desde que cada "
+        "uma não seja inferior a R$ 50,00.";
+
+    struct Ajuste {
+        int numeroQuotas;
+        bool acimaDoMaximo;  // the typed number was brought down to the maximum
+    };
+    // A number above the maximum becomes the maximum; then 0 or less becomes 1.
+    static Ajuste ajustar(int digitado, int maximo);
+
+    // The number the quotas field shows: the stored choice within the maximum
+    // (asking the maximum first normalises the stored choice).
+    static int numeroQuotasExibido(Declaracao& declaracao);
+
+    struct Resultado {
+        int numeroQuotas;  // as stored in the return
+        double valorQuota;
+    };
+    // A number typed by the user. With tax to pay it is adjusted (the message of
+    // the limit is shown when it was above the maximum) and stored; with nothing
+    // to pay the field is disabled and nothing is stored. Either way the answer
+    // carries the stored number and the value of one quota, for the caller to show.
+    static Resultado informarNumeroQuotas(Declaracao& declaracao, int digitado);
+};
+
+}  // namespace orva
