@@ -4,6 +4,8 @@
 
 #include "core/TClasseStr.hpp"
 #include "model/ColetorPendencias.hpp"
+#include "model/IDemonstrativoGanhosCapital.hpp"
+#include "model/IDemonstrativoMoedaEstrangeira.hpp"
 #include "model/TextoLimitado.hpp"
 
 namespace orva {
@@ -67,6 +69,30 @@ void RendIsentosNaoTributaveis::setAvisoPequeno(double valor) { avisoPequeno_ = 
 void RendIsentosNaoTributaveis::setAvisoOutros(double valor) { avisoOutros_ = TClasseStr::arredondar(valor); }
 void RendIsentosNaoTributaveis::setRendDependentes(double valor) {
     rendDependentes_ = TClasseStr::arredondar(valor);
+}
+
+void RendIsentosNaoTributaveis::setDemonstrativosGanhosCapital(const IdDeclaracao& id,
+                                                               const IDemonstrativoGanhosCapital& ganhos,
+                                                               const IDemonstrativoMoedaEstrangeira& moeda) {
+    id_ = &id;
+    ganhosCapital_ = &ganhos;
+    moedaEstrangeira_ = &moeda;
+}
+
+double RendIsentosNaoTributaveis::totalUnicoImovel() const {
+    return ganhosCapital_ ? ganhosCapital_->totalUnicoImovel(*id_) : 0.0;
+}
+
+double RendIsentosNaoTributaveis::totalPequenoValor() const {
+    return ganhosCapital_ ? ganhosCapital_->totalPequenoValor(*id_) : 0.0;
+}
+
+double RendIsentosNaoTributaveis::totalReducao() const {
+    return ganhosCapital_ ? ganhosCapital_->totalReducao(*id_) : 0.0;
+}
+
+double RendIsentosNaoTributaveis::isentoBens() const {
+    return moedaEstrangeira_ ? moedaEstrangeira_->isentoBens(*id_) : 0.0;
 }
 
 double RendIsentosNaoTributaveis::totalTransportado() const {

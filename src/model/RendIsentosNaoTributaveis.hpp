@@ -11,6 +11,10 @@
 
 namespace orva {
 
+class IDemonstrativoGanhosCapital;
+class IDemonstrativoMoedaEstrangeira;
+class IdDeclaracao;
+
 class RendIsentosNaoTributaveis {
 public:
     static constexpr const char* kFicha = "Rendimentos Isentos e Não-Tributáveis";
@@ -46,15 +50,21 @@ public:
     void setAvisoOutros(double valor);
     void setRendDependentes(double valor);
 
+    // The capital-gains and foreign-currency demonstratives of the return `id`,
+    // whose transports the record carries over. Borrowed: they must outlive the
+    // record.
+    void setDemonstrativosGanhosCapital(const IdDeclaracao& id, const IDemonstrativoGanhosCapital& ganhos,
+                                        const IDemonstrativoMoedaEstrangeira& moeda);
+
     // Amounts carried over from the demonstratives. Each answers 0 until the
-    // return gives the record the registry it is read from: the capital-gains
+    // record is given the demonstrative it is read from: the capital-gains
     // transports ("TotalUnicoImovel", "TotalPequenoValor", "TotalReducao"), the
     // foreign-currency transports ("IsentoBens") and the rural-activity results
     // (the exempt part of the activity in Brazil and abroad).
-    double totalUnicoImovel() const { return 0.0; }
-    double totalPequenoValor() const { return 0.0; }
-    double totalReducao() const { return 0.0; }
-    double isentoBens() const { return 0.0; }
+    double totalUnicoImovel() const;
+    double totalPequenoValor() const;
+    double totalReducao() const;
+    double isentoBens() const;
     double parcelaIsentaAtividadeRural() const { return 0.0; }
 
     // Sole property + exempt foreign-currency gain + small-value assets + reduction.
@@ -89,6 +99,10 @@ private:
     double avisoPequeno_ = 0.0;
     double avisoOutros_ = 0.0;
     double rendDependentes_ = 0.0;
+
+    const IdDeclaracao* id_ = nullptr;
+    const IDemonstrativoGanhosCapital* ganhosCapital_ = nullptr;
+    const IDemonstrativoMoedaEstrangeira* moedaEstrangeira_ = nullptr;
 };
 
 }  // namespace orva

@@ -4,6 +4,8 @@
 
 #include "model/CadastroRendPJ.hpp"
 #include "model/ColetorPendencias.hpp"
+#include "model/IDemonstrativoGanhosCapital.hpp"
+#include "model/IDemonstrativoMoedaEstrangeira.hpp"
 #include "model/TextoLimitado.hpp"
 
 namespace orva {
@@ -33,6 +35,26 @@ double RendTribExclusiva::decimoTerceiroTitular() const {
 
 double RendTribExclusiva::decimoTerceiroDependentes() const {
     return rendPJ_ ? rendPJ_->totalDecimoTerceiroDependentes(*id_) : 0.0;
+}
+
+void RendTribExclusiva::setDemonstrativosGanhosCapital(const IdDeclaracao& id,
+                                                       const IDemonstrativoGanhosCapital& ganhos,
+                                                       const IDemonstrativoMoedaEstrangeira& moeda) {
+    id_ = &id;
+    ganhosCapital_ = &ganhos;
+    moedaEstrangeira_ = &moeda;
+}
+
+double RendTribExclusiva::totalExclusivo() const {
+    return ganhosCapital_ ? ganhosCapital_->totalExclusivo(*id_) : 0.0;
+}
+
+double RendTribExclusiva::exclusivoBens() const {
+    return moedaEstrangeira_ ? moedaEstrangeira_->exclusivoBens(*id_) : 0.0;
+}
+
+double RendTribExclusiva::exclusivoEspecie() const {
+    return moedaEstrangeira_ ? moedaEstrangeira_->exclusivoEspecie(*id_) : 0.0;
 }
 
 double RendTribExclusiva::totalTributacaoExclusiva() const {

@@ -12,6 +12,8 @@
 namespace orva {
 
 class CadastroRendPJ;
+class IDemonstrativoGanhosCapital;
+class IDemonstrativoMoedaEstrangeira;
 class IdDeclaracao;
 
 class RendTribExclusiva {
@@ -37,13 +39,19 @@ public:
     double decimoTerceiroTitular() const;
     double decimoTerceiroDependentes() const;
 
+    // The capital-gains and foreign-currency demonstratives of the return `id`,
+    // whose transports the record carries over. Borrowed: they must outlive the
+    // record.
+    void setDemonstrativosGanhosCapital(const IdDeclaracao& id, const IDemonstrativoGanhosCapital& ganhos,
+                                        const IDemonstrativoMoedaEstrangeira& moeda);
+
     // Amounts carried over from the demonstratives. Each answers 0 until the
-    // return gives the record the registry it is read from: the capital-gains
+    // record is given the demonstrative it is read from: the capital-gains
     // transports ("TotalExclusivo"), the foreign-currency transports
     // ("ExclusivoBens", "ExclusivoEspecie") and the variable income.
-    double totalExclusivo() const { return 0.0; }
-    double exclusivoBens() const { return 0.0; }
-    double exclusivoEspecie() const { return 0.0; }
+    double totalExclusivo() const;
+    double exclusivoBens() const;
+    double exclusivoEspecie() const;
     double totalExclusivoRendaVariavel() const { return 0.0; }
 
     // Every carried-over and typed amount, the holder's and the dependents'.
@@ -64,6 +72,8 @@ private:
 
     const IdDeclaracao* id_ = nullptr;
     const CadastroRendPJ* rendPJ_ = nullptr;
+    const IDemonstrativoGanhosCapital* ganhosCapital_ = nullptr;
+    const IDemonstrativoMoedaEstrangeira* moedaEstrangeira_ = nullptr;
 };
 
 }  // namespace orva
