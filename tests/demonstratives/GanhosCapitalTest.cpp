@@ -3,6 +3,7 @@
 // an import starting the demonstrative afresh.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,7 +47,9 @@ TEST(ColecaoCalculoPrazoGanhoCapitalTest, EveryMonthTakesItsPlaceAndTheYearIsAlw
         {"only March", {mes(3, 1500.0)}, {{3, 1500.0}}},
         {"given out of order", {mes(11, 7.0), mes(2, 5.0)}, {{2, 5.0}, {11, 7.0}}},
         {"a later entry of a month replaces an earlier one", {mes(6, 100.0), mes(6, 250.0)}, {{6, 250.0}}},
-        {"months outside the year are dropped", {mes(0, 5.0), mes(13, 7.0), mes(12, 9.0), mes(-1, 3.0)}, {{12, 9.0}}},
+        {"months outside the year are dropped",
+         {mes(0, 5.0), mes(13, 7.0), mes(12, 9.0), mes(-1, 3.0)},
+         {{12, 9.0}}},
         {"the whole year", anoInteiro, todos},
         {"more entries than months: none is trusted", treze, {}},
     };
@@ -59,7 +62,8 @@ TEST(ColecaoCalculoPrazoGanhoCapitalTest, EveryMonthTakesItsPlaceAndTheYearIsAlw
             EXPECT_EQ(entrada.mesRecebimento(), m) << caso.caso;
             EXPECT_EQ(&entrada, &ano.mes(m)) << caso.caso;
             const auto esperado = caso.recebidoPorMes.find(m);
-            EXPECT_DOUBLE_EQ(entrada.recebido(), esperado == caso.recebidoPorMes.end() ? 0.0 : esperado->second)
+            EXPECT_DOUBLE_EQ(entrada.recebido(),
+                             esperado == caso.recebidoPorMes.end() ? 0.0 : esperado->second)
                 << caso.caso << ", month " << m;
         }
     }
@@ -100,8 +104,12 @@ TEST(BemImovelGanhoCapitalTest, AnExchangeIsNamedInAnyCaseOfLetters) {
         bool permuta;
     };
     const Caso casos[] = {
-        {"PERMUTA COM TORNA", true}, {"permuta com torna", true}, {"Venda e Permuta", true},
-        {"venda", false},           {"", false},                  {"PERMUT A", false},
+        {"PERMUTA COM TORNA", true},
+        {"permuta com torna", true},
+        {"Venda e Permuta", true},
+        {"venda", false},
+        {"", false},
+        {"PERMUT A", false},
     };
     for (const auto& c : casos) {
         BemImovelGanhoCapital bem;
@@ -112,8 +120,12 @@ TEST(BemImovelGanhoCapitalTest, AnExchangeIsNamedInAnyCaseOfLetters) {
 
 TEST(CustoAquisicaoParticipacaoSocietariaTest, KindsOfShareByCode) {
     const std::pair<int, const char*> casos[] = {
-        {1, "Ação preferencial nominativa"}, {2, "Ação ordinária nominativa"}, {3, "Quota"}, {4, "Outras"},
-        {0, ""},                             {5, ""},
+        {1, "Ação preferencial nominativa"},
+        {2, "Ação ordinária nominativa"},
+        {3, "Quota"},
+        {4, "Outras"},
+        {0, ""},
+        {5, ""},
     };
     for (const auto& [codigo, nome] : casos)
         EXPECT_EQ(CustoAquisicaoParticipacaoSocietaria::descricaoDaEspecie(codigo), nome) << codigo;
@@ -146,12 +158,14 @@ TEST_F(CadastroGanhosCapitalTest, EachTotalReachesTheReturnAsImported) {
         TotalGC get;
     };
     const Caso casos[] = {
-        {"TotalExclusivo", &TransportesGanhoCapital::setTotalExclusivo, &IDemonstrativoGanhosCapital::totalExclusivo},
+        {"TotalExclusivo", &TransportesGanhoCapital::setTotalExclusivo,
+         &IDemonstrativoGanhosCapital::totalExclusivo},
         {"TotalPequenoValor", &TransportesGanhoCapital::setTotalPequenoValor,
          &IDemonstrativoGanhosCapital::totalPequenoValor},
         {"TotalUnicoImovel", &TransportesGanhoCapital::setTotalUnicoImovel,
          &IDemonstrativoGanhosCapital::totalUnicoImovel},
-        {"TotalReducao", &TransportesGanhoCapital::setTotalReducao, &IDemonstrativoGanhosCapital::totalReducao},
+        {"TotalReducao", &TransportesGanhoCapital::setTotalReducao,
+         &IDemonstrativoGanhosCapital::totalReducao},
         {"TotalImpostoPago", &TransportesGanhoCapital::setTotalImpostoPago,
          &IDemonstrativoGanhosCapital::totalImpostoPago},
     };

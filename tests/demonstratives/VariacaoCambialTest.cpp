@@ -46,12 +46,14 @@ TEST_F(CadastroVariacaoCambialTest, EachTotalReachesTheReturnAsImported) {
         TotalVC get;
     };
     const Caso casos[] = {
-        {"IsentoBens", &TransportesVariacaoCambial::setIsentoBens, &IDemonstrativoMoedaEstrangeira::isentoBens},
+        {"IsentoBens", &TransportesVariacaoCambial::setIsentoBens,
+         &IDemonstrativoMoedaEstrangeira::isentoBens},
         {"ExclusivoBens", &TransportesVariacaoCambial::setExclusivoBens,
          &IDemonstrativoMoedaEstrangeira::exclusivoBens},
         {"ExclusivoEspecie", &TransportesVariacaoCambial::setExclusivoEspecie,
          &IDemonstrativoMoedaEstrangeira::exclusivoEspecie},
-        {"ImpostoBens", &TransportesVariacaoCambial::setImpostoBens, &IDemonstrativoMoedaEstrangeira::impostoBens},
+        {"ImpostoBens", &TransportesVariacaoCambial::setImpostoBens,
+         &IDemonstrativoMoedaEstrangeira::impostoBens},
         {"ImpostoEspecie", &TransportesVariacaoCambial::setImpostoEspecie,
          &IDemonstrativoMoedaEstrangeira::impostoEspecie},
     };
@@ -179,12 +181,14 @@ TEST_F(CadastroVariacaoCambialTest, AnythingImportedMakesTheDemonstrativeFilled)
     const Caso casos[] = {
         {"in reais", [](const CadastroVariacaoCambial& c,
                         const IdDeclaracao& i) { c.incluir(i, std::make_unique<VariacaoCambialReais>()); }},
-        {"in dollars", [](const CadastroVariacaoCambial& c,
-                          const IdDeclaracao& i) { c.incluir(i, std::make_unique<VariacaoCambialMEstrangeira>()); }},
+        {"in dollars",
+         [](const CadastroVariacaoCambial& c, const IdDeclaracao& i) {
+             c.incluir(i, std::make_unique<VariacaoCambialMEstrangeira>());
+         }},
         {"mixed", [](const CadastroVariacaoCambial& c,
                      const IdDeclaracao& i) { c.incluir(i, std::make_unique<VariacaoCambialMista>()); }},
-        {"in cash",
-         [](const CadastroVariacaoCambial& c, const IdDeclaracao& i) { c.incluir(i, std::make_unique<Especie>()); }},
+        {"in cash", [](const CadastroVariacaoCambial& c,
+                       const IdDeclaracao& i) { c.incluir(i, std::make_unique<Especie>()); }},
         {"only the tax on cash",
          [](const CadastroVariacaoCambial& c, const IdDeclaracao& i) {
              TransportesVariacaoCambial t;
