@@ -7,7 +7,6 @@
 #include "core/TMsgErro.hpp"
 #include "model/Declaracao.hpp"
 #include "model/DeclaracaoCompleta.hpp"
-#include "model/IFachadaORVA.hpp"
 #include "model/RendImpostoPago.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
 #include "model/RendTribExclusiva.hpp"
@@ -63,13 +62,13 @@ const IdDeclaracao& exigirCompleta(const IdDeclaracao* id) {
     return i;
 }
 
-DeclaracaoCompleta& declaracaoCompleta(IFachadaORVA& fachada, const IdDeclaracao& id) {
+DeclaracaoCompleta& declaracaoCompleta(IFachadaConversao& fachada, const IdDeclaracao& id) {
     auto* d = dynamic_cast<DeclaracaoCompleta*>(&fachada.recuperarDeclaracao(id));
     if (!d) throw ENaoCompletaOrva(Conversao::kNaoCompleta + Formatador::formatarCpf(id.cpf()));
     return *d;
 }
 
-CalculosResumoCompleta resumoCompleta(IFachadaORVA& fachada, const IdDeclaracao& id) {
+CalculosResumoCompleta resumoCompleta(IFachadaConversao& fachada, const IdDeclaracao& id) {
     CalculosResumoCompleta resumo(id);
     fachada.preencherResumoCompleta(id, resumo);
     return resumo;
@@ -84,7 +83,7 @@ double isentosDigitadosTitular(const RendIsentosNaoTributaveis& r) {
                       r.totalAvisos());
 }
 
-void completaParaSimplificada(IFachadaORVA& fachada, const IdDeclaracao& id) {
+void completaParaSimplificada(IFachadaConversao& fachada, const IdDeclaracao& id) {
     const DeclaracaoCompleta& completa = declaracaoCompleta(fachada, id);
     RendImpostoPago& demais = fachada.rendImpostoPago(id);
     demais.setRendTribPF(completa.rendimentosPF(kTitular) + completa.rendimentosExterior(kTitular));
@@ -109,7 +108,7 @@ void completaParaSimplificada(IFachadaORVA& fachada, const IdDeclaracao& id) {
     fachada.salvarRendImpostoPago(id);
 }
 
-void simplificadaParaCompleta(IFachadaORVA& fachada, const IdDeclaracao& id) {
+void simplificadaParaCompleta(IFachadaConversao& fachada, const IdDeclaracao& id) {
     // A return converted before it ever had the ficha carries nothing from it.
     const RendImpostoPago demais = fachada.existeRendImpostoPago(id) ? fachada.rendImpostoPago(id) : RendImpostoPago();
     fachada.rendTribExclusiva(id).setRendDependentes(demais.rendTribExclusivaDependentes());
@@ -120,7 +119,7 @@ void simplificadaParaCompleta(IFachadaORVA& fachada, const IdDeclaracao& id) {
 
 }  // namespace
 
-bool Conversao::podeConverter(IFachadaORVA& fachada, const IdDeclaracao* id) {
+bool Conversao::podeConverter(IFachadaConversao& fachada, const IdDeclaracao* id) {
     const IdDeclaracao& i = exigirId(id);
     if (i.retificadora() == kSim && !TMsgErro::perguntar(kPerguntaRetificadora)) {
         TMsgErro::mostrarInformacao(kConversaoCancelada);
@@ -133,7 +132,7 @@ bool Conversao::podeConverter(IFachadaORVA& fachada, const IdDeclaracao* id) {
     return true;
 }
 
-bool Conversao::converter(IFachadaORVA& fachada, IdDeclaracao* id) {
+bool Conversao::converter(IFachadaConversao& fachada, IdDeclaracao* id) {
     IdDeclaracao& original = exigirId(id);
     if (!TMsgErro::perguntarProsseguir(kConfirmacaoConversao)) return false;
 
@@ -160,7 +159,7 @@ bool Conversao::converter(IFachadaORVA& fachada, IdDeclaracao* id) {
     return true;
 }
 
-double Conversao::saldoSimulado(IFachadaORVA& fachada, const IdDeclaracao* id) {
+double Conversao::saldoSimulado(IFachadaConversao& fachada, const IdDeclaracao* id) {
     const IdDeclaracao& i = exigirCompleta(id);
     const CalculosResumoCompleta resumo = resumoCompleta(fachada, i);
     const double rendimentos = resumo.totalRendimentosTributaveis + fachada.ajusteSimulacaoSimplificadaAR(i);
@@ -171,7 +170,7 @@ double Conversao::saldoSimulado(IFachadaORVA& fachada, const IdDeclaracao* id) {
     return arredondar(resumo.totalImpostoPago - imposto);
 }
 
-double Conversao::saldoAtual(IFachadaORVA& fachada, const IdDeclaracao* id) {
+double Conversao::saldoAtual(IFachadaConversao& fachada, const IdDeclaracao* id) {
     const IdDeclaracao& i = exigirCompleta(id);
     const CalculosResumoCompleta resumo = resumoCompleta(fachada, i);
     return arredondar(resumo.totalImpostoPago - resumo.impostoDevido);
@@ -189,7 +188,7 @@ std::string Conversao::textoOferta(const ResultadoModelos& r) {
            "Deseja que o programa transfira os dados da declaração completa para a declaração simplificada?";
 }
 
-bool Conversao::oferecerSimplificada(IFachadaORVA& fachada, IdDeclaracao* id) {
+bool Conversao::oferecerSimplificada(IFachadaConversao& fachada, IdDeclaracao* id) {
     const IdDeclaracao& i = exigirId(id);
     // A tax paid abroad has no credit in the simplified model.
     if (!i.completa() || declaracaoCompleta(fachada, i).impostoPagoExteriorInformado() > 0.0) return false;
@@ -215,7 +214,7 @@ bool Conversao::oferecerSimplificada(IFachadaORVA& fachada, IdDeclaracao* id) {
     return podeConverter(fachada, id) && converter(fachada, id);
 }
 
-Conversao::OpcaoPrejuizoRural Conversao::opcaoPrejuizoRural(IFachadaORVA& fachada, IdDeclaracao* id,
+Conversao::OpcaoPrejuizoRural Conversao::opcaoPrejuizoRural(IFachadaConversao& fachada, IdDeclaracao* id,
                                                              LocalAtividadeRural local) {
     exigirId(id);
     PedidoDialogo pedido;

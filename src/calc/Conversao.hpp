@@ -6,14 +6,17 @@
 // through the message service, and holds no state of its own. The identity is
 // the caller's own copy (the main window's, orvacli's): the conversion updates
 // its model and clears its written mark.
+//
+// Each operation takes the program's facade, or the part of it the conversion
+// uses (IFachadaConversao).
 #include <string>
 
+#include "calc/FachadaConversao.hpp"
+#include "calc/IFachadaConversao.hpp"
 #include "model/IDemonstrativoAtividadeRural.hpp"
 #include "model/IdDeclaracao.hpp"
 
 namespace orva {
-
-class IFachadaORVA;
 
 class Conversao {
 public:
@@ -22,21 +25,21 @@ public:
 
     // Whether the return may change model: a rectifying return and a complete
     // return with a rural loss to compensate each ask a question that may stop it.
-    static bool podeConverter(IFachadaORVA& fachada, const IdDeclaracao* id);
+    static bool podeConverter(IFachadaConversao& fachada, const IdDeclaracao* id);
 
     // Asks for confirmation and converts the return to the other model; answers
     // whether it was converted. Afterwards the converted return is the open one.
-    static bool converter(IFachadaORVA& fachada, IdDeclaracao* id);
+    static bool converter(IFachadaConversao& fachada, IdDeclaracao* id);
 
     // Tax paid less tax due of a complete return as if it were simplified, and
     // as it is. Raise ENaoCompletaOrva for a return of the simplified model.
-    static double saldoSimulado(IFachadaORVA& fachada, const IdDeclaracao* id);
-    static double saldoAtual(IFachadaORVA& fachada, const IdDeclaracao* id);
+    static double saldoSimulado(IFachadaConversao& fachada, const IdDeclaracao* id);
+    static double saldoAtual(IFachadaConversao& fachada, const IdDeclaracao* id);
 
     // Before an original complete return is written for delivery: when the
     // simplified model is more favourable, offers the conversion. Answers
     // whether the return was converted.
-    static bool oferecerSimplificada(IFachadaORVA& fachada, IdDeclaracao* id);
+    static bool oferecerSimplificada(IFachadaConversao& fachada, IdDeclaracao* id);
 
     // The figures of the offer, as its dialog shows them.
     struct ResultadoModelos {
@@ -54,8 +57,34 @@ public:
         ConvertidaCompleta,     // the return was converted: the ficha is not shown
         Recusada,               // the conversion was refused: the return stays simplified
     };
-    static OpcaoPrejuizoRural opcaoPrejuizoRural(IFachadaORVA& fachada, IdDeclaracao* id,
+    static OpcaoPrejuizoRural opcaoPrejuizoRural(IFachadaConversao& fachada, IdDeclaracao* id,
                                                   LocalAtividadeRural local);
+
+    // The same operations on the program's facade.
+    static bool podeConverter(IFachadaORVA& fachada, const IdDeclaracao* id) {
+        FachadaConversao f(fachada);
+        return podeConverter(f, id);
+    }
+    static bool converter(IFachadaORVA& fachada, IdDeclaracao* id) {
+        FachadaConversao f(fachada);
+        return converter(f, id);
+    }
+    static double saldoSimulado(IFachadaORVA& fachada, const IdDeclaracao* id) {
+        FachadaConversao f(fachada);
+        return saldoSimulado(f, id);
+    }
+    static double saldoAtual(IFachadaORVA& fachada, const IdDeclaracao* id) {
+        FachadaConversao f(fachada);
+        return saldoAtual(f, id);
+    }
+    static bool oferecerSimplificada(IFachadaORVA& fachada, IdDeclaracao* id) {
+        FachadaConversao f(fachada);
+        return oferecerSimplificada(f, id);
+    }
+    static OpcaoPrejuizoRural opcaoPrejuizoRural(IFachadaORVA& fachada, IdDeclaracao* id, LocalAtividadeRural local) {
+        FachadaConversao f(fachada);
+        return opcaoPrejuizoRural(f, id, local);
+    }
 };
 
 }  // namespace orva
