@@ -13,10 +13,6 @@ namespace orva {
 template <class T>
 class ColecaoPropria : public Colecao<const T> {
 public:
-    ColecaoPropria() = default;
-    ColecaoPropria(ColecaoPropria&&) noexcept = default;
-    ColecaoPropria& operator=(ColecaoPropria&&) noexcept = default;
-
     // The entry goes to the end of the list.
     void incluir(T entrada) {
         proprias_.push_back(std::make_unique<T>(std::move(entrada)));
