@@ -16,6 +16,7 @@ class TORVANavigator : public QWidget {
     Q_OBJECT
 public:
     enum Botao { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh };
+    Q_ENUM(Botao)
     static constexpr int kBotoes = 10;
     static constexpr int kLarguraPadrao = 241;
     static constexpr int kAlturaPadrao = 25;

@@ -1,0 +1,447 @@
+// The main window: the tree of each model, opening and closing a return, the
+// navigation, the commands that depend on the catalogue, the confirmation of a
+// large balance and the last-resort handler of exceptions.
+#include <QAction>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "AmbienteUi.hpp"
+#include "ui/AplicacaoORVA.hpp"
+#include "ui/TFMPrincipal.hpp"
+#include "ui/TFrameGenerico.hpp"
+#include "ui/TFrameIndisponivel.hpp"
+
+using namespace orva;
+using teste_ui::identidade;
+
+namespace {
+
+// The tree as "depth|caption" lines, in tree order.
+QStringList linhasDaArvore(const QTreeWidget& arvore) {
+    QStringList linhas;
+    std::function<void(const QTreeWidgetItem*, int)> visitar = [&](const QTreeWidgetItem* no, int nivel) {
+        linhas << QString::number(nivel) + "|" + no->text(0);
+        for (int i = 0; i < no->childCount(); ++i) visitar(no->child(i), nivel + 1);
+    };
+    for (int i = 0; i < arvore.topLevelItemCount(); ++i) visitar(arvore.topLevelItem(i), 0);
+    return linhas;
+}
+
+const QStringList kRaizesComuns = {
+    "0|Atividade Rural",
+    "1|Brasil",
+    "2|Dados e Identificação do Imóvel Explorado - Brasil",
+    "2|Receitas e Despesas - Brasil",
+    "2|Apuração do Resultado - Brasil",
+    "2|Movimentação do Rebanho - Brasil",
+    "2|Bens da Atividade Rural - Brasil",
+    "2|Dívidas Vinculadas à Atividade Rural - Brasil",
+    "1|Exterior",
+    "2|Dados e Identificação do Imóvel Explorado - Exterior",
+    "2|Receitas e Despesas - Exterior",
+    "2|Apuração do Resultado - Exterior",
+    "2|Movimentação do Rebanho - Exterior",
+    "2|Bens da Atividade Rural - Exterior",
+    "2|Dívidas Vinculadas à Atividade Rural - Exterior",
+    "0|Ganhos de Capital",
+    "1|Ganhos de Capital - Bens Imóveis",
+    "1|Ganhos de Capital - Bens Móveis",
+    "1|Ganhos de Capital - Participações Societárias",
+    "0|Moeda Estrangeira",
+    "1|Bens, Direitos ou Aplicações Financeiras",
+    "2|Rend. Auferidos em Reais",
+    "2|Rend. Auferidos em Moeda Estrangeira",
+    "2|Rend. Auferidos em Reais e em Moeda Estrangeira",
+    "1|Espécie",
+    "0|Renda Variável",
+};
+
+QStringList textos(const ServicoMensagensRoteirizado& mensagens) {
+    QStringList lista;
+    for (const auto& t : mensagens.textos()) lista << QString::fromStdString(t);
+    return lista;
+}
+
+class Janela {
+public:
+    explicit Janela(bool mostrarExcecoes = true) : ambiente(mostrarExcecoes) {
+        janela = std::make_unique<TFMPrincipal>();
+        janela->setEncerramento([this] { ++encerramentos; });
+        ambiente.mensagens->limpar();
+    }
+    ~Janela() {
+        janela.reset();
+        TFrameGenerico::destruirTodas();
+    }
+    teste_ui::AmbienteUi ambiente;
+    teste_ui::PortaMemoria porta;
+    std::unique_ptr<TFMPrincipal> janela;
+    int encerramentos = 0;
+};
+
+}  // namespace
+
+class TestePrincipal : public QObject {
+    Q_OBJECT
+private slots:
+    void arvoreDoModelo_data();
+    void arvoreDoModelo();
+    void abrirMostraIdentificacao();
+    void noSemFichaMostraOProximo();
+    void ruralBrasilEExteriorDividemOFrame();
+    void anteriorEProximo();
+    void menuFichasListaOsIrmaos();
+    void catalogoVazioDesabilitaComandos();
+    void fecharVoltaAoEstadoInicial();
+    void confirmacaoDoSaldo_data();
+    void confirmacaoDoSaldo();
+    void comandoQueFechaPedeConsentimento();
+    void tratadorDeExcecoes_data();
+    void tratadorDeExcecoes();
+    void excecaoDeUmEventoChegaAoTratador();
+    void irParaPendencia();
+};
+
+void TestePrincipal::arvoreDoModelo_data() {
+    QTest::addColumn<bool>("completa");
+    QTest::addColumn<QStringList>("linhas");
+    QTest::newRow("completa") << true
+                              << (QStringList{"0|Declaração Completa",
+                                              "1|Identificação do Contribuinte",
+                                              "1|Outras Informações Obrigatórias",
+                                              "1|Rend. Trib. Receb. de PJ",
+                                              "2|pelo Titular",
+                                              "2|pelos Dependentes",
+                                              "1|Rend. Trib. Receb. de PF/Exterior",
+                                              "2|pelo Titular",
+                                              "2|pelos Dependentes",
+                                              "1|Rend. Isentos e não-tributáveis",
+                                              "1|Rend. Sujeitos à Trib. Exclusiva/Definitiva",
+                                              "1|Imposto Pago",
+                                              "1|Dependentes",
+                                              "1|Pagamentos e Doações Efetuados",
+                                              "1|Bens e Direitos",
+                                              "1|Dívidas e Ônus Reais",
+                                              "1|Informações do Cônjuge",
+                                              "1|Espólio"}
+                                  << kRaizesComuns
+                                  << QStringList{"0|Resumo da Declaração", "1|Rendimentos Tributáveis e Deduções",
+                                                 "1|Cálculo do Imposto", "1|Outras informações"});
+    QTest::newRow("simplificada") << false
+                                  << (QStringList{"0|Declaração Simplificada",
+                                                  "1|Identificação do Contribuinte",
+                                                  "1|Outras Informações Obrigatórias",
+                                                  "1|Rend. Trib. Receb. de PJ",
+                                                  "2|pelo Titular",
+                                                  "2|pelos Dependentes",
+                                                  "1|Demais Rendimentos e Imposto Pago",
+                                                  "2|do Titular",
+                                                  "2|dos Dependentes",
+                                                  "1|Transportes",
+                                                  "1|Dependentes",
+                                                  "1|Bens e Direitos",
+                                                  "1|Dívidas e Ônus Reais",
+                                                  "1|Informações do Cônjuge",
+                                                  "1|Espólio"}
+                                      << kRaizesComuns << QStringList{"0|Resumo da Declaração"});
+}
+
+void TestePrincipal::arvoreDoModelo() {
+    QFETCH(bool, completa);
+    QFETCH(QStringList, linhas);
+    Janela j;
+    j.janela->abrirDeclaracao(identidade(completa));
+    QCOMPARE(linhasDaArvore(*j.janela->arvore()), linhas);
+    // The first root is open; so is the complete summary.
+    QVERIFY(j.janela->arvore()->topLevelItem(0)->isExpanded());
+    QVERIFY(!j.janela->arvore()->topLevelItem(1)->isExpanded());
+    if (completa) QVERIFY(j.janela->arvore()->topLevelItem(5)->isExpanded());
+}
+
+void TestePrincipal::abrirMostraIdentificacao() {
+    Janela j;
+    j.janela->abrirDeclaracao(identidade(true, "11144477735", "MARIA DA SILVA"));
+    QCOMPARE(j.janela->arvore()->currentItem()->text(0), QStringLiteral("Identificação do Contribuinte"));
+    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Identificação do Contribuinte"));
+    QCOMPARE(j.janela->windowTitle(), QStringLiteral("ORVA 2004 - 111.444.777-35 - MARIA DA SILVA"));
+    QVERIFY(j.janela->acao("acCompleta")->isVisible());
+    QVERIFY(!j.janela->acao("acSimplificada")->isVisible());
+    QVERIFY(j.janela->acao("acMensalino")->isEnabled());
+    QCOMPARE(j.janela->acao("acConverter")->text(), QStringLiteral("Converter Declaração para Simplificada"));
+    // A ficha not yet in the program says so, under its own name.
+    auto* frame = dynamic_cast<TFrameIndisponivel*>(j.janela->frameAtual());
+    QVERIFY(frame);
+    QVERIFY(frame->isVisibleTo(j.janela.get()));
+    QCOMPARE(frame->nome(), QStringLiteral("Identificação do Contribuinte"));
+    QVERIFY(j.ambiente.log().contains("Abrindo declaração 111.444.777-35"));
+    QVERIFY(j.ambiente.log().contains("Ativando Identificação do Contribuinte"));
+
+    j.janela->abrirDeclaracao(identidade(false, "11144477735", "MARIA DA SILVA"));
+    QVERIFY(j.janela->acao("acSimplificada")->isVisible());
+    QVERIFY(!j.janela->acao("acMensalino")->isEnabled());
+    QCOMPARE(j.janela->acao("acConverter")->text(), QStringLiteral("Converter Declaração  para Completa"));
+}
+
+void TestePrincipal::noSemFichaMostraOProximo() {
+    Janela j;
+    j.janela->abrirDeclaracao(identidade(true));
+    QVERIFY(j.janela->navegarPorTitulo("Atividade Rural"));
+    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Dados e Identificação do Imóvel Explorado - Brasil"));
+    // A click on a grouping node does the same.
+    QTreeWidgetItem* pj = j.janela->arvore()->topLevelItem(0)->child(2);
+    QCOMPARE(pj->text(0), QStringLiteral("Rend. Trib. Receb. de PJ"));
+    j.janela->arvore()->setCurrentItem(pj);
+    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Rendimentos Tributáveis Recebidos de PJ pelo Titular"));
+    QCOMPARE(j.janela->arvore()->currentItem()->text(0), QStringLiteral("pelo Titular"));
+}
+
+void TestePrincipal::ruralBrasilEExteriorDividemOFrame() {
+    Janela j;
+    j.janela->abrirDeclaracao(identidade(true));
+    j.janela->navegarPorTitulo("Bens da Atividade Rural - Brasil");
+    TFrameGenerico* brasil = j.janela->frameAtual();
+    j.janela->navegarPorTitulo("Bens da Atividade Rural - Exterior");
+    QCOMPARE(j.janela->frameAtual(), brasil);
+    QCOMPARE(brasil->nome(), QStringLiteral("Bens da Atividade Rural - Brasil"));
+    QCOMPARE(TFrameGenerico::detentores(brasil->classe()), 1);
+    j.janela->navegarPorTitulo("Receitas e Despesas - Brasil");
+    TFrameGenerico* receitas = j.janela->frameAtual();
+    j.janela->navegarPorTitulo("Receitas e Despesas - Exterior");
+    QVERIFY(j.janela->frameAtual() != receitas);
+    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Receitas e Despesas - Exterior"));
+}
+
+void TestePrincipal::anteriorEProximo() {
+    Janela j;
+    j.janela->abrirDeclaracao(identidade(true));
+    QAction* anterior = j.janela->acao("acAnterior");
+    QAction* proximo = j.janela->acao("acProximo");
+    // On the first ficha there is no way back to the model's root.
+    QVERIFY(!anterior->isEnabled());
+    QVERIFY(proximo->isEnabled());
+    j.janela->fichaAnterior();
+    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Identificação do Contribuinte"));
+    j.janela->proximaFicha();
+    j.janela->proximaFicha();  // over "Rend. Trib. Receb. de PJ", which has no ficha
+    QCOMPARE(j.janela->arvore()->currentItem()->text(0), QStringLiteral("pelo Titular"));
+    QVERIFY(anterior->isEnabled());
+    j.janela->navegarPorTitulo("Outras informações");
+    QVERIFY(!proximo->isEnabled());
+    j.janela->proximaFicha();
+    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Outras informações"));
+    j.janela->navegarPorTitulo("Ganhos de Capital - Bens Imóveis");
+    j.janela->fichaAnterior();  // over "Ganhos de Capital", to the last rural ficha
+    QCOMPARE(j.janela->arvore()->currentItem()->text(0), QStringLiteral("Dívidas Vinculadas à Atividade Rural - Exterior"));
+
+    // The drop-down menus: siblings of the node and of each ancestor, nearest first.
+    j.janela->navegarPorTitulo("Ganhos de Capital - Bens Móveis");
+    const std::vector<QString> antes{"Ganhos de Capital - Bens Imóveis", "Atividade Rural", "Declaração Completa"};
+    QCOMPARE(j.janela->itensMenuAnterior(), antes);
+    const std::vector<QString> depois{"Ganhos de Capital - Participações Societárias", "Moeda Estrangeira",
+                                      "Renda Variável", "Resumo da Declaração"};
+    QCOMPARE(j.janela->itensMenuProximo(), depois);
+}
+
+void TestePrincipal::menuFichasListaOsIrmaos() {
+    Janela j;
+    j.janela->abrirDeclaracao(identidade(true));
+    QVERIFY(j.janela->menuFichas()->menuAction()->isVisible());
+    QCOMPARE(j.janela->menuFichas()->actions().size(), 13);
+    j.janela->navegarPorTitulo("Rend. Trib. Receb. de PF/Exterior");
+    const auto acoes = j.janela->menuFichas()->actions();
+    QCOMPARE(acoes.size(), 2);
+    // "pelos Dependentes" of this group, not the first node of that caption.
+    acoes[1]->trigger();
+    QCOMPARE(j.janela->arvore()->currentItem()->parent()->text(0), QStringLiteral("Rend. Trib. Receb. de PF/Exterior"));
+    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior"));
+    // A root that is a ficha itself hides the menu.
+    j.janela->navegarPorTitulo("Renda Variável");
+    QVERIFY(!j.janela->menuFichas()->menuAction()->isVisible());
+}
+
+void TestePrincipal::catalogoVazioDesabilitaComandos() {
+    const QStringList dependentes{"acAbrir", "acExcluir", "acGravarEntrega", "acCopiaGravar", "acImprimirDeclaracao",
+                                  "acImprimirDarf"};
+    {
+        Janela j;
+        for (const auto& nome : dependentes) QVERIFY2(!j.janela->acao(nome)->isEnabled(), qPrintable(nome));
+        QVERIFY(j.janela->acao("acNova")->isEnabled());
+        QVERIFY(j.janela->acao("acCopiaRestaurar")->isEnabled());
+    }
+    Janela j;
+    j.porta.ids.push_back(identidade(true));
+    j.janela = std::make_unique<TFMPrincipal>();
+    for (const auto& nome : dependentes) QVERIFY2(j.janela->acao(nome)->isEnabled(), qPrintable(nome));
+}
+
+void TestePrincipal::fecharVoltaAoEstadoInicial() {
+    Janela j;
+    j.janela->abrirDeclaracao(identidade(true));
+    TFrameGenerico* frame = j.janela->frameAtual();
+    const std::string classe = frame->classe();
+    j.janela->fecharDeclaracao();
+    QVERIFY(!j.janela->declaracaoAberta());
+    QCOMPARE(j.janela->windowTitle(), QStringLiteral("ORVA 2004 "));
+    QCOMPARE(j.janela->tituloFicha(), QString());
+    QCOMPARE(j.janela->arvore()->topLevelItemCount(), 0);
+    QVERIFY(!j.janela->menuFichas()->menuAction()->isVisible());
+    QVERIFY(!j.janela->acao("acFechar")->isEnabled());
+    QCOMPARE(TFrameGenerico::detentores(classe), 0);
+    QCOMPARE(j.porta.reinicios, 1);
+    QVERIFY(j.ambiente.log().contains("Fechando declaração 111.444.777-35"));
+    QVERIFY(j.ambiente.log().contains("Desativando Identificação do Contribuinte"));
+}
+
+void TestePrincipal::confirmacaoDoSaldo_data() {
+    QTest::addColumn<double>("rendimento");
+    QTest::addColumn<double>("retido");
+    QTest::addColumn<QString>("pergunta");
+    // Tax of the year on 1,000,000.00: 27.5% less 5,076.90.
+    QTest::newRow("a pagar") << 1000000.0 << 0.0
+                             << "De acordo com os dados digitados, o imposto a pagar é R$269.923,10. Confirma esta "
+                                "informação?";
+    QTest::newRow("a restituir") << 100000.0 << 300000.0
+                                 << "De acordo com os dados digitados, o imposto a restituir é R$277.576,90. Confirma "
+                                    "esta informação?";
+    QTest::newRow("abaixo do limite") << 100000.0 << 0.0 << "";
+}
+
+void TestePrincipal::confirmacaoDoSaldo() {
+    QFETCH(double, rendimento);
+    QFETCH(double, retido);
+    QFETCH(QString, pergunta);
+    Janela j;
+    const IdDeclaracao id = identidade(true);
+    j.porta.ids.push_back(id);
+    j.porta.recuperarDeclaracao(id);
+    j.porta.ambiente.rendimentoPJ(j.porta.idAberta, Beneficiario::Titular, rendimento, retido);
+    j.janela->abrirDeclaracao(id);
+
+    if (pergunta.isEmpty()) {
+        j.janela->comandoFechar();
+        QCOMPARE(textos(*j.ambiente.mensagens), QStringList());
+        QVERIFY(!j.janela->declaracaoAberta());
+        return;
+    }
+    // "No" keeps the return open on the tax computation.
+    j.ambiente.mensagens->enfileirar(BotaoMsg::Nao);
+    j.janela->comandoFechar();
+    QCOMPARE(textos(*j.ambiente.mensagens), QStringList{pergunta});
+    QVERIFY(j.janela->declaracaoAberta());
+    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Cálculo do Imposto"));
+    // Asked once only.
+    j.janela->comandoFechar();
+    QCOMPARE(textos(*j.ambiente.mensagens).size(), 1);
+    QVERIFY(!j.janela->declaracaoAberta());
+}
+
+void TestePrincipal::comandoQueFechaPedeConsentimento() {
+    Janela j;
+    j.porta.ids.push_back(identidade(true));
+    j.janela = std::make_unique<TFMPrincipal>();
+    j.ambiente.mensagens->limpar();
+    j.janela->abrirDeclaracao(identidade(true));
+    j.ambiente.mensagens->enfileirar(BotaoMsg::Nao);
+    j.janela->acao("acNova")->trigger();
+    QCOMPARE(textos(*j.ambiente.mensagens),
+             QStringList{"Para criar uma nova declaração, é necessário fechar a atual. Deseja fechar?"});
+    QVERIFY(j.janela->declaracaoAberta());
+
+    j.ambiente.mensagens->limpar();
+    j.ambiente.mensagens->enfileirar(BotaoMsg::Sim);
+    j.janela->acao("acAbrir")->trigger();
+    QVERIFY(!j.janela->declaracaoAberta());
+    QCOMPARE(textos(*j.ambiente.mensagens),
+             (QStringList{"Para abrir uma declaração, é necessário fechar a atual. Deseja fechar?",
+                          QString::fromUtf8(DialogosPrincipal::kIndisponivel)}));
+}
+
+void TestePrincipal::tratadorDeExcecoes_data() {
+    QTest::addColumn<std::function<void()>>("lancar");
+    QTest::addColumn<bool>("mostrarExcecoes");
+    QTest::addColumn<QStringList>("dialogos");
+    QTest::addColumn<bool>("fechada");
+    QTest::addColumn<bool>("encerrado");
+    QTest::addColumn<QString>("log");
+
+    QTest::newRow("armazenamento")
+        << std::function<void()>([] { throw ERepositorioXMLError("Repositório XML - Erro ao gravar DEC11144477735.xml"); })
+        << false
+        << QStringList{"Repositório XML - Erro ao gravar DEC11144477735.xml.", "A declaração atual foi fechada."}
+        << true << false << "EXCEÇÃO ---> Repositório XML - Erro ao gravar DEC11144477735.xml";
+    QTest::newRow("tabela corrompida") << std::function<void()>([] { throw EInOutBasesError("BANCOS.TAB"); })
+                                       << false << QStringList{"Arquivo corrompido: BANCOS.TAB."} << false << true
+                                       << "EXCEÇÃO ---> BANCOS.TAB";
+    QTest::newRow("outra, mostrada") << std::function<void()>([] { throw EErroOrva("Valor negativo"); }) << true
+                                     << QStringList{"Mensagem de exceção não tratada :\r--> Valor negativo."} << false
+                                     << false << "EXCEÇÃO ---> Valor negativo";
+    QTest::newRow("outra, não mostrada") << std::function<void()>([] { throw EErroOrva("Valor negativo"); }) << false
+                                         << QStringList{} << false << false << "EXCEÇÃO ---> Valor negativo";
+    QTest::newRow("sem mensagem") << std::function<void()>([] { throw std::runtime_error(""); }) << true
+                                  << QStringList{} << false << false << "EXCEÇÃO ---> ";
+    QTest::newRow("alheia") << std::function<void()>([] { throw 42; }) << true << QStringList{} << false << false
+                            << "EXCEÇÃO ---> ";
+}
+
+void TestePrincipal::tratadorDeExcecoes() {
+    QFETCH(std::function<void()>, lancar);
+    QFETCH(bool, mostrarExcecoes);
+    QFETCH(QStringList, dialogos);
+    QFETCH(bool, fechada);
+    QFETCH(bool, encerrado);
+    QFETCH(QString, log);
+    Janela j(mostrarExcecoes);
+    j.janela->abrirDeclaracao(identidade(true));
+    try {
+        lancar();
+    } catch (...) {
+        j.janela->tratarExcecao(std::current_exception());
+    }
+    QCOMPARE(textos(*j.ambiente.mensagens), dialogos);
+    QCOMPARE(j.janela->declaracaoAberta() == nullptr, fechada);
+    QCOMPARE(j.encerramentos, encerrado ? 1 : 0);
+    QVERIFY2(j.ambiente.log().contains(log), qPrintable(j.ambiente.log()));
+}
+
+void TestePrincipal::excecaoDeUmEventoChegaAoTratador() {
+    Janela j;
+    j.janela->abrirDeclaracao(identidade(true));
+    QTimer::singleShot(0, j.janela.get(), [] { throw ERepositorioXMLError("Repositório XML - disco cheio"); });
+    QTRY_VERIFY(!j.janela->declaracaoAberta());
+    QCOMPARE(textos(*j.ambiente.mensagens),
+             (QStringList{"Repositório XML - disco cheio.", "A declaração atual foi fechada."}));
+}
+
+void TestePrincipal::irParaPendencia() {
+    Janela j;
+    const IdDeclaracao id = identidade(true);
+    struct Caso {
+        const char* ficha;
+        const char* no;
+        const char* pai;
+    };
+    const Caso casos[] = {
+        {"Imposto Pago", "Imposto Pago", "Declaração Completa"},
+        {"Rendimentos Tributáveis Recebidos de PJ pelos Dependentes", "pelos Dependentes", "Rend. Trib. Receb. de PJ"},
+        {"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "pelo Titular",
+         "Rend. Trib. Receb. de PF/Exterior"},
+        {"Bens da Atividade Rural - Exterior", "Bens da Atividade Rural - Exterior", "Exterior"},
+        {"Apuração do Resultado - Brasil", "Apuração do Resultado - Brasil", "Brasil"},
+    };
+    for (const Caso& c : casos) {
+        // With no return open the return is opened first.
+        j.janela->irParaPendencia(id, Pendencia(true, 0, "mensagem", "campo", c.ficha));
+        QVERIFY(j.janela->declaracaoAberta());
+        QCOMPARE(j.janela->arvore()->currentItem()->text(0), QString::fromUtf8(c.no));
+        QCOMPARE(j.janela->arvore()->currentItem()->parent()->text(0), QString::fromUtf8(c.pai));
+    }
+}
+
+int main(int argc, char** argv) {
+    AplicacaoORVA aplicacao(argc, argv);
+    TestePrincipal teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "TestePrincipal.moc"
