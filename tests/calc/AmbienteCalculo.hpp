@@ -16,6 +16,7 @@
 #include "calc/IFachadaConversao.hpp"
 #include "core/Excecoes.hpp"
 #include "core/ServicoMensagensRoteirizado.hpp"
+#include "core/TClasseStr.hpp"
 #include "core/TMsgErro.hpp"
 #include "model/CadastroDeclaracoes.hpp"
 #include "model/IRepositorioDeclaracao.hpp"
@@ -26,6 +27,13 @@ using teste_declaracao::AmbienteDeclaracao;
 
 constexpr Beneficiario kTitular = Beneficiario::Titular;
 constexpr Beneficiario kDependentes = Beneficiario::Dependentes;
+
+// Fills a complete return whose tax is 3173.10 (income of 30000.00, no
+// deduction) with the withheld tax that leaves the balance asked for
+// (negative for a refund).
+inline void saldoDe(AmbienteDeclaracao& amb, const IdDeclaracao& id, double saldo) {
+    amb.rendimentoPJ(id, kTitular, 30000.00, TClasseStr::arredondar(3173.10 - saldo));
+}
 
 // The store of returns. Like the XML store, it keeps the return's own fields
 // (quotas, bank data, the two amounts of the complete model) when it saves, and
