@@ -11,8 +11,9 @@
 namespace orva {
 
 void BemAR::validarCodigo() const {
-    exigirNaTabela([this] { IConsultaTabelas::atual().verificarElemento(TabelaReferencia::TipoBensAR, codigo_); },
-                   "Código de bem inválido");
+    exigirNaTabela(
+        [this] { IConsultaTabelas::atual().verificarElemento(TabelaReferencia::TipoBensAR, codigo_); },
+        "Código de bem inválido");
 }
 
 void BemAR::validarPaisBem() const { TabelasAR::exigirPais(paisBem_, "Código de país inválido"); }
@@ -20,7 +21,8 @@ void BemAR::validarPaisBem() const { TabelasAR::exigirPais(paisBem_, "Código de
 void BemAR::validarDiscriminacao() const {
     if (TClasseStr::trim(discriminacao_).empty())
         throw EErroOrva(
-            "Preencha o campo de discriminação com descrição, data e valor de aquisição e de venda, quando for o "
+            "Preencha o campo de discriminação com descrição, data e valor de aquisição e de venda, quando "
+            "for o "
             "caso.");
 }
 

@@ -11,7 +11,9 @@ public:
     using CadastroListaAR::CadastroListaAR;
 
     // At least one property is identified for the place.
-    bool temImovel(const IdDeclaracao& id, LocalAtividadeRural local) const { return quantidade(id, local) > 0; }
+    bool temImovel(const IdDeclaracao& id, LocalAtividadeRural local) const {
+        return quantidade(id, local) > 0;
+    }
 };
 
 }  // namespace orva

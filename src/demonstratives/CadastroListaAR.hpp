@@ -31,7 +31,9 @@ public:
     void excluir(const IdDeclaracao& id, LocalAtividadeRural local, Item* item) const {
         repositorio(local).excluir(id, item);
     }
-    void atualizar(const IdDeclaracao& id, LocalAtividadeRural local) const { repositorio(local).atualizar(id); }
+    void atualizar(const IdDeclaracao& id, LocalAtividadeRural local) const {
+        repositorio(local).atualizar(id);
+    }
     void salvar(const IdDeclaracao& id, LocalAtividadeRural local) const { repositorio(local).salvar(id); }
     void alterarOrdem(const IdDeclaracao& id, LocalAtividadeRural local, int ordem) const {
         repositorio(local).alterarOrdem(id, ordem);
@@ -42,7 +44,9 @@ public:
         exterior_.salvar(id);
     }
 
-    int quantidade(const IdDeclaracao& id, LocalAtividadeRural local) const { return listar(id, local)->contar(); }
+    int quantidade(const IdDeclaracao& id, LocalAtividadeRural local) const {
+        return listar(id, local)->contar();
+    }
 
     // The issues of every item, Brazil then abroad, each list numbered from 1.
     void verificarPendencias(const IdDeclaracao& id, ListaPendencias& lista) const {

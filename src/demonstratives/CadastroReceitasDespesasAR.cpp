@@ -7,7 +7,9 @@ constexpr int kPrimeiroMes = 1;
 constexpr int kUltimoMes = 12;
 }  // namespace
 
-ReceitasDespesasAR* CadastroReceitasDespesasAR::mes(const IdDeclaracao& id, int m) const { return meses(id)->mes(m); }
+ReceitasDespesasAR* CadastroReceitasDespesasAR::mes(const IdDeclaracao& id, int m) const {
+    return meses(id)->mes(m);
+}
 
 template <class Valor>
 double CadastroReceitasDespesasAR::somar(const IdDeclaracao& id, Valor valor) const {

@@ -13,10 +13,11 @@ class IdDeclaracao;
 
 class CadastroReceitasDespesasAR {
 public:
-    explicit CadastroReceitasDespesasAR(IRepositorioReceitasDespesasAR& repositorio) : repositorio_(repositorio) {}
+  explicit CadastroReceitasDespesasAR(IRepositorioReceitasDespesasAR& repositorio)
+      : repositorio_(repositorio) {}
 
-    std::shared_ptr<ColecaoReceitasDespesasAR> meses(const IdDeclaracao& id) const {
-        return repositorio_.recuperar(id);
+  std::shared_ptr<ColecaoReceitasDespesasAR> meses(const IdDeclaracao& id) const {
+      return repositorio_.recuperar(id);
     }
     // The row of month m (1 to 12), or nothing.
     ReceitasDespesasAR* mes(const IdDeclaracao& id, int m) const;

@@ -14,9 +14,12 @@ double CadastroReceitasDespesasExteriorAR::totalResultadoDolar(const IdDeclaraca
     return somar(id, [](const ReceitaDespesaExteriorAR& r) { return r.resultadoDolar(); });
 }
 
-bool CadastroReceitasDespesasExteriorAR::temValores(const IdDeclaracao& id) const { return !listar(id)->vazia(); }
+bool CadastroReceitasDespesasExteriorAR::temValores(const IdDeclaracao& id) const {
+    return !listar(id)->vazia();
+}
 
-void CadastroReceitasDespesasExteriorAR::verificarPendencias(const IdDeclaracao& id, ListaPendencias& lista) const {
+void CadastroReceitasDespesasExteriorAR::verificarPendencias(const IdDeclaracao& id,
+                                                             ListaPendencias& lista) const {
     const auto paises = listar(id);
     int item = 0;
     for (const ReceitaDespesaExteriorAR* r : *paises) r->verificarPendencias(lista, ++item);

@@ -36,8 +36,8 @@ ApuracaoRendaVariavel apurarMes(const RendaVariavel& r, const ApuracaoRendaVaria
     a.mes = r.mes();
     a.comum = apurarOperacoes(r.comuns().resultado(),
                               anterior ? anterior->comum.prejuizo : r.resultadoNegativoAnteriorComum());
-    a.dayTrade = apurarOperacoes(r.dayTrade().resultado(),
-                                 anterior ? anterior->dayTrade.prejuizo : r.resultadoNegativoAnteriorDayTrade());
+    a.dayTrade = apurarOperacoes(r.dayTrade().resultado(), anterior ? anterior->dayTrade.prejuizo
+                                                                    : r.resultadoNegativoAnteriorDayTrade());
     a.impostoDevido = a.comum.imposto + a.dayTrade.imposto;
     a.irFonteMes = r.irFonteDayTradeMes();
     a.irFonteAnterior = anterior ? anterior->irFonteACompensar : r.irFonteDayTradeMesesAnteriores();
@@ -156,12 +156,14 @@ double CadastroRendaVariavel::prejuizoAcumulado(const IdDeclaracao& id) const {
     return linhaDoMes(id, kDezembro, [](const A& a) { return a.comum.prejuizo + a.dayTrade.prejuizo; });
 }
 double CadastroRendaVariavel::perdaAnteriorDezembro(const IdDeclaracao& id) const {
-    return linhaDoMes(id, kDezembro, [](const A& a) { return a.comum.perdaAnterior + a.dayTrade.perdaAnterior; });
+    return linhaDoMes(id, kDezembro,
+                      [](const A& a) { return a.comum.perdaAnterior + a.dayTrade.perdaAnterior; });
 }
 
 bool CadastroRendaVariavel::preenchido(const IdDeclaracao& id) const {
     const auto colecao = meses(id);
-    return std::any_of(colecao->begin(), colecao->end(), [](const RendaVariavel* r) { return r->preenchido(); });
+    return std::any_of(colecao->begin(), colecao->end(),
+                       [](const RendaVariavel* r) { return r->preenchido(); });
 }
 
 void CadastroRendaVariavel::verificarPendencias(const IdDeclaracao& id, ListaPendencias& lista) const {

@@ -19,7 +19,9 @@ public:
 
     explicit CadastroRendaVariavel(IRepositorioRendaVariavel& repositorio) : repositorio_(repositorio) {}
 
-    std::shared_ptr<ColecaoRendaVariavel> meses(const IdDeclaracao& id) const { return repositorio_.recuperar(id); }
+    std::shared_ptr<ColecaoRendaVariavel> meses(const IdDeclaracao& id) const {
+        return repositorio_.recuperar(id);
+    }
     // The typed month m (1 to 12), or nothing.
     RendaVariavel* mes(const IdDeclaracao& id, int m) const;
 

@@ -40,7 +40,8 @@ double CadastroResultadoAR::resultadoI(const IdDeclaracao& id, LocalAtividadeRur
     return TClasseStr::arredondar(receitasExterior_.totalResultadoDolar(id) * kCotacaoDolar);
 }
 
-double CadastroResultadoAR::resultadoAposCompensacao(const IdDeclaracao& id, LocalAtividadeRural local) const {
+double CadastroResultadoAR::resultadoAposCompensacao(const IdDeclaracao& id,
+                                                     LocalAtividadeRural local) const {
     return resultadoI(id, local) - recuperar(id, local).prejuizoExercicioAnterior();
 }
 
@@ -66,7 +67,8 @@ double CadastroResultadoAR::prejuizoACompensar(const IdDeclaracao& id, LocalAtiv
 double CadastroResultadoAR::resultadoNaoTributavel(const IdDeclaracao& id, LocalAtividadeRural local) const {
     const ResultadoAR& r = recuperar(id, local);
     const double tributavel = std::max(0.0, resultadoTributavel(id, local));
-    return std::max(0.0, resultadoI(id, local) + r.receitaVendaEntregaFutura() - r.valorAdiantamento() - tributavel);
+    return std::max(
+        0.0, resultadoI(id, local) + r.receitaVendaEntregaFutura() - r.valorAdiantamento() - tributavel);
 }
 
 bool CadastroResultadoAR::temValores(const IdDeclaracao& id, LocalAtividadeRural local) const {

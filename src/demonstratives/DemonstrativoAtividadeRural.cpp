@@ -4,21 +4,26 @@
 
 namespace orva {
 
-double DemonstrativoAtividadeRural::resultadoTributavel(const IdDeclaracao& id, LocalAtividadeRural local) const {
+double DemonstrativoAtividadeRural::resultadoTributavel(const IdDeclaracao& id,
+                                                        LocalAtividadeRural local) const {
     return cadastros_.resultado.resultadoTributavel(id, local);
 }
 
-double DemonstrativoAtividadeRural::resultadoNaoTributavel(const IdDeclaracao& id, LocalAtividadeRural local) const {
+double DemonstrativoAtividadeRural::resultadoNaoTributavel(const IdDeclaracao& id,
+                                                           LocalAtividadeRural local) const {
     return cadastros_.resultado.resultadoNaoTributavel(id, local);
 }
 
-bool DemonstrativoAtividadeRural::temImovelIdentificado(const IdDeclaracao& id, LocalAtividadeRural local) const {
+bool DemonstrativoAtividadeRural::temImovelIdentificado(const IdDeclaracao& id,
+                                                        LocalAtividadeRural local) const {
     return cadastros_.identificacao.temImovel(id, local);
 }
 
-bool DemonstrativoAtividadeRural::temOutraFichaPreenchida(const IdDeclaracao& id, LocalAtividadeRural local) const {
-    const bool receitas = local == LocalAtividadeRural::Brasil ? cadastros_.receitasDespesas.temValores(id)
-                                                               : cadastros_.receitasDespesasExterior.temValores(id);
+bool DemonstrativoAtividadeRural::temOutraFichaPreenchida(const IdDeclaracao& id,
+                                                          LocalAtividadeRural local) const {
+    const bool receitas = local == LocalAtividadeRural::Brasil
+                              ? cadastros_.receitasDespesas.temValores(id)
+                              : cadastros_.receitasDespesasExterior.temValores(id);
     return receitas || cadastros_.resultado.temValores(id, local) ||
            cadastros_.rebanho.temMovimentacao(id, local) || cadastros_.bens.quantidade(id, local) > 0 ||
            cadastros_.dividas.quantidade(id, local) > 0;
@@ -59,8 +64,8 @@ void DemonstrativoAtividadeRural::carregar(const IdDeclaracao& id) const {
 bool DemonstrativoAtividadeRural::preenchida(const IdDeclaracao& id) const {
     const auto& brasil = cadastros_.receitasDespesas;
     const auto& exterior = cadastros_.receitasDespesasExterior;
-    return brasil.totalReceitas(id) > 0.0 || brasil.totalDespesas(id) > 0.0 || exterior.totalReceitas(id) > 0.0 ||
-           exterior.totalDespesas(id) > 0.0;
+    return brasil.totalReceitas(id) > 0.0 || brasil.totalDespesas(id) > 0.0 ||
+           exterior.totalReceitas(id) > 0.0 || exterior.totalDespesas(id) > 0.0;
 }
 
 }  // namespace orva

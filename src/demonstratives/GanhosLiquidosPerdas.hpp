@@ -28,9 +28,10 @@ class GanhosLiquidosPerdas {
 public:
     static constexpr std::size_t kMercados = 13;
     static constexpr std::array<MercadoRV, kMercados> kOrdem = {
-        MercadoRV::VistaAcoes,   MercadoRV::VistaOuro,     MercadoRV::VistaOuroForaBolsa, MercadoRV::OpcoesAcoes,
-        MercadoRV::OpcoesOuro,   MercadoRV::OpcoesForaBolsa, MercadoRV::OpcoesOutros,     MercadoRV::FuturoDolar,
-        MercadoRV::FuturoIndices, MercadoRV::FuturoJuros,  MercadoRV::FuturoOutros,       MercadoRV::TermoAcoesOuro,
+        MercadoRV::VistaAcoes,   MercadoRV::VistaOuro,    MercadoRV::VistaOuroForaBolsa,
+        MercadoRV::OpcoesAcoes,  MercadoRV::OpcoesOuro,   MercadoRV::OpcoesForaBolsa,
+        MercadoRV::OpcoesOutros, MercadoRV::FuturoDolar,  MercadoRV::FuturoIndices,
+        MercadoRV::FuturoJuros,  MercadoRV::FuturoOutros, MercadoRV::TermoAcoesOuro,
         MercadoRV::TermoOutros};
 
     // The line's caption on the ficha ("Mercado à Vista - Ações" ...).

@@ -60,10 +60,12 @@ constexpr std::size_t kDigitosNRX = 8;
 
 bool IdentificacaoAR::numeroNRXValido(std::string_view numero) {
     const std::string n = TClasseStr::trim(numero);
-    if (n.size() != kDigitosNRX || !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (n.size() != kDigitosNRX ||
+        !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     int soma = 0;
-    for (std::size_t i = 0; i + 1 < kDigitosNRX; ++i) soma += static_cast<int>(kDigitosNRX - i) * (n[i] - '0');
+    for (std::size_t i = 0; i + 1 < kDigitosNRX; ++i)
+        soma += static_cast<int>(kDigitosNRX - i) * (n[i] - '0');
     const int resto = soma % 11;
     const int digito = resto > 1 ? 11 - resto : 0;
     return digito == n[kDigitosNRX - 1] - '0';
@@ -72,7 +74,9 @@ bool IdentificacaoAR::numeroNRXValido(std::string_view numero) {
 void IdentificacaoAR::validarCodigo() const {
     if (emBranco(codigo_)) throw EErroOrva("Informe primeiramente o código da atividade.");
     exigirNaTabela(
-        [this] { IConsultaTabelas::atual().verificarElemento(TabelaReferencia::TipoAtividadesRurais, codigo_); },
+        [this] {
+            IConsultaTabelas::atual().verificarElemento(TabelaReferencia::TipoAtividadesRurais, codigo_);
+        },
         "Código da Atividade Rural inválido.");
 }
 
@@ -97,7 +101,8 @@ void IdentificacaoAR::validarParticipacao() const {
 void IdentificacaoAR::validarCondicaoExploracao() const {
     exigirNaTabela(
         [this] {
-            IConsultaTabelas::atual().verificarElemento(TabelaReferencia::CondicoesExploracao, condicaoExploracao_);
+            IConsultaTabelas::atual().verificarElemento(TabelaReferencia::CondicoesExploracao,
+                                                        condicaoExploracao_);
         },
         "Condição da Exploração inválida.");
     // The texts keep "%%": the message formatter shows it as "%".

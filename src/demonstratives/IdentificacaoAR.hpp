@@ -21,7 +21,9 @@ public:
     const std::string& localizacaoImovel() const { return localizacaoImovel_; }
     double area() const { return area_; }                  // hectares
     double participacao() const { return participacao_; }  // percentage
-    const std::string& condicaoExploracao() const { return condicaoExploracao_; }  // table CondicoesExploracao
+    const std::string& condicaoExploracao() const {
+        return condicaoExploracao_;
+    }  // table CondicoesExploracao
     const std::string& numeroNRX() const { return numeroNRX_; }
     LocalAtividadeRural lugar() const { return lugar_; }
 

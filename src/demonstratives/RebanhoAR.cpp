@@ -25,7 +25,8 @@ void RebanhoAR::validarSaldo() const {
     // Head counts are whole numbers, held exactly, so the sign of the sum is exact.
     if (estoqueFinal() < 0.0)
         throw EErroOrva(
-            "O total de consumo/perdas mais vendas não pode ser maior que o estoque inicial mais aquisições mais "
+            "O total de consumo/perdas mais vendas não pode ser maior que o estoque inicial mais aquisições "
+            "mais "
             "nascimentos");
 }
 

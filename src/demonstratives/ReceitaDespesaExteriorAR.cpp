@@ -7,7 +7,9 @@
 
 namespace orva {
 
-void ReceitaDespesaExteriorAR::validarPais() const { TabelasAR::exigirPais(pais_, "Código inválido de país"); }
+void ReceitaDespesaExteriorAR::validarPais() const {
+    TabelasAR::exigirPais(pais_, "Código inválido de país");
+}
 
 void ReceitaDespesaExteriorAR::verificarPendencias(ListaPendencias& lista, int item) const {
     ColetorPendencias c(lista, kFicha, item);

@@ -32,7 +32,8 @@ void verificarMercados(ColetorPendencias& c, std::string_view tipo, const Ganhos
 bool RendaVariavel::preenchido() const {
     // Values never typed are exactly zero.
     if (irFonteDayTradeMes_ != 0.0 || impostoPago_ != 0.0) return true;
-    if (mes_ == kJaneiro && (resultadoNegativoAnteriorComum_ != 0.0 || resultadoNegativoAnteriorDayTrade_ != 0.0))
+    if (mes_ == kJaneiro &&
+        (resultadoNegativoAnteriorComum_ != 0.0 || resultadoNegativoAnteriorDayTrade_ != 0.0))
         return true;
     return comuns_.temValores() || dayTrade_.temValores();
 }
@@ -41,7 +42,8 @@ void RendaVariavel::verificarPendencias(ListaPendencias& lista) const {
     ColetorPendencias c(lista, kFicha, mes_);
     verificarValor(c, "IR Fonte de Day-Trade no Mês", irFonteDayTradeMes_);
     verificarValor(c, "Imposto Pago", impostoPago_);
-    verificarValor(c, "Operações Comuns - Resultado Negativo até Mês Anterior", resultadoNegativoAnteriorComum_);
+    verificarValor(c, "Operações Comuns - Resultado Negativo até Mês Anterior",
+                   resultadoNegativoAnteriorComum_);
     verificarValor(c, "Operações Day-Trade - Resultado Negativo até Mês Anterior",
                    resultadoNegativoAnteriorDayTrade_);
     verificarMercados(c, "Operações Comuns - ", comuns_);

@@ -9,7 +9,8 @@ namespace orva {
 
 void TabelasAR::exigirPais(int pais, const std::string& mensagem) {
     const std::string codigo = fmt::format("{:03d}", pais);
-    exigirNaTabela([&] { IConsultaTabelas::atual().verificarElemento(TabelaReferencia::Paises, codigo); }, mensagem);
+    exigirNaTabela([&] { IConsultaTabelas::atual().verificarElemento(TabelaReferencia::Paises, codigo); },
+                   mensagem);
 }
 
 }  // namespace orva
