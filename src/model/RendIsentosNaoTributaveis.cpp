@@ -4,6 +4,7 @@
 
 #include "core/TClasseStr.hpp"
 #include "model/ColetorPendencias.hpp"
+#include "model/IDemonstrativoAtividadeRural.hpp"
 #include "model/IDemonstrativoGanhosCapital.hpp"
 #include "model/IDemonstrativoMoedaEstrangeira.hpp"
 #include "model/TextoLimitado.hpp"
@@ -77,6 +78,18 @@ void RendIsentosNaoTributaveis::setDemonstrativosGanhosCapital(const IdDeclaraca
     id_ = &id;
     ganhosCapital_ = &ganhos;
     moedaEstrangeira_ = &moeda;
+}
+
+void RendIsentosNaoTributaveis::setDemonstrativoAtividadeRural(const IdDeclaracao& id,
+                                                               const IDemonstrativoAtividadeRural& rural) {
+    id_ = &id;
+    atividadeRural_ = &rural;
+}
+
+double RendIsentosNaoTributaveis::parcelaIsentaAtividadeRural() const {
+    if (!atividadeRural_) return 0.0;
+    return TClasseStr::arredondar(atividadeRural_->resultadoNaoTributavel(*id_, LocalAtividadeRural::Brasil) +
+                                  atividadeRural_->resultadoNaoTributavel(*id_, LocalAtividadeRural::Exterior));
 }
 
 double RendIsentosNaoTributaveis::totalUnicoImovel() const {

@@ -11,6 +11,7 @@
 
 namespace orva {
 
+class IDemonstrativoAtividadeRural;
 class IDemonstrativoGanhosCapital;
 class IDemonstrativoMoedaEstrangeira;
 class IdDeclaracao;
@@ -55,6 +56,9 @@ public:
     // record.
     void setDemonstrativosGanhosCapital(const IdDeclaracao& id, const IDemonstrativoGanhosCapital& ganhos,
                                         const IDemonstrativoMoedaEstrangeira& moeda);
+    // The rural-activity demonstrative of the return `id`, whose non-taxable
+    // results the record carries over. Borrowed: it must outlive the record.
+    void setDemonstrativoAtividadeRural(const IdDeclaracao& id, const IDemonstrativoAtividadeRural& rural);
 
     // Amounts carried over from the demonstratives. Each answers 0 until the
     // record is given the demonstrative it is read from: the capital-gains
@@ -65,7 +69,7 @@ public:
     double totalPequenoValor() const;
     double totalReducao() const;
     double isentoBens() const;
-    double parcelaIsentaAtividadeRural() const { return 0.0; }
+    double parcelaIsentaAtividadeRural() const;
 
     // Sole property + exempt foreign-currency gain + small-value assets + reduction.
     double totalTransportado() const;
@@ -103,6 +107,7 @@ private:
     const IdDeclaracao* id_ = nullptr;
     const IDemonstrativoGanhosCapital* ganhosCapital_ = nullptr;
     const IDemonstrativoMoedaEstrangeira* moedaEstrangeira_ = nullptr;
+    const IDemonstrativoAtividadeRural* atividadeRural_ = nullptr;
 };
 
 }  // namespace orva

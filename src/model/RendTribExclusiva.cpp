@@ -6,6 +6,7 @@
 #include "model/ColetorPendencias.hpp"
 #include "model/IDemonstrativoGanhosCapital.hpp"
 #include "model/IDemonstrativoMoedaEstrangeira.hpp"
+#include "model/IDemonstrativoRendaVariavel.hpp"
 #include "model/TextoLimitado.hpp"
 
 namespace orva {
@@ -55,6 +56,16 @@ double RendTribExclusiva::exclusivoBens() const {
 
 double RendTribExclusiva::exclusivoEspecie() const {
     return moedaEstrangeira_ ? moedaEstrangeira_->exclusivoEspecie(*id_) : 0.0;
+}
+
+void RendTribExclusiva::setDemonstrativoRendaVariavel(const IdDeclaracao& id,
+                                                      const IDemonstrativoRendaVariavel& rendaVariavel) {
+    id_ = &id;
+    rendaVariavel_ = &rendaVariavel;
+}
+
+double RendTribExclusiva::totalExclusivoRendaVariavel() const {
+    return rendaVariavel_ ? rendaVariavel_->ganhosLiquidosExclusivos(*id_) : 0.0;
 }
 
 double RendTribExclusiva::totalTributacaoExclusiva() const {

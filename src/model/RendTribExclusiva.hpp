@@ -14,6 +14,7 @@ namespace orva {
 class CadastroRendPJ;
 class IDemonstrativoGanhosCapital;
 class IDemonstrativoMoedaEstrangeira;
+class IDemonstrativoRendaVariavel;
 class IdDeclaracao;
 
 class RendTribExclusiva {
@@ -44,6 +45,9 @@ public:
     // record.
     void setDemonstrativosGanhosCapital(const IdDeclaracao& id, const IDemonstrativoGanhosCapital& ganhos,
                                         const IDemonstrativoMoedaEstrangeira& moeda);
+    // The variable-income demonstrative of the return `id`, whose net gains the
+    // record carries over. Borrowed: it must outlive the record.
+    void setDemonstrativoRendaVariavel(const IdDeclaracao& id, const IDemonstrativoRendaVariavel& rendaVariavel);
 
     // Amounts carried over from the demonstratives. Each answers 0 until the
     // record is given the demonstrative it is read from: the capital-gains
@@ -52,7 +56,7 @@ public:
     double totalExclusivo() const;
     double exclusivoBens() const;
     double exclusivoEspecie() const;
-    double totalExclusivoRendaVariavel() const { return 0.0; }
+    double totalExclusivoRendaVariavel() const;
 
     // Every carried-over and typed amount, the holder's and the dependents'.
     // Not rounded: the return rounds it.
@@ -74,6 +78,7 @@ private:
     const CadastroRendPJ* rendPJ_ = nullptr;
     const IDemonstrativoGanhosCapital* ganhosCapital_ = nullptr;
     const IDemonstrativoMoedaEstrangeira* moedaEstrangeira_ = nullptr;
+    const IDemonstrativoRendaVariavel* rendaVariavel_ = nullptr;
 };
 
 }  // namespace orva
