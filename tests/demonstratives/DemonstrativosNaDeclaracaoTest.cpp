@@ -42,6 +42,10 @@ struct DeclaracaoComDemonstrativos {
             dec = std::make_unique<DeclaracaoCompleta>(id, cadastros);
         else
             dec = std::make_unique<DeclaracaoSimplificada>(id, cadastros);
+        // The store gives the exempt and exclusive income of a complete return
+        // the demonstratives whose amounts they carry over.
+        amb.isentos.recuperar(id).setDemonstrativoAtividadeRural(id, rural.demonstrativo);
+        amb.exclusivos.recuperar(id).setDemonstrativoRendaVariavel(id, rendaVariavel);
     }
 
     // Bases 10000.00, tax paid 1500.00, day-trade withholding 100.00: net gains 8400.00.
@@ -86,11 +90,12 @@ TEST_P(RuralNaDeclaracaoTest, TheRuralResultReachesTheTaxableIncome) {
     EXPECT_DOUBLE_EQ(d.dec->resultadoAtividadeRural(), c.resultado);
     EXPECT_DOUBLE_EQ(d.dec->resultadoTributavelAtividadeRural(), c.tributavel);
     EXPECT_DOUBLE_EQ(d.dec->totalRendimentosTributaveis(), 30000.00 + c.tributavel);
-    if (!completa) {
-        const auto& simplificada = dynamic_cast<const DeclaracaoSimplificada&>(*d.dec);
-        EXPECT_DOUBLE_EQ(simplificada.parcelaIsentaAtividadeRural(), c.naoTributavel);
-        EXPECT_DOUBLE_EQ(d.dec->totalIsentos(), c.naoTributavel);
-    }
+    // The non-taxable part is exempt income: transported in the simplified
+    // model, carried into the exempt-income ficha in the complete one.
+    EXPECT_DOUBLE_EQ(d.dec->totalIsentos(), c.naoTributavel);
+    if (!completa)
+        EXPECT_DOUBLE_EQ(dynamic_cast<const DeclaracaoSimplificada&>(*d.dec).parcelaIsentaAtividadeRural(),
+                         c.naoTributavel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,9 +121,11 @@ TEST(RendaVariavelNaDeclaracaoTest, TheNetGainsAreExclusiveIncomeOfTheSimplified
     EXPECT_DOUBLE_EQ(d.dec->impostoPagoRendaVariavel(), 1500.00);
 }
 
-TEST(RendaVariavelNaDeclaracaoTest, TheTaxPaidIsInformationOfTheCompleteReturn) {
+TEST(RendaVariavelNaDeclaracaoTest, TheNetGainsReachTheExclusiveIncomeFichaOfTheCompleteReturn) {
     DeclaracaoComDemonstrativos d(true);
     d.rendaVariavelDoAno();
+    d.amb.exclusivos.recuperar(d.id).setRendAplicacoesFinanceiras(100.00);
+    EXPECT_DOUBLE_EQ(d.dec->totalTributacaoExclusiva(), 8500.00);
     EXPECT_DOUBLE_EQ(d.dec->impostoPagoRendaVariavel(), 1500.00);
 }
 
