@@ -6,11 +6,11 @@
 namespace orva {
 
 class AvisoJurosQuotas {
-public:
+  public:
     static constexpr const char* kMensagem =
-        "O pagamento da primeira quota ou quota única até a data de vencimento não sofre qualquer acréscimo. Nas "
-        "demais quotas, mesmo se recolhidas no prazo legal, serão acrescidos juros SELIC calculados de 01/05/2004 "
-        "até o mês anterior ao do pagamento e 1% no mês do pagamento.";
+        "O pagamento da primeira quota ou quota única até a data de vencimento não sofre qualquer "
+        "acréscimo. Nas demais quotas, mesmo se recolhidas no prazo legal, serão acrescidos juros SELIC "
+        "calculados de 01/05/2004 até o mês anterior ao do pagamento e 1% no mês do pagamento.";
 
     enum class Estado { Intocado, Programatico, Informado };
 
@@ -22,7 +22,7 @@ public:
 
     Estado estado() const { return estado_; }
 
-private:
+  private:
     Estado estado_ = Estado::Intocado;
 };
 

@@ -8,7 +8,7 @@
 namespace orva {
 
 class CalculosResumoCompleta {
-public:
+  public:
     explicit CalculosResumoCompleta(IdDeclaracao idDeclaracao) : id(std::move(idDeclaracao)) {}
 
     const IdDeclaracao id;

@@ -8,7 +8,7 @@
 namespace orva {
 
 class CalculosResumoSimples {
-public:
+  public:
     explicit CalculosResumoSimples(IdDeclaracao idDeclaracao) : id(std::move(idDeclaracao)) {}
 
     double baseCalculo = 0.0;

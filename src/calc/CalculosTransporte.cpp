@@ -32,6 +32,8 @@ constexpr auto kLinhas = std::to_array<T::Linha>({
 
 }  // namespace
 
-std::span<const CalculosTransporte::Linha> CalculosTransporte::linhas() { return kLinhas; }
+std::span<const CalculosTransporte::Linha> CalculosTransporte::linhas() {
+    return kLinhas;
+}
 
 }  // namespace orva

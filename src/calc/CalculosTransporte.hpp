@@ -12,7 +12,7 @@
 namespace orva {
 
 class CalculosTransporte {
-public:
+  public:
     explicit CalculosTransporte(IdDeclaracao idDeclaracao) : id(std::move(idDeclaracao)) {}
 
     const IdDeclaracao id;

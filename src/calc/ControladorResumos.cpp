@@ -13,8 +13,12 @@ constexpr Beneficiario kTitular = Beneficiario::Titular;
 constexpr Beneficiario kDependentes = Beneficiario::Dependentes;
 
 // The balance splits into tax to pay (positive) and refund (negative).
-double aPagar(double saldo) { return saldo > 0.0 ? saldo : 0.0; }
-double aRestituir(double saldo) { return saldo < 0.0 ? -saldo : 0.0; }
+double aPagar(double saldo) {
+    return saldo > 0.0 ? saldo : 0.0;
+}
+double aRestituir(double saldo) {
+    return saldo < 0.0 ? -saldo : 0.0;
+}
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace orva {
 class CadastroDeclaracoes;
 
 class ControladorResumos {
-public:
+  public:
     // The catalogue belongs to the facade and must outlive the controller.
     explicit ControladorResumos(CadastroDeclaracoes& declaracoes) : declaracoes_(declaracoes) {}
 
@@ -26,7 +26,7 @@ public:
     // in Brazil nothing happens and the answer is false.
     bool restituicaoNoExterior(const IdDeclaracao& id) const;
 
-private:
+  private:
     CadastroDeclaracoes& declaracoes_;
 };
 

@@ -27,19 +27,19 @@ constexpr double kDescontoMaximo = 9400.00;
 constexpr double kBaseSemDescontoMaximo = 0.80;  // what the 20% discount leaves
 
 constexpr const char* kPerguntaRetificadora =
-    "Não é permitida retificação de declaração que tenha por objeto a troca de modelo, após o prazo previsto para "
-    "sua entrega. Continua a conversão?";
+    "Não é permitida retificação de declaração que tenha por objeto a troca de modelo, após o prazo "
+    "previsto para sua entrega. Continua a conversão?";
 constexpr const char* kConversaoCancelada = "Conversão cancelada";
 constexpr const char* kPerguntaPrejuizo =
-    "Não poderá optar pela Declaração Simplificada o contribuinte que obteve prejuízo em anos anteriores ou no "
-    "próprio ano-calendário de %s e deseja compensá-lo nesta declaração ou em anos posteriores.%l Deseja compensar "
-    "o prejuízo?";
+    "Não poderá optar pela Declaração Simplificada o contribuinte que obteve prejuízo em anos anteriores ou "
+    "no próprio ano-calendário de %s e deseja compensá-lo nesta declaração ou em anos posteriores.%l Deseja "
+    "compensar o prejuízo?";
 constexpr const char* kPrejuizoMantido =
-    "Não foi feita a conversão para a Simplificada porque se deseja compensar o prejuízo da atividade rural com o "
-    "resultado positivo do ano-calendário de %s ou em anos posteriores.";
+    "Não foi feita a conversão para a Simplificada porque se deseja compensar o prejuízo da atividade rural "
+    "com o resultado positivo do ano-calendário de %s ou em anos posteriores.";
 constexpr const char* kConfirmacaoConversao =
-    "Na conversão da declaração, serão aproveitados os dados comuns aos dois modelos (Completo e Simplificado). Os "
-    "demais serão desconsiderados.";
+    "Na conversão da declaração, serão aproveitados os dados comuns aos dois modelos (Completo e "
+    "Simplificado). Os demais serão desconsiderados.";
 constexpr const char* kParaSimplificada =
     "Os dados da Declaração Completa foram transferidos para a Declaração Simplificada.";
 constexpr const char* kParaCompleta =
@@ -48,7 +48,9 @@ constexpr const char* kParaCompleta =
 // Line breaks of the dialogs' texts.
 constexpr const char* kQuebra = "\r";
 
-double arredondar(double valor) { return TClasseStr::arredondar(valor); }
+double arredondar(double valor) {
+    return TClasseStr::arredondar(valor);
+}
 
 template <class Id>
 Id& exigirId(Id* id) {
@@ -87,7 +89,8 @@ void completaParaSimplificada(IFachadaConversao& fachada, const IdDeclaracao& id
     const DeclaracaoCompleta& completa = declaracaoCompleta(fachada, id);
     RendImpostoPago& demais = fachada.rendImpostoPago(id);
     demais.setRendTribPF(completa.rendimentosPF(kTitular) + completa.rendimentosExterior(kTitular));
-    demais.setRendTribPFDependentes(completa.rendimentosPF(kDependentes) + completa.rendimentosExterior(kDependentes));
+    demais.setRendTribPFDependentes(completa.rendimentosPF(kDependentes) +
+                                    completa.rendimentosExterior(kDependentes));
     demais.setImpComplementar(completa.impostoComplementar() + completa.carneLeao(kTitular));
     demais.setImpComplementarDependentes(completa.carneLeao(kDependentes));
     fachada.salvarRendImpostoPago(id);
@@ -110,7 +113,8 @@ void completaParaSimplificada(IFachadaConversao& fachada, const IdDeclaracao& id
 
 void simplificadaParaCompleta(IFachadaConversao& fachada, const IdDeclaracao& id) {
     // A return converted before it ever had the ficha carries nothing from it.
-    const RendImpostoPago demais = fachada.existeRendImpostoPago(id) ? fachada.rendImpostoPago(id) : RendImpostoPago();
+    const RendImpostoPago demais =
+        fachada.existeRendImpostoPago(id) ? fachada.rendImpostoPago(id) : RendImpostoPago();
     fachada.rendTribExclusiva(id).setRendDependentes(demais.rendTribExclusivaDependentes());
     fachada.salvarRendTribExclusiva(id);
     fachada.rendIsentos(id).setRendDependentes(demais.rendIsentosNaoTributaveisDependentes());
@@ -125,7 +129,8 @@ bool Conversao::podeConverter(IFachadaConversao& fachada, const IdDeclaracao* id
         TMsgErro::mostrarInformacao(kConversaoCancelada);
         return false;
     }
-    if (i.completa() && fachada.temPrejuizoACompensarAR(i) && TMsgErro::perguntar(kPerguntaPrejuizo, kAnoCalendario)) {
+    if (i.completa() && fachada.temPrejuizoACompensarAR(i) &&
+        TMsgErro::perguntar(kPerguntaPrejuizo, kAnoCalendario)) {
         TMsgErro::mostrarInformacao(kPrejuizoMantido, kAnoCalendario);
         return false;
     }
@@ -181,8 +186,8 @@ std::string Conversao::textoOferta(const ResultadoModelos& r) {
         return std::string(rotulo) + "\t" + Formatador::formatarValor(completa) + "\t" +
                Formatador::formatarValor(simplificada);
     };
-    return std::string("De acordo com os dados digitados, a tributação simplificada lhe é mais favorável.") + kQuebra +
-           kQuebra + "Resultado da Declaração" + kQuebra + "\tCompleta\tSimplificada" + kQuebra +
+    return std::string("De acordo com os dados digitados, a tributação simplificada lhe é mais favorável.") +
+           kQuebra + kQuebra + "Resultado da Declaração" + kQuebra + "\tCompleta\tSimplificada" + kQuebra +
            linha("Imposto a restituir ", r.restituirCompleta, r.restituirSimplificada) + kQuebra +
            linha("Imposto a pagar", r.pagarCompleta, r.pagarSimplificada) + kQuebra + kQuebra +
            "Deseja que o programa transfira os dados da declaração completa para a declaração simplificada?";
@@ -215,17 +220,17 @@ bool Conversao::oferecerSimplificada(IFachadaConversao& fachada, IdDeclaracao* i
 }
 
 Conversao::OpcaoPrejuizoRural Conversao::opcaoPrejuizoRural(IFachadaConversao& fachada, IdDeclaracao* id,
-                                                             LocalAtividadeRural local) {
+                                                            LocalAtividadeRural local) {
     exigirId(id);
     PedidoDialogo pedido;
     pedido.tipo = TipoMensagem::Confirmacao;
     pedido.titulo = "ORVA 2004";
-    pedido.texto = std::string("                                       OPÇÃO DE DECLARAÇÃO") + kQuebra + kQuebra +
-                   "          Não poderá optar pela Declaração com Tributação Simplificada o contribuinte que, nesta "
-                   "declaração, apresentou resultado negativo na atividade rural e deseja compensá-lo com o "
-                   "resultado positivo dos anos posteriores." +
-                   kQuebra +
-                   "          Você deseja compensar o prejuízo com resultados positivos dos anos posteriores?";
+    pedido.texto =
+        std::string("                                       OPÇÃO DE DECLARAÇÃO") + kQuebra + kQuebra +
+        "          Não poderá optar pela Declaração com Tributação Simplificada o contribuinte que, nesta "
+        "declaração, apresentou resultado negativo na atividade rural e deseja compensá-lo com o "
+        "resultado positivo dos anos posteriores." +
+        kQuebra + "          Você deseja compensar o prejuízo com resultados positivos dos anos posteriores?";
     // The dialog's own captions take the places of "&Sim" and "Cancelar".
     pedido.botoes = {BotaoMsg::Sim, BotaoMsg::Cancelar};
     pedido.textoPrimeiroBotao = "&SIM (Declaração Completa)";
@@ -233,8 +238,9 @@ Conversao::OpcaoPrejuizoRural Conversao::opcaoPrejuizoRural(IFachadaConversao& f
     if (TMsgErro::mostrarDialogo(pedido) != BotaoMsg::Sim) {
         PedidoDialogo aviso;
         aviso.tipo = TipoMensagem::Informacao;
-        aviso.texto = std::string(kQuebra) + "O valor da linha " + (local == LocalAtividadeRural::Brasil ? "8" : "7") +
-                      ", \"Prejuízo a compensar\", foi \"zerado\" em virtude da opção pela tributação simplificada.";
+        aviso.texto =
+            std::string(kQuebra) + "O valor da linha " + (local == LocalAtividadeRural::Brasil ? "8" : "7") +
+            ", \"Prejuízo a compensar\", foi \"zerado\" em virtude da opção pela tributação simplificada.";
         aviso.botoes = {BotaoMsg::Ok};
         TMsgErro::mostrarDialogo(aviso);
         return OpcaoPrejuizoRural::ContinuarSimplificada;

@@ -19,7 +19,7 @@
 namespace orva {
 
 class Conversao {
-public:
+  public:
     static constexpr const char* kParametroInvalido = "Parametro Invalido";
     static constexpr const char* kNaoCompleta = "Não é uma declaração no modelo completo: ";
 
@@ -58,7 +58,7 @@ public:
         Recusada,               // the conversion was refused: the return stays simplified
     };
     static OpcaoPrejuizoRural opcaoPrejuizoRural(IFachadaConversao& fachada, IdDeclaracao* id,
-                                                  LocalAtividadeRural local);
+                                                 LocalAtividadeRural local);
 
     // The same operations on the program's facade.
     static bool podeConverter(IFachadaORVA& fachada, const IdDeclaracao* id) {
@@ -81,7 +81,8 @@ public:
         FachadaConversao f(fachada);
         return oferecerSimplificada(f, id);
     }
-    static OpcaoPrejuizoRural opcaoPrejuizoRural(IFachadaORVA& fachada, IdDeclaracao* id, LocalAtividadeRural local) {
+    static OpcaoPrejuizoRural opcaoPrejuizoRural(IFachadaORVA& fachada, IdDeclaracao* id,
+                                                 LocalAtividadeRural local) {
         FachadaConversao f(fachada);
         return opcaoPrejuizoRural(f, id, local);
     }

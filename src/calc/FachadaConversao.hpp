@@ -8,7 +8,7 @@ namespace orva {
 class IFachadaORVA;
 
 class FachadaConversao final : public IFachadaConversao {
-public:
+  public:
     // The facade must outlive the view.
     explicit FachadaConversao(IFachadaORVA& fachada) : fachada_(fachada) {}
 
@@ -28,7 +28,7 @@ public:
     void zerarPrejuizoExercicioAnteriorAR(const IdDeclaracao& id) override;
     double ajusteSimulacaoSimplificadaAR(const IdDeclaracao& id) override;
 
-private:
+  private:
     IFachadaORVA& fachada_;
 };
 

@@ -15,7 +15,7 @@ class RendIsentosNaoTributaveis;
 class RendTribExclusiva;
 
 class IFachadaConversao {
-public:
+  public:
     virtual ~IFachadaConversao() = default;
 
     virtual Declaracao& recuperarDeclaracao(const IdDeclaracao& id) = 0;

@@ -8,10 +8,10 @@
 namespace orva {
 
 class RegrasQuotas {
-public:
+  public:
     static constexpr const char* kMensagemLimite =
-        "O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 6 (seis) quotas, desde que cada "
-        "uma não seja inferior a R$ 50,00.";
+        "O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 6 (seis) quotas, desde que "
+        "cada uma não seja inferior a R$ 50,00.";
 
     struct Ajuste {
         int numeroQuotas;

@@ -11,7 +11,7 @@
 namespace orva {
 
 class RegrasRestituicao {
-public:
+  public:
     // Taxpayers abroad receive their refund at the New York branch of the Banco do Brasil.
     static constexpr const char* kBancoExterior = "001";
     static constexpr const char* kAgenciaExterior = "0686";

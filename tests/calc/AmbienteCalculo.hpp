@@ -39,7 +39,7 @@ inline void saldoDe(AmbienteDeclaracao& amb, const IdDeclaracao& id, double sald
 // (quotas, bank data, the two amounts of the complete model) when it saves, and
 // builds the return again, of the identity's model, after a reset.
 class CatalogoMemoria : public IRepositorioDeclaracao {
-public:
+  public:
     explicit CatalogoMemoria(AmbienteDeclaracao& amb) : amb_(amb) {}
 
     void salvarDeclaracao(const IdDeclaracao& id) override {
@@ -99,7 +99,7 @@ public:
     int salvamentos = 0;
     int reinicios = 0;
 
-private:
+  private:
     struct Proprios {
         int quotas = 1;
         InformacoesBancarias banco;
@@ -122,11 +122,14 @@ private:
 // The part of the facade the conversion asks for, over the registries in
 // memory; it writes down every saving it is asked for, in order.
 class FachadaConversaoMemoria : public IFachadaConversao {
-public:
-    FachadaConversaoMemoria(AmbienteDeclaracao& amb, CadastroDeclaracoes& declaracoes, ControladorResumos& resumos)
+  public:
+    FachadaConversaoMemoria(AmbienteDeclaracao& amb, CadastroDeclaracoes& declaracoes,
+                            ControladorResumos& resumos)
         : amb_(amb), declaracoes_(declaracoes), resumos_(resumos) {}
 
-    Declaracao& recuperarDeclaracao(const IdDeclaracao& id) override { return declaracoes_.recuperarDeclaracao(id); }
+    Declaracao& recuperarDeclaracao(const IdDeclaracao& id) override {
+        return declaracoes_.recuperarDeclaracao(id);
+    }
     void salvarDeclaracao(const IdDeclaracao& id) override {
         declaracoes_.salvarDeclaracao(id);
         gravacoes.push_back("Declaracao");
@@ -138,18 +141,24 @@ public:
     void preencherResumoCompleta(const IdDeclaracao&, CalculosResumoCompleta& resumo) override {
         resumos_.preencherResumoCompleta(resumo);
     }
-    RendImpostoPago& rendImpostoPago(const IdDeclaracao& id) override { return amb_.rendImpostoPago.recuperar(id); }
+    RendImpostoPago& rendImpostoPago(const IdDeclaracao& id) override {
+        return amb_.rendImpostoPago.recuperar(id);
+    }
     bool existeRendImpostoPago(const IdDeclaracao& id) override { return amb_.rendImpostoPago.existe(id); }
     void salvarRendImpostoPago(const IdDeclaracao& id) override {
         amb_.rendImpostoPago.salvar(id);
         gravacoes.push_back("RendImpostoPago");
     }
-    RendIsentosNaoTributaveis& rendIsentos(const IdDeclaracao& id) override { return amb_.isentos.recuperar(id); }
+    RendIsentosNaoTributaveis& rendIsentos(const IdDeclaracao& id) override {
+        return amb_.isentos.recuperar(id);
+    }
     void salvarRendIsentos(const IdDeclaracao& id) override {
         amb_.isentos.salvar(id);
         gravacoes.push_back("RendIsentos");
     }
-    RendTribExclusiva& rendTribExclusiva(const IdDeclaracao& id) override { return amb_.exclusivos.recuperar(id); }
+    RendTribExclusiva& rendTribExclusiva(const IdDeclaracao& id) override {
+        return amb_.exclusivos.recuperar(id);
+    }
     void salvarRendTribExclusiva(const IdDeclaracao& id) override {
         amb_.exclusivos.salvar(id);
         gravacoes.push_back("RendTribExclusiva");
@@ -158,8 +167,8 @@ public:
         return amb_.rendPJ.totalDecimoTerceiro(id, lista);
     }
     bool temPrejuizoACompensarAR(const IdDeclaracao&) override {
-        return amb_.rural.tributavel[0] < 0.0 || amb_.rural.tributavel[1] < 0.0 || prejuizoAnterior[0] > 0.0 ||
-               prejuizoAnterior[1] > 0.0;
+        return amb_.rural.tributavel[0] < 0.0 || amb_.rural.tributavel[1] < 0.0 ||
+               prejuizoAnterior[0] > 0.0 || prejuizoAnterior[1] > 0.0;
     }
     void zerarPrejuizoExercicioAnteriorAR(const IdDeclaracao&) override {
         prejuizoAnterior = {};
@@ -172,7 +181,7 @@ public:
     double ajusteRural = 0.0;
     std::vector<std::string> gravacoes;
 
-private:
+  private:
     AmbienteDeclaracao& amb_;
     CadastroDeclaracoes& declaracoes_;
     ControladorResumos& resumos_;
@@ -188,7 +197,8 @@ struct MensagensRoteirizadas {
 
     std::vector<std::string> textos() const { return servico->textos(); }
 
-    std::shared_ptr<ServicoMensagensRoteirizado> servico = std::make_shared<ServicoMensagensRoteirizado>(true);
+    std::shared_ptr<ServicoMensagensRoteirizado> servico =
+        std::make_shared<ServicoMensagensRoteirizado>(true);
     std::shared_ptr<IServicoMensagens> anterior;
 };
 

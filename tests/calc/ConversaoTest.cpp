@@ -18,22 +18,23 @@ using teste_calculo::kDependentes;
 using teste_calculo::kTitular;
 
 const std::string kPerguntaRetificadora =
-    "Não é permitida retificação de declaração que tenha por objeto a troca de modelo, após o prazo previsto para "
-    "sua entrega. Continua a conversão?";
+    "Não é permitida retificação de declaração que tenha por objeto a troca de modelo, após o prazo "
+    "previsto para sua entrega. Continua a conversão?";
 const std::string kCancelada = "Conversão cancelada.";
 const std::string kPerguntaPrejuizo =
-    "Não poderá optar pela Declaração Simplificada o contribuinte que obteve prejuízo em anos anteriores ou no "
-    "próprio ano-calendário de 2003 e deseja compensá-lo nesta declaração ou em anos posteriores.\r Deseja compensar "
-    "o prejuízo?";
+    "Não poderá optar pela Declaração Simplificada o contribuinte que obteve prejuízo em anos anteriores ou "
+    "no próprio ano-calendário de 2003 e deseja compensá-lo nesta declaração ou em anos posteriores.\r "
+    "Deseja compensar o prejuízo?";
 const std::string kPrejuizoMantido =
-    "Não foi feita a conversão para a Simplificada porque se deseja compensar o prejuízo da atividade rural com o "
-    "resultado positivo do ano-calendário de 2003 ou em anos posteriores.";
+    "Não foi feita a conversão para a Simplificada porque se deseja compensar o prejuízo da atividade rural "
+    "com o resultado positivo do ano-calendário de 2003 ou em anos posteriores.";
 const std::string kConfirmacao =
-    "Na conversão da declaração, serão aproveitados os dados comuns aos dois modelos (Completo e Simplificado). Os "
-    "demais serão desconsiderados.";
+    "Na conversão da declaração, serão aproveitados os dados comuns aos dois modelos (Completo e "
+    "Simplificado). Os demais serão desconsiderados.";
 const std::string kParaSimplificada =
     "Os dados da Declaração Completa foram transferidos para a Declaração Simplificada.";
-const std::string kParaCompleta = "Os dados da Declaração Simplificada foram transferidos para a Declaração Completa.";
+const std::string kParaCompleta =
+    "Os dados da Declaração Simplificada foram transferidos para a Declaração Completa.";
 
 using Textos = std::vector<std::string>;
 
@@ -63,16 +64,40 @@ TEST(ConversaoTest, PerguntasQuePodemImpedirAConversao) {
         Textos textos;
     } casos[] = {
         {"original sem prejuízo", true, kNao, 1000.00, 0.00, {}, true, {}},
-        {"retificadora, não continua", true, kSim, 0.00, 0.00, {BotaoMsg::Nao}, false,
+        {"retificadora, não continua",
+         true,
+         kSim,
+         0.00,
+         0.00,
+         {BotaoMsg::Nao},
+         false,
          {kPerguntaRetificadora, kCancelada}},
         {"retificadora, continua", false, kSim, 0.00, 0.00, {BotaoMsg::Sim}, true, {kPerguntaRetificadora}},
-        {"prejuízo do ano, quer compensar", true, kNao, -500.00, 0.00, {BotaoMsg::Sim}, false,
+        {"prejuízo do ano, quer compensar",
+         true,
+         kNao,
+         -500.00,
+         0.00,
+         {BotaoMsg::Sim},
+         false,
          {kPerguntaPrejuizo, kPrejuizoMantido}},
-        {"prejuízo anterior no exterior, não quer compensar", true, kNao, 0.00, 700.00, {BotaoMsg::Nao}, true,
+        {"prejuízo anterior no exterior, não quer compensar",
+         true,
+         kNao,
+         0.00,
+         700.00,
+         {BotaoMsg::Nao},
+         true,
          {kPerguntaPrejuizo}},
         {"simplificada com prejuízo: nada a perguntar", false, kNao, -500.00, 700.00, {}, true, {}},
-        {"retificadora que continua, mas quer compensar", true, kSim, -500.00, 0.00, {BotaoMsg::Sim, BotaoMsg::Sim},
-         false, {kPerguntaRetificadora, kPerguntaPrejuizo, kPrejuizoMantido}},
+        {"retificadora que continua, mas quer compensar",
+         true,
+         kSim,
+         -500.00,
+         0.00,
+         {BotaoMsg::Sim, BotaoMsg::Sim},
+         false,
+         {kPerguntaRetificadora, kPerguntaPrejuizo, kPrejuizoMantido}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -157,8 +182,8 @@ TEST(ConversaoTest, CompletaParaSimplificadaLevaOsDadosComuns) {
     EXPECT_NEAR(aberta->totalImpostoPago(), 2220.00, 0.001);
 
     EXPECT_EQ(c.mensagens.textos(), (Textos{kConfirmacao, kParaSimplificada}));
-    EXPECT_EQ(c.fachada.gravacoes, (Textos{"RendImpostoPago", "ResultadoAR", "RendImpostoPago", "RendImpostoPago",
-                                           "Declaracao", "reiniciar"}));
+    EXPECT_EQ(c.fachada.gravacoes, (Textos{"RendImpostoPago", "ResultadoAR", "RendImpostoPago",
+                                           "RendImpostoPago", "Declaracao", "reiniciar"}));
 }
 
 TEST(ConversaoTest, SimplificadaParaCompletaLevaOsDadosDosDependentes) {
@@ -252,12 +277,15 @@ TEST(ConversaoTest, SimulacaoSoDaCompleta) {
 }
 
 // A complete return with 173.10 to pay that would have 1304.40 refunded as simplified.
-void simplificadaMaisFavoravel(Cenario& c) { c.amb.rendimentoPJ(c.id, kTitular, 30000.00, 3000.00); }
+void simplificadaMaisFavoravel(Cenario& c) {
+    c.amb.rendimentoPJ(c.id, kTitular, 30000.00, 3000.00);
+}
 
 const std::string kOferta =
     "De acordo com os dados digitados, a tributação simplificada lhe é mais favorável.\r\rResultado da "
-    "Declaração\r\tCompleta\tSimplificada\rImposto a restituir \t0,00\t1.304,40\rImposto a pagar\t173,10\t0,00\r\r"
-    "Deseja que o programa transfira os dados da declaração completa para a declaração simplificada?";
+    "Declaração\r\tCompleta\tSimplificada\rImposto a restituir \t0,00\t1.304,40\rImposto a "
+    "pagar\t173,10\t0,00\r\rDeseja que o programa transfira os dados da declaração completa para a "
+    "declaração simplificada?";
 
 TEST(ConversaoTest, OfertaDaSimplificadaMostraOsQuatroValores) {
     Cenario c(true);
@@ -282,11 +310,20 @@ TEST(ConversaoTest, OfertaAceitaOuRecusadaAdiante) {
         bool convertida;
         Textos textos;
     } casos[] = {
-        {"aceita e confirmada", 0.00, {BotaoMsg::Sim, BotaoMsg::Ok}, true,
+        {"aceita e confirmada",
+         0.00,
+         {BotaoMsg::Sim, BotaoMsg::Ok},
+         true,
          {kOferta, kConfirmacao, kParaSimplificada}},
-        {"aceita, mas cancelada na confirmação", 0.00, {BotaoMsg::Sim, BotaoMsg::Cancelar}, false,
+        {"aceita, mas cancelada na confirmação",
+         0.00,
+         {BotaoMsg::Sim, BotaoMsg::Cancelar},
+         false,
          {kOferta, kConfirmacao}},
-        {"aceita, mas quer compensar o prejuízo rural", 500.00, {BotaoMsg::Sim, BotaoMsg::Sim}, false,
+        {"aceita, mas quer compensar o prejuízo rural",
+         500.00,
+         {BotaoMsg::Sim, BotaoMsg::Sim},
+         false,
          {kOferta, kPerguntaPrejuizo, kPrejuizoMantido}},
     };
     for (const auto& caso : casos) {
@@ -326,10 +363,10 @@ TEST(ConversaoTest, SemOfertaQuandoNaoCabe) {
 
 TEST(ConversaoTest, PrejuizoRuralNaSimplificada) {
     const std::string dialogo =
-        "                                       OPÇÃO DE DECLARAÇÃO\r\r          Não poderá optar pela Declaração com "
-        "Tributação Simplificada o contribuinte que, nesta declaração, apresentou resultado negativo na atividade "
-        "rural e deseja compensá-lo com o resultado positivo dos anos posteriores.\r          Você deseja compensar o "
-        "prejuízo com resultados positivos dos anos posteriores?";
+        "                                       OPÇÃO DE DECLARAÇÃO\r\r          Não poderá optar pela "
+        "Declaração com Tributação Simplificada o contribuinte que, nesta declaração, apresentou resultado "
+        "negativo na atividade rural e deseja compensá-lo com o resultado positivo dos anos posteriores.\r  "
+        "        Você deseja compensar o prejuízo com resultados positivos dos anos posteriores?";
     const auto zerado = [](const char* linha) {
         return std::string("\rO valor da linha ") + linha +
                ", \"Prejuízo a compensar\", foi \"zerado\" em virtude da opção pela tributação simplificada.";
@@ -342,14 +379,26 @@ TEST(ConversaoTest, PrejuizoRuralNaSimplificada) {
         Opcao opcao;
         Textos textos;
     } casos[] = {
-        {"continua na simplificada (Brasil)", LocalAtividadeRural::Brasil, {BotaoMsg::Cancelar},
-         Opcao::ContinuarSimplificada, {dialogo, zerado("8")}},
-        {"continua na simplificada (exterior)", LocalAtividadeRural::Exterior, {BotaoMsg::Cancelar},
-         Opcao::ContinuarSimplificada, {dialogo, zerado("7")}},
-        {"vai para a completa", LocalAtividadeRural::Brasil, {BotaoMsg::Sim, BotaoMsg::Ok}, Opcao::ConvertidaCompleta,
+        {"continua na simplificada (Brasil)",
+         LocalAtividadeRural::Brasil,
+         {BotaoMsg::Cancelar},
+         Opcao::ContinuarSimplificada,
+         {dialogo, zerado("8")}},
+        {"continua na simplificada (exterior)",
+         LocalAtividadeRural::Exterior,
+         {BotaoMsg::Cancelar},
+         Opcao::ContinuarSimplificada,
+         {dialogo, zerado("7")}},
+        {"vai para a completa",
+         LocalAtividadeRural::Brasil,
+         {BotaoMsg::Sim, BotaoMsg::Ok},
+         Opcao::ConvertidaCompleta,
          {dialogo, kConfirmacao, kParaCompleta}},
-        {"desiste na confirmação", LocalAtividadeRural::Brasil, {BotaoMsg::Sim, BotaoMsg::Cancelar},
-         Opcao::Recusada, {dialogo, kConfirmacao}},
+        {"desiste na confirmação",
+         LocalAtividadeRural::Brasil,
+         {BotaoMsg::Sim, BotaoMsg::Cancelar},
+         Opcao::Recusada,
+         {dialogo, kConfirmacao}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);

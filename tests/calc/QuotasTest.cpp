@@ -17,12 +17,12 @@ using teste_calculo::saldoDe;
 using teste_declaracao::DeclaracaoMemoria;
 
 const std::string kLimite =
-    "O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 6 (seis) quotas, desde que cada uma "
-    "não seja inferior a R$ 50,00.";
+    "O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 6 (seis) quotas, desde que "
+    "cada uma não seja inferior a R$ 50,00.";
 const std::string kJuros =
-    "O pagamento da primeira quota ou quota única até a data de vencimento não sofre qualquer acréscimo. Nas demais "
-    "quotas, mesmo se recolhidas no prazo legal, serão acrescidos juros SELIC calculados de 01/05/2004 até o mês "
-    "anterior ao do pagamento e 1% no mês do pagamento.";
+    "O pagamento da primeira quota ou quota única até a data de vencimento não sofre qualquer acréscimo. "
+    "Nas demais quotas, mesmo se recolhidas no prazo legal, serão acrescidos juros SELIC calculados de "
+    "01/05/2004 até o mês anterior ao do pagamento e 1% no mês do pagamento.";
 
 TEST(QuotasTest, AjusteDoNumeroDigitado) {
     const struct {
@@ -30,7 +30,7 @@ TEST(QuotasTest, AjusteDoNumeroDigitado) {
         int numero;
         bool acima;
     } casos[] = {
-        {2, 1, 1, true}, {7, 6, 6, true}, {6, 6, 6, false}, {3, 6, 3, false},
+        {2, 1, 1, true},  {7, 6, 6, true},  {6, 6, 6, false},  {3, 6, 3, false},
         {1, 6, 1, false}, {0, 6, 1, false}, {-2, 6, 1, false},
     };
     for (const auto& c : casos) {
@@ -48,15 +48,13 @@ TEST(QuotasTest, NumeroInformadoFicaEntreUmEOMaximoDoSaldo) {
         double valorQuota;
         bool mensagemLimite;
     } casos[] = {
-        {80.00, 2, 1, 80.00, true},     // below R$ 100,00 only one quota
-        {100.00, 3, 2, 50.00, true},    // two quotas of 50.00 at most
-        {300.00, 6, 6, 50.00, false},
-        {300.00, 7, 6, 50.00, true},
+        {80.00, 2, 1, 80.00, true},   // below R$ 100,00 only one quota
+        {100.00, 3, 2, 50.00, true},  // two quotas of 50.00 at most
+        {300.00, 6, 6, 50.00, false},   {300.00, 7, 6, 50.00, true},
         {299.99, 4, 4, 74.99, false},   // 74.9975: four decimals, then cut to two
         {500.00, 0, 1, 500.00, false},  // 0 becomes one quota
-        {500.00, -3, 1, 500.00, false},
-        {-50.00, 3, 0, 0.00, false},    // a refund: the field is disabled
-        {0.00, 2, 0, 0.00, false},      // nothing to pay
+        {500.00, -3, 1, 500.00, false}, {-50.00, 3, 0, 0.00, false},  // a refund: the field is disabled
+        {0.00, 2, 0, 0.00, false},                                    // nothing to pay
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << "saldo " << c.saldo << ", digitado " << c.digitado);
@@ -67,7 +65,8 @@ TEST(QuotasTest, NumeroInformadoFicaEntreUmEOMaximoDoSaldo) {
         EXPECT_EQ(r.numeroQuotas, c.guardado);
         EXPECT_EQ(d.declaracao->numeroQuotas(), c.guardado);
         EXPECT_NEAR(r.valorQuota, c.valorQuota, 0.001);
-        EXPECT_EQ(mensagens.textos(), c.mensagemLimite ? std::vector<std::string>{kLimite} : std::vector<std::string>{});
+        EXPECT_EQ(mensagens.textos(),
+                  c.mensagemLimite ? std::vector<std::string>{kLimite} : std::vector<std::string>{});
     }
 }
 

@@ -22,23 +22,24 @@ using Codigo = RegrasRestituicao::SituacaoCodigoBanco;
 using Pergunta = RegrasRestituicao::PerguntaEntrega;
 
 const std::string kMensagemExterior =
-    "Os declarantes no exterior receberão sua restituição por meio da Agência Nova York do Banco do Brasil.\rBanco "
-    "001\rAgência 0686 DV 6.";
+    "Os declarantes no exterior receberão sua restituição por meio da Agência Nova York do Banco do "
+    "Brasil.\rBanco 001\rAgência 0686 DV 6.";
 
 // A few rows of the banks table, installed for the object's lifetime.
 class TabelaBancos : public IConsultaTabelas {
-public:
+  public:
     TabelaBancos() { IConsultaTabelas::instalar(this); }
     ~TabelaBancos() override { IConsultaTabelas::instalar(nullptr); }
     TabelaBancos(const TabelaBancos&) = delete;
     TabelaBancos& operator=(const TabelaBancos&) = delete;
 
     void verificarElemento(TabelaReferencia tabela, const std::string& codigo) override {
-        if (tabela != TabelaReferencia::Bancos || !bancos_.contains(codigo)) throw ElementoTabelaInvalidoException();
+        if (tabela != TabelaReferencia::Bancos || !bancos_.contains(codigo))
+            throw ElementoTabelaInvalidoException();
     }
     void verificarOcupacao(const std::string&) override { throw ElementoTabelaInvalidoException(); }
 
-private:
+  private:
     std::set<std::string> bancos_ = {"001", "237", "341"};
 };
 
@@ -110,7 +111,8 @@ TEST(RestituicaoTest, CamposBancariosDaPaginaDeResumo) {
         {"imposto a pagar", 200.00, false, false, kBradesco, false, kVazio, false},
         {"saldo zero", 0.00, false, false, kBradesco, false, kVazio, false},
         {"imposto a pagar no exterior", 200.00, true, false, kNovaYork, false, kVazio, false},
-        {"de volta ao Brasil: a conta de Nova York sai", -200.00, false, false, kNovaYork, true, kVazio, false},
+        {"de volta ao Brasil: a conta de Nova York sai", -200.00, false, false, kNovaYork, true, kVazio,
+         false},
         {"marca da página ainda ligada", -200.00, false, true, kNovaYork, true, kNovaYork, true},
     };
     for (const auto& c : casos) {
@@ -132,10 +134,11 @@ TEST(RestituicaoTest, CodigoDoBanco) {
         const char* codigo;
         Codigo situacao;
     } casos[] = {
-        {"237", Codigo::Valido}, {"001", Codigo::Valido}, {"", Codigo::Vazio},
+        {"237", Codigo::Valido},   {"001", Codigo::Valido},    {"", Codigo::Vazio},
         {"999", Codigo::Invalido}, {"23", Codigo::Incompleto},
     };
-    for (const auto& c : casos) EXPECT_EQ(RegrasRestituicao::verificarCodigoBanco(c.codigo), c.situacao) << c.codigo;
+    for (const auto& c : casos)
+        EXPECT_EQ(RegrasRestituicao::verificarCodigoBanco(c.codigo), c.situacao) << c.codigo;
 }
 
 TEST(RestituicaoTest, DadosBancariosInformadosForaDoDialogo) {

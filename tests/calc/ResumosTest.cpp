@@ -269,13 +269,15 @@ TEST(ResumosTest, PaginaTransportesMostraAsLinhasNaOrdemComSubtotais) {
         {"01. Resultado Tributável da Atividade Rural", &T::resultadoTributavelAtividadeRural},
         {"02. Parcela Isenta Correspondente à Atividade Rural", &T::parcelaIsentaAtividadeRural},
         {"03. Parcela Isenta Proveniente de Ganhos de Capital", &T::parcelaIsentaGanhosCapital},
-        {"04. Parcela Isenta Proveniente de Ganhos de Capital Moeda Estrangeira", &T::parcelaIsentaMoedaEstrangeira},
+        {"04. Parcela Isenta Proveniente de Ganhos de Capital Moeda Estrangeira",
+         &T::parcelaIsentaMoedaEstrangeira},
         {"Subtotal", &T::subtotalIsentos},
         {"05. Ganhos de Capital na Alienação de Bens e/ou Direitos", &T::ganhosCapital},
         {"06. Ganhos de Capital na Alienação de Bens, Direitos e Aplicações Financeiras Adquiridos em Moeda "
          "Estrangeira",
          &T::ganhosMoedaEstrangeiraBens},
-        {"07. Ganhos de Capital na Alienação de Moeda Estrangeira em Espécie", &T::ganhosMoedaEstrangeiraEspecie},
+        {"07. Ganhos de Capital na Alienação de Moeda Estrangeira em Espécie",
+         &T::ganhosMoedaEstrangeiraEspecie},
         {"08. Ganhos Líquidos em Renda Variável", &T::ganhosLiquidosRendaVariavel},
         {"Subtotal", &T::subtotalExclusivos},
     };
