@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -71,6 +72,27 @@ QIcon iconeDesenhado(const QString& glifo, const QColor& cor) {
     pintor.setFont(fonte);
     pintor.setPen(Qt::white);
     pintor.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, glifo);
+    return QIcon(figura);
+}
+
+// The print button's picture: a printer with a sheet coming out.
+QIcon iconeImpressora() {
+    QPixmap figura(24, 24);
+    figura.fill(Qt::transparent);
+    QPainter pintor(&figura);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(QColor(40, 40, 40));
+    pintor.setBrush(Qt::white);
+    pintor.drawRect(QRectF(6.5, 2.5, 11, 8));
+    pintor.setBrush(QColor(110, 110, 120));
+    pintor.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 2, 2);
+    pintor.setBrush(Qt::white);
+    pintor.drawRect(QRectF(6.5, 15.5, 11, 6));
+    pintor.setPen(QColor(120, 120, 120));
+    pintor.drawLine(QPointF(8, 18), QPointF(16, 18));
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(QColor(80, 200, 80));
+    pintor.drawEllipse(QRectF(17, 11.5, 2.5, 2.5));
     return QIcon(figura);
 }
 
@@ -338,7 +360,7 @@ void TFMPrincipal::criarBarraFerramentas() {
     }
     auto* botaoImprimir = new QToolButton(barra);  // owned by the tool bar
     botaoImprimir->setObjectName(QStringLiteral("tbImprimir"));
-    botaoImprimir->setIcon(iconeDesenhado(QStringLiteral("I"), QColor(64, 96, 160)));
+    botaoImprimir->setIcon(iconeImpressora());
     botaoImprimir->setToolTip(QStringLiteral("Imprimir"));
     botaoImprimir->setMenu(menuImprimir);
     botaoImprimir->setPopupMode(QToolButton::InstantPopup);
@@ -365,6 +387,11 @@ void TFMPrincipal::criarCentro() {
     arvore_->setObjectName(QStringLiteral("tvFichas"));
     arvore_->setHeaderHidden(true);
     arvore_->setColumnCount(1);
+    // Long captions scroll sideways rather than lose their ends.
+    arvore_->setTextElideMode(Qt::ElideNone);
+    arvore_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    arvore_->header()->setStretchLastSection(false);
+    arvore_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     arvore_->setMinimumWidth(120);
     arvore_->setProperty(kPropriedadeAjuda, kTopicoPadrao);
     connect(arvore_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* atual) {
@@ -524,6 +551,19 @@ void TFMPrincipal::construirArvore(bool completa) {
     // The expansion of a child root is set after its children exist.
     for (std::size_t i = 0; i < nos_.size(); ++i) {
         if (ArvoreFichas::nos(completa)[i].expandido) nos_[i]->setExpanded(true);
+    }
+    // Wide enough for the captions of the first two levels in the font in use.
+    int largura = kLarguraArvore;
+    const QFontMetrics medidas(arvore_->font());
+    for (QTreeWidgetItem* no : nos_) {
+        no->setToolTip(0, no->text(0));
+        const int nivel = no->parent() ? (no->parent()->parent() ? 2 : 1) : 0;
+        if (nivel <= 1) {
+            largura = std::max(largura, medidas.horizontalAdvance(no->text(0)) + (nivel + 1) * arvore_->indentation() + 16);
+        }
+    }
+    if (arvore_->isVisible() || acoes_.at(QStringLiteral("acMostrarArvore"))->isChecked()) {
+        divisor_->setSizes({largura, std::max(divisor_->width() - largura, 400), 0});
     }
 }
 

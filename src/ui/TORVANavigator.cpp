@@ -12,9 +12,72 @@ namespace orva {
 
 namespace {
 
-// The glyphs of the ten buttons, in button order.
-const std::array<const char*, TORVANavigator::kBotoes> kGlifos = {
-    "\u23EE", "\u25C0", "\u25B6", "\u23ED", "+", "\u2212", "\u25B2", "\u2714", "\u2716", "\u21BB"};
+// The pictures of the ten buttons, drawn here in button order.
+QIcon figuraDoBotao(TORVANavigator::Botao botao, const QColor& cor) {
+    QPixmap figura(16, 16);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(cor);
+    const auto triangulo = [&p](bool paraDireita, qreal x) {
+        const QPolygonF t = paraDireita ? QPolygonF{{x, 3}, {x + 7, 8}, {x, 13}} : QPolygonF{{x + 7, 3}, {x, 8}, {x + 7, 13}};
+        p.drawPolygon(t);
+    };
+    QPen traco(cor, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    switch (botao) {
+        case TORVANavigator::nbFirst:
+            p.drawRect(QRectF(3, 3, 2, 10));
+            triangulo(false, 6);
+            break;
+        case TORVANavigator::nbPrior:
+            triangulo(false, 4.5);
+            break;
+        case TORVANavigator::nbNext:
+            triangulo(true, 4.5);
+            break;
+        case TORVANavigator::nbLast:
+            triangulo(true, 3);
+            p.drawRect(QRectF(11, 3, 2, 10));
+            break;
+        case TORVANavigator::nbInsert:
+            p.drawRect(QRectF(7, 3, 2, 10));
+            p.drawRect(QRectF(3, 7, 10, 2));
+            break;
+        case TORVANavigator::nbDelete:
+            p.drawRect(QRectF(3, 7, 10, 2));
+            break;
+        case TORVANavigator::nbEdit:
+            p.drawPolygon(QPolygonF{{3, 12}, {8, 4}, {13, 12}});
+            break;
+        case TORVANavigator::nbPost:
+            p.setPen(traco);
+            p.drawPolyline(QPolygonF{{3, 8.5}, {6.5, 12}, {13, 4}});
+            break;
+        case TORVANavigator::nbCancel:
+            p.setPen(traco);
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+            break;
+        case TORVANavigator::nbRefresh:
+            p.setPen(traco);
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(3, 3, 10, 10), 30 * 16, 300 * 16);
+            p.setPen(Qt::NoPen);
+            p.setBrush(cor);
+            p.drawPolygon(QPolygonF{{10, 1.5}, {14.5, 4}, {10, 7}});
+            break;
+    }
+    return QIcon(figura);
+}
+
+// Each button has its picture for the enabled and for the disabled state.
+QIcon iconeDoBotao(TORVANavigator::Botao botao) {
+    QIcon icone;
+    icone.addPixmap(figuraDoBotao(botao, QColor(20, 20, 20)).pixmap(16, 16), QIcon::Normal);
+    icone.addPixmap(figuraDoBotao(botao, QColor(160, 160, 160)).pixmap(16, 16), QIcon::Disabled);
+    return icone;
+}
 
 const std::array<const char*, TORVANavigator::kBotoes> kNomes = {
     "nbFirst", "nbPrior", "nbNext", "nbLast", "nbInsert", "nbDelete", "nbEdit", "nbPost", "nbCancel", "nbRefresh"};
@@ -54,7 +117,7 @@ TORVANavigator::TORVANavigator(QWidget* pai) : QWidget(pai) {
         const auto b = static_cast<Botao>(i);
         auto* botao = new BotaoNavegador(this, b);  // owned by the navigator
         botao->setObjectName(QString::fromLatin1(kNomes[static_cast<std::size_t>(i)]));
-        botao->setText(QString::fromUtf8(kGlifos[static_cast<std::size_t>(i)]));
+        botao->setIcon(iconeDoBotao(b));
         connect(botao, &QToolButton::clicked, this, [this, b] { emit antesDoBotao(b); });
         botoes_[static_cast<std::size_t>(i)] = botao;
         visiveis_.insert(b);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Photographs of orva2002 on a virtual 1024x768 screen, saved as PNG files under
+# build/screenshots/ (or the folder given as first argument). Builds what it
+# needs in build/ (or $BUILD_DIR) first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RAIZ=$PWD
+BUILD_DIR=${BUILD_DIR:-$RAIZ/build}
+SAIDA=${1:-$BUILD_DIR/screenshots}
+mkdir -p "$SAIDA"
+SAIDA=$(cd "$SAIDA" && pwd)
+
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+  cmake -S "$RAIZ" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$BUILD_DIR" --target orva2002 FotografiasJanela -j2 >/dev/null
+
+# A private folder for the program's start-up directory, runtime folder and
+# lock, so that a copy already running elsewhere is not disturbed.
+TRABALHO=$(mktemp -d)
+chmod 700 "$TRABALHO"
+trap 'rm -rf "$TRABALHO"' EXIT
+
+TELA="-screen 0 1024x768x24 -dpi 96"
+export XDG_RUNTIME_DIR=$TRABALHO TMPDIR=$TRABALHO QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
+
+# The program itself, as it starts.
+(cd "$TRABALHO" && ORVA_SCREENSHOT="$SAIDA/00-programa.png" \
+  xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/orva2002")
+
+# The window's states, menus and dialogs, with returns kept in memory.
+(cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasJanela" "$SAIDA")
+
+ls -1 "$SAIDA"/*.png

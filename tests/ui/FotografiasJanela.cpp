@@ -1,0 +1,111 @@
+// Photographs of the main window in its states, for a person to look at: run
+// by scripts/screenshots.sh on a virtual screen. Returns come from memory; the
+// dialogs are the program's own. Usage: FotografiasJanela <folder>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "AmbienteUi.hpp"
+#include "core/GravacaoAtomica.hpp"
+#include "ui/AplicacaoORVA.hpp"
+#include "ui/ServicoMensagensQt.hpp"
+#include "ui/TFMPrincipal.hpp"
+#include "ui/TFrameGenerico.hpp"
+#include "ui/TORVANavigator.hpp"
+
+using namespace orva;
+
+namespace {
+
+QString pasta;
+
+void fotografar(const QString& nome) {
+    QTest::qWait(400);
+    const QPixmap foto = QGuiApplication::primaryScreen()->grabWindow(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    foto.save(&buffer, "PNG");
+    GravacaoAtomica::gravar(QDir(pasta).filePath(nome + ".png").toStdString(),
+                            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void fotografarMenu(TFMPrincipal& janela, const QString& titulo, const QString& nome) {
+    for (QAction* acao : janela.menuBar()->actions()) {
+        if (acao->text() != titulo || !acao->menu()) continue;
+        janela.menuBar()->setActiveAction(acao);
+        fotografar(nome);
+        acao->menu()->close();
+        janela.menuBar()->setActiveAction(nullptr);
+    }
+}
+
+// Photographs the next modal dialog, then closes it.
+void fotografarModal(const QString& nome) {
+    teste_ui::quandoModal([nome](QWidget& modal) {
+        fotografar(nome);
+        modal.close();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AplicacaoORVA aplicacao(argc, argv);
+    aplicacao.prepararAplicacao();
+    pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(pasta);
+
+    teste_ui::AmbienteUi ambiente;
+    TMsgErro::instalar(std::make_shared<ServicoMensagensQt>());
+    teste_ui::PortaMemoria porta;
+    porta.ids.push_back(teste_ui::identidade(true));
+    {
+        TFMPrincipal janela;
+        janela.show();
+        (void)QTest::qWaitForWindowExposed(&janela);
+        fotografar("01-sem-declaracao");
+        fotografarMenu(janela, "&Declaração", "02-menu-declaracao");
+
+        janela.abrirDeclaracao(teste_ui::identidade(true, "11144477735", "MARIA APARECIDA DOS SANTOS OLIVEIRA"));
+        fotografar("03-completa");
+        fotografarMenu(janela, "&Preenchimento", "04-menu-preenchimento");
+        fotografarMenu(janela, "&Fichas", "05-menu-fichas");
+        fotografarMenu(janela, "Ferramen&tas", "06-menu-ferramentas");
+        fotografarMenu(janela, "&Ajuda", "07-menu-ajuda");
+        janela.navegarPorTitulo("Receitas e Despesas - Exterior");
+        fotografar("08-rural-exterior");
+
+        janela.abrirDeclaracao(teste_ui::identidade(false, "11144477735", "MARIA APARECIDA DOS SANTOS OLIVEIRA"));
+        janela.navegarPorTitulo("Resumo da Declaração");
+        fotografar("09-simplificada-resumo");
+
+        fotografarModal("10-sobre");
+        janela.acao("acSobre")->trigger();
+        fotografarModal("11-pergunta-sair");
+        janela.close();
+        fotografarModal("12-fechar-para-nova");
+        ambiente.mensagens->limpar();
+        TMsgErro::instalar(std::make_shared<ServicoMensagensQt>());
+        janela.acao("acNova")->trigger();
+    }
+    TFrameGenerico::destruirTodas();
+
+    QWidget suporte;
+    auto* disposicao = new QVBoxLayout(&suporte);
+    auto* navegador = new TORVANavigator(&suporte);
+    disposicao->addWidget(navegador);
+    suporte.resize(260, 45);
+    suporte.move(20, 20);
+    suporte.show();
+    (void)QTest::qWaitForWindowExposed(&suporte);
+    navegador->setFocus();
+    fotografar("13-navegador");
+    return 0;
+}
