@@ -9,8 +9,12 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <map>
 
+#include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
+#include "tables/ColecaoRepresentacao.hpp"
 
 namespace orva {
 
@@ -70,6 +74,42 @@ void TGUITools::preencherGrade(QComboBox& grade, int larguraCodigo, ColecaoEleme
     lista->setColumnWidth(1, larguraDescricao);
     lista->setMinimumWidth(larguraCodigo + larguraDescricao);
     grade.setCurrentIndex(-1);
+}
+
+void TGUITools::preencherGrade(QComboBox& grade, int larguraCodigo, IFachadaORVA& fachada, TabelaGrade tabela,
+                               int larguraDescricao) {
+    using Consulta = ColecaoElementosTabela (IFachadaORVA::*)();
+    static const std::map<TabelaGrade, Consulta> consultas = {
+        {TabelaGrade::UFs, &IFachadaORVA::ufs},
+        {TabelaGrade::NaturezasOcupacao, &IFachadaORVA::naturezasOcupacao},
+        {TabelaGrade::Bens, &IFachadaORVA::tiposBens},
+        {TabelaGrade::Dividas, &IFachadaORVA::tiposDivida},
+        {TabelaGrade::BensAR, &IFachadaORVA::tiposBensAR},
+        {TabelaGrade::ImoveisAR, &IFachadaORVA::tiposAtividadesRurais},
+        {TabelaGrade::Paises, &IFachadaORVA::paises},
+        {TabelaGrade::Bancos, &IFachadaORVA::bancos},
+    };
+    if (grade.count() > 0) return;
+    ColecaoElementosTabela elementos = (fachada.*consultas.at(tabela))();
+    preencherGrade(grade, larguraCodigo, elementos, larguraDescricao);
+}
+
+void TGUITools::preencherRepresentacoes(QTreeWidget& lista, const int (&larguras)[4],
+                                        ColecaoRepresentacao& representacoes) {
+    lista.clear();
+    lista.setColumnCount(4);
+    lista.setHeaderLabels({QStringLiteral("Cód"), QStringLiteral("Cidade"), QStringLiteral("País"),
+                           QStringLiteral("Representação")});
+    lista.setRootIsDecorated(false);
+    lista.setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int i = 0; i < 4; ++i) lista.setColumnWidth(i, larguras[i]);
+    representacoes.setPosicaoCursor(0);
+    while (const Representacao* r = representacoes.proximo()) {
+        new QTreeWidgetItem(&lista, {QString::fromStdString(r->codigo()), QString::fromStdString(r->cidade()),
+                                     QString::fromStdString(r->pais()),
+                                     QString::fromStdString(r->representacao())});  // owned by the list
+    }
+    if (lista.topLevelItemCount() > 0) lista.setCurrentItem(lista.topLevelItem(0));
 }
 
 void TGUITools::pintarCelula(QPainter& pintor, const CelulaPintada& celula) {

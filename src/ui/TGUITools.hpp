@@ -12,10 +12,16 @@ class QComboBox;
 class QPainter;
 class QPixmap;
 class QTableWidget;
+class QTreeWidget;
 
 namespace orva {
 
 class ColecaoElementosTabela;
+class ColecaoRepresentacao;
+class IFachadaORVA;
+
+// The reference tables that fill the fichas' drop-down grids.
+enum class TabelaGrade { UFs, NaturezasOcupacao, Bens, Dividas, BensAR, ImoveisAR, Paises, Bancos };
 
 enum class EstiloCelula { Titulo = 0, Fixa = 1, Selecionada = 2, Normal = 3, Destaque = 4, Link = 5 };
 // Left and right write the text; Centro centres a picture, or wraps and centres
@@ -45,6 +51,14 @@ public:
     // (each grid loads its table once).
     static void preencherGrade(QComboBox& grade, int larguraCodigo, ColecaoElementosTabela& elementos,
                                int larguraDescricao);
+    // The same from one of the reference tables, asked of the facade.
+    static void preencherGrade(QComboBox& grade, int larguraCodigo, IFachadaORVA& fachada, TabelaGrade tabela,
+                               int larguraDescricao);
+    // The consular representations: columns "Cód", "Cidade", "País" and
+    // "Representação" with those widths, one row per representation, the first
+    // row selected.
+    static void preencherRepresentacoes(QTreeWidget& lista, const int (&larguras)[4],
+                                        ColecaoRepresentacao& representacoes);
 
     static void pintarCelula(QPainter& pintor, const CelulaPintada& celula);
     // A cell of a monthly grid (row 0 the heading row, column 0 the months, row

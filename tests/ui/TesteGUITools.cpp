@@ -6,7 +6,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <QTreeWidget>
+
 #include "tables/ColecaoElementosTabela.hpp"
+#include "tables/ColecaoRepresentacao.hpp"
 #include "ui/TGUITools.hpp"
 #include "ui/TORVANavigator.hpp"
 
@@ -21,6 +24,7 @@ private slots:
     void proximaCelula();
     void meses();
     void gradePreenchidaUmaVez();
+    void representacoes();
     void navegador();
 };
 
@@ -81,6 +85,22 @@ void TesteGUITools::gradePreenchidaUmaVez() {
     QCOMPARE(grade.model()->columnCount(), 2);
     QCOMPARE(grade.model()->index(1, 0).data().toString(), QStringLiteral("104"));
     QCOMPARE(grade.model()->index(1, 1).data().toString(), QStringLiteral("CAIXA ECONOMICA FEDERAL"));
+}
+
+void TesteGUITools::representacoes() {
+    auto lista = std::make_shared<ListaRepresentacoes>();
+    lista->push_back(std::make_unique<Representacao>("001", "BUENOS AIRES", "ARGENTINA", "CONSULADO-GERAL"));
+    lista->push_back(std::make_unique<Representacao>("002", "LISBOA", "PORTUGAL", "CONSULADO-GERAL"));
+    ColecaoRepresentacao representacoes(lista);
+    QTreeWidget vista;
+    const int larguras[4] = {40, 120, 120, 160};
+    TGUITools::preencherRepresentacoes(vista, larguras, representacoes);
+    QCOMPARE(vista.headerItem()->text(0), QStringLiteral("Cód"));
+    QCOMPARE(vista.headerItem()->text(3), QStringLiteral("Representação"));
+    QCOMPARE(vista.topLevelItemCount(), 2);
+    QCOMPARE(vista.topLevelItem(1)->text(2), QStringLiteral("PORTUGAL"));
+    QCOMPARE(vista.currentItem(), vista.topLevelItem(0));
+    QCOMPARE(vista.columnWidth(1), 120);
 }
 
 void TesteGUITools::navegador() {
