@@ -21,6 +21,13 @@ int RegrasQuotas::numeroQuotasExibido(Declaracao& declaracao) {
     return std::min(maximo, declaracao.numeroQuotas());
 }
 
+RegrasQuotas::Parcelamento RegrasQuotas::parcelamento(Declaracao& declaracao) {
+    const int maximo = declaracao.maximoQuotas();
+    if (maximo > 0) declaracao.setNumeroQuotas(std::min(maximo, declaracao.numeroQuotas()));
+    return {std::max(0.0, declaracao.saldoImposto()), maximo, declaracao.numeroQuotas(),
+            declaracao.valorQuota()};
+}
+
 RegrasQuotas::Resultado RegrasQuotas::informarNumeroQuotas(Declaracao& declaracao, int digitado) {
     const int maximo = declaracao.maximoQuotas();
     // Nothing to pay: the field is disabled, and the maximum has just set the choice to 0.

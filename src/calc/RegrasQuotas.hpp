@@ -24,6 +24,18 @@ class RegrasQuotas {
     // (asking the maximum first normalises the stored choice).
     static int numeroQuotasExibido(Declaracao& declaracao);
 
+    // What the quotas frame shows when it is activated: the balance to pay
+    // (never negative), the number of quotas within the maximum and the value
+    // of one quota. Filling the field is the page's own first change, which
+    // stores the number shown when there is tax to pay.
+    struct Parcelamento {
+        double saldoAPagar;
+        int maximoQuotas;
+        int numeroQuotas;
+        double valorQuota;
+    };
+    static Parcelamento parcelamento(Declaracao& declaracao);
+
     struct Resultado {
         int numeroQuotas;  // as stored in the return
         double valorQuota;

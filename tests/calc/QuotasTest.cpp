@@ -92,6 +92,33 @@ TEST(QuotasTest, CampoMostraOGuardadoDentroDoMaximo) {
     }
 }
 
+TEST(QuotasTest, QuadroDoParcelamentoAoSerAtivado) {
+    const struct {
+        double saldo;
+        int guardado;
+        RegrasQuotas::Parcelamento esperado;
+    } casos[] = {
+        {120.00, 5, {120.00, 2, 2, 60.00}},  // the balance went down: the choice comes within the maximum
+        {120.00, 0, {120.00, 2, 1, 120.00}},
+        {1000.00, 3, {1000.00, 6, 3, 333.33}},
+        {-10.00, 3, {0.00, 0, 0, 0.00}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "saldo " << c.saldo << ", guardado " << c.guardado);
+        MensagensRoteirizadas mensagens;
+        DeclaracaoMemoria d(true);
+        saldoDe(d.amb, d.id, c.saldo);
+        d.declaracao->setNumeroQuotas(c.guardado);
+        const auto p = RegrasQuotas::parcelamento(*d.declaracao);
+        EXPECT_NEAR(p.saldoAPagar, c.esperado.saldoAPagar, 0.001);
+        EXPECT_EQ(p.maximoQuotas, c.esperado.maximoQuotas);
+        EXPECT_EQ(p.numeroQuotas, c.esperado.numeroQuotas);
+        EXPECT_EQ(d.declaracao->numeroQuotas(), c.esperado.numeroQuotas);
+        EXPECT_NEAR(p.valorQuota, c.esperado.valorQuota, 0.001);
+        EXPECT_TRUE(mensagens.textos().empty());
+    }
+}
+
 TEST(QuotasTest, AvisoDeJurosSoNaPrimeiraAlteracaoDoUsuario) {
     MensagensRoteirizadas mensagens;
     AvisoJurosQuotas aviso;
