@@ -1,0 +1,279 @@
+#include "files/DocumentoAjusteTXT.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "core/Cp1252.hpp"
+#include "core/Excecoes.hpp"
+#include "core/Formatador.hpp"
+#include "core/TClasseStr.hpp"
+#include "files/CatalogoLayouts.hpp"
+#include "files/HashAdaptor.hpp"
+#include "model/IdDeclaracao.hpp"
+
+namespace orva {
+
+namespace {
+
+constexpr std::string_view kTipoHeader = CatalogoLayouts::kTipoHeader;
+constexpr char kSistema[] = "ORVA";
+constexpr char kFimLinha[] = "\r";
+
+// A line as the file holds it (code page 1252): its text without the control
+// number, back in UTF-8, and the control number itself.
+struct LinhaComControle {
+    std::string texto;
+    std::string controle;
+};
+
+LinhaComControle separar(std::string_view linha) {
+    const std::string bytes = Cp1252::deUtf8(linha);
+    if (bytes.size() < static_cast<std::size_t>(DocumentoAjusteTXT::kTamanhoControle)) return {std::string(linha), {}};
+    const std::size_t corte = bytes.size() - DocumentoAjusteTXT::kTamanhoControle;
+    return {Cp1252::paraUtf8(std::string_view(bytes).substr(0, corte)), bytes.substr(corte)};
+}
+
+// The normalised text of a line without its control number.
+std::string semControleNormalizado(std::string_view linha) {
+    const std::string normalizada = Formatador::normalizarNome(linha);  // one byte per character
+    const std::size_t n = normalizada.size();
+    const std::size_t corte = n > DocumentoAjusteTXT::kTamanhoControle ? n - DocumentoAjusteTXT::kTamanhoControle : 0;
+    return normalizada.substr(0, corte);
+}
+
+std::string tipoDaLinha(std::string_view linha) {
+    return Cp1252::paraUtf8(Cp1252::deUtf8(linha).substr(0, 2));
+}
+
+bool temCampo(const TRegistroTXT& registro, const std::string& nome) {
+    return std::any_of(registro.campos().begin(), registro.campos().end(),
+                       [&](const TCampoReg& c) { return c.campo().nome() == nome; });
+}
+
+std::string maiusculas(std::string texto) {
+    std::transform(texto.begin(), texto.end(), texto.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return texto;
+}
+
+std::uint32_t comoInteiro(const std::string& hash) {
+    std::uint32_t valor = 0;
+    for (const char c : TClasseStr::trim(hash)) {
+        if (c < '0' || c > '9') break;
+        valor = valor * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return valor;
+}
+
+}  // namespace
+
+DocumentoAjusteTXT::DocumentoAjusteTXT(int familia, Progresso progresso, std::string nomeArquivo)
+    : DocumentoTXT(familia, std::move(progresso), std::move(nomeArquivo)),
+      trailer_(std::make_unique<TRegistroORVATXT>(familia, std::string(kTipoTrailer))) {}
+
+std::string DocumentoAjusteTXT::controleRegistro(std::string_view linha) {
+    return HashAdaptor::controle(semControleNormalizado(linha));
+}
+
+std::string DocumentoAjusteTXT::controleHeader(std::string_view nomeCurto, std::string_view linha) {
+    return HashAdaptor::controle(std::string(nomeCurto) + semControleNormalizado(linha));
+}
+
+std::string DocumentoAjusteTXT::nomeCurto(const std::string& arquivo) {
+    const std::filesystem::path caminho(arquivo);
+    return caminho.stem().string().substr(0, 8) + caminho.extension().string();
+}
+
+std::string DocumentoAjusteTXT::mensagemCorrompido(std::string_view linha) {
+    return "As informações da declaração foram corrompidas após sua gravação, no registro " + tipoDaLinha(linha) +
+           ".";
+}
+
+std::vector<std::string> DocumentoAjusteTXT::registrosParaLinhas(ListaRegistros registros) {
+    std::vector<std::string> linhas;
+    for (const auto& registro : registros) {
+        if (registro->Tipo() != kTipoHeader)
+            registro->Campo("NR_CONTROLE").SetConteudo(controleRegistro(registro->Linha()));
+        if (!registro->somenteComDados() || registro->TemDados()) linhas.push_back(registro->Linha());
+    }
+    return linhas;
+}
+
+DocumentoTXT::ListaRegistros DocumentoAjusteTXT::linhasParaRegistros(const std::vector<std::string>& linhas,
+                                                                     int familia, const std::string& tipo) {
+    return lerRegistros(linhas, familia, tipo);
+}
+
+DocumentoTXT::ListaRegistros DocumentoAjusteTXT::lerRegistros(const std::vector<std::string>& linhas, int familia,
+                                                              const std::string& tipo) {
+    ListaRegistros registros;
+    for (const std::string& linha : linhas) {
+        auto registro = std::make_unique<TRegistroORVATXT>(familia, tipo);
+        registro->LeLinha(linha);
+        if (tipo != kTipoHeader && familia != CatalogoLayouts::kFamiliaAnterior &&
+            separar(linha).controle != controleRegistro(linha))
+            throw EInvalido("Número de controle inválido no registro " + tipo);
+        registros.push_back(std::move(registro));
+    }
+    return registros;
+}
+
+void DocumentoAjusteTXT::contarNoTrailer(const std::vector<std::string>& linhas) {
+    TCampoTXT& total = trailer_->Campo("QT_TOTAL");
+    for (std::size_t i = 0; i < linhas.size();) {
+        const std::string tipo = tipoDaLinha(linhas[i]);
+        std::size_t fim = i;
+        while (fim < linhas.size() && tipoDaLinha(linhas[fim]) == tipo) ++fim;
+        const auto quantidade = static_cast<long long>(fim - i);
+        if (const std::string contador = "QT_R" + tipo; temCampo(*trailer_, contador)) {
+            TCampoTXT& campo = trailer_->Campo(contador);
+            campo.SetInteiro(campo.GetInteiro() + quantidade);
+        }
+        total.SetInteiro(total.GetInteiro() + quantidade);
+        i = fim;
+    }
+}
+
+void DocumentoAjusteTXT::AdicionaRegistros(ListaRegistros registros) {
+    const std::vector<std::string> linhas = registrosParaLinhas(std::move(registros));
+    if (linhas.empty()) return;
+    AdicionaLinhas(linhas);
+    contarNoTrailer(linhas);
+}
+
+void DocumentoAjusteTXT::FechaComTrailer(const std::string& cpf) {
+    trailer_->Campo("NR_CPF").SetConteudo(cpf);
+    trailer_->Campo("NR_CONTROLE").SetConteudo(controleRegistro(trailer_->Linha()));
+    AdicionaLinhas({trailer_->Linha()});
+}
+
+std::string DocumentoAjusteTXT::HashLinhas(std::size_t ate) const {
+    std::uint32_t valor = 0;
+    for (std::size_t i = 1; i < std::min(ate, linhas().size()); ++i) valor = HashAdaptor::encadear(valor, linhas()[i]);
+    return HashAdaptor::formatar(valor);
+}
+
+std::unique_ptr<TRegistroORVATXT> DocumentoAjusteTXT::Header() const {
+    if (linhas().empty()) throw EInvalido("Arquivo de leitura inválido - " + NomeArquivo());
+    auto header = std::make_unique<TRegistroORVATXT>(familia(), std::string(kTipoHeader));
+    header->LeLinha(linhas().front());
+    return header;
+}
+
+void DocumentoAjusteTXT::SelaHeader(const std::string& hash) {
+    auto header = Header();
+    header->Campo("NR_HASH").SetConteudo(hash);
+    header->LeLinha(Formatador::normalizarNome(header->Linha()));
+    header->Campo("NR_CONTROLE").SetConteudo(controleHeader(nomeCurto(NomeArquivo()), header->Linha()));
+    substituirLinha(0, header->Linha());
+}
+
+void DocumentoAjusteTXT::SetReciboAnterior(const std::string& texto) {
+    auto header = Header();
+    header->Campo("NR_RECIBO_ANT").SetConteudo(texto);
+    substituirLinha(0, header->Linha());
+}
+
+void DocumentoAjusteTXT::AdicionaDadosRecibo(ListaRegistros registros, const std::string& hash) {
+    std::uint32_t valor = comoInteiro(hash);
+    for (const auto& registro : registros) {
+        if (registro->Tipo() == "R9") registro->Campo("NR_HASH").SetConteudo(HashAdaptor::formatar(valor));
+        registro->Campo("NR_CONTROLE").SetConteudo(controleRegistro(registro->Linha()));
+        const std::string linha = registro->Linha();
+        if (registro->Tipo() != "R9") valor = HashAdaptor::encadear(valor, linha);
+        AdicionaLinhas({linha});
+    }
+}
+
+void DocumentoAjusteTXT::ConfereLinhas() const {
+    for (std::size_t i = 1; i < linhas().size(); ++i) {
+        const LinhaComControle partes = separar(linhas()[i]);
+        if (partes.controle != HashAdaptor::controle(partes.texto)) throw EInvalido(mensagemCorrompido(linhas()[i]));
+    }
+}
+
+void DocumentoAjusteTXT::ConfereHeader(const IdDeclaracao& id, bool conferirControle) const {
+    const auto header = Header();
+    if (TClasseStr::trim(header->Campo("NR_CPF").GetConteudo()) != id.cpf())
+        throw EInvalido("Declaração não pertence ao CPF " + id.cpf() + "." + kFimLinha + "Operação cancelada.");
+    if (conferirControle &&
+        separar(linhas().front()).controle != controleHeader(maiusculas(nomeCurto(NomeArquivo())), linhas().front()))
+        throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
+    if (TClasseStr::trim(header->Campo("SISTEMA").GetConteudo()) != kSistema)
+        throw EInvalido(std::string("Arquivo não é declaração ORVA.") + kFimLinha + "Operação cancelada.");
+}
+
+void DocumentoAjusteTXT::ConfereRecibo(const IdDeclaracao& id) const {
+    // The receipt holds its header, reception data and trailer, in that order;
+    // the trailer is checked before the reception data.
+    static constexpr struct {
+        std::size_t linha;
+        const char* tipo;
+    } kLinhasRecibo[] = {{0, "HC"}, {2, "TC"}, {1, "RC"}};
+    if (linhas().size() < std::size(kLinhasRecibo)) throw EInvalido("Arquivo de leitura inválido - " + NomeArquivo());
+    for (const auto& [indice, tipo] : kLinhasRecibo) {
+        const auto registros = lerRegistros({linhas()[indice]}, familia(), tipo);
+        if (TClasseStr::trim(registros.front()->Campo("NR_CPF").GetConteudo()) != id.cpf())
+            throw EInvalido("Recibo não pertence ao CPF " + id.cpf() + "." + kFimLinha + "Operação cancelada.");
+    }
+}
+
+void DocumentoAjusteTXT::ConfereControles() const {
+    for (std::size_t i = 1; i < linhas().size(); ++i)
+        if (separar(linhas()[i]).controle != controleRegistro(linhas()[i]))
+            throw EInvalido(mensagemCorrompido(linhas()[i]));
+}
+
+void DocumentoAjusteTXT::ConfereNormalizacao() const {
+    for (std::size_t i = 0; i < linhas().size(); ++i) {
+        if (Formatador::normalizarNome(linhas()[i]) == linhas()[i]) continue;
+        if (i == 0) throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
+        throw EInvalido(mensagemCorrompido(linhas()[i]));
+    }
+}
+
+std::size_t DocumentoAjusteTXT::indiceTrailer() const {
+    for (std::size_t i = 1; i < linhas().size(); ++i)
+        if (tipoDaLinha(linhas()[i]) == kTipoTrailer) return i;
+    throw EInvalido(mensagemCorrompido(kTipoTrailer));
+}
+
+void DocumentoAjusteTXT::ConfereTrailer() const {
+    const std::size_t indice = indiceTrailer();
+    const auto registros = lerRegistros({linhas()[indice]}, familia(), std::string(kTipoTrailer));
+    const TRegistroTXT& trailer = *registros.front();
+    const auto contar = [&](std::string_view tipo) {
+        return static_cast<long long>(std::count_if(linhas().begin() + 1, linhas().begin() + static_cast<long>(indice),
+                                                    [&](const std::string& l) { return tipoDaLinha(l) == tipo; }));
+    };
+    bool confere = trailer.Campo("QT_TOTAL").GetInteiro() == static_cast<long long>(indice);
+    for (const TCampoReg& c : trailer.campos())
+        if (c.campo().nome().starts_with("QT_R"))
+            confere = confere && c.campo().GetInteiro() == contar(std::string_view(c.campo().nome()).substr(4));
+    if (!confere) throw EInvalido(mensagemCorrompido(linhas()[indice]));
+}
+
+void DocumentoAjusteTXT::ConfereHash() const {
+    const std::size_t indice = indiceTrailer();
+    const std::string hash = HashLinhas(indice + 1);
+    if (TClasseStr::trim(Header()->Campo("NR_HASH").GetConteudo()) != hash)
+        throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
+    // After the trailer come exactly the receipt data, "R9" with the hash chained over the other two.
+    static constexpr std::string_view kRecibo[] = {"HR", "DR", "R9"};
+    if (linhas().size() - indice - 1 != std::size(kRecibo)) throw EInvalido(mensagemCorrompido("R9"));
+    std::uint32_t valor = comoInteiro(hash);
+    for (std::size_t i = 0; i < std::size(kRecibo); ++i) {
+        const std::string& linha = linhas()[indice + 1 + i];
+        if (tipoDaLinha(linha) != kRecibo[i]) throw EInvalido(mensagemCorrompido(kRecibo[i]));
+        if (kRecibo[i] != "R9") {
+            valor = HashAdaptor::encadear(valor, linha);
+            continue;
+        }
+        const auto r9 = lerRegistros({linha}, familia(), std::string(kRecibo[i]));
+        if (TClasseStr::trim(r9.front()->Campo("NR_HASH").GetConteudo()) != HashAdaptor::formatar(valor))
+            throw EInvalido(mensagemCorrompido(linha));
+    }
+}
+
+}  // namespace orva
