@@ -17,7 +17,7 @@ public:
     virtual ~BemGanhoCapital() = default;
 
     int numeroItem() const { return numeroItem_; }  // unique within its list
-    // The asset's specification (a shareholding shows the company's name instead).
+    // The asset's description (a shareholding shows the company's name instead).
     const std::string& descricaoBem() const { return descricaoBem_; }
     const std::string& nomeAdquirente() const { return nomeAdquirente_; }
     const std::string& cgcCpfAdquirente() const { return cgcCpfAdquirente_; }  // 11 or 14 digits
