@@ -6,7 +6,7 @@
 namespace orva {
 
 class AtividadeRuralVazia final : public IDemonstrativoAtividadeRural {
-public:
+  public:
     static const AtividadeRuralVazia& instancia() {
         static const AtividadeRuralVazia vazia;
         return vazia;

@@ -6,7 +6,7 @@
 namespace orva {
 
 class GanhosCapitalVazio final : public IDemonstrativoGanhosCapital {
-public:
+  public:
     static const GanhosCapitalVazio& instancia() {
         static const GanhosCapitalVazio vazio;
         return vazio;

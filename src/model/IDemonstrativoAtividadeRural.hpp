@@ -14,7 +14,7 @@ class IdDeclaracao;
 enum class LocalAtividadeRural { Brasil = 0, Exterior = 1 };
 
 class IDemonstrativoAtividadeRural {
-public:
+  public:
     virtual ~IDemonstrativoAtividadeRural() = default;
 
     // Taxable result of the place ("Resultado Tributável", in reais); negative for a loss.

@@ -10,7 +10,7 @@ namespace orva {
 class IdDeclaracao;
 
 class IDemonstrativoGanhosCapital {
-public:
+  public:
     virtual ~IDemonstrativoGanhosCapital() = default;
 
     // "TotalExclusivo": gains taxed exclusively.

@@ -10,7 +10,7 @@ namespace orva {
 class IdDeclaracao;
 
 class IDemonstrativoMoedaEstrangeira {
-public:
+  public:
     virtual ~IDemonstrativoMoedaEstrangeira() = default;
 
     // "IsentoBens": exempt gain on assets, rights and investments.

@@ -10,7 +10,7 @@ namespace orva {
 class IdDeclaracao;
 
 class IDemonstrativoRendaVariavel {
-public:
+  public:
     virtual ~IDemonstrativoRendaVariavel() = default;
 
     // The year's net gains taxed exclusively ("08. Ganhos Líquidos em Renda Variável").

@@ -6,7 +6,7 @@
 namespace orva {
 
 class MoedaEstrangeiraVazia final : public IDemonstrativoMoedaEstrangeira {
-public:
+  public:
     static const MoedaEstrangeiraVazia& instancia() {
         static const MoedaEstrangeiraVazia vazia;
         return vazia;

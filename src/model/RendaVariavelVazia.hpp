@@ -6,7 +6,7 @@
 namespace orva {
 
 class RendaVariavelVazia final : public IDemonstrativoRendaVariavel {
-public:
+  public:
     static const RendaVariavelVazia& instancia() {
         static const RendaVariavelVazia vazia;
         return vazia;
