@@ -30,18 +30,22 @@ constexpr double kParcelaDeduzir275 = 5076.90;
 constexpr int kMaximoQuotas = 6;
 constexpr double kQuotaMinima = 50.00;
 
-double arredondar(double valor) { return TClasseStr::arredondar(valor); }
+double arredondar(double valor) {
+    return TClasseStr::arredondar(valor);
+}
 
 }  // namespace
 
-Declaracao::Declaracao(IdDeclaracao& id, const CadastrosDeclaracao& cadastros) : id_(id), cadastros_(cadastros) {}
+Declaracao::Declaracao(IdDeclaracao& id, const CadastrosDeclaracao& cadastros)
+    : id_(id), cadastros_(cadastros) {}
 
 void Declaracao::verificarPendencias(ListaPendencias& lista) const {
     const auto& rural = cadastros_.atividadeRural;
     if (!rural.temImovelIdentificado(id_, LocalAtividadeRural::Brasil) &&
         rural.temOutraFichaPreenchida(id_, LocalAtividadeRural::Brasil))
         ColetorPendencias(lista, "Dados e Identificação do Imóvel Explorado - Brasil")
-            .erro("Código da Atividade", "Ficha Identificação em branco e outra ficha da Atividade Rural preenchida.");
+            .erro("Código da Atividade",
+                  "Ficha Identificação em branco e outra ficha da Atividade Rural preenchida.");
     rural.verificarPendencias(id_, lista);
 
     id_.verificarPendencias(lista);
@@ -49,8 +53,8 @@ void Declaracao::verificarPendencias(ListaPendencias& lista) const {
     InformacoesObrigatorias::verificarPendencias(mudancaEndereco_, declaracaoConjunta_, id_.retificadora(),
                                                  numeroReciboDeclaracaoAnterior_, lista);
     cadastros_.inventariantes.verificarPendencias(id_, lista);
-    InformacoesObrigatorias::verificarCpfInventariante(cadastros_.inventariantes.recuperar(id_).cpf(), id_.cpf(),
-                                                       lista);
+    InformacoesObrigatorias::verificarCpfInventariante(cadastros_.inventariantes.recuperar(id_).cpf(),
+                                                       id_.cpf(), lista);
 
     cadastros_.bens.verificarPendencias(id_, lista);
     cadastros_.dividas.verificarPendencias(id_, lista);
@@ -99,9 +103,13 @@ double Declaracao::baseCalculo() const {
     return std::max(0.0, arredondar(totalRendimentosTributaveis() - totalDeducoes()));
 }
 
-double Declaracao::saldoImposto() const { return arredondar(impostoDevido() - totalImpostoPago()); }
+double Declaracao::saldoImposto() const {
+    return arredondar(impostoDevido() - totalImpostoPago());
+}
 
-bool Declaracao::temImpostoAPagar() const { return saldoImposto() > 0.0; }
+bool Declaracao::temImpostoAPagar() const {
+    return saldoImposto() > 0.0;
+}
 
 int Declaracao::maximoQuotas() {
     const double saldo = saldoImposto();
@@ -132,7 +140,9 @@ double Declaracao::resultadoAtividadeRural() const {
     return arredondar(brasil + exterior);
 }
 
-double Declaracao::resultadoTributavelAtividadeRural() const { return std::max(0.0, resultadoAtividadeRural()); }
+double Declaracao::resultadoTributavelAtividadeRural() const {
+    return std::max(0.0, resultadoAtividadeRural());
+}
 
 double Declaracao::rendimentosPJ(Beneficiario quem) const {
     return arredondar(cadastros_.rendPJ.totalRendimentos(id_, quem));
@@ -142,24 +152,40 @@ double Declaracao::impostoRetidoPJ(Beneficiario quem) const {
     return arredondar(cadastros_.rendPJ.totalImpostoRetido(id_, quem));
 }
 
-double Declaracao::impostoPagoGanhosCapital() const { return cadastros_.ganhosCapital.totalImpostoPago(id_); }
+double Declaracao::impostoPagoGanhosCapital() const {
+    return cadastros_.ganhosCapital.totalImpostoPago(id_);
+}
 
-double Declaracao::impostoPagoRendaVariavel() const { return cadastros_.rendaVariavel.totalImpostoPago(id_); }
+double Declaracao::impostoPagoRendaVariavel() const {
+    return cadastros_.rendaVariavel.totalImpostoPago(id_);
+}
 
-double Declaracao::impostoPagoMoedaEstrangeiraBens() const { return cadastros_.moedaEstrangeira.impostoBens(id_); }
+double Declaracao::impostoPagoMoedaEstrangeiraBens() const {
+    return cadastros_.moedaEstrangeira.impostoBens(id_);
+}
 
 double Declaracao::impostoPagoMoedaEstrangeiraEspecie() const {
     return cadastros_.moedaEstrangeira.impostoEspecie(id_);
 }
 
-double Declaracao::totalBensAnoAnterior() const { return arredondar(cadastros_.bens.totalAnoAnterior(id_)); }
+double Declaracao::totalBensAnoAnterior() const {
+    return arredondar(cadastros_.bens.totalAnoAnterior(id_));
+}
 
-double Declaracao::totalBensAnoAtual() const { return arredondar(cadastros_.bens.totalAnoAtual(id_)); }
+double Declaracao::totalBensAnoAtual() const {
+    return arredondar(cadastros_.bens.totalAnoAtual(id_));
+}
 
-double Declaracao::totalDividasAnoAnterior() const { return arredondar(cadastros_.dividas.totalAnoAnterior(id_)); }
+double Declaracao::totalDividasAnoAnterior() const {
+    return arredondar(cadastros_.dividas.totalAnoAnterior(id_));
+}
 
-double Declaracao::totalDividasAnoAtual() const { return arredondar(cadastros_.dividas.totalAnoAtual(id_)); }
+double Declaracao::totalDividasAnoAtual() const {
+    return arredondar(cadastros_.dividas.totalAnoAtual(id_));
+}
 
-double Declaracao::informacoesConjuge() const { return cadastros_.conjuges.resultado(id_); }
+double Declaracao::informacoesConjuge() const {
+    return cadastros_.conjuges.resultado(id_);
+}
 
 }  // namespace orva

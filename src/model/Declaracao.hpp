@@ -19,7 +19,7 @@
 namespace orva {
 
 class Declaracao {
-public:
+  public:
     // The identity belongs to the store and must outlive the return.
     Declaracao(IdDeclaracao& id, const CadastrosDeclaracao& cadastros);
     virtual ~Declaracao() = default;
@@ -52,9 +52,10 @@ public:
     virtual double totalImpostoPago() const = 0;
 
     // Taxable income less the deductions, never negative (VR_BASECALC).
-    double baseCalculo() const;
-    // Tax due less tax paid: positive to pay, negative to refund.
-    double saldoImposto() const;
+    // Virtual only so that a model may compute it from one reading of its fichas.
+    virtual double baseCalculo() const;
+    // Tax due less tax paid: positive to pay, negative to refund. Virtual as above.
+    virtual double saldoImposto() const;
     bool temImpostoAPagar() const;
     // The largest number of quotas the balance allows (1 to 6; 0 with nothing to
     // pay). It normalises the stored choice: 0 with nothing to pay, at least 1
@@ -103,7 +104,7 @@ public:
     InformacoesBancarias& informacoesBancarias() { return informacoesBancarias_; }
     const InformacoesBancarias& informacoesBancarias() const { return informacoesBancarias_; }
 
-private:
+  private:
     IdDeclaracao& id_;
     CadastrosDeclaracao cadastros_;
     TresValores declaracaoConjunta_ = kNaoRespondido;

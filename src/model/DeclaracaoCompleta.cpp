@@ -1,15 +1,11 @@
 #include "model/DeclaracaoCompleta.hpp"
 
-#include <algorithm>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
+#include <string>
 
 #include "core/Excecoes.hpp"
 #include "core/TClasseStr.hpp"
 #include "core/Validador.hpp"
 #include "model/CadastroAlimentandos.hpp"
-#include "model/CadastroDependentes.hpp"
 #include "model/CadastroPagamentos.hpp"
 #include "model/CadastroRendIsentosNaoTributaveis.hpp"
 #include "model/CadastroRendPJ.hpp"
@@ -21,184 +17,115 @@ namespace orva {
 
 namespace {
 
-constexpr double kLimiteInstrucao = 1998.00;              // per person, per year
-constexpr double kLimitePrevidenciaPrivada = 0.12;         // of the taxable income
-constexpr double kLimiteIncentivo = 0.06;                  // of the tax
-// A claim within a tenth of a cent of its cap is taken as claimed.
-constexpr double kTolerancia = 0.001;
-
 constexpr Beneficiario kTitular = Beneficiario::Titular;
 constexpr Beneficiario kDependentes = Beneficiario::Dependentes;
 
 constexpr const char* kFichaImpostoPago = "Imposto Pago";
-constexpr const char* kFichaRendimentosPF = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
-
-double arredondar(double valor) { return TClasseStr::arredondar(valor); }
-
-double dentroDoLimite(double pedido, double teto) { return pedido - teto <= kTolerancia ? pedido : teto; }
-
-// Education of dependents or of alimony recipients: the limit applies to each
-// person, over the payments that name it (not floored: a person's negative net
-// total lowers the deduction).
-double instrucaoPorPessoa(const ColecaoPagamentos& pagamentos, std::string_view codigo) {
-    std::vector<double> totais;  // one per person, in the order met
-    std::unordered_map<int, std::size_t> posicao;
-    for (const Pagamento* p : pagamentos) {
-        if (p->codigo() != codigo) continue;
-        const auto [it, nova] = posicao.try_emplace(p->chaveDependente(), totais.size());
-        if (nova) totais.push_back(0.0);
-        totais[it->second] += p->valorLiquido();
-    }
-    double soma = 0.0;
-    for (const double total : totais) soma += std::min(total, kLimiteInstrucao);
-    return soma;
-}
+constexpr const char* kFichaRendimentosPF =
+    "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
 
 }  // namespace
 
-double DeclaracaoCompleta::somaPF(Beneficiario quem, ColunaPF coluna) const {
-    return cadastros().rendimentosPF.total(id(), quem, coluna);
-}
-
+// Each figure is worked out on a worksheet of its own: nothing is kept between calls.
 double DeclaracaoCompleta::rendimentosPF(Beneficiario quem) const {
-    return arredondar(somaPF(quem, ColunaPF::RendPF));
+    return apuracao().rendimentosPF(quem);
 }
-
 double DeclaracaoCompleta::rendimentosExterior(Beneficiario quem) const {
-    return arredondar(somaPF(quem, ColunaPF::RendExterior));
+    return apuracao().rendimentosExterior(quem);
 }
-
 double DeclaracaoCompleta::carneLeao(Beneficiario quem) const {
-    return arredondar(somaPF(quem, ColunaPF::CarneLeao));
+    return apuracao().carneLeao(quem);
 }
-
 double DeclaracaoCompleta::totalRendimentosTributaveis() const {
-    return arredondar(rendimentosPJ(kTitular) + rendimentosPJ(kDependentes) + rendimentosPF(kTitular) +
-                      rendimentosPF(kDependentes) + rendimentosExterior(kTitular) +
-                      rendimentosExterior(kDependentes) + resultadoTributavelAtividadeRural());
+    return apuracao().totalRendimentos();
 }
-
 double DeclaracaoCompleta::deducaoPrevidenciaOficial() const {
-    const auto& rendPJ = cadastros().rendPJ;
-    return arredondar(rendPJ.totalPrevidenciaOficial(id(), kTitular) +
-                      rendPJ.totalPrevidenciaOficial(id(), kDependentes) +
-                      somaPF(kTitular, ColunaPF::PrevidenciaOficial) +
-                      somaPF(kDependentes, ColunaPF::PrevidenciaOficial));
+    return apuracao().previdenciaOficial();
 }
-
 double DeclaracaoCompleta::deducaoDependentes() const {
-    // The monthly column of dependents of the income from individuals takes no
-    // part: the year's deduction is by the number of dependents.
-    return arredondar(cadastros().dependentes.deducaoDependentes(id()));
+    return apuracao().dependentes();
 }
-
 double DeclaracaoCompleta::deducaoInstrucao() const {
-    const auto pagamentos = cadastros().pagamentos.listar(id());
-    const double titular = std::min(
-        arredondar(cadastros().pagamentos.totalLiquidoPositivo(id(), Pagamento::kInstrucaoTitular)), kLimiteInstrucao);
-    return arredondar(instrucaoPorPessoa(*pagamentos, Pagamento::kInstrucaoDependente) +
-                      instrucaoPorPessoa(*pagamentos, Pagamento::kInstrucaoAlimentando) + titular);
+    return apuracao().instrucao();
 }
-
 double DeclaracaoCompleta::deducaoDespesasMedicas() const {
-    return arredondar(cadastros().pagamentos.totalDespesasMedicasPositivo(id()));
+    return apuracao().despesasMedicas();
 }
-
 double DeclaracaoCompleta::deducaoPensaoAlimenticia() const {
-    // Only the judicial alimony of the payments; the monthly column does not count.
-    return arredondar(cadastros().pagamentos.totalLiquidoPositivo(id(), Pagamento::kPensaoAlimenticia));
+    return apuracao().pensaoAlimenticia();
 }
-
 double DeclaracaoCompleta::deducaoLivroCaixa(Beneficiario quem) const {
-    return arredondar(somaPF(quem, ColunaPF::LivroCaixa));
+    return apuracao().livroCaixa(quem);
 }
-
 double DeclaracaoCompleta::totalFAPI() const {
-    return arredondar(cadastros().pagamentos.totalLiquidoPositivo(id(), Pagamento::kFAPI));
+    return apuracao().fapi();
 }
-
 double DeclaracaoCompleta::totalPrevidenciaPrivada() const {
-    return arredondar(cadastros().pagamentos.totalLiquidoPositivo(id(), Pagamento::kPrevidenciaPrivada));
+    return apuracao().previdenciaPrivadaInformada();
 }
-
 double DeclaracaoCompleta::deducaoPrevidenciaPrivada() const {
-    const double teto = arredondar(totalRendimentosTributaveis() * kLimitePrevidenciaPrivada);
-    return arredondar(dentroDoLimite(totalPrevidenciaPrivada() + totalFAPI(), teto));
+    return apuracao().previdenciaPrivada();
 }
-
 double DeclaracaoCompleta::totalDeducoes() const {
-    return arredondar(deducaoPrevidenciaOficial() + deducaoDependentes() + deducaoInstrucao() +
-                      deducaoDespesasMedicas() + deducaoPensaoAlimenticia() + deducaoLivroCaixa(kTitular) +
-                      deducaoLivroCaixa(kDependentes) + deducaoPrevidenciaPrivada());
+    return apuracao().totalDeducoes();
 }
-
+double DeclaracaoCompleta::baseCalculo() const {
+    return apuracao().base();
+}
 double DeclaracaoCompleta::totalIncentivos() const {
-    const auto& pagamentos = cadastros().pagamentos;
-    const auto codigo = [&](const char* c) { return arredondar(pagamentos.totalLiquidoPositivo(id(), c)); };
-    return arredondar(codigo(Pagamento::kIncentivoAudiovisual) + codigo(Pagamento::kEstatutoCrianca) +
-                      codigo(Pagamento::kIncentivoCultura));
+    return apuracao().totalIncentivos();
 }
-
-double DeclaracaoCompleta::incentivoDentroDoLimite(double imposto) const {
-    return dentroDoLimite(totalIncentivos(), arredondar(imposto * kLimiteIncentivo));
-}
-
 double DeclaracaoCompleta::deducaoIncentivo() const {
-    return incentivoDentroDoLimite(impostoPelaTabela(baseCalculo()));
+    return apuracao().incentivo();
 }
-
-double DeclaracaoCompleta::impostoAposIncentivo(double imposto) const {
-    return arredondar(arredondar(imposto) - arredondar(incentivoDentroDoLimite(imposto)));
+double DeclaracaoCompleta::impostoDevido() const {
+    return apuracao().impostoDevido();
 }
-
-double DeclaracaoCompleta::impostoDevido() const { return impostoAposIncentivo(impostoPelaTabela(baseCalculo())); }
-
-double DeclaracaoCompleta::impostoComRendimentosExterior() const { return impostoDevido(); }
-
+double DeclaracaoCompleta::impostoComRendimentosExterior() const {
+    return apuracao().impostoComRendimentosExterior();
+}
 double DeclaracaoCompleta::impostoSemRendimentosExterior() const {
-    // The return computed again without the income from abroad: its private
-    // pension limited anew by the smaller income, the same incentives.
-    const double rendimentos =
-        arredondar(totalRendimentosTributaveis() - (rendimentosExterior(kTitular) + rendimentosExterior(kDependentes)));
-    const double previdenciaPrivada = deducaoPrevidenciaPrivada();
-    const double previdenciaLimitada =
-        dentroDoLimite(previdenciaPrivada, arredondar(rendimentos * kLimitePrevidenciaPrivada));
-    const double deducoes = arredondar(totalDeducoes() - previdenciaPrivada + previdenciaLimitada);
-    // Not floored: a negative base pays nothing by the table.
-    const double base = arredondar(rendimentos - deducoes);
-    return impostoAposIncentivo(impostoPelaTabela(base));
+    return apuracao().impostoSemRendimentosExterior();
 }
-
 double DeclaracaoCompleta::limiteImpostoExterior() const {
-    return std::max(0.0, arredondar(impostoComRendimentosExterior() - impostoSemRendimentosExterior()));
+    return apuracao().limiteImpostoExterior();
 }
-
 double DeclaracaoCompleta::impostoPagoExterior() const {
-    const double limite = arredondar(limiteImpostoExterior());
-    return impostoPagoExterior_ > limite ? limite : impostoPagoExterior_;
+    return apuracao().impostoPagoExterior();
 }
-
 double DeclaracaoCompleta::totalImpostoPago() const {
-    return arredondar(impostoRetidoPJ(kTitular) + impostoRetidoPJ(kDependentes) + impostoPagoExterior() +
-                      impostoComplementar_ + carneLeao(kTitular) + carneLeao(kDependentes));
+    return apuracao().totalImpostoPago();
+}
+double DeclaracaoCompleta::saldoImposto() const {
+    return apuracao().saldo();
 }
 
-void DeclaracaoCompleta::ligarTributacaoExclusiva() const {
-    cadastros().exclusivos.recuperar(id()).setOrigens(id(), cadastros().rendPJ);
+void DeclaracaoCompleta::ligarTransportes() const {
+    // The exempt and the exclusive income carry amounts over from other fichas
+    // (the 13th salaries of the income from legal entities, the demonstratives);
+    // the return tells each record where they are before it is read.
+    const auto& c = cadastros();
+    c.isentos.recuperar(id()).setDemonstrativosGanhosCapital(id(), c.ganhosCapital, c.moedaEstrangeira);
+    RendTribExclusiva& exclusivos = c.exclusivos.recuperar(id());
+    exclusivos.setOrigens(id(), c.rendPJ);
+    exclusivos.setDemonstrativosGanhosCapital(id(), c.ganhosCapital, c.moedaEstrangeira);
 }
 
-double DeclaracaoCompleta::totalIsentos() const { return arredondar(cadastros().isentos.totalIsentos(id())); }
+double DeclaracaoCompleta::totalIsentos() const {
+    ligarTransportes();
+    return TClasseStr::arredondar(cadastros().isentos.totalIsentos(id()));
+}
 
 double DeclaracaoCompleta::totalTributacaoExclusiva() const {
-    ligarTributacaoExclusiva();
-    return arredondar(cadastros().exclusivos.totalTributacaoExclusiva(id()));
+    ligarTransportes();
+    return TClasseStr::arredondar(cadastros().exclusivos.totalTributacaoExclusiva(id()));
 }
 
 void DeclaracaoCompleta::verificarPendencias(ListaPendencias& lista) const {
     Declaracao::verificarPendencias(lista);
     cadastros().rendimentosPF.verificarPendencias(id(), lista);
+    ligarTransportes();
     cadastros().isentos.verificarPendencias(id(), lista);
-    ligarTributacaoExclusiva();
     cadastros().exclusivos.verificarPendencias(id(), lista);
     verificarImpostoPago(lista);
     verificarLivroCaixa(lista);
@@ -226,17 +153,12 @@ void DeclaracaoCompleta::verificarImpostoPago(ListaPendencias& lista) const {
 }
 
 void DeclaracaoCompleta::verificarLivroCaixa(ListaPendencias& lista) const {
-    // Unrounded sums: the cash book is compared with the income it was spent to earn.
-    const auto& rendPJ = cadastros().rendPJ;
-    const double livroCaixa = somaPF(kTitular, ColunaPF::LivroCaixa) + somaPF(kDependentes, ColunaPF::LivroCaixa);
-    const double rendimentos = rendPJ.totalRendimentos(id(), kTitular) + rendPJ.totalRendimentos(id(), kDependentes) +
-                               somaPF(kTitular, ColunaPF::RendPF) + somaPF(kDependentes, ColunaPF::RendPF) +
-                               somaPF(kTitular, ColunaPF::RendExterior) +
-                               somaPF(kDependentes, ColunaPF::RendExterior);
-    if (livroCaixa > rendimentos)
+    ApuracaoCompleta folha = apuracao();
+    if (folha.livroCaixaInformado() > folha.rendimentosDoLivroCaixa())
         ColetorPendencias(lista, kFichaRendimentosPF, 1)
             .erro("LivroCaixa",
-                  "Livro Caixa maior que rendimentos recebidos de pessoas jurídicas, pessoas físicas e do exterior");
+                  "Livro Caixa maior que rendimentos recebidos de pessoas jurídicas, pessoas físicas e do "
+                  "exterior");
 }
 
 void DeclaracaoCompleta::salvarTudo() const {
@@ -255,8 +177,7 @@ void DeclaracaoCompleta::carregarTudo() const {
     for (const Beneficiario quem : {kTitular, kDependentes}) cadastros().rendimentosPF.meses(id(), quem);
     cadastros().pagamentos.listar(id());
     cadastros().alimentandos.listar(id());
-    cadastros().isentos.recuperar(id());
-    ligarTributacaoExclusiva();
+    ligarTransportes();
 }
 
 }  // namespace orva

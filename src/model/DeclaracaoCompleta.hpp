@@ -4,13 +4,13 @@
 // alimony, cash book), the incentive deduction from the tax, and the credit of
 // the tax paid abroad within its legal limit. It also keeps the two amounts of
 // the ficha "Imposto Pago".
+#include "model/ApuracaoCompleta.hpp"
 #include "model/Declaracao.hpp"
-#include "model/RendimentoPFExterior.hpp"
 
 namespace orva {
 
 class DeclaracaoCompleta : public Declaracao {
-public:
+  public:
     using Declaracao::Declaracao;
 
     void verificarPendencias(ListaPendencias& lista) const override;
@@ -23,6 +23,8 @@ public:
     double totalTributacaoExclusiva() const override;
     double impostoDevido() const override;
     double totalImpostoPago() const override;
+    double baseCalculo() const override;
+    double saldoImposto() const override;
 
     // Yearly sums of the monthly income from individuals and from abroad
     // (VR_RENDFISIC, VR_RECEX for the holder).
@@ -30,14 +32,14 @@ public:
     double rendimentosExterior(Beneficiario quem) const;
 
     // The legal deductions, each rounded.
-    double deducaoPrevidenciaOficial() const;   // VR_PREVOF
-    double deducaoDependentes() const;          // VR_DEPEN
-    double deducaoInstrucao() const;            // VR_DESPINST
-    double deducaoDespesasMedicas() const;      // VR_DESPMEDIC
-    double deducaoPensaoAlimenticia() const;    // VR_PENSAO
+    double deducaoPrevidenciaOficial() const;           // VR_PREVOF
+    double deducaoDependentes() const;                  // VR_DEPEN
+    double deducaoInstrucao() const;                    // VR_DESPINST
+    double deducaoDespesasMedicas() const;              // VR_DESPMEDIC
+    double deducaoPensaoAlimenticia() const;            // VR_PENSAO
     double deducaoLivroCaixa(Beneficiario quem) const;  // VR_LIVCAIX for the holder
-    double totalFAPI() const;                   // VR_FAPI, code "08"
-    double totalPrevidenciaPrivada() const;     // VR_PREVPRIV, code "07"
+    double totalFAPI() const;                           // VR_FAPI, code "08"
+    double totalPrevidenciaPrivada() const;             // VR_PREVPRIV, code "07"
     // Private pension and FAPI within 12% of the taxable income (VR_TOTPRIVADA).
     double deducaoPrevidenciaPrivada() const;
     // Contributions to the incentive funds, codes "09" to "11".
@@ -64,16 +66,13 @@ public:
     double impostoSemRendimentosExterior() const;
     double limiteImpostoExterior() const;
 
-private:
-    // Unrounded yearly sum of one monthly column.
-    double somaPF(Beneficiario quem, ColunaPF coluna) const;
-    // The incentives within 6% of a tax.
-    double incentivoDentroDoLimite(double imposto) const;
-    // A tax of the table less its incentive deduction, rounded.
-    double impostoAposIncentivo(double imposto) const;
-    // The exclusively taxed income reads the 13th salaries from the income
-    // from legal entities; the return tells the record where they are.
-    void ligarTributacaoExclusiva() const;
+    // A worksheet of every figure above at this moment, for a caller that needs
+    // many of them at once (the summaries, the delivery file): each ficha is
+    // read once for all of them.
+    ApuracaoCompleta apuracao() const { return ApuracaoCompleta(*this); }
+
+  private:
+    void ligarTransportes() const;
     void verificarImpostoPago(ListaPendencias& lista) const;
     void verificarLivroCaixa(ListaPendencias& lista) const;
 

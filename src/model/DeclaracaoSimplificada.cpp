@@ -15,7 +15,9 @@ constexpr double kDescontoMaximo = 9400.00;
 constexpr Beneficiario kTitular = Beneficiario::Titular;
 constexpr Beneficiario kDependentes = Beneficiario::Dependentes;
 
-double arredondar(double valor) { return TClasseStr::arredondar(valor); }
+double arredondar(double valor) {
+    return TClasseStr::arredondar(valor);
+}
 
 // A value of the ficha "Demais Rendimentos e Imposto Pago"; a missing ficha counts as zero.
 template <class Valor>
@@ -31,8 +33,9 @@ const RendImpostoPago* DeclaracaoSimplificada::demaisRendimentos() const {
 }
 
 double DeclaracaoSimplificada::rendimentosPFExterior() const {
-    return arredondar(valorDe(demaisRendimentos(),
-                              [](const RendImpostoPago& r) { return r.rendTribPF() + r.rendTribPFDependentes(); }));
+    return arredondar(valorDe(demaisRendimentos(), [](const RendImpostoPago& r) {
+        return r.rendTribPF() + r.rendTribPFDependentes();
+    }));
 }
 
 double DeclaracaoSimplificada::carneLeaoEComplementar() const {
@@ -42,8 +45,8 @@ double DeclaracaoSimplificada::carneLeaoEComplementar() const {
 }
 
 double DeclaracaoSimplificada::totalRendimentosTributaveis() const {
-    return arredondar(rendimentosPJ(kTitular) + rendimentosPJ(kDependentes) + resultadoTributavelAtividadeRural() +
-                      rendimentosPFExterior());
+    return arredondar(rendimentosPJ(kTitular) + rendimentosPJ(kDependentes) +
+                      resultadoTributavelAtividadeRural() + rendimentosPFExterior());
 }
 
 double DeclaracaoSimplificada::totalImpostoRetido() const {
@@ -55,7 +58,9 @@ double DeclaracaoSimplificada::totalDeducoes() const {
     return desconto > kDescontoMaximo ? kDescontoMaximo : arredondar(desconto);
 }
 
-double DeclaracaoSimplificada::impostoDevido() const { return impostoPelaTabela(baseCalculo()); }
+double DeclaracaoSimplificada::impostoDevido() const {
+    return impostoPelaTabela(baseCalculo());
+}
 
 double DeclaracaoSimplificada::totalImpostoPago() const {
     // Not rounded: each part already is.
@@ -86,7 +91,8 @@ double DeclaracaoSimplificada::parcelaIsentaAtividadeRural() const {
 
 double DeclaracaoSimplificada::parcelaIsentaGanhosCapital() const {
     const auto& ganhos = cadastros().ganhosCapital;
-    return arredondar(ganhos.totalPequenoValor(id()) + ganhos.totalUnicoImovel(id()) + ganhos.totalReducao(id()));
+    return arredondar(ganhos.totalPequenoValor(id()) + ganhos.totalUnicoImovel(id()) +
+                      ganhos.totalReducao(id()));
 }
 
 double DeclaracaoSimplificada::parcelaIsentaMoedaEstrangeira() const {
@@ -97,7 +103,9 @@ double DeclaracaoSimplificada::subtotalIsentosTransportados() const {
     return parcelaIsentaAtividadeRural() + parcelaIsentaGanhosCapital() + parcelaIsentaMoedaEstrangeira();
 }
 
-double DeclaracaoSimplificada::ganhosCapitalExclusivos() const { return cadastros().ganhosCapital.totalExclusivo(id()); }
+double DeclaracaoSimplificada::ganhosCapitalExclusivos() const {
+    return cadastros().ganhosCapital.totalExclusivo(id());
+}
 
 double DeclaracaoSimplificada::ganhosMoedaEstrangeiraBens() const {
     return cadastros().moedaEstrangeira.exclusivoBens(id());
@@ -118,7 +126,8 @@ double DeclaracaoSimplificada::subtotalExclusivosTransportados() const {
 
 void DeclaracaoSimplificada::verificarPendencias(ListaPendencias& lista) const {
     Declaracao::verificarPendencias(lista);
-    if (cadastros().rendImpostoPago.existe(id())) cadastros().rendImpostoPago.verificarPendencias(id(), lista);
+    if (cadastros().rendImpostoPago.existe(id()))
+        cadastros().rendImpostoPago.verificarPendencias(id(), lista);
 }
 
 void DeclaracaoSimplificada::salvarTudo() const {

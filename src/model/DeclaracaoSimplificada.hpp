@@ -11,7 +11,7 @@ namespace orva {
 class RendImpostoPago;
 
 class DeclaracaoSimplificada : public Declaracao {
-public:
+  public:
     using Declaracao::Declaracao;
 
     void verificarPendencias(ListaPendencias& lista) const override;
@@ -34,17 +34,17 @@ public:
     double carneLeaoEComplementar() const;
 
     // The totals the demonstratives carry into the return (page "Transportes").
-    double parcelaIsentaAtividadeRural() const;       // 02, Brazil plus abroad
-    double parcelaIsentaGanhosCapital() const;        // 03, small value, sole property, reduction
-    double parcelaIsentaMoedaEstrangeira() const;     // 04
-    double subtotalIsentosTransportados() const;      // 02 to 04
-    double ganhosCapitalExclusivos() const;           // 05
-    double ganhosMoedaEstrangeiraBens() const;        // 06
-    double ganhosMoedaEstrangeiraEspecie() const;     // 07
-    double ganhosLiquidosRendaVariavel() const;       // 08
-    double subtotalExclusivosTransportados() const;   // 05 to 08
+    double parcelaIsentaAtividadeRural() const;      // 02, Brazil plus abroad
+    double parcelaIsentaGanhosCapital() const;       // 03, small value, sole property, reduction
+    double parcelaIsentaMoedaEstrangeira() const;    // 04
+    double subtotalIsentosTransportados() const;     // 02 to 04
+    double ganhosCapitalExclusivos() const;          // 05
+    double ganhosMoedaEstrangeiraBens() const;       // 06
+    double ganhosMoedaEstrangeiraEspecie() const;    // 07
+    double ganhosLiquidosRendaVariavel() const;      // 08
+    double subtotalExclusivosTransportados() const;  // 05 to 08
 
-private:
+  private:
     // The ficha "Demais Rendimentos e Imposto Pago", or nothing when the return
     // does not have it yet (a return converted from the complete model).
     const RendImpostoPago* demaisRendimentos() const;

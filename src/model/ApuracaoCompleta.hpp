@@ -1,0 +1,105 @@
+#pragma once
+// The worksheet of one computation of a complete return. It reads each ficha at
+// most once (one walk over the income from legal entities, the monthly income,
+// the payments) and works out each figure at most once, in the order and with
+// the rounding of the year's rules. Each operation of the return uses a fresh
+// one; a caller that needs many figures of the same moment (a summary page, the
+// delivery file) asks the return for one worksheet and reads them all from it,
+// then drops it. It borrows the return and must not outlive it, nor be kept
+// across changes of the fichas.
+#include <array>
+#include <optional>
+
+#include "model/Beneficiario.hpp"
+#include "model/RendimentoPFExterior.hpp"
+
+namespace orva {
+
+class DeclaracaoCompleta;
+
+class ApuracaoCompleta {
+  public:
+    explicit ApuracaoCompleta(const DeclaracaoCompleta& declaracao) : declaracao_(declaracao) {}
+
+    // Income and its tax paid, each yearly sum rounded.
+    double rendimentosPJ(Beneficiario quem);
+    double impostoRetidoPJ(Beneficiario quem);
+    double rendimentosPF(Beneficiario quem);
+    double rendimentosExterior(Beneficiario quem);
+    double carneLeao(Beneficiario quem);
+    double totalRendimentos();
+
+    // Deductions.
+    double previdenciaOficial();
+    double dependentes();
+    double instrucao();
+    double despesasMedicas();
+    double pensaoAlimenticia();
+    double livroCaixa(Beneficiario quem);
+    double fapi();
+    double previdenciaPrivadaInformada();
+    double previdenciaPrivada();
+    double totalDeducoes();
+
+    // Tax.
+    double base();
+    double imposto();
+    double totalIncentivos();
+    double incentivo();
+    double impostoDevido();
+
+    // Tax paid abroad within its limit.
+    double impostoComRendimentosExterior();
+    double impostoSemRendimentosExterior();
+    double limiteImpostoExterior();
+    double impostoPagoExterior();
+
+    double totalImpostoPago();
+    double saldo();
+
+    // Cash book against the income it was spent to earn, both unrounded.
+    double livroCaixaInformado();
+    double rendimentosDoLivroCaixa();
+
+  private:
+    // The items of the income from legal entities, summed per list in one walk.
+    struct TotaisPJ {
+        std::array<double, 2> rendimento{};
+        std::array<double, 2> retido{};
+        std::array<double, 2> previdencia{};
+    };
+    // The yearly sum of each monthly column, per list.
+    using TotaisPF = std::array<std::array<double, RendimentoPFExterior::kColunas.size()>, 2>;
+    // The payments, summed in one walk.
+    struct TotaisPagamentos {
+        std::array<double, 12> liquido{};    // net total of each code "01" to "11"
+        double medicas = 0.0;                // codes "04" and "05" in the order met
+        double instrucaoDependentes = 0.0;   // each dependent's net total within its limit
+        double instrucaoAlimentandos = 0.0;  // each recipient's net total within its limit
+        double positivo(int codigo) const;
+    };
+
+    const TotaisPJ& pj();
+    const TotaisPF& pf();
+    const TotaisPagamentos& pagamentos();
+    double somaPF(Beneficiario quem, ColunaPF coluna);
+    // The incentives within 6% of a tax.
+    double incentivoDentroDoLimite(double imposto);
+    // A tax of the table less its incentive deduction, rounded.
+    double impostoAposIncentivo(double imposto);
+
+    const DeclaracaoCompleta& declaracao_;
+
+    std::optional<TotaisPJ> pj_;
+    std::optional<TotaisPF> pf_;
+    std::optional<TotaisPagamentos> pagamentos_;
+    std::optional<double> totalRendimentos_;
+    std::optional<double> previdenciaPrivada_;
+    std::optional<double> totalDeducoes_;
+    std::optional<double> base_;
+    std::optional<double> totalIncentivos_;
+    std::optional<double> impostoDevido_;
+    std::optional<double> limiteImpostoExterior_;
+};
+
+}  // namespace orva
