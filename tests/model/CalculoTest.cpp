@@ -39,12 +39,8 @@ TEST(CalculoTest, TabelaProgressivaNosDoisModelos) {
         double base;
         double imposto;
     } casos[] = {
-        {0.00, 0.00},
-        {12696.00, 0.00},
-        {12696.01, 0.00},  // 0.0015 is cut to 0.00
-        {20000.00, 1095.60},
-        {25380.00, 1902.60},
-        {25380.01, 1902.60},  // taxed at 27.5% from here
+        {0.00, 0.00},        {12696.00, 0.00},    {12696.01, 0.00},     // 0.0015 is cut to 0.00
+        {20000.00, 1095.60}, {25380.00, 1902.60}, {25380.01, 1902.60},  // taxed at 27.5% from here
         {30000.00, 3173.10},
     };
     DeclaracaoMemoria completa(true);
@@ -63,10 +59,8 @@ TEST(CalculoTest, DescontoSimplificadoDeVintePorCentoAteONoveMilEQuatrocentos) {
         double base;
         double imposto;
     } casos[] = {
-        {10000.00, 2000.00, 8000.00, 0.00},
-        {40000.00, 8000.00, 32000.00, 3723.10},
-        {47000.00, 9400.00, 37600.00, 5263.10},
-        {47000.05, 9400.00, 37600.05, 5263.11},
+        {10000.00, 2000.00, 8000.00, 0.00},     {40000.00, 8000.00, 32000.00, 3723.10},
+        {47000.00, 9400.00, 37600.00, 5263.10}, {47000.05, 9400.00, 37600.05, 5263.11},
         {50000.00, 9400.00, 40600.00, 6088.10},
     };
     for (const auto& c : casos) {
@@ -129,15 +123,13 @@ TEST(CalculoTest, ResultadoDaAtividadeRural) {
         double tributavel;
     } casos[] = {
         {10000.00, -3000.00, 10000.00, 10000.00},  // a loss abroad never reduces a profit in Brazil
-        {-3000.00, 10000.00, 10000.00, 10000.00},
-        {-3000.00, -1000.00, -4000.00, 0.00},      // two losses add up
-        {2000.00, 3000.00, 5000.00, 5000.00},
-        {0.00, 0.00, 0.00, 0.00},
+        {-3000.00, 10000.00, 10000.00, 10000.00}, {-3000.00, -1000.00, -4000.00, 0.00},  // two losses add up
+        {2000.00, 3000.00, 5000.00, 5000.00},     {0.00, 0.00, 0.00, 0.00},
     };
     for (const bool completa : {true, false}) {
         for (const auto& c : casos) {
-            SCOPED_TRACE(testing::Message() << (completa ? "completa " : "simplificada ") << c.brasil << " "
-                                            << c.exterior);
+            SCOPED_TRACE(testing::Message()
+                         << (completa ? "completa " : "simplificada ") << c.brasil << " " << c.exterior);
             DeclaracaoMemoria d(completa);
             d.amb.rural.tributavel = {c.brasil, c.exterior};
             d.amb.rendimentoPJ(d.id, kTitular, 20000.00);
@@ -178,7 +170,9 @@ TEST(CalculoTest, DespesasComInstrucaoLimitadasPorPessoa) {
          {{"02", 1500.00, 0, 1}, {"03", 1500.00, 0, 1}},
          3000.00},
         {"net of the reimbursed part", {{"02", 2500.00, 1000.00, 1}}, 1500.00},
-        {"the holder's net below zero counts as zero", {{"01", 100.00, 300.00}, {"02", 500.00, 0, 1}}, 500.00},
+        {"the holder's net below zero counts as zero",
+         {{"01", 100.00, 300.00}, {"02", 500.00, 0, 1}},
+         500.00},
         {"a dependent's net below zero lowers the total",
          {{"02", 100.00, 300.00, 1}, {"02", 1000.00, 0, 2}},
          800.00},
@@ -202,30 +196,71 @@ TEST(CalculoTest, DeducoesPorCodigoDePagamento) {
         double esperado;
     } casos[] = {
         {"medical: codes 04 and 05 net of reimbursement",
-         30000.00, {{"04", 1000.00}, {"05", 500.00, 200.00}}, &DeclaracaoCompleta::deducaoDespesasMedicas, 1300.00},
+         30000.00,
+         {{"04", 1000.00}, {"05", 500.00, 200.00}},
+         &DeclaracaoCompleta::deducaoDespesasMedicas,
+         1300.00},
         {"medical below zero counts as zero",
-         30000.00, {{"04", 100.00, 300.00}}, &DeclaracaoCompleta::deducaoDespesasMedicas, 0.00},
-        {"judicial alimony", 30000.00, {{"06", 3000.00}, {"06", 250.50}},
-         &DeclaracaoCompleta::deducaoPensaoAlimenticia, 3250.50},
-        {"alimony below zero counts as zero", 30000.00, {{"06", 0.00, 10.00}},
-         &DeclaracaoCompleta::deducaoPensaoAlimenticia, 0.00},
-        {"private pension, code 07", 30000.00, {{"07", 1000.00}, {"08", 500.00}},
-         &DeclaracaoCompleta::totalPrevidenciaPrivada, 1000.00},
-        {"FAPI, code 08", 30000.00, {{"07", 1000.00}, {"08", 500.00}}, &DeclaracaoCompleta::totalFAPI, 500.00},
-        {"private pension and FAPI below 12%", 30000.00, {{"07", 1000.00}, {"08", 500.00}},
-         &DeclaracaoCompleta::deducaoPrevidenciaPrivada, 1500.00},
-        {"private pension capped at 12% of the taxable income", 30000.00, {{"07", 5000.00}},
-         &DeclaracaoCompleta::deducaoPrevidenciaPrivada, 3600.00},
-        {"claims exactly at the cap are taken as claimed", 30000.00, {{"07", 3000.00}, {"08", 600.00}},
-         &DeclaracaoCompleta::deducaoPrevidenciaPrivada, 3600.00},
+         30000.00,
+         {{"04", 100.00, 300.00}},
+         &DeclaracaoCompleta::deducaoDespesasMedicas,
+         0.00},
+        {"judicial alimony",
+         30000.00,
+         {{"06", 3000.00}, {"06", 250.50}},
+         &DeclaracaoCompleta::deducaoPensaoAlimenticia,
+         3250.50},
+        {"alimony below zero counts as zero",
+         30000.00,
+         {{"06", 0.00, 10.00}},
+         &DeclaracaoCompleta::deducaoPensaoAlimenticia,
+         0.00},
+        {"private pension, code 07",
+         30000.00,
+         {{"07", 1000.00}, {"08", 500.00}},
+         &DeclaracaoCompleta::totalPrevidenciaPrivada,
+         1000.00},
+        {"FAPI, code 08",
+         30000.00,
+         {{"07", 1000.00}, {"08", 500.00}},
+         &DeclaracaoCompleta::totalFAPI,
+         500.00},
+        {"private pension and FAPI below 12%",
+         30000.00,
+         {{"07", 1000.00}, {"08", 500.00}},
+         &DeclaracaoCompleta::deducaoPrevidenciaPrivada,
+         1500.00},
+        {"private pension capped at 12% of the taxable income",
+         30000.00,
+         {{"07", 5000.00}},
+         &DeclaracaoCompleta::deducaoPrevidenciaPrivada,
+         3600.00},
+        {"claims exactly at the cap are taken as claimed",
+         30000.00,
+         {{"07", 3000.00}, {"08", 600.00}},
+         &DeclaracaoCompleta::deducaoPrevidenciaPrivada,
+         3600.00},
         // 25734.19 is taxed 2000.00 by the table.
-        {"incentives capped at 6% of the tax", 25734.19, {{"09", 500.00}},
-         &DeclaracaoCompleta::deducaoIncentivo, 120.00},
-        {"incentives below 6% of the tax", 25734.19, {{"09", 50.00}, {"10", 30.00}, {"11", 20.00}},
-         &DeclaracaoCompleta::deducaoIncentivo, 100.00},
-        {"incentive total of codes 09 to 11", 25734.19, {{"09", 50.00}, {"10", 30.00}, {"11", 20.00}, {"07", 5.00}},
-         &DeclaracaoCompleta::totalIncentivos, 100.00},
-        {"no tax, no incentive deduction", 10000.00, {{"09", 500.00}}, &DeclaracaoCompleta::deducaoIncentivo, 0.00},
+        {"incentives capped at 6% of the tax",
+         25734.19,
+         {{"09", 500.00}},
+         &DeclaracaoCompleta::deducaoIncentivo,
+         120.00},
+        {"incentives below 6% of the tax",
+         25734.19,
+         {{"09", 50.00}, {"10", 30.00}, {"11", 20.00}},
+         &DeclaracaoCompleta::deducaoIncentivo,
+         100.00},
+        {"incentive total of codes 09 to 11",
+         25734.19,
+         {{"09", 50.00}, {"10", 30.00}, {"11", 20.00}, {"07", 5.00}},
+         &DeclaracaoCompleta::totalIncentivos,
+         100.00},
+        {"no tax, no incentive deduction",
+         10000.00,
+         {{"09", 500.00}},
+         &DeclaracaoCompleta::deducaoIncentivo,
+         0.00},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -291,10 +326,11 @@ TEST(CalculoTest, LimiteDoImpostoPagoNoExterior) {
         double limite;
         double considerado;
     } casos[] = {
-        {"typed above the limit: the limit counts", 10000.00, 0.00, 3000.00, 5923.10, 3173.10, 2750.00, 2750.00},
+        {"typed above the limit: the limit counts", 10000.00, 0.00, 3000.00, 5923.10, 3173.10, 2750.00,
+         2750.00},
         {"typed within the limit", 10000.00, 0.00, 1000.00, 5923.10, 3173.10, 2750.00, 1000.00},
-        {"private pension limited again without the income from abroad",
-         10000.00, 4800.00, 5000.00, 4603.10, 2183.10, 2420.00, 2420.00},
+        {"private pension limited again without the income from abroad", 10000.00, 4800.00, 5000.00, 4603.10,
+         2183.10, 2420.00, 2420.00},
         {"no income from abroad, nothing to credit", 0.00, 0.00, 500.00, 3173.10, 3173.10, 0.00, 0.00},
     };
     for (const auto& c : casos) {
@@ -417,9 +453,19 @@ TEST(CalculoTest, IsentosETributacaoExclusivaDoModeloCompleto) {
     // The 13th salaries of the income from legal entities are carried over.
     d.amb.rendimentoPJ(d.id, kTitular, 30000.00).setDecimoTerceiro(3000.00);
     d.amb.rendimentoPJ(d.id, kDependentes, 8000.00).setDecimoTerceiro(1000.00);
-
     EXPECT_DOUBLE_EQ(d.declaracao->totalIsentos(), 1200.55);
     EXPECT_DOUBLE_EQ(d.declaracao->totalTributacaoExclusiva(), 4500.00);
+
+    // So are the totals of the capital-gains and foreign-currency demonstratives.
+    d.amb.ganhosCapital.pequenoValor = 10.00;
+    d.amb.ganhosCapital.unicoImovel = 20.00;
+    d.amb.ganhosCapital.reducao = 30.00;
+    d.amb.ganhosCapital.exclusivo = 500.00;
+    d.amb.moedaEstrangeira.isento = 40.00;
+    d.amb.moedaEstrangeira.exclusivoBensValor = 60.00;
+    d.amb.moedaEstrangeira.exclusivoEspecieValor = 70.00;
+    EXPECT_DOUBLE_EQ(d.declaracao->totalIsentos(), 1300.55);
+    EXPECT_DOUBLE_EQ(d.declaracao->totalTributacaoExclusiva(), 5130.00);
 }
 
 TEST(CalculoTest, IsentosEExclusivosDoModeloSimplificadoComOsTransportes) {

@@ -40,7 +40,7 @@ namespace orva::teste_declaracao {
 // Every table row the fichas of these returns look up; installed for the
 // object's lifetime.
 class TabelasDeclaracao : public IConsultaTabelas {
-public:
+  public:
     TabelasDeclaracao() { IConsultaTabelas::instalar(this); }
     ~TabelasDeclaracao() override { IConsultaTabelas::instalar(nullptr); }
     TabelasDeclaracao(const TabelasDeclaracao&) = delete;
@@ -53,14 +53,15 @@ public:
         if (codigo != "111") throw ElementoTabelaInvalidoException();
     }
 
-private:
+  private:
     std::map<TabelaReferencia, std::set<std::string>> linhas_ = {
         {TabelaReferencia::NaturezaOcupacao, {"11", "61", "81"}},
         {TabelaReferencia::UFs, {"DF", "SP"}},
         {TabelaReferencia::Paises, {"005", "105"}},
         {TabelaReferencia::Representacoes, {"001"}},
         {TabelaReferencia::Dependencias, {"11", "21"}},
-        {TabelaReferencia::TipoPagamentos, {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"}},
+        {TabelaReferencia::TipoPagamentos,
+         {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"}},
         {TabelaReferencia::TipoBens, {"11", "12", "61", "62"}},
         {TabelaReferencia::TipoDivida, {"11", "12"}},
     };
@@ -69,8 +70,8 @@ private:
 // A rural activity whose results and filled fichas the test sets; its own
 // verification appends the issues the test gives it.
 class AtividadeRuralTeste : public IDemonstrativoAtividadeRural {
-public:
-    std::array<double, 2> tributavel{};     // Brazil, abroad
+  public:
+    std::array<double, 2> tributavel{};  // Brazil, abroad
     std::array<double, 2> naoTributavel{};
     std::array<bool, 2> imovel{};
     std::array<bool, 2> outraFicha{};
@@ -80,11 +81,15 @@ public:
     mutable int salvamentos = 0;
     mutable int carregamentos = 0;
 
-    double resultadoTributavel(const IdDeclaracao&, LocalAtividadeRural l) const override { return tributavel[i(l)]; }
+    double resultadoTributavel(const IdDeclaracao&, LocalAtividadeRural l) const override {
+        return tributavel[i(l)];
+    }
     double resultadoNaoTributavel(const IdDeclaracao&, LocalAtividadeRural l) const override {
         return naoTributavel[i(l)];
     }
-    bool temImovelIdentificado(const IdDeclaracao&, LocalAtividadeRural l) const override { return imovel[i(l)]; }
+    bool temImovelIdentificado(const IdDeclaracao&, LocalAtividadeRural l) const override {
+        return imovel[i(l)];
+    }
     bool temOutraFichaPreenchida(const IdDeclaracao&, LocalAtividadeRural l) const override {
         return outraFicha[i(l)];
     }
@@ -97,12 +102,12 @@ public:
     }
     void carregar(const IdDeclaracao&) const override { ++carregamentos; }
 
-private:
+  private:
     static std::size_t i(LocalAtividadeRural l) { return static_cast<std::size_t>(l); }
 };
 
 class GanhosCapitalTeste : public IDemonstrativoGanhosCapital {
-public:
+  public:
     double exclusivo = 0, pequenoValor = 0, unicoImovel = 0, reducao = 0, impostoPago = 0;
     mutable int salvamentos = 0;
 
@@ -116,7 +121,7 @@ public:
 };
 
 class MoedaEstrangeiraTeste : public IDemonstrativoMoedaEstrangeira {
-public:
+  public:
     double isento = 0, exclusivoBensValor = 0, exclusivoEspecieValor = 0, impostoBensValor = 0,
            impostoEspecieValor = 0;
     mutable int salvamentos = 0;
@@ -131,7 +136,7 @@ public:
 };
 
 class RendaVariavelTeste : public IDemonstrativoRendaVariavel {
-public:
+  public:
     double ganhos = 0, impostoPago = 0;
     ListaPendencias pendencias;
     mutable int salvamentos = 0;
@@ -148,7 +153,7 @@ public:
 // Other income and tax paid: the record exists once it was asked for, as it
 // does in the store once the ficha was opened.
 class RepositorioRendImpostoPagoMemoria : public IRepositorioRendImpostoPago {
-public:
+  public:
     RendImpostoPago& recuperar(const IdDeclaracao& id) override {
         auto& r = dados_[id.identificador()];
         if (!r) r = std::make_unique<RendImpostoPago>();
@@ -158,7 +163,7 @@ public:
     bool existe(const IdDeclaracao& id) override { return dados_.contains(id.identificador()); }
     int salvamentos = 0;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<RendImpostoPago>> dados_;
 };
 
@@ -236,8 +241,8 @@ struct AmbienteDeclaracao {
         rendPJ.incluir(id, quem, std::move(item));
         return r;
     }
-    Pagamento& pagamento(const IdDeclaracao& id, const std::string& codigo, double pago, double reembolsado = 0.0,
-                         int chave = 0) {
+    Pagamento& pagamento(const IdDeclaracao& id, const std::string& codigo, double pago,
+                         double reembolsado = 0.0, int chave = 0) {
         auto p = pagamentos.novoPagamento(id);
         p->setCodigo(codigo);
         p->setNome("BENEFICIARIO");
@@ -269,7 +274,9 @@ struct DeclaracaoMemoria {
         : id(teste_cadastros::declaracao(completa, cpf)), declaracao(amb.declaracao(id)) {}
 
     DeclaracaoCompleta& completa() const { return dynamic_cast<DeclaracaoCompleta&>(*declaracao); }
-    DeclaracaoSimplificada& simplificada() const { return dynamic_cast<DeclaracaoSimplificada&>(*declaracao); }
+    DeclaracaoSimplificada& simplificada() const {
+        return dynamic_cast<DeclaracaoSimplificada&>(*declaracao);
+    }
 
     AmbienteDeclaracao amb;
     IdDeclaracao id;

@@ -58,7 +58,7 @@ std::set<std::string> fichas(const ListaPendencias& lista) {
 }
 
 class DeclaracaoTest : public ::testing::Test {
-protected:
+  protected:
     TabelasDeclaracao tabelas;
 };
 
@@ -92,7 +92,8 @@ TEST_F(DeclaracaoTest, VerificacaoPercorreAsFichasNaOrdemFixa) {
     amb.rendimentoPJ(d.id, kTitular, 30000.00);
     amb.rendimentoPJ(d.id, kTitular, 1000.00).setCgcCpf("1234567890123");
     amb.rendimentoPJ(d.id, kDependentes, 1000.00).setCpfBeneficiario("");
-    amb.rendaVariavel.pendencias = {erro(3, "Valor negativo", "Imposto Pago", "Demonstrativo de Renda Variável")};
+    amb.rendaVariavel.pendencias = {
+        erro(3, "Valor negativo", "Imposto Pago", "Demonstrativo de Renda Variável")};
     amb.mes(d.id, kTitular, 3).setDeducaoDependentes(200.00);
     amb.mes(d.id, kTitular, 1).setLivroCaixa(100000.00);
     amb.isentos.recuperar(d.id).setIsentoLucros(-5.00);
@@ -104,32 +105,36 @@ TEST_F(DeclaracaoTest, VerificacaoPercorreAsFichasNaOrdemFixa) {
     c.verificarPendencias(lista);
 
     const ListaPendencias esperadas = {
-        erro(0, "Ficha Identificação em branco e outra ficha da Atividade Rural preenchida.", "Código da Atividade",
-             "Dados e Identificação do Imóvel Explorado - Brasil"),
+        erro(0, "Ficha Identificação em branco e outra ficha da Atividade Rural preenchida.",
+             "Código da Atividade", "Dados e Identificação do Imóvel Explorado - Brasil"),
         erro(2, "Mês inválido", "Mês", "Receitas e Despesas - Brasil"),
         erro(0, "Data de nascimento em branco", "Data de Nascimento", "Identificação do Contribuinte"),
-        erro(0, "Pergunta \"Esta declaração é em conjunto\" sem resposta", "Pergunta \"Esta declaração é em conjunto\"",
-             kOutrasInformacoes),
+        erro(0, "Pergunta \"Esta declaração é em conjunto\" sem resposta",
+             "Pergunta \"Esta declaração é em conjunto\"", kOutrasInformacoes),
         aviso(0, "Nº do recibo da declaração anterior é obrigatório", "Nº do recibo da declaração anterior",
               kOutrasInformacoes),
         erro(0, "Falta nome do inventariante", "Nome do Inventariante", "Espólio"),
         erro(0, "O CPF do Inventariante não pode ser o mesmo do Contribuinte",
              "O CPF do Inventariante não pode ser o mesmo do Contribuinte", "Espólio"),
         aviso(1, "Valor do bem  não informado", "Valor do Bem ou Direito no ano anterior", "Bens e Direitos"),
-        erro(2, "Discriminação da dívida não pode ser omitida", "Descrição da dívida", "Dívidas e Ônus Reais"),
+        erro(2, "Discriminação da dívida não pode ser omitida", "Descrição da dívida",
+             "Dívidas e Ônus Reais"),
         erro(2, "Data deve ser informada", "Data de Nascimento", "Dependentes"),
         aviso(2, "CNPJ/CPF da fonte pagadora em branco ou inválido.", "CNPJ/CPF da Principal Fonte Pagadora",
               "Rendimentos Tributáveis Recebidos de PJ pelo Titular"),
         aviso(1, "Número de inscrição no CPF em branco", "CPF do dependente",
               "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes"),
         erro(3, "Valor negativo", "Imposto Pago", "Demonstrativo de Renda Variável"),
-        erro(3, "O valor mensal para cada dependente é R$106,00. Corrija o valor informado.", "Dependentes", kFichaPF),
+        erro(3, "O valor mensal para cada dependente é R$106,00. Corrija o valor informado.", "Dependentes",
+             kFichaPF),
         erro(0, "Valor negativo", "Lucros e Dividendos Recebidos", "Rendimentos Isentos e Não-Tributáveis"),
         erro(0, "Imposto Pago no Exterior: Valor negativo", "02. Imposto Pago no Exterior", "Imposto Pago"),
-        erro(0, "Imposto Complementar: Parte fracionária com mais de dois dígitos", "01. Imposto Complementar",
-             "Imposto Pago"),
-        erro(1, "Livro Caixa maior que rendimentos recebidos de pessoas jurídicas, pessoas físicas e do exterior",
-             "LivroCaixa", kFichaPF),
+        erro(0, "Imposto Complementar: Parte fracionária com mais de dois dígitos",
+             "01. Imposto Complementar", "Imposto Pago"),
+        erro(
+            1,
+            "Livro Caixa maior que rendimentos recebidos de pessoas jurídicas, pessoas físicas e do exterior",
+            "LivroCaixa", kFichaPF),
         aviso(1, "Valor do pagamento/doação não informado", "Valor do Pagamento ou Doação",
               "Pagamentos e Doações Efetuados"),
     };
@@ -147,8 +152,10 @@ TEST_F(DeclaracaoTest, DeclaracaoNovaListaAsTresPerguntasSemResposta) {
         std::ranges::copy_if(lista, std::back_inserter(perguntas),
                              [](const Pendencia& p) { return p.ficha() == kOutrasInformacoes; });
         const ListaPendencias esperadas = {
-            erro(0, "Pergunta \"O atual endereço é diferente do constante na última declaração\" sem resposta",
-                 "Pergunta \"O atual endereço é diferente do constante na última declaração\"", kOutrasInformacoes),
+            erro(0,
+                 "Pergunta \"O atual endereço é diferente do constante na última declaração\" sem resposta",
+                 "Pergunta \"O atual endereço é diferente do constante na última declaração\"",
+                 kOutrasInformacoes),
             erro(0, "Pergunta \"Esta declaração é em conjunto\" sem resposta",
                  "Pergunta \"Esta declaração é em conjunto\"", kOutrasInformacoes),
             erro(0, "Pergunta \"Esta declaração é retificadora\" sem resposta",
@@ -229,16 +236,19 @@ struct Salvamentos {
 };
 
 Salvamentos contar(const teste_declaracao::AmbienteDeclaracao& a) {
-    const int comuns[] = {a.repContribuintes.salvamentos, a.repConjuges.salvamentos, a.repInventariantes.salvamentos,
-                          a.repBens.salvamentos,          a.repDividas.salvamentos,  a.repDependentes.salvamentos,
+    const int comuns[] = {a.repContribuintes.salvamentos,  a.repConjuges.salvamentos,
+                          a.repInventariantes.salvamentos, a.repBens.salvamentos,
+                          a.repDividas.salvamentos,        a.repDependentes.salvamentos,
                           a.repRendPJ.salvamentos};
     const int demonstrativos[] = {a.rendaVariavel.salvamentos, a.ganhosCapital.salvamentos,
                                   a.moedaEstrangeira.salvamentos, a.rural.salvamentos};
-    const int completa[] = {a.repRendPF.salvamentos,        a.repRendPFDependentes.salvamentos,
-                            a.repPagamentos.salvamentos,    a.repAlimentandos.salvamentos,
-                            a.repIsentos.salvamentos,       a.repExclusivos.salvamentos};
+    const int completa[] = {a.repRendPF.salvamentos,     a.repRendPFDependentes.salvamentos,
+                            a.repPagamentos.salvamentos, a.repAlimentandos.salvamentos,
+                            a.repIsentos.salvamentos,    a.repExclusivos.salvamentos};
     // Every store of a group saved the same number of times, or the group is reported as -1.
-    const auto igual = [](const auto& v) { return std::ranges::all_of(v, [&](int n) { return n == v[0]; }) ? v[0] : -1; };
+    const auto igual = [](const auto& v) {
+        return std::ranges::all_of(v, [&](int n) { return n == v[0]; }) ? v[0] : -1;
+    };
     return {igual(comuns), igual(demonstrativos), igual(completa), a.repRendImpostoPago.salvamentos};
 }
 
