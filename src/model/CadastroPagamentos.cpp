@@ -57,7 +57,10 @@ std::shared_ptr<ColecaoPagamentos> CadastroPagamentos::listar(const IdDeclaracao
     auto pagamentos = CadastroLista::listar(id, ordem);
     // The store does not keep the declarant's CPF with each payment; the
     // beneficiary check compares against it, so it is taken from the return.
-    for (Pagamento* p : *pagamentos) p->setCpfDeclarante(id.cpf());
+    // Written only when it differs: the computation lists the payments many
+    // times over, and copying the same CPF each time showed in its timing.
+    for (Pagamento* p : *pagamentos)
+        if (p->cpfDeclarante() != id.cpf()) p->setCpfDeclarante(id.cpf());
     return pagamentos;
 }
 
