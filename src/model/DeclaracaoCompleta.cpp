@@ -105,10 +105,13 @@ void DeclaracaoCompleta::ligarTransportes() const {
     // (the 13th salaries of the income from legal entities, the demonstratives);
     // the return tells each record where they are before it is read.
     const auto& c = cadastros();
-    c.isentos.recuperar(id()).setDemonstrativosGanhosCapital(id(), c.ganhosCapital, c.moedaEstrangeira);
+    RendIsentosNaoTributaveis& isentos = c.isentos.recuperar(id());
+    isentos.setDemonstrativosGanhosCapital(id(), c.ganhosCapital, c.moedaEstrangeira);
+    isentos.setDemonstrativoAtividadeRural(id(), c.atividadeRural);
     RendTribExclusiva& exclusivos = c.exclusivos.recuperar(id());
     exclusivos.setOrigens(id(), c.rendPJ);
     exclusivos.setDemonstrativosGanhosCapital(id(), c.ganhosCapital, c.moedaEstrangeira);
+    exclusivos.setDemonstrativoRendaVariavel(id(), c.rendaVariavel);
 }
 
 double DeclaracaoCompleta::totalIsentos() const {

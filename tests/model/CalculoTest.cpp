@@ -456,7 +456,7 @@ TEST(CalculoTest, IsentosETributacaoExclusivaDoModeloCompleto) {
     EXPECT_DOUBLE_EQ(d.declaracao->totalIsentos(), 1200.55);
     EXPECT_DOUBLE_EQ(d.declaracao->totalTributacaoExclusiva(), 4500.00);
 
-    // So are the totals of the capital-gains and foreign-currency demonstratives.
+    // So are the totals of the demonstratives.
     d.amb.ganhosCapital.pequenoValor = 10.00;
     d.amb.ganhosCapital.unicoImovel = 20.00;
     d.amb.ganhosCapital.reducao = 30.00;
@@ -464,8 +464,10 @@ TEST(CalculoTest, IsentosETributacaoExclusivaDoModeloCompleto) {
     d.amb.moedaEstrangeira.isento = 40.00;
     d.amb.moedaEstrangeira.exclusivoBensValor = 60.00;
     d.amb.moedaEstrangeira.exclusivoEspecieValor = 70.00;
-    EXPECT_DOUBLE_EQ(d.declaracao->totalIsentos(), 1300.55);
-    EXPECT_DOUBLE_EQ(d.declaracao->totalTributacaoExclusiva(), 5130.00);
+    d.amb.rural.naoTributavel = {300.00, 200.00};
+    d.amb.rendaVariavel.ganhos = 80.00;
+    EXPECT_DOUBLE_EQ(d.declaracao->totalIsentos(), 1800.55);
+    EXPECT_DOUBLE_EQ(d.declaracao->totalTributacaoExclusiva(), 5210.00);
 }
 
 TEST(CalculoTest, IsentosEExclusivosDoModeloSimplificadoComOsTransportes) {
