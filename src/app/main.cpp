@@ -12,6 +12,7 @@
 #include "core/GravacaoAtomica.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
+#include "fachada/FabricaORVA.hpp"
 #include "ui/AplicacaoORVA.hpp"
 #include "ui/InstanciaUnica.hpp"
 #include "ui/ServicoMensagensQt.hpp"
@@ -53,14 +54,20 @@ int main(int argc, char** argv) {
     orva::TMsgErro::instalar(std::make_shared<orva::ServicoMensagensQt>());
 
     int codigo = 0;
-    {
+    try {
         orva::TFMPrincipal janela;
         QObject::connect(&instancia, &orva::InstanciaUnica::ativacaoPedida, &janela,
                          [&janela] { janela.ativarJanela(); });
         janela.show();
         agendarFotografia(janela);
         codigo = aplicacao.exec();
+    } catch (const std::exception& e) {
+        // The returns could not be reached at all (the data folder or the
+        // store is unusable): the user is told why the program does not start.
+        orva::TMsgErro::mostrarErro("%s", std::string(e.what()));
+        codigo = 1;
     }
     orva::TFrameGenerico::destruirTodas();
+    orva::FabricaORVA::liberar();
     return codigo;
 }

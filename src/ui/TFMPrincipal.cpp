@@ -33,9 +33,10 @@
 #include "core/TClasseStr.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
+#include "fachada/FabricaORVA.hpp"
+#include "model/Declaracao.hpp"
 #include "ui/AplicacaoORVA.hpp"
 #include "ui/FabricaFrames.hpp"
-#include "ui/PortaFachada.hpp"
 #include "ui/TFrameGenerico.hpp"
 
 namespace orva {
@@ -492,12 +493,8 @@ void TFMPrincipal::aplicarEstado(bool aberta) {
 }
 
 void TFMPrincipal::atualizarComandosCatalogo() {
-    PortaFachada* porta = PortaFachada::obter();
-    bool temDeclaracoes = false;
-    if (porta) {
-        const auto ids = porta->listarIdDeclaracoes();
-        temDeclaracoes = ids && !ids->vazia();
-    }
+    const auto ids = FabricaORVA::fachada().listarIdDeclaracoes();
+    const bool temDeclaracoes = ids && !ids->vazia();
     for (const char* nome : {"acAbrir", "acExcluir", "acCopiaGravar", "acImprimirDeclaracao", "acImprimirDarf",
                              "acImprimirDarfBarras", "acGravarEntrega"}) {
         acoes_.at(QString::fromLatin1(nome))->setEnabled(temDeclaracoes);
@@ -594,16 +591,13 @@ void TFMPrincipal::descartarDeclaracao() {
     selecionando_ = false;
     nos_.clear();
     aplicarEstado(false);
-    if (haviaDeclaracao) {
-        if (PortaFachada* porta = PortaFachada::obter()) porta->reiniciar();
-    }
+    if (haviaDeclaracao) FabricaORVA::fachada().reiniciar();
 }
 
 void TFMPrincipal::comandoFechar() {
     if (!aberta_) return;
-    PortaFachada* porta = PortaFachada::obter();
-    if (confirmarSaldo_ && porta) {
-        const double saldo = porta->recuperarDeclaracao(*aberta_).saldoImposto();
+    if (confirmarSaldo_) {
+        const double saldo = FabricaORVA::fachada().recuperarDeclaracao(*aberta_).saldoImposto();
         std::optional<bool> confirmado;
         if (saldo >= kSaldoConfirmado) {
             confirmado = TMsgErro::perguntar(

@@ -7,7 +7,7 @@
 
 #include "core/Excecoes.hpp"
 #include "core/TClasseStr.hpp"
-#include "ui/PortaFachada.hpp"
+#include "fachada/FabricaORVA.hpp"
 
 namespace orva {
 
@@ -98,7 +98,7 @@ void TFrameGenerico::ativar(QWidget* pai, const IdDeclaracao& id) {
     colocarEm(pai);
     modificado_ = false;
     saiu_ = false;
-    fachada_ = PortaFachada::obter();
+    fachada_ = &FabricaORVA::fachada();
     show();
     carregar(id);
     focarPrimeiroControle(false);
@@ -107,7 +107,7 @@ void TFrameGenerico::ativar(QWidget* pai, const IdDeclaracao& id) {
 void TFrameGenerico::ativarComPendencia(QWidget* pai, const IdDeclaracao& id, const Pendencia& pendencia) {
     colocarEm(pai);
     modificado_ = false;
-    fachada_ = PortaFachada::obter();
+    fachada_ = &FabricaORVA::fachada();
     carregarComPendencia(id, pendencia);
     show();
     focarPrimeiroControle(true);

@@ -16,7 +16,7 @@
 
 namespace orva {
 
-class PortaFachada;
+class IFachadaORVA;
 
 class TFrameGenerico : public QFrame {
     Q_OBJECT
@@ -78,7 +78,7 @@ public:
 protected:
     explicit TFrameGenerico(const QString& nome, QWidget* pai = nullptr);
     // The facade, obtained at every activation.
-    PortaFachada* fachada() const { return fachada_; }
+    IFachadaORVA& fachada() const { return *fachada_; }
 
 private:
     void colocarEm(QWidget* pai);
@@ -88,7 +88,7 @@ private:
     QString nome_;
     bool saiu_ = false;
     bool modificado_ = false;
-    PortaFachada* fachada_ = nullptr;
+    IFachadaORVA* fachada_ = nullptr;
     std::string classe_;
 };
 

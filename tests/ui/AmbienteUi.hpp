@@ -1,7 +1,8 @@
 #pragma once
 // What the window tests share: a private application folder with its own
-// ORVA2004.INI (activity log on), the scripted message service, a door to
-// returns kept in memory, and a helper that answers the next modal dialog.
+// ORVA2004.INI (activity log on) and its own store of returns behind the
+// program's facade, the scripted message service, and a helper that acts on
+// the next modal dialog.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "DeclaracaoMemoria.hpp"
 #include "core/ServicoMensagensRoteirizado.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
-#include "ui/PortaFachada.hpp"
+#include "fachada/FabricaORVA.hpp"
+#include "model/IdDeclaracao.hpp"
 
 namespace orva::teste_ui {
 
@@ -28,7 +29,10 @@ public:
         mensagens = std::make_shared<ServicoMensagensRoteirizado>(true);
         TMsgErro::instalar(mensagens);
     }
-    ~AmbienteUi() { TMsgErro::instalar(nullptr); }
+    ~AmbienteUi() {
+        FabricaORVA::liberar();
+        TMsgErro::instalar(nullptr);
+    }
 
     // A fresh ORVA2004.INI and configuration object.
     void configurar(bool mostrarExcecoes) {
@@ -38,6 +42,18 @@ public:
                   "\n");
         ini.close();
         TIni::iniciar(pasta.path().toStdString());
+        // The model is built anew over this folder's store.
+        FabricaORVA::liberar();
+    }
+
+    // A new empty return kept in the store, as the new-return dialog makes it.
+    IdDeclaracao novaDeclaracao(bool completa, const std::string& cpf = "11144477735",
+                                const std::string& nome = "MARIA DA SILVA") {
+        IFachadaORVA& fachada = FabricaORVA::fachada();
+        auto id = fachada.iniciarNovaDeclaracao(cpf);
+        fachada.confirmarNovaDeclaracao(*id, cpf, nome, completa);
+        fachada.reiniciar();
+        return *id;
     }
 
     QString log() const {
@@ -48,34 +64,6 @@ public:
 
     QTemporaryDir pasta;
     std::shared_ptr<ServicoMensagensRoteirizado> mensagens;
-};
-
-// Returns kept in memory, computed by the model's own classes.
-class PortaMemoria : public PortaFachada {
-public:
-    PortaMemoria() { PortaFachada::instalar(this); }
-    ~PortaMemoria() override { PortaFachada::instalar(nullptr); }
-
-    std::shared_ptr<ColecaoIdDeclaracoes> listarIdDeclaracoes() override {
-        std::vector<std::unique_ptr<IdDeclaracao>> copias;
-        for (const auto& id : ids) copias.push_back(std::make_unique<IdDeclaracao>(id));
-        return std::make_shared<ColecaoIdDeclaracoes>(std::move(copias));
-    }
-    Declaracao& recuperarDeclaracao(const IdDeclaracao& id) override {
-        if (!declaracao || idAberta.identificador() != id.identificador()) {
-            idAberta = id;
-            declaracao = ambiente.declaracao(idAberta);
-        }
-        return *declaracao;
-    }
-    void salvarDeclaracao(const IdDeclaracao&) override {}
-    void reiniciar() override { ++reinicios; }
-
-    std::vector<IdDeclaracao> ids;
-    teste_declaracao::AmbienteDeclaracao ambiente;
-    IdDeclaracao idAberta;
-    std::unique_ptr<Declaracao> declaracao;
-    int reinicios = 0;
 };
 
 inline IdDeclaracao identidade(bool completa, const std::string& cpf = "11144477735",

@@ -1,6 +1,6 @@
 // Photographs of the main window in its states, for a person to look at: run
-// by scripts/screenshots.sh on a virtual screen. Returns come from memory; the
-// dialogs are the program's own. Usage: FotografiasJanela <folder>
+// by scripts/screenshots.sh on a virtual screen, with a store of returns of its
+// own in a temporary folder; the dialogs are the program's own. Usage: FotografiasJanela <folder>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -64,8 +64,7 @@ int main(int argc, char** argv) {
 
     teste_ui::AmbienteUi ambiente;
     TMsgErro::instalar(std::make_shared<ServicoMensagensQt>());
-    teste_ui::PortaMemoria porta;
-    porta.ids.push_back(teste_ui::identidade(true));
+    const IdDeclaracao completa = ambiente.novaDeclaracao(true, "11144477735", "MARIA APARECIDA DOS SANTOS OLIVEIRA");
     {
         TFMPrincipal janela;
         janela.show();
@@ -73,7 +72,7 @@ int main(int argc, char** argv) {
         fotografar("01-sem-declaracao");
         fotografarMenu(janela, "&Declaração", "02-menu-declaracao");
 
-        janela.abrirDeclaracao(teste_ui::identidade(true, "11144477735", "MARIA APARECIDA DOS SANTOS OLIVEIRA"));
+        janela.abrirDeclaracao(completa);
         fotografar("03-completa");
         fotografarMenu(janela, "&Preenchimento", "04-menu-preenchimento");
         fotografarMenu(janela, "&Fichas", "05-menu-fichas");

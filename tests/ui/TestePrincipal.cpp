@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "AmbienteUi.hpp"
+#include "model/RendPJ.hpp"
 #include "ui/AplicacaoORVA.hpp"
 #include "ui/TFMPrincipal.hpp"
 #include "ui/TFrameGenerico.hpp"
@@ -75,7 +76,6 @@ public:
         TFrameGenerico::destruirTodas();
     }
     teste_ui::AmbienteUi ambiente;
-    teste_ui::PortaMemoria porta;
     std::unique_ptr<TFMPrincipal> janela;
     int encerramentos = 0;
 };
@@ -270,7 +270,7 @@ void TestePrincipal::catalogoVazioDesabilitaComandos() {
         QVERIFY(j.janela->acao("acCopiaRestaurar")->isEnabled());
     }
     Janela j;
-    j.porta.ids.push_back(identidade(true));
+    j.ambiente.novaDeclaracao(true);
     j.janela = std::make_unique<TFMPrincipal>();
     for (const auto& nome : dependentes) QVERIFY2(j.janela->acao(nome)->isEnabled(), qPrintable(nome));
 }
@@ -288,7 +288,6 @@ void TestePrincipal::fecharVoltaAoEstadoInicial() {
     QVERIFY(!j.janela->menuFichas()->menuAction()->isVisible());
     QVERIFY(!j.janela->acao("acFechar")->isEnabled());
     QCOMPARE(TFrameGenerico::detentores(classe), 0);
-    QCOMPARE(j.porta.reinicios, 1);
     QVERIFY(j.ambiente.log().contains("Fechando declaração 111.444.777-35"));
     QVERIFY(j.ambiente.log().contains("Desativando Identificação do Contribuinte"));
 }
@@ -312,10 +311,15 @@ void TestePrincipal::confirmacaoDoSaldo() {
     QFETCH(double, retido);
     QFETCH(QString, pergunta);
     Janela j;
-    const IdDeclaracao id = identidade(true);
-    j.porta.ids.push_back(id);
-    j.porta.recuperarDeclaracao(id);
-    j.porta.ambiente.rendimentoPJ(j.porta.idAberta, Beneficiario::Titular, rendimento, retido);
+    const IdDeclaracao id = j.ambiente.novaDeclaracao(true);
+    IFachadaORVA& fachada = FabricaORVA::fachada();
+    auto item = std::make_unique<RendPJ>();
+    item->setCgcCpf("11222333000181");
+    item->setNomeFontePagadora("EMPRESA LTDA");
+    item->setRendimento(rendimento);
+    item->setImpostoRetidoFonte(retido);
+    fachada.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+    fachada.salvarRendPJ(id, Beneficiario::Titular);
     j.janela->abrirDeclaracao(id);
 
     if (pergunta.isEmpty()) {
@@ -338,7 +342,7 @@ void TestePrincipal::confirmacaoDoSaldo() {
 
 void TestePrincipal::comandoQueFechaPedeConsentimento() {
     Janela j;
-    j.porta.ids.push_back(identidade(true));
+    j.ambiente.novaDeclaracao(true);
     j.janela = std::make_unique<TFMPrincipal>();
     j.ambiente.mensagens->limpar();
     j.janela->abrirDeclaracao(identidade(true));
