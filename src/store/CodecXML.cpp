@@ -30,6 +30,35 @@ bool centavosExatos(double valor, long long& centavos) {
     return static_cast<double>(centavos) / 100.0 == valor;  // exact on purpose: the text must give back this double
 }
 
+// The common form of an amount, "-1234,56": at most 15 digits, so that the
+// digits make an exact double and one division by an exact power of ten gives
+// the correctly rounded value, the very double the general reading gives.
+// Walks the text up to its end or to a zero character.
+std::optional<double> decimalCurto(const char* p, const char* fim) {
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                            1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negativo = p != fim && *p == '-';
+    if (negativo) ++p;
+    long long digitos = 0;
+    int quantos = 0;
+    int decimais = -1;
+    for (; p != fim && *p != '\0'; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9' && quantos < 15) {
+            digitos = digitos * 10 + (c - '0');
+            ++quantos;
+            if (decimais >= 0) ++decimais;
+        } else if (c == ',' && decimais < 0) {
+            decimais = 0;
+        } else {
+            return std::nullopt;  // anything else takes the general reading
+        }
+    }
+    if (quantos == 0 || decimais == 0) return std::nullopt;
+    const double valor = static_cast<double>(digitos) / kPotencias[decimais < 0 ? 0 : decimais];
+    return negativo ? -valor : valor;
+}
+
 }  // namespace
 
 const char* CodecXML::inteiro(long long valor, TextoValor& destino) {
@@ -97,6 +126,7 @@ std::optional<int> CodecXML::lerInt(std::string_view texto) {
 
 std::optional<double> CodecXML::lerReal(std::string_view texto) {
     texto = semBrancos(texto);
+    if (const auto rapido = decimalCurto(texto.data(), texto.data() + texto.size())) return rapido;
     char copia[64];
     if (texto.empty() || texto.size() >= sizeof copia) return std::nullopt;
     // The decimal mark is the comma; a point would be a thousands separator,
@@ -113,6 +143,11 @@ std::optional<double> CodecXML::lerReal(std::string_view texto) {
     const auto [fim, erro] = std::from_chars(inicio, fimTexto, valor);
     if (erro != std::errc() || fim != fimTexto || !std::isfinite(valor)) return std::nullopt;
     return valor;
+}
+
+std::optional<double> CodecXML::lerReal(const char* texto) {
+    if (const auto rapido = decimalCurto(texto, nullptr)) return rapido;
+    return lerReal(std::string_view(texto));
 }
 
 std::optional<Data> CodecXML::lerData(std::string_view texto) {

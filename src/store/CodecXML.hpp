@@ -31,6 +31,8 @@ public:
     // An integer that also fits a field of type int.
     static std::optional<int> lerInt(std::string_view texto);
     static std::optional<double> lerReal(std::string_view texto);
+    // The same for a zero-terminated attribute value.
+    static std::optional<double> lerReal(const char* texto);
     static std::optional<Data> lerData(std::string_view texto);
     // Only exactly "true" is true.
     static bool lerFlag(std::string_view texto) { return texto == "true"; }

@@ -1,5 +1,10 @@
 #include "store/DomXML.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 #include "core/Excecoes.hpp"
@@ -82,6 +87,14 @@ pugi::xml_node DomXML::copiar(pugi::xml_node destino, pugi::xml_node origem) {
     }
 }
 
+bool DomXML::mesmosAtributos(pugi::xml_node a, pugi::xml_node b) {
+    pugi::xml_attribute x = a.first_attribute();
+    pugi::xml_attribute y = b.first_attribute();
+    for (; x && y; x = x.next_attribute(), y = y.next_attribute())
+        if (std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0) return false;
+    return !x && !y;
+}
+
 std::string DomXML::serializar(const pugi::xml_document& documento) {
     std::string texto;
     texto.reserve(64 * 1024);
@@ -97,17 +110,44 @@ void DomXML::gravar(const pugi::xml_document& documento, const std::string& cami
 
 CargaXML DomXML::carregar(pugi::xml_document& documento, const std::string& caminho, PosicaoErroXML& posicao) {
     documento.reset();
-    std::string conteudo;
-    try {
-        conteudo = GravacaoAtomica::ler(caminho);
-    } catch (const EInOutError&) {
+    // The file is read straight into a buffer of the DOM's own, which parses
+    // it in place: a return document is read once and copied never.
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return CargaXML::Ilegivel;
+    struct stat info {};
+    std::size_t tamanho = 0;
+    char* buffer = nullptr;
+    bool lido = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (lido) {
+        tamanho = static_cast<std::size_t>(info.st_size);
+        buffer = static_cast<char*>(pugi::get_memory_allocation_function()(tamanho + 1));
+        lido = buffer != nullptr;
+    }
+    for (std::size_t feito = 0; lido && feito < tamanho;) {
+        const ssize_t n = ::read(fd, buffer + feito, tamanho - feito);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            lido = n == 0;  // a file cut while it is read is parsed as it is
+            tamanho = feito;
+            break;
+        }
+        feito += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (!lido) {
+        if (buffer) pugi::get_memory_deallocation_function()(buffer);
         return CargaXML::Ilegivel;
     }
-    const pugi::xml_parse_result r = documento.load_buffer(conteudo.data(), conteudo.size(), pugi::parse_default);
+    const pugi::xml_parse_result r = documento.load_buffer_inplace_own(buffer, tamanho, pugi::parse_default);
     if (r) return CargaXML::Ok;
     documento.reset();
     if (r.status == pugi::status_out_of_memory || r.status == pugi::status_internal_error) return CargaXML::Ilegivel;
-    posicao = posicaoDe(conteudo, r.offset);
+    // The parse consumed its buffer: the text is read again to place the error.
+    try {
+        posicao = posicaoDe(GravacaoAtomica::ler(caminho), r.offset);
+    } catch (const EInOutError&) {
+        posicao = {1, 1};
+    }
     return CargaXML::Corrompido;
 }
 

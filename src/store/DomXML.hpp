@@ -40,6 +40,9 @@ public:
     // recreated empty, with its kind and name.
     static pugi::xml_node copiar(pugi::xml_node destino, pugi::xml_node origem);
 
+    // The two elements have the same attributes with the same values, in the same order.
+    static bool mesmosAtributos(pugi::xml_node a, pugi::xml_node b);
+
     // The document as the store writes it: the XML declaration, then the tree.
     static std::string serializar(const pugi::xml_document& documento);
     // Writes through GravacaoAtomica: the old file stays whole until the new one

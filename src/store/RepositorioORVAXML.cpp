@@ -193,16 +193,23 @@ void RepositorioORVAXML::reconstruirIndice() {
     salvarIndice();
 }
 
-void RepositorioORVAXML::salvarIndice() { gravarDocumento(modulo_.cacheIdDeclaracoes, caminhoIndice_, kErroGravandoIndice); }
+void RepositorioORVAXML::salvarIndice() {
+    indiceEmDia_ = false;
+    gravarDocumento(modulo_.cacheIdDeclaracoes, caminhoIndice_, kErroGravandoIndice);
+    indiceEmDia_ = true;
+}
 
-void RepositorioORVAXML::atualizarIndice(const IdDeclaracao& id) {
+void RepositorioORVAXML::gravarNoIndice(const IdDeclaracao& id) {
     pugi::xml_node raiz = modulo_.cacheIdDeclaracoes.document_element();
     if (!raiz) raiz = DomXML::novaRaiz(modulo_.cacheIdDeclaracoes, kRaizIndice, namespace_);
     pugi::xml_node antigo = raiz.find_child_by_attribute(EsqueletoDeclaracaoXML::kIdDeclaracao,
-                                                               kAtributoIdentificador, id.identificador().c_str());
+                                                         kAtributoIdentificador, id.identificador().c_str());
     pugi::xml_node novo = DomXML::novoNoLugar(raiz, antigo, EsqueletoDeclaracaoXML::kIdDeclaracao, nullptr);
     FabricaIdDeclaracao::escrever(novo, id);
-    if (antigo) raiz.remove_child(antigo);
+    // An entry that says what the file already says is not written again.
+    const bool igual = antigo && DomXML::mesmosAtributos(antigo, novo);
+    raiz.remove_child(igual ? novo : antigo);
+    if (!igual || !indiceEmDia_) salvarIndice();
 }
 
 std::shared_ptr<ColecaoIdDeclaracoes> RepositorioORVAXML::listarIdDeclaracoes() {
@@ -334,8 +341,7 @@ void RepositorioORVAXML::criarDeclaracao(const IdDeclaracao& id) {
         salvarGanhosCapitalXML();
         salvarVariacaoCambialXML();
         salvarDeclaracaoXML();
-        atualizarIndice(id);
-        salvarIndice();
+        gravarNoIndice(id);
     } catch (...) {
         liberar();
         throw;
@@ -373,8 +379,7 @@ void RepositorioORVAXML::salvarDeclaracao(const IdDeclaracao& id) {
         if (idAntigo) raiz.remove_child(idAntigo);
 
         salvarDeclaracaoXML();
-        atualizarIndice(*idCorrente_);
-        salvarIndice();
+        gravarNoIndice(*idCorrente_);
     });
 }
 

@@ -88,8 +88,9 @@ private:
     void reconciliarIndice();
     void reconstruirIndice();
     void salvarIndice();
-    // The index entry of that identity is replaced, or appended when missing.
-    void atualizarIndice(const IdDeclaracao& id);
+    // The index entry of that identity is replaced, or appended when missing,
+    // and the index saved.
+    void gravarNoIndice(const IdDeclaracao& id);
     // The current return's three documents are written to their files.
     void salvarDocumentosCorrentes();
     // Forgets the current and loaded identities, every ficha kind's identity,
@@ -113,6 +114,8 @@ private:
     std::string caminhoDEC_, caminhoGC_, caminhoVC_;
     std::array<std::optional<std::string>, kQuantidadeTiposFicha> idsFichas_;
     std::vector<DecStatus> statusReconstrucao_;
+    // The index file holds what the index document holds (its last save worked).
+    bool indiceEmDia_ = false;
 };
 
 }  // namespace orva

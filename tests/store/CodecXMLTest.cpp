@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "store/CodecXML.hpp"
@@ -64,6 +65,18 @@ TEST(CodecXML, EveryAmountWrittenReadsBackTheSameDouble) {
         ASSERT_TRUE(lido) << t.texto;
         // Fifteen significant digits: equal to the value within its 15th digit.
         EXPECT_NEAR(*lido, v, std::abs(v) * 1e-14) << t.texto;
+    }
+}
+
+TEST(CodecXML, EveryAmountInCentsReadsBackAsTheVeryDoubleItWas) {
+    std::mt19937_64 sorteio(2003);
+    std::uniform_int_distribution<long long> centavos(-99999999999999LL, 99999999999999LL);
+    for (int i = 0; i < 200000; ++i) {
+        const double v = static_cast<double>(centavos(sorteio)) / 100.0;
+        TextoValor t;
+        const auto lido = CodecXML::lerReal(CodecXML::real(v, t));
+        ASSERT_TRUE(lido) << t.texto;
+        ASSERT_EQ(*lido, v) << t.texto;  // exact on purpose: the file must give back the amount
     }
 }
 

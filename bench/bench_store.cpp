@@ -1,0 +1,112 @@
+// The XML store on a large return (5,000 assets, 1,000 payments, 1,000 income
+// items from legal entities): opening it (load the files, build the return and
+// read every ficha) and saving it, each beside pugixml's own parse and write of
+// the very same file in the same run.
+#include <benchmark/benchmark.h>
+
+#include <pugixml.hpp>
+
+#include "AmbienteStore.hpp"
+#include "DeclaracaoPreenchida.hpp"
+#include "store/DomXML.hpp"
+
+namespace {
+
+using namespace orva;
+using namespace orva::teste;
+
+// One data folder with the large return, made once for the whole run.
+struct Cenario {
+    Cenario() : id(novaIdentidade("12345678909", "CONTRIBUINTE DE TESTE", true)) {
+        Execucao run;
+        preencherDeclaracao(run, id, {5000, 1000, 500});
+        dec = pasta.dec(id.identificador());
+    }
+    PastaDados pasta;
+    IdDeclaracao id;
+    std::string dec;
+};
+
+Cenario& cenario() {
+    static Cenario c;
+    return c;
+}
+
+void BM_AbrirDeclaracao(benchmark::State& state) {
+    Cenario& c = cenario();
+    Execucao run;
+    for (auto _ : state) {
+        run.store->reiniciar();  // the next recover reads the files again
+        Declaracao& d = run.store->recuperarDeclaracao(c.id);
+        d.carregarTudo();
+        benchmark::DoNotOptimize(run.cadastros->bens.listar(c.id)->contar());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(lerArquivo(c.dec).size()));
+}
+
+void BM_AbrirBrutoPugixml(benchmark::State& state) {
+    Cenario& c = cenario();
+    for (auto _ : state) {
+        pugi::xml_document dec, gc, vc;
+        benchmark::DoNotOptimize(dec.load_file(c.dec.c_str()));
+        benchmark::DoNotOptimize(gc.load_file(c.pasta.gc(c.id.identificador()).c_str()));
+        benchmark::DoNotOptimize(vc.load_file(c.pasta.vc(c.id.identificador()).c_str()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(lerArquivo(c.dec).size()));
+}
+
+// Saving the return: its general data and identity into the document, the
+// document to its file (atomically, with fsync) and the index.
+void BM_SalvarDeclaracao(benchmark::State& state) {
+    Cenario& c = cenario();
+    Execucao run;
+    Declaracao& d = run.store->recuperarDeclaracao(c.id);
+    d.carregarTudo();
+    int quotas = 0;
+    for (auto _ : state) {
+        d.setNumeroQuotas(1 + quotas++ % 6);
+        run.store->salvarDeclaracao(c.id);
+    }
+}
+
+// Saving the largest ficha: 5,000 asset elements written anew, then the document.
+void BM_SalvarFichaBens(benchmark::State& state) {
+    Cenario& c = cenario();
+    Execucao run;
+    run.store->recuperarDeclaracao(c.id).carregarTudo();
+    for (auto _ : state) {
+        run.cadastros->bens.atualizar(c.id);
+        run.cadastros->bens.salvar(c.id);
+    }
+}
+
+// pugixml's own write of the same document to a file of the same folder (no fsync).
+void BM_SalvarBrutoPugixml(benchmark::State& state) {
+    Cenario& c = cenario();
+    pugi::xml_document dec;
+    dec.load_file(c.dec.c_str());
+    const std::string destino = c.dec + ".bruto";
+    for (auto _ : state) benchmark::DoNotOptimize(dec.save_file(destino.c_str(), "\t", pugi::format_indent));
+}
+
+// The same write with the fsync and rename every file of the program gets.
+void BM_SalvarBrutoAtomico(benchmark::State& state) {
+    Cenario& c = cenario();
+    pugi::xml_document dec;
+    dec.load_file(c.dec.c_str());
+    const std::string destino = c.dec + ".bruto";
+    for (auto _ : state) DomXML::gravar(dec, destino);
+}
+
+BENCHMARK(BM_AbrirDeclaracao)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirBrutoPugixml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalvarDeclaracao)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalvarFichaBens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalvarBrutoPugixml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalvarBrutoAtomico)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
