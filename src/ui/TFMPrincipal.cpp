@@ -618,10 +618,10 @@ void TFMPrincipal::comandoFechar() {
 }
 
 void TFMPrincipal::closeEvent(QCloseEvent* evento) {
-    if (!TMsgErro::perguntar("Deseja sair do programa?")) {
-        evento->ignore();
-        return;
-    }
+    // The window stays unless everything below goes through: a ficha that
+    // cannot be saved keeps the program open with the return.
+    evento->ignore();
+    if (!TMsgErro::perguntar("Deseja sair do programa?")) return;
     fecharDeclaracao();
     evento->accept();
 }
