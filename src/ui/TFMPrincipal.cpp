@@ -985,6 +985,19 @@ void TFMPrincipal::comandoMostrarPendencias(bool naJanela) {
 
 bool TFMPrincipal::pendenciasNaJanela() const { return acoes_.at(QStringLiteral("acMostrarPendencias"))->isChecked(); }
 
+void TFMPrincipal::encaixarPendencias(QWidget* lista) {
+    if (painelPendencias_->layout()->indexOf(lista) < 0) painelPendencias_->layout()->addWidget(lista);
+    lista->show();
+    painelPendencias_->show();
+    QList<int> larguras = divisor_->sizes();
+    if (larguras.value(2) == 0) {
+        const int painel = std::max(200, divisor_->width() / 4);
+        larguras[1] = std::max(larguras[1] - painel, 200);
+        larguras[2] = painel;
+        divisor_->setSizes(larguras);
+    }
+}
+
 int TFMPrincipal::contextoAjudaDoFoco() const {
     for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
         const QVariant topico = w->property(kPropriedadeAjuda);

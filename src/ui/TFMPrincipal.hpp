@@ -75,6 +75,9 @@ public:
     std::vector<QString> itensMenuAnterior() const;
     std::vector<QString> itensMenuProximo() const;
     bool pendenciasNaJanela() const;
+    // Places the pending-issue list in the panel at the window's right and
+    // shows it (the list stays the caller's, parented to the panel).
+    void encaixarPendencias(QWidget* lista);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

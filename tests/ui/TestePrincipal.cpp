@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 #include <QtTest>
+#include <optional>
 
 #include "AmbienteUi.hpp"
 #include "model/RendPJ.hpp"
@@ -101,6 +102,8 @@ private slots:
     void tratadorDeExcecoes();
     void excecaoDeUmEventoChegaAoTratador();
     void irParaPendencia();
+    void comandosEntregamOTrabalho();
+    void esconderArvorePedeConfirmacao();
 };
 
 void TestePrincipal::arvoreDoModelo_data() {
@@ -440,6 +443,83 @@ void TestePrincipal::irParaPendencia() {
         QCOMPARE(j.janela->arvore()->currentItem()->text(0), QString::fromUtf8(c.no));
         QCOMPARE(j.janela->arvore()->currentItem()->parent()->text(0), QString::fromUtf8(c.pai));
     }
+}
+
+namespace {
+
+// Records what the window hands over, and answers as the dialogs would.
+class DialogosGravados : public DialogosPrincipal {
+public:
+    std::unique_ptr<IdDeclaracao> novaDeclaracao() override {
+        registro << "nova";
+        return nova ? std::make_unique<IdDeclaracao>(*nova) : nullptr;
+    }
+    std::unique_ptr<IdDeclaracao> converterModelo(const IdDeclaracao& id) override {
+        registro << "converter " + QString::fromStdString(id.cpf());
+        IdDeclaracao convertida = id;
+        convertida.setCompleta(!id.completa());
+        return std::make_unique<IdDeclaracao>(convertida);
+    }
+    void verificarPendencias(TFMPrincipal&, const IdDeclaracao& id, bool naJanela) override {
+        registro << QStringLiteral("verificar %1 %2").arg(QString::fromStdString(id.cpf())).arg(naJanela);
+    }
+    void ajuda(int topico) override { registro << QStringLiteral("ajuda %1").arg(topico); }
+
+    std::optional<IdDeclaracao> nova;
+    QStringList& registro;
+    explicit DialogosGravados(QStringList& r) : registro(r) {}
+};
+
+}  // namespace
+
+void TestePrincipal::comandosEntregamOTrabalho() {
+    Janela j;
+    QStringList registro;
+    auto dialogos = std::make_unique<DialogosGravados>(registro);
+    dialogos->nova = j.ambiente.novaDeclaracao(true, "11144477735", "JOSE DA SILVA");
+    j.janela = std::make_unique<TFMPrincipal>(std::move(dialogos));
+    j.janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(j.janela.get()));
+
+    // A new return is opened as soon as the dialog gives it.
+    j.janela->acao("acNova")->trigger();
+    QVERIFY(j.janela->declaracaoAberta());
+    QCOMPARE(j.janela->windowTitle(), QStringLiteral("ORVA 2004 - 111.444.777-35 - JOSE DA SILVA"));
+    // The catalogue now has a return: the commands that need one come alive.
+    QVERIFY(j.janela->acao("acAbrir")->isEnabled());
+
+    // F5, on its release, runs the verification; the panel choice goes with it.
+    j.janela->acao("acMostrarPendencias")->trigger();
+    QTest::keyRelease(j.janela->arvore(), Qt::Key_F5);
+    // The help button asks for the topic of the control with the focus.
+    j.janela->arvore()->setFocus();
+    j.janela->acao("acAjuda")->trigger();
+    // A converted return is opened again in its new model.
+    j.janela->acao("acConverter")->trigger();
+    QCOMPARE(j.janela->arvore()->topLevelItem(0)->text(0), QStringLiteral("Declaração Simplificada"));
+    QCOMPARE(registro, (QStringList{"nova", "verificar 11144477735 1", "ajuda 501", "converter 11144477735"}));
+}
+
+void TestePrincipal::esconderArvorePedeConfirmacao() {
+    Janela j;
+    j.janela->show();
+    j.janela->abrirDeclaracao(identidade(true));
+    QAction* mostrar = j.janela->acao("acMostrarArvore");
+    // A small screen starts with the tree hidden; showing it asks nothing.
+    if (!mostrar->isChecked()) mostrar->trigger();
+    QVERIFY(mostrar->isChecked());
+    QVERIFY(j.janela->arvore()->isVisible());
+    j.ambiente.mensagens->limpar();
+    // Cancel keeps the tree; OK hides it, and the check mark follows.
+    j.ambiente.mensagens->enfileirar(BotaoMsg::Cancelar);
+    mostrar->trigger();
+    QVERIFY(mostrar->isChecked());
+    QVERIFY(j.janela->arvore()->isVisible());
+    j.ambiente.mensagens->enfileirar(BotaoMsg::Ok);
+    mostrar->trigger();
+    QVERIFY(!mostrar->isChecked());
+    QVERIFY(!j.janela->arvore()->isVisible());
+    QCOMPARE(j.ambiente.mensagens->registro().size(), std::size_t{2});
 }
 
 int main(int argc, char** argv) {
