@@ -378,6 +378,13 @@ std::string descricaoNaTabela(ColecaoElementosTabela tabela, const std::string& 
     return {};
 }
 
+// The non-taxable rural result of both places, as the return's rural demonstrative gives it.
+double naoTributavelRural(const Declaracao& d) {
+    const IDemonstrativoAtividadeRural& rural = d.cadastros().atividadeRural;
+    return rural.resultadoNaoTributavel(d.id(), LocalAtividadeRural::Brasil) +
+           rural.resultadoNaoTributavel(d.id(), LocalAtividadeRural::Exterior);
+}
+
 template <class Item, class Colecao>
 void escreverItens(const ContextoRegistrosTXT& ctx, Lista& saida, std::string_view tipo, const Colecao& itens,
                    const MapaRegistro<Item>& mapa, bool somenteComDados) {
@@ -579,8 +586,7 @@ std::unique_ptr<TRegistroORVATXT> registro18(const ContextoRegistrosTXT& ctx, De
         {"VR_RENDISENDEPEND", demais.rendIsentosNaoTributaveisDependentes()},
         {"VR_EXCLUSIVOSTITULAR", demais.totalTribExclusivaTitular()},
         {"VR_EXCLUSIVOSDEPENDENTES", demais.totalTribExclusivaDependentes()},
-        {"VR_RESNAOTIBAR", f.resultadoNaoTributavelAR(id, LocalAtividadeRural::Brasil) +
-                               f.resultadoNaoTributavelAR(id, LocalAtividadeRural::Exterior)},
+        {"VR_RESNAOTIBAR", naoTributavelRural(d)},
         {"VR_TOTDIVIDAANOBASEANTERIOR", d.totalDividasAnoAnterior()},
         {"VR_TOTDIVIDAANOBASE", d.totalDividasAnoAtual()},
         {"VR_SUBTOTALISENTOTRANSPORTE", transporte.subtotalIsentos},
@@ -596,6 +602,11 @@ std::unique_ptr<TRegistroORVATXT> registro18(const ContextoRegistrosTXT& ctx, De
 void escreverRendaVariavel(const ContextoRegistrosTXT& ctx, Lista& saida) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
+    // Nothing typed, nothing computed: no month, and the year's totals are zeros.
+    if (!f.rendaVariavelPreenchida(id)) {
+        saida.push_back(ctx.novo("41"));
+        return;
+    }
     const auto meses = f.mesesRendaVariavel(id);
     for (int numero = 1; numero <= kMeses; ++numero) {
         const RendaVariavel* mes = meses->mes(numero);
@@ -890,9 +901,7 @@ std::vector<DocumentoTXT::ListaRegistros> FabricaDeclaracaoCentralTXT::registros
         escreverMesesPF(ctx, novoGrupo(), Beneficiario::Dependentes);
         auto r23 = ctx.novo("23", true);
         mapaIsentos().escrever(f.rendIsentos(id), *r23);
-        valor(*r23, "VR_RURAL",
-              f.resultadoNaoTributavelAR(id, LocalAtividadeRural::Brasil) +
-                  f.resultadoNaoTributavelAR(id, LocalAtividadeRural::Exterior));
+        valor(*r23, "VR_RURAL", naoTributavelRural(d));
         grupo(std::move(r23));
         auto r24 = ctx.novo("24", true);
         mapaExclusivos().escrever(f.rendTribExclusiva(id), *r24);
@@ -973,7 +982,8 @@ std::span<const std::string_view> FabricaDeclaracaoCentralTXT::tiposLidos() { re
 void FabricaDeclaracaoCentralTXT::lerDeclaracao(const ContextoRegistrosTXT& ctx, const RegistrosPorTipo& registros) {
     IFachadaORVA& f = ctx.fachada();
     f.recuperarDeclaracao(ctx.id());
-    for (const TipoLido& t : kLeitura) t.ler(ctx, ContextoRegistrosTXT::doTipo(registros, t.tipo));
+    for (const TipoLido& t : kLeitura)
+        if (const Lista& lista = ContextoRegistrosTXT::doTipo(registros, t.tipo); !lista.empty()) t.ler(ctx, lista);
     RegistrosAtividadeRuralTXT::ler(ctx, registros);
     RegistrosGanhosCapitalTXT::ler(ctx, registros);
     RegistrosVariacaoCambialTXT::ler(ctx, registros);

@@ -1,5 +1,8 @@
 #include "files/RegistrosAtividadeRuralTXT.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "demonstratives/BemAR.hpp"
 #include "demonstratives/ColecaoBensAR.hpp"
 #include "demonstratives/ColecaoDividasAR.hpp"
@@ -15,6 +18,7 @@
 #include "demonstratives/ReceitasDespesasAR.hpp"
 #include "demonstratives/ResultadoAR.hpp"
 #include "files/MapaRegistro.hpp"
+#include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -122,11 +126,11 @@ std::unique_ptr<TRegistroORVATXT> novoDoLugar(const ContextoRegistrosTXT& ctx, s
     return registro;
 }
 
-// One record per item of a list of each place, Brazil first.
+// One record per item of a list of each place given, Brazil first.
 template <class Item, class Listar>
-void escreverListas(const ContextoRegistrosTXT& ctx, Lista& saida, std::string_view tipo, Listar listar,
-                    const MapaRegistro<Item>& mapa) {
-    for (const LocalAtividadeRural local : LugarAtividadeRural::kLugares) {
+void escreverListas(const ContextoRegistrosTXT& ctx, Lista& saida, std::string_view tipo,
+                    const std::vector<LocalAtividadeRural>& lugares, Listar listar, const MapaRegistro<Item>& mapa) {
+    for (const LocalAtividadeRural local : lugares) {
         const auto itens = listar(local);
         for (const Item* item : *itens) {
             auto registro = novoDoLugar(ctx, tipo, local);
@@ -184,27 +188,43 @@ void lerLista(const RegistrosPorTipo& registros, std::string_view tipo, const Ma
 DocumentoTXT::ListaRegistros RegistrosAtividadeRuralTXT::escrever(const ContextoRegistrosTXT& ctx) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
+    // Only the places whose demonstrative holds anything are asked for their
+    // fichas: a program without the rural store has nothing to write.
+    const IDemonstrativoAtividadeRural& rural = f.recuperarDeclaracao(id).cadastros().atividadeRural;
+    std::vector<LocalAtividadeRural> lugares;
+    for (const LocalAtividadeRural local : LugarAtividadeRural::kLugares)
+        if (rural.temImovelIdentificado(id, local) || rural.temOutraFichaPreenchida(id, local))
+            lugares.push_back(local);
+    const auto preenchido = [&](LocalAtividadeRural local) {
+        return std::find(lugares.begin(), lugares.end(), local) != lugares.end();
+    };
+
     Lista saida;
-    escreverListas<IdentificacaoAR>(ctx, saida, "50", [&](auto local) { return f.listarIdentificacaoAR(id, local); },
-                                    mapaImovel());
+    escreverListas<IdentificacaoAR>(ctx, saida, "50", lugares,
+                                    [&](auto local) { return f.listarIdentificacaoAR(id, local); }, mapaImovel());
     // Only the activity in Brazil is kept month by month; abroad it is kept by country ("56").
-    const auto meses = f.mesesReceitasDespesasAR(id);
-    for (const ReceitasDespesasAR* mes : *meses) {
-        auto registro = novoDoLugar(ctx, "51", LocalAtividadeRural::Brasil);
-        registro->Campo("NR_MES").SetInteiro(mes->mes());
-        mapaMes().escrever(*mes, *registro);
-        saida.push_back(std::move(registro));
+    if (preenchido(LocalAtividadeRural::Brasil)) {
+        const auto meses = f.mesesReceitasDespesasAR(id);
+        for (const ReceitasDespesasAR* mes : *meses) {
+            auto registro = novoDoLugar(ctx, "51", LocalAtividadeRural::Brasil);
+            registro->Campo("NR_MES").SetInteiro(mes->mes());
+            mapaMes().escrever(*mes, *registro);
+            saida.push_back(std::move(registro));
+        }
     }
-    for (const LocalAtividadeRural local : LugarAtividadeRural::kLugares) escreverResultado(ctx, saida, local);
-    for (const LocalAtividadeRural local : LugarAtividadeRural::kLugares) escreverRebanho(ctx, saida, local);
-    escreverListas<BemAR>(ctx, saida, "54", [&](auto local) { return f.listarBensAR(id, local); }, mapaBem());
-    escreverListas<DividaAR>(ctx, saida, "55", [&](auto local) { return f.listarDividasAR(id, local); },
+    for (const LocalAtividadeRural local : lugares) escreverResultado(ctx, saida, local);
+    for (const LocalAtividadeRural local : lugares) escreverRebanho(ctx, saida, local);
+    escreverListas<BemAR>(ctx, saida, "54", lugares, [&](auto local) { return f.listarBensAR(id, local); },
+                          mapaBem());
+    escreverListas<DividaAR>(ctx, saida, "55", lugares, [&](auto local) { return f.listarDividasAR(id, local); },
                              mapaDivida());
-    const auto paises = f.listarReceitasDespesasExteriorAR(id);
-    for (const ReceitaDespesaExteriorAR* pais : *paises) {
-        auto registro = ctx.novo("56", true);
-        mapaPais().escrever(*pais, *registro);
-        saida.push_back(std::move(registro));
+    if (preenchido(LocalAtividadeRural::Exterior)) {
+        const auto paises = f.listarReceitasDespesasExteriorAR(id);
+        for (const ReceitaDespesaExteriorAR* pais : *paises) {
+            auto registro = ctx.novo("56", true);
+            mapaPais().escrever(*pais, *registro);
+            saida.push_back(std::move(registro));
+        }
     }
     return saida;
 }
@@ -212,54 +232,66 @@ DocumentoTXT::ListaRegistros RegistrosAtividadeRuralTXT::escrever(const Contexto
 void RegistrosAtividadeRuralTXT::ler(const ContextoRegistrosTXT& ctx, const RegistrosPorTipo& registros) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
+    // A ficha is reached only when the file has its records: a file without rural
+    // activity reads into a program without the rural store.
+    const auto tem = [&](std::string_view tipo) { return !ContextoRegistrosTXT::doTipo(registros, tipo).empty(); };
     const auto salvarLugares = [&](auto salvar) {
         for (const LocalAtividadeRural local : LugarAtividadeRural::kLugares) salvar(local);
     };
 
-    lerLista<IdentificacaoAR>(registros, "50", mapaImovel(), [&](LocalAtividadeRural local, auto item) {
-        item->setLugar(local);
-        f.incluirIdentificacaoAR(id, local, std::move(item));
-    });
-    salvarLugares([&](auto local) { f.salvarIdentificacaoAR(id, local); });
-
-    for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "51")) {
-        if (lugarDe(*registro) != LocalAtividadeRural::Brasil) continue;
-        const int numero = static_cast<int>(registro->Campo("NR_MES").GetInteiro());
-        if (numero < 1 || numero > kMeses) continue;
-        if (ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, numero)) mapaMes().ler(*registro, *mes);
+    if (tem("50")) {
+        lerLista<IdentificacaoAR>(registros, "50", mapaImovel(), [&](LocalAtividadeRural local, auto item) {
+            item->setLugar(local);
+            f.incluirIdentificacaoAR(id, local, std::move(item));
+        });
+        salvarLugares([&](auto local) { f.salvarIdentificacaoAR(id, local); });
     }
-    f.salvarReceitasDespesasAR(id);
-
-    for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "56")) {
-        auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
-        mapaPais().ler(*registro, *pais);
-        f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
+    if (tem("51")) {
+        for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "51")) {
+            if (lugarDe(*registro) != LocalAtividadeRural::Brasil) continue;
+            const int numero = static_cast<int>(registro->Campo("NR_MES").GetInteiro());
+            if (numero < 1 || numero > kMeses) continue;
+            if (ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, numero)) mapaMes().ler(*registro, *mes);
+        }
+        f.salvarReceitasDespesasAR(id);
     }
-    f.salvarReceitasDespesasExteriorAR(id);
-
-    for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "52"))
-        mapaResultado().ler(*registro, f.resultadoAR(id, lugarDe(*registro)));
-    salvarLugares([&](auto local) { f.salvarResultadoAR(id, local); });
-
-    for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "53")) {
-        const int numero = static_cast<int>(registro->Campo("CD_ESPEC").GetInteiro());
-        RebanhoAR* especie = f.especieRebanhoAR(id, lugarDe(*registro), numero);
-        if (!especie) continue;
-        for (const auto& [campo, valor] : kCamposRebanho) especie->setValor(valor, registro->Campo(campo).GetDecimal());
+    if (tem("56")) {
+        for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "56")) {
+            auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
+            mapaPais().ler(*registro, *pais);
+            f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
+        }
+        f.salvarReceitasDespesasExteriorAR(id);
     }
-    salvarLugares([&](auto local) { f.salvarRebanhoAR(id, local); });
-
-    lerLista<BemAR>(registros, "54", mapaBem(), [&](LocalAtividadeRural local, auto item) {
-        item->setLugar(local);
-        f.incluirBemAR(id, local, std::move(item));
-    });
-    salvarLugares([&](auto local) { f.salvarBensAR(id, local); });
-
-    lerLista<DividaAR>(registros, "55", mapaDivida(), [&](LocalAtividadeRural local, auto item) {
-        item->setLugar(local);
-        f.incluirDividaAR(id, local, std::move(item));
-    });
-    salvarLugares([&](auto local) { f.salvarDividasAR(id, local); });
+    if (tem("52")) {
+        for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "52"))
+            mapaResultado().ler(*registro, f.resultadoAR(id, lugarDe(*registro)));
+        salvarLugares([&](auto local) { f.salvarResultadoAR(id, local); });
+    }
+    if (tem("53")) {
+        for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "53")) {
+            const int numero = static_cast<int>(registro->Campo("CD_ESPEC").GetInteiro());
+            RebanhoAR* especie = f.especieRebanhoAR(id, lugarDe(*registro), numero);
+            if (!especie) continue;
+            for (const auto& [campo, valor] : kCamposRebanho)
+                especie->setValor(valor, registro->Campo(campo).GetDecimal());
+        }
+        salvarLugares([&](auto local) { f.salvarRebanhoAR(id, local); });
+    }
+    if (tem("54")) {
+        lerLista<BemAR>(registros, "54", mapaBem(), [&](LocalAtividadeRural local, auto item) {
+            item->setLugar(local);
+            f.incluirBemAR(id, local, std::move(item));
+        });
+        salvarLugares([&](auto local) { f.salvarBensAR(id, local); });
+    }
+    if (tem("55")) {
+        lerLista<DividaAR>(registros, "55", mapaDivida(), [&](LocalAtividadeRural local, auto item) {
+            item->setLugar(local);
+            f.incluirDividaAR(id, local, std::move(item));
+        });
+        salvarLugares([&](auto local) { f.salvarDividasAR(id, local); });
+    }
 }
 
 }  // namespace orva

@@ -267,6 +267,11 @@ DocumentoTXT::ListaRegistros RegistrosGanhosCapitalTXT::escrever(const ContextoR
 }
 
 void RegistrosGanhosCapitalTXT::ler(const ContextoRegistrosTXT& ctx, const RegistrosPorTipo& registros) {
+    // A file without the demonstrative leaves it alone (and reads into a program without its store).
+    bool temRegistros = false;
+    for (const char* tipo : {"60", "61", "62", "63", "64", "65", "66", "67"})
+        temRegistros = temRegistros || !ContextoRegistrosTXT::doTipo(registros, tipo).empty();
+    if (!temRegistros) return;
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
     f.reiniciarGanhosCapital(id);

@@ -303,6 +303,11 @@ DocumentoTXT::ListaRegistros RegistrosVariacaoCambialTXT::escrever(const Context
 }
 
 void RegistrosVariacaoCambialTXT::ler(const ContextoRegistrosTXT& ctx, const RegistrosPorTipo& registros) {
+    // A file without the demonstrative leaves it alone (and reads into a program without its store).
+    bool temRegistros = false;
+    for (const char* tipo : {"70", "71", "72", "73", "74", "75", "76", "77", "78"})
+        temRegistros = temRegistros || !ContextoRegistrosTXT::doTipo(registros, tipo).empty();
+    if (!temRegistros) return;
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
     f.reiniciarVariacaoCambial(id);

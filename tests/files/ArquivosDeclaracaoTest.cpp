@@ -1,0 +1,406 @@
+// The delivery file and the backup copy of a whole return, written and read
+// back into an empty store; their checks; damaged and foreign files.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AmbienteArquivos.hpp"
+#include "DeclaracaoPreenchidaTXT.hpp"
+#include "core/Cp1252.hpp"
+#include "core/Excecoes.hpp"
+#include "core/Formatador.hpp"
+#include "files/CatalogoLayouts.hpp"
+#include "files/DocumentoAjusteTXT.hpp"
+#include "files/GeradorTXT.hpp"
+#include "files/ImportadorTXT.hpp"
+#include "files/RecuperarCopia.hpp"
+#include "files/RepositorioDeclaracaoCentralTXT.hpp"
+
+namespace orva::teste {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr char kCpf[] = "12345678909";
+constexpr char kMensagemHeader[] = "As informações do Header da declaração foram corrompidas após sua gravação.";
+
+std::string corrompido(const std::string& tipo) {
+    return "As informações da declaração foram corrompidas após sua gravação, no registro " + tipo + ".";
+}
+
+std::string normalizado(const std::string& texto) { return Formatador::normalizarNome(texto); }
+
+// The lines of a file as it is on disk (code page 1252, CRLF).
+std::vector<std::string> linhasDe(const std::string& bytes) {
+    std::vector<std::string> linhas;
+    std::size_t inicio = 0;
+    while (inicio < bytes.size()) {
+        const std::size_t fim = bytes.find("\r\n", inicio);
+        linhas.push_back(bytes.substr(inicio, fim - inicio));
+        inicio = fim == std::string::npos ? bytes.size() : fim + 2;
+    }
+    return linhas;
+}
+
+std::string juntar(const std::vector<std::string>& linhas) {
+    std::string bytes;
+    for (const std::string& l : linhas) bytes += l + "\r\n";
+    return bytes;
+}
+
+// The message of the failure an action raised, or "" when it raised none.
+template <class Acao>
+std::string falha(Acao acao) {
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+class ArquivosDeclaracaoTest : public AmbienteArquivos {
+protected:
+    std::unique_ptr<IdDeclaracao> declaracaoPreenchida(const OpcoesDeclaracao& o) {
+        auto id = novaDeclaracao(fachada(), kCpf, o.texto("José da Conceição Ávila"), o.completa);
+        preencherDeclaracao(fachada(), *id, o);
+        return id;
+    }
+
+    // The return of the file restored into an empty store, as its exchange file.
+    std::string restaurarEmBaseVazia(const std::string& arquivo, const std::string& dados = "DadosB") {
+        usarDados(dados);
+        ImportadorTXT importador(fachada());
+        IdDeclaracao id = importador.identidade(arquivo);
+        importador.lerDeclaracao(arquivo, id);
+        return exportar(id, dados + "-restaurada.xml");
+    }
+
+    std::string conferir(const std::string& arquivo) {
+        return falha([&] { RepositorioDeclaracaoCentralTXT(fachada(), arquivo).conferirIntegridade(); });
+    }
+    bool restouDeclaracao() { return fachada().localizarIdDeclaracao(kCpf) != nullptr; }
+};
+
+// --- Round trips ------------------------------------------------------------------
+
+TEST_F(ArquivosDeclaracaoTest, CopiaDeSegurancaDeCadaModeloRestauradaNumaBaseVaziaIgualAOriginal) {
+    for (const bool completa : {true, false}) {
+        SCOPED_TRACE(completa ? "completa" : "simplificada");
+        const std::string sufixo = completa ? "C" : "S";
+        usarDados("Original" + sufixo);
+        auto id = declaracaoPreenchida({.completa = completa});
+        const std::string original = exportar(*id, "original" + sufixo + ".xml");
+        ASSERT_FALSE(GeradorTXT(fachada()).gravarCopia(*id, pasta()));
+        const std::string copia = GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia);
+        EXPECT_EQ(copia, caminho("12345678909-ORVA-2004-2003-ORIGI.DBK"));
+
+        // Not normalised: the accents stay, and the header carries a zero hash.
+        const std::vector<std::string> linhas = linhasDe(ler(copia));
+        EXPECT_THAT(linhas[1], HasSubstr(Cp1252::deUtf8("José da Conceição Ávila")));
+        EXPECT_EQ(linhas[0].substr(101, 10), "0000000000");
+        EXPECT_EQ(conferir(copia), "");
+
+        const std::string restaurada = restaurarEmBaseVazia(copia, "Restaurada" + sufixo);
+        EXPECT_EQ(restaurada, original) << primeiraDiferenca(original, restaurada);
+        std::filesystem::remove(copia);
+    }
+}
+
+TEST_F(ArquivosDeclaracaoTest, DeclaracaoDeEntregaRestauradaNumaBaseVaziaIgualAOriginal) {
+    auto id = declaracaoPreenchida({.texto = normalizado});
+    const std::string arquivo = GeradorTXT(fachada()).gravarEntrega(*id, pasta());
+    EXPECT_EQ(arquivo, caminho("12345678909-ORVA-2004-2003-ORIGI.DEC"));
+    EXPECT_TRUE(id->gerada());
+    const std::string original = exportar(*id, "original.xml");
+
+    // Every line has the length of its type; the delivery data close the file.
+    const std::vector<std::string> linhas = linhasDe(ler(arquivo));
+    for (const std::string& linha : linhas) {
+        const LayoutRegistro* layout = CatalogoLayouts::procurar(1, linha.substr(0, 2));
+        ASSERT_NE(layout, nullptr) << linha;
+        EXPECT_EQ(static_cast<int>(linha.size()), layout->tamanho()) << linha.substr(0, 2);
+    }
+    ASSERT_GE(linhas.size(), 4u);
+    EXPECT_EQ(linhas[linhas.size() - 4].substr(0, 2), "T9");
+    EXPECT_EQ(linhas[linhas.size() - 1].substr(0, 2), "R9");
+    EXPECT_EQ(conferir(arquivo), "");
+
+    const std::string restaurada = restaurarEmBaseVazia(arquivo);
+    EXPECT_EQ(restaurada, original) << primeiraDiferenca(original, restaurada);
+}
+
+TEST_F(ArquivosDeclaracaoTest, TrailerContaAsLinhasDeCadaTipoAntesDele) {
+    auto id = declaracaoPreenchida({.completa = false, .bens = 4});
+    GeradorTXT(fachada()).gravarCopia(*id, pasta());
+    const std::vector<std::string> linhas = linhasDe(ler(GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia)));
+    std::size_t t9 = 0;
+    while (linhas[t9].substr(0, 2) != "T9") ++t9;
+    TRegistroORVATXT trailer(1, "T9");
+    trailer.LeLinha(linhas[t9]);
+    EXPECT_EQ(trailer.Campo("QT_TOTAL").GetInteiro(), static_cast<long long>(t9));
+    EXPECT_EQ(trailer.Campo("QT_R27").GetInteiro(), 4);
+    EXPECT_EQ(trailer.Campo("QT_R25").GetInteiro(), 2);
+    // A simplified return has no payments: no "26" line, and its counter stays 0.
+    EXPECT_EQ(trailer.Campo("QT_R26").GetInteiro(), 0);
+    EXPECT_EQ(trailer.Campo("QT_R31").GetInteiro(), 2);
+    EXPECT_EQ(t9 + 1, linhas.size());  // a backup copy has no receipt data
+}
+
+// --- Checks of a written file -------------------------------------------------------
+
+TEST_F(ArquivosDeclaracaoTest, QualquerCaractereAlteradoNaDeclaracaoDeEntregaEhApontado) {
+    auto id = declaracaoPreenchida({.texto = normalizado});
+    const std::string arquivo = GeradorTXT(fachada()).gravarEntrega(*id, pasta());
+    const std::vector<std::string> linhas = linhasDe(ler(arquivo));
+    std::filesystem::create_directories(caminho("alterada"));
+    const std::string alterada = caminho("alterada/" + std::filesystem::path(arquivo).filename().string());
+
+    const auto outro = [](char c) -> char {
+        if (c >= '0' && c <= '9') return static_cast<char>('0' + (c - '0' + 1) % 10);
+        if (c >= 'A' && c <= 'Z') return c == 'Z' ? 'A' : static_cast<char>(c + 1);
+        return c == ' ' ? 'X' : ' ';
+    };
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const std::size_t n = linhas[i].size();
+        for (const std::size_t pos : {std::size_t{0}, std::size_t{2}, std::size_t{14}, n / 2, n - 11, n - 1}) {
+            std::vector<std::string> copia = linhas;
+            copia[i][pos] = outro(copia[i][pos]);
+            escrever(alterada, juntar(copia));
+            const std::string esperada = i == 0 ? kMensagemHeader : corrompido(copia[i].substr(0, 2));
+            EXPECT_EQ(conferir(alterada), esperada) << "linha " << i << ", coluna " << pos + 1;
+        }
+        // A letter turned to lower case: the delivery file is written in normal form.
+        const std::size_t letra = linhas[i].find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 2);
+        if (letra == std::string::npos) continue;
+        std::vector<std::string> copia = linhas;
+        copia[i][letra] = static_cast<char>(copia[i][letra] - 'A' + 'a');
+        escrever(alterada, juntar(copia));
+        EXPECT_EQ(conferir(alterada), i == 0 ? kMensagemHeader : corrompido(linhas[i].substr(0, 2)))
+            << "linha " << i << ", minúscula na coluna " << letra + 1;
+    }
+}
+
+TEST_F(ArquivosDeclaracaoTest, ControleDoHeaderCobreONomeCurtoDoArquivo) {
+    auto id = declaracaoPreenchida({.texto = normalizado});
+    const std::string arquivo = GeradorTXT(fachada()).gravarEntrega(*id, pasta());
+    const std::string bytes = ler(arquivo);
+    const std::string header = linhasDe(bytes)[0];
+    EXPECT_EQ(DocumentoAjusteTXT::nomeCurto(arquivo), "12345678.DEC");
+    EXPECT_NE(DocumentoAjusteTXT::controleHeader("12345678.DEC", header),
+              DocumentoAjusteTXT::controleHeader("12345679.DEC", header));
+    EXPECT_NE(DocumentoAjusteTXT::controleHeader("12345678.DEC", header),
+              DocumentoAjusteTXT::controleHeader("12345678.DBK", header));
+
+    const struct {
+        const char* nome;
+        const char* esperada;
+    } casos[] = {
+        {"12345678909-ORVA-2004-2003-ORIGI.DEC", ""},
+        {"12345678-outro-nome.DEC", ""},        // the same first 8 characters and extension
+        {"12345678909-ORVA-2004-2003-ORIGI.dec", ""},  // checked with the name in upper case
+        {"12345679909-ORVA-2004-2003-ORIGI.DEC", kMensagemHeader},
+        {"12345678909-ORVA-2004-2003-ORIGI.DBK", kMensagemHeader},
+    };
+    std::filesystem::create_directories(caminho("renomeados"));
+    for (const auto& c : casos) {
+        const std::string renomeado = caminho(std::string("renomeados/") + c.nome);
+        escrever(renomeado, bytes);
+        EXPECT_EQ(falha([&] { RepositorioDeclaracaoCentralTXT(fachada(), renomeado).conferirArquivo(); }), c.esperada)
+            << c.nome;
+    }
+}
+
+TEST_F(ArquivosDeclaracaoTest, ReciboAoLadoDaDeclaracaoEntregueEMarcaDeTransmitida) {
+    auto id = declaracaoPreenchida({.texto = normalizado});
+    GeradorTXT gerador(fachada());
+    const std::string arquivo = gerador.gravarEntrega(*id, pasta());
+    EXPECT_TRUE(gerador.podeGravar(*id, pasta()));  // written, not delivered
+
+    const auto recibo = [&](const std::string& cpf) {
+        std::vector<std::string> linhas;
+        for (const char* tipo : {"HC", "RC", "TC"}) {
+            TRegistroORVATXT r(CatalogoLayouts::kFamiliaRecibo, tipo);
+            r.Campo("NR_REG").SetConteudo(tipo);
+            r.Campo("NR_CPF").SetConteudo(cpf);
+            r.Campo("NR_CONTROLE").SetConteudo(DocumentoAjusteTXT::controleRegistro(r.Linha()));
+            linhas.push_back(r.Linha());
+        }
+        return juntar(linhas);
+    };
+    const std::string arquivoRecibo = GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kRecibo);
+    escrever(arquivoRecibo, recibo("11144477735"));
+    const auto conferirRecibo = [&] {
+        return falha([&] {
+            RepositorioDeclaracaoCentralTXT(fachada(), arquivoRecibo, CatalogoLayouts::kFamiliaRecibo)
+                .conferirRecibo(*id);
+        });
+    };
+    EXPECT_EQ(conferirRecibo(), "Recibo não pertence ao CPF 12345678909.\rOperação cancelada.");
+    EXPECT_TRUE(gerador.podeGravar(*id, pasta()));
+
+    escrever(arquivoRecibo, recibo(kCpf));
+    EXPECT_EQ(conferirRecibo(), "");
+    EXPECT_FALSE(gerador.podeGravar(*id, pasta()));
+
+    const std::string hash = RepositorioDeclaracaoCentralTXT(fachada(), arquivo).hashHeader();
+    gerador.marcarTransmitida(*id, pasta(), hash);
+    TRegistroORVATXT header(1, "OR");
+    header.LeLinha(linhasDe(ler(arquivo))[0]);
+    EXPECT_EQ(header.Campo("NR_RECIBO_ANT").GetConteudo(), hash);
+    EXPECT_EQ(header.Campo("NR_HASH").GetConteudo(), hash);
+    EXPECT_EQ(conferir(arquivo), "");
+    EXPECT_FALSE(std::filesystem::exists(caminho("12345678909-ORVA-2004-2003-ORIGI.BAK")));
+}
+
+TEST_F(ArquivosDeclaracaoTest, CopiaSobreOutraPerguntaAntesENaoApagaQuandoRecusada) {
+    auto id = declaracaoPreenchida({});
+    GeradorTXT gerador(fachada());
+    ASSERT_FALSE(gerador.gravarCopia(*id, pasta()));
+    const std::string copia = GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia);
+    escrever(copia, "anterior");
+
+    EXPECT_TRUE(gerador.gravarCopia(*id, pasta()));
+    EXPECT_EQ(ler(copia), "anterior");
+    ASSERT_EQ(servico_->textos().size(), 1u);
+    EXPECT_THAT(servico_->textos()[0], StartsWith("Já existe uma cópia de segurança para a declaração do "
+                                                  "contribuinte 123.456.789-09 na seguinte pasta: " + pasta()));
+
+    servico_->enfileirar(BotaoMsg::Sim);
+    EXPECT_FALSE(gerador.gravarCopia(*id, pasta()));
+    EXPECT_EQ(conferir(copia), "");
+}
+
+TEST_F(ArquivosDeclaracaoTest, PastaDeGravacaoAusenteOuCpfInvalidoAntesDeGravar) {
+    auto id = declaracaoPreenchida({});
+    GeradorTXT gerador(fachada());
+    EXPECT_EQ(falha([&] { gerador.gravarEntrega(*id, caminho("nao-existe")); }),
+              "Pasta de gravação não encontrada: " + caminho("nao-existe") + ".");
+    IdDeclaracao invalido = *id;
+    invalido.setCpf("12345678900");
+    EXPECT_EQ(falha([&] { gerador.gravarCopia(invalido, pasta()); }),
+              "CPF da Identificacao da Declaracao inválido: 12345678900");
+    EXPECT_FALSE(std::filesystem::exists(GeradorTXT::nomeArquivo(invalido, pasta(), GeradorTXT::kCopia)));
+}
+
+// --- Reading back damaged and foreign files ---------------------------------------------
+
+class ArquivosDanificadosTest : public ArquivosDeclaracaoTest {
+protected:
+    // A backup copy of a filled return in the folder "origem", and an empty store.
+    std::vector<std::string> copiaValida() {
+        usarDados("Origem");
+        auto id = declaracaoPreenchida({});
+        GeradorTXT(fachada()).gravarCopia(*id, pasta());
+        const std::string linhas = ler(GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia));
+        usarDados("Vazia");
+        return linhasDe(linhas);
+    }
+    std::string restaurar(const std::string& bytes) {
+        const std::string arquivo = caminho("12345678909-ORVA-2004-2003-ORIGI.DBK");
+        escrever(arquivo, bytes);
+        return falha([&] {
+            ImportadorTXT importador(fachada());
+            IdDeclaracao id = importador.identidade(arquivo);
+            importador.lerDeclaracao(arquivo, id);
+        });
+    }
+};
+
+// The header line with its control number made again for that short name.
+std::string selado(std::string header, const std::string& nomeCurto = "12345678.DBK") {
+    const std::string texto = Cp1252::paraUtf8(header);
+    return header.substr(0, header.size() - 10) + DocumentoAjusteTXT::controleHeader(nomeCurto, texto);
+}
+
+TEST_F(ArquivosDanificadosTest, CadaDanoTemSuaMensagemENadaEhGuardado) {
+    const std::vector<std::string> linhas = copiaValida();
+    const std::string arquivo = caminho("12345678909-ORVA-2004-2003-ORIGI.DBK");
+    std::size_t linha27 = 0;
+    while (linhas[linha27].substr(0, 2) != "27") ++linha27;
+
+    std::vector<std::string> semTrailer(linhas.begin(), linhas.end() - 1);
+    std::vector<std::string> semUmBem = linhas;
+    semUmBem.erase(semUmBem.begin() + static_cast<long>(linha27));
+    std::vector<std::string> controleErrado = linhas;
+    controleErrado[linha27][20] = controleErrado[linha27][20] == 'X' ? 'Y' : 'X';
+    controleErrado[linha27] = controleErrado[linha27].substr(0, controleErrado[linha27].size() - 10) +
+                              linhas[linha27].substr(linhas[linha27].size() - 10);
+    std::vector<std::string> outroSistema = linhas;
+    outroSistema[0].replace(0, 4, "XRVA");
+    outroSistema[0] = selado(outroSistema[0]);
+    const std::string cortado = juntar(std::vector<std::string>(linhas.begin(), linhas.begin() + static_cast<long>(linha27))) +
+                                linhas[linha27].substr(0, 100);
+
+    const struct {
+        const char* caso;
+        std::string bytes;
+        std::string esperada;
+    } casos[] = {
+        {"vazio", "", "Arquivo de leitura inválido - " + arquivo},
+        {"binário", std::string("\x01\xff\x00\x7f\x80ORVA\x1b\x02\xfe", 12) + std::string(3000, '\x9d'),
+         "Tamanho da linha ("},
+        {"cortado no meio de uma linha", cortado, "Tamanho da linha (100) diferente do tamanho do registro 27 (567)"},
+        {"cortado antes do trailer", juntar(semTrailer), corrompido("T9")},
+        {"sem uma linha de bem", juntar(semUmBem), corrompido("T9")},
+        {"muito longo, sem quebra de linha", std::string(5'000'000, 'A'),
+         "Tamanho da linha (5000000) diferente do tamanho do registro OR (248)"},
+        {"controle errado", juntar(controleErrado), "Número de controle inválido no registro 27"},
+        {"outro sistema", juntar(outroSistema), "Arquivo não é declaração ORVA.\rOperação cancelada."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_THAT(restaurar(c.bytes), StartsWith(c.esperada));
+        EXPECT_FALSE(restouDeclaracao());
+    }
+}
+
+TEST_F(ArquivosDanificadosTest, CpfDoArquivoQueNaoEhDeOnzeDigitosEhRecusado) {
+    std::vector<std::string> linhas = copiaValida();
+    for (const char* cpf : {"../../evil ", "1234567890 ", "1234567890A"}) {
+        SCOPED_TRACE(cpf);
+        std::vector<std::string> copia = linhas;
+        copia[0].replace(21, 11, cpf);
+        copia[0] = selado(copia[0]);
+        EXPECT_THAT(restaurar(juntar(copia)), StartsWith("Arquivo de declaração com CPF inválido"));
+        EXPECT_TRUE(fachada().listarIdDeclaracoes()->vazia());
+    }
+    EXPECT_FALSE(std::filesystem::exists(pasta_ / "evil"));
+}
+
+TEST_F(ArquivosDanificadosTest, DeclaracaoExistenteSoEhSubstituidaPorArquivoIntegroQuandoConfirmado) {
+    const std::vector<std::string> linhas = copiaValida();
+    const std::string arquivo = caminho("12345678909-ORVA-2004-2003-ORIGI.DBK");
+    auto existente = novaDeclaracao(fachada(), kCpf, "Existente", true);
+    const std::string antes = exportar(*existente, "antes.xml");
+    std::string mensagem;
+
+    // Asked, and answered "no": kept.
+    escrever(arquivo, juntar(linhas));
+    EXPECT_EQ(RecuperarCopia::restaurar(fachada(), arquivo, mensagem), RecuperarCopia::Resultado::Mantida);
+    ASSERT_EQ(servico_->textos().size(), 1u);
+    EXPECT_THAT(servico_->textos()[0], StartsWith("Já existe declaração para o CPF 123.456.789-09 em sua base"));
+    EXPECT_EQ(exportar(*existente, "depois.xml"), antes);
+
+    // Answered "yes", but the file is damaged: the kept return stays.
+    std::vector<std::string> danificado(linhas.begin(), linhas.end() - 1);
+    escrever(arquivo, juntar(danificado));
+    servico_->enfileirar(BotaoMsg::Sim);
+    EXPECT_EQ(falha([&] { RecuperarCopia::restaurar(fachada(), arquivo, mensagem); }), corrompido("T9"));
+    EXPECT_EQ(exportar(*existente, "depois.xml"), antes);
+
+    // Answered "yes" for a sound file: replaced.
+    escrever(arquivo, juntar(linhas));
+    servico_->enfileirar(BotaoMsg::Sim);
+    EXPECT_EQ(RecuperarCopia::restaurar(fachada(), arquivo, mensagem), RecuperarCopia::Resultado::Restaurada);
+    EXPECT_EQ(mensagem, "Restauração da declaração de José da Conceição Ávila, CPF: 123.456.789-09 realizada "
+                        "com sucesso.");
+    EXPECT_EQ(fachada().localizarIdDeclaracao(kCpf)->nome(), "José da Conceição Ávila");
+}
+
+}  // namespace
+}  // namespace orva::teste
