@@ -27,7 +27,8 @@ bool centavosExatos(double valor, long long& centavos) {
     if (!(valor > -kLimite && valor < kLimite)) return false;
     const double escalado = valor * 100.0;
     centavos = static_cast<long long>(escalado < 0 ? escalado - 0.5 : escalado + 0.5);
-    return static_cast<double>(centavos) / 100.0 == valor;  // exact on purpose: the text must give back this double
+    return static_cast<double>(centavos) / 100.0 ==
+           valor;  // exact on purpose: the text must give back this double
 }
 
 // The common form of an amount, "-1234,56": at most 15 digits, so that the
@@ -35,8 +36,8 @@ bool centavosExatos(double valor, long long& centavos) {
 // the correctly rounded value, the very double the general reading gives.
 // Walks the text up to its end or to a zero character.
 std::optional<double> decimalCurto(const char* p, const char* fim) {
-    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-                                            1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negativo = p != fim && *p == '-';
     if (negativo) ++p;
     long long digitos = 0;
@@ -97,8 +98,8 @@ const char* CodecXML::real(double valor, TextoValor& destino) {
 
 const char* CodecXML::data(const Data& valor, TextoValor& destino) {
     if (valor.ehVazia() || !Data::valida(valor.dia(), valor.mes(), valor.ano())) return nullptr;
-    const auto fim = fmt::format_to_n(destino.texto, sizeof destino.texto - 1, "{:02}/{:02}/{:04}", valor.dia(),
-                                      valor.mes(), valor.ano())
+    const auto fim = fmt::format_to_n(destino.texto, sizeof destino.texto - 1, "{:02}/{:02}/{:04}",
+                                      valor.dia(), valor.mes(), valor.ano())
                          .out;
     *fim = '\0';
     return destino.texto;
@@ -156,6 +157,8 @@ std::optional<Data> CodecXML::lerData(std::string_view texto) {
     return valor;
 }
 
-TresValores CodecXML::lerTresValores(std::string_view texto) { return TClasseStr::textoParaTresValores(texto); }
+TresValores CodecXML::lerTresValores(std::string_view texto) {
+    return TClasseStr::textoParaTresValores(texto);
+}
 
 }  // namespace orva

@@ -27,8 +27,8 @@ private:
 
 // Line and column of a byte offset; the column counts UTF-8 characters.
 PosicaoErroXML posicaoDe(const std::string& conteudo, std::ptrdiff_t deslocamento) {
-    const std::size_t fim = std::min<std::size_t>(deslocamento < 0 ? 0 : static_cast<std::size_t>(deslocamento),
-                                                  conteudo.size());
+    const std::size_t fim =
+        std::min<std::size_t>(deslocamento < 0 ? 0 : static_cast<std::size_t>(deslocamento), conteudo.size());
     PosicaoErroXML p{1, 1};
     for (std::size_t i = 0; i < fim; ++i) {
         const auto c = static_cast<unsigned char>(conteudo[i]);
@@ -61,7 +61,8 @@ pugi::xml_node DomXML::filhoOuNovo(pugi::xml_node pai, const char* nome, const c
     return existente ? existente : inserirApos(pai, nome, irmao);
 }
 
-pugi::xml_node DomXML::novoNoLugar(pugi::xml_node pai, pugi::xml_node antigo, const char* nome, const char* irmao) {
+pugi::xml_node DomXML::novoNoLugar(pugi::xml_node pai, pugi::xml_node antigo, const char* nome,
+                                   const char* irmao) {
     return antigo ? pai.insert_child_before(nome, antigo) : inserirApos(pai, nome, irmao);
 }
 
@@ -69,7 +70,8 @@ pugi::xml_node DomXML::copiar(pugi::xml_node destino, pugi::xml_node origem) {
     switch (origem.type()) {
         case pugi::node_element: {
             pugi::xml_node copia = destino.append_child(origem.name());
-            for (const pugi::xml_attribute a : origem.attributes()) copia.append_attribute(a.name()).set_value(a.value());
+            for (const pugi::xml_attribute a : origem.attributes())
+                copia.append_attribute(a.name()).set_value(a.value());
             for (pugi::xml_node filho : origem.children()) copiar(copia, filho);
             return copia;
         }
@@ -108,7 +110,8 @@ void DomXML::gravar(const pugi::xml_document& documento, const std::string& cami
     GravacaoAtomica::gravar(caminho, serializar(documento));
 }
 
-CargaXML DomXML::carregar(pugi::xml_document& documento, const std::string& caminho, PosicaoErroXML& posicao) {
+CargaXML DomXML::carregar(pugi::xml_document& documento, const std::string& caminho,
+                          PosicaoErroXML& posicao) {
     documento.reset();
     // The file is read straight into a buffer of the DOM's own, which parses
     // it in place: a return document is read once and copied never.
@@ -141,7 +144,8 @@ CargaXML DomXML::carregar(pugi::xml_document& documento, const std::string& cami
     const pugi::xml_parse_result r = documento.load_buffer_inplace_own(buffer, tamanho, pugi::parse_default);
     if (r) return CargaXML::Ok;
     documento.reset();
-    if (r.status == pugi::status_out_of_memory || r.status == pugi::status_internal_error) return CargaXML::Ilegivel;
+    if (r.status == pugi::status_out_of_memory || r.status == pugi::status_internal_error)
+        return CargaXML::Ilegivel;
     // The parse consumed its buffer: the text is read again to place the error.
     try {
         posicao = posicaoDe(GravacaoAtomica::ler(caminho), r.offset);

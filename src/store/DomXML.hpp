@@ -33,7 +33,8 @@ public:
     // A new empty element that takes the place of the child `antigo` (which
     // stays until the caller removes it), or placed as by inserirApos when there
     // is no old one.
-    static pugi::xml_node novoNoLugar(pugi::xml_node pai, pugi::xml_node antigo, const char* nome, const char* irmao);
+    static pugi::xml_node novoNoLugar(pugi::xml_node pai, pugi::xml_node antigo, const char* nome,
+                                      const char* irmao);
 
     // Appends to `destino` a copy of `origem` with its attributes and
     // descendants: elements and text are copied; any other kind of node is
@@ -50,7 +51,8 @@ public:
     static void gravar(const pugi::xml_document& documento, const std::string& caminho);
     // Loads a file into the document; on failure the document is left empty and,
     // for a file that is not well-formed, the position is given.
-    static CargaXML carregar(pugi::xml_document& documento, const std::string& caminho, PosicaoErroXML& posicao);
+    static CargaXML carregar(pugi::xml_document& documento, const std::string& caminho,
+                             PosicaoErroXML& posicao);
 };
 
 }  // namespace orva

@@ -20,17 +20,22 @@ constexpr const char* kContainersVazios[] = {
 // Elements of the demonstratives whose items are kept by their own repositories:
 // an empty item has its counter attribute and every amount at zero.
 constexpr const char* kValoresRendaVariavel[] = {
-    "IRFonteDayTradeMes", "IRFonteDayTradeAnteriorJaneiro", "ImpostoPago", "ResultNegAteMesAnteriorOpComuns",
+    "IRFonteDayTradeMes",
+    "IRFonteDayTradeAnteriorJaneiro",
+    "ImpostoPago",
+    "ResultNegAteMesAnteriorOpComuns",
     "ResultNegAteMesAnteriorOpDayTrade",
 };
 constexpr const char* kValoresMercados[] = {
-    "MercVistaAcoes",    "MercVistaOuro",    "MercVistaOuroFora",  "MercOpcoesAcoes",    "MercOpcoesOuro",
-    "MercOpcoesForaBolsa", "MercOpcoesOutros", "MercFuturoDolarEUA", "MercFuturoIndices", "MercFuturoJuros",
-    "MercFuturoOutros",  "MercTermoAcoesOuro", "MercTermoOutros",
+    "MercVistaAcoes",      "MercVistaOuro",      "MercVistaOuroFora",  "MercOpcoesAcoes",   "MercOpcoesOuro",
+    "MercOpcoesForaBolsa", "MercOpcoesOutros",   "MercFuturoDolarEUA", "MercFuturoIndices", "MercFuturoJuros",
+    "MercFuturoOutros",    "MercTermoAcoesOuro", "MercTermoOutros",
 };
-constexpr const char* kValoresRebanho[] = {"EstoqueInicial", "Aquisicoes", "Nascidos", "ConsumosPerdas", "Vendas"};
+constexpr const char* kValoresRebanho[] = {"EstoqueInicial", "Aquisicoes", "Nascidos", "ConsumosPerdas",
+                                           "Vendas"};
 constexpr const char* kValoresReceitasDespesas[] = {"ReceitaBrutaMensal", "DespesaCusteioInvestimento"};
-constexpr const char* kContainersRurais[] = {"IdsAR", "RebanhosAR", "BensAR", "DividasAR", "RDsAR", "ResultadoAR"};
+constexpr const char* kContainersRurais[] = {"IdsAR",     "RebanhosAR", "BensAR",
+                                             "DividasAR", "RDsAR",      "ResultadoAR"};
 
 constexpr int kMeses = 12;
 constexpr int kRebanhos = 5;
@@ -75,7 +80,8 @@ void EsqueletoDeclaracaoXML::escreverAtividadeRural(pugi::xml_node parte, bool b
     }
 }
 
-void EsqueletoDeclaracaoXML::escrever(pugi::xml_node raiz, const Declaracao& declaracao, const IdDeclaracao& id) {
+void EsqueletoDeclaracaoXML::escrever(pugi::xml_node raiz, const Declaracao& declaracao,
+                                      const IdDeclaracao& id) {
     FabricaDadosDeclaracao::escrever(raiz.append_child(FabricaDadosDeclaracao::kElemento), declaracao);
     FabricaIdDeclaracao::acrescentar(raiz, kIdDeclaracao, id);
     FabricaContribuinte::acrescentar(raiz, "Contribuinte", Contribuinte());

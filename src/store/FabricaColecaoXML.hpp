@@ -26,7 +26,9 @@ namespace orva {
 inline bool itemVazio(const Dependente& d) {
     return d.codigo().empty() && d.nome().empty() && d.cpf().empty() && d.dataNascimento().ehVazia();
 }
-inline bool itemVazio(const Alimentando& a) { return a.nome().empty(); }
+inline bool itemVazio(const Alimentando& a) {
+    return a.nome().empty();
+}
 template <class T>
 bool itemVazio(const T&) {
     return false;

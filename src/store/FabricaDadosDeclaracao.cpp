@@ -12,7 +12,8 @@ void FabricaDadosDeclaracao::escrever(pugi::xml_node elemento, const Declaracao&
         FabricaXML<DeclaracaoCompleta>::acrescentar(elemento, kCompleta, *completa);
 }
 
-std::unique_ptr<Declaracao> FabricaDadosDeclaracao::nova(IdDeclaracao& id, const CadastrosDeclaracao& cadastros) {
+std::unique_ptr<Declaracao> FabricaDadosDeclaracao::nova(IdDeclaracao& id,
+                                                         const CadastrosDeclaracao& cadastros) {
     if (id.completa()) return std::make_unique<DeclaracaoCompleta>(id, cadastros);
     return std::make_unique<DeclaracaoSimplificada>(id, cadastros);
 }

@@ -37,7 +37,8 @@ public:
     // The items of the container replace the cache; the collection is new.
     void ler(pugi::xml_node container, const char* nomeItem) {
         trocar(FabricaColecaoXML<T>::ler(container, nomeItem));
-        if constexpr (kNumerada) colecao_->setUltimoNroOrdem(FabricaColecaoXML<T>::lerUltimoNroOrdem(container));
+        if constexpr (kNumerada)
+            colecao_->setUltimoNroOrdem(FabricaColecaoXML<T>::lerUltimoNroOrdem(container));
     }
     void esvaziar() { trocar({}); }
 
@@ -58,7 +59,8 @@ public:
     }
     // The item leaves both lists and is freed; false when it is not in this list.
     bool remover(const T* item) {
-        const auto it = std::find_if(mestre_.begin(), mestre_.end(), [item](const auto& p) { return p.get() == item; });
+        const auto it =
+            std::find_if(mestre_.begin(), mestre_.end(), [item](const auto& p) { return p.get() == item; });
         if (it == mestre_.end()) return false;
         auto& vista = colecao_->itensVista();
         vista.erase(std::remove(vista.begin(), vista.end(), item), vista.end());
@@ -80,8 +82,9 @@ public:
         for (const auto& p : mestre_) vista.push_back(p.get());
         if constexpr (requires(const T& t) { t.codigo(); }) {
             if (ordem == kOrdemCodigo)
-                std::stable_sort(vista.begin(), vista.end(),
-                                 [](const T* a, const T* b) { return codigoNumerico(*a) < codigoNumerico(*b); });
+                std::stable_sort(vista.begin(), vista.end(), [](const T* a, const T* b) {
+                    return codigoNumerico(*a) < codigoNumerico(*b);
+                });
         }
     }
 
@@ -90,7 +93,7 @@ public:
 
 private:
     static constexpr int kManterOrdem = 1;
-    static constexpr bool kNumerada = requires(C& c) { c.setUltimoNroOrdem(0); };
+    static constexpr bool kNumerada = requires(C & c) { c.setUltimoNroOrdem(0); };
 
     static long long codigoNumerico(const T& item) { return CodecXML::lerInteiro(item.codigo()).value_or(0); }
 

@@ -7,8 +7,10 @@ namespace orva {
 
 class RepositorioAlimentandoXML : public RepositorioListaXML<IRepositorioAlimentando> {
 public:
-    static constexpr DescritorFichaXML kDescritor{"Alimentandos", "Dependentes", TipoFicha::Alimentando, "Alimentandos", "Alimentando"};
-    explicit RepositorioAlimentandoXML(IRepositorioORVAXML& repositorio) : RepositorioListaXML(repositorio, kDescritor, "Alimentando") {}
+    static constexpr DescritorFichaXML kDescritor{"Alimentandos", "Dependentes", TipoFicha::Alimentando,
+                                                  "Alimentandos", "Alimentando"};
+    explicit RepositorioAlimentandoXML(IRepositorioORVAXML& repositorio)
+        : RepositorioListaXML(repositorio, kDescritor, "Alimentando") {}
 };
 
 }  // namespace orva

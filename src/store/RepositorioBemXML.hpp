@@ -8,7 +8,8 @@ namespace orva {
 class RepositorioBemXML : public RepositorioListaXML<IRepositorioBem> {
 public:
     static constexpr DescritorFichaXML kDescritor{"Bens", "Pagamentos", TipoFicha::Bem, "Bens", "Bem"};
-    explicit RepositorioBemXML(IRepositorioORVAXML& repositorio) : RepositorioListaXML(repositorio, kDescritor, "Bem") {}
+    explicit RepositorioBemXML(IRepositorioORVAXML& repositorio)
+        : RepositorioListaXML(repositorio, kDescritor, "Bem") {}
 };
 
 }  // namespace orva

@@ -11,7 +11,8 @@ namespace orva {
 
 class RepositorioConjugeXML : public IRepositorioConjuge {
 public:
-    explicit RepositorioConjugeXML(RepositorioContribuinteXML& contribuintes) : contribuintes_(contribuintes) {}
+    explicit RepositorioConjugeXML(RepositorioContribuinteXML& contribuintes)
+        : contribuintes_(contribuintes) {}
 
     Conjuge& recuperar(const IdDeclaracao& id) override {
         return executarOperacaoXML(kErroRecuperando,

@@ -7,8 +7,10 @@ namespace orva {
 
 class RepositorioContribuinteXML : public RepositorioUnicoXML<IRepositorioContribuinte> {
 public:
-    static constexpr DescritorFichaXML kDescritor{"Contribuinte", "IdDeclaracao", TipoFicha::Contribuinte, "Contribuinte", "Contribuinte", ""};
-    explicit RepositorioContribuinteXML(IRepositorioORVAXML& repositorio) : RepositorioUnicoXML(repositorio, kDescritor) {}
+    static constexpr DescritorFichaXML kDescritor{"Contribuinte", "IdDeclaracao", TipoFicha::Contribuinte,
+                                                  "Contribuinte", "Contribuinte", ""};
+    explicit RepositorioContribuinteXML(IRepositorioORVAXML& repositorio)
+        : RepositorioUnicoXML(repositorio, kDescritor) {}
 };
 
 }  // namespace orva

@@ -7,8 +7,10 @@ namespace orva {
 
 class RepositorioDependenteXML : public RepositorioListaXML<IRepositorioDependente> {
 public:
-    static constexpr DescritorFichaXML kDescritor{"Dependentes", "RendTribExclusiva", TipoFicha::Dependente, "Dependentes", "Dependente"};
-    explicit RepositorioDependenteXML(IRepositorioORVAXML& repositorio) : RepositorioListaXML(repositorio, kDescritor, "Dependente") {}
+    static constexpr DescritorFichaXML kDescritor{"Dependentes", "RendTribExclusiva", TipoFicha::Dependente,
+                                                  "Dependentes", "Dependente"};
+    explicit RepositorioDependenteXML(IRepositorioORVAXML& repositorio)
+        : RepositorioListaXML(repositorio, kDescritor, "Dependente") {}
 };
 
 }  // namespace orva

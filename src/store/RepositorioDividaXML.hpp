@@ -8,7 +8,8 @@ namespace orva {
 class RepositorioDividaXML : public RepositorioListaXML<IRepositorioDivida> {
 public:
     static constexpr DescritorFichaXML kDescritor{"Dividas", "Bens", TipoFicha::Divida, "Dividas", "Divida"};
-    explicit RepositorioDividaXML(IRepositorioORVAXML& repositorio) : RepositorioListaXML(repositorio, kDescritor, "Divida") {}
+    explicit RepositorioDividaXML(IRepositorioORVAXML& repositorio)
+        : RepositorioListaXML(repositorio, kDescritor, "Divida") {}
 };
 
 }  // namespace orva

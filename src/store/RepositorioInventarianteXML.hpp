@@ -7,8 +7,11 @@ namespace orva {
 
 class RepositorioInventarianteXML : public RepositorioUnicoXML<IRepositorioInventariante> {
 public:
-    static constexpr DescritorFichaXML kDescritor{"Inventariante", "Dividas", TipoFicha::Inventariante, "Inventariante", "Inventariante", "Repositório XML - Erro recuperando cache local de Inventariante!"};
-    explicit RepositorioInventarianteXML(IRepositorioORVAXML& repositorio) : RepositorioUnicoXML(repositorio, kDescritor) {}
+    static constexpr DescritorFichaXML kDescritor{
+        "Inventariante", "Dividas",       TipoFicha::Inventariante,
+        "Inventariante", "Inventariante", "Repositório XML - Erro recuperando cache local de Inventariante!"};
+    explicit RepositorioInventarianteXML(IRepositorioORVAXML& repositorio)
+        : RepositorioUnicoXML(repositorio, kDescritor) {}
 };
 
 }  // namespace orva

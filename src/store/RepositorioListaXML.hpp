@@ -19,7 +19,8 @@ public:
     using T = typename Interface::Item;
     using C = typename Interface::ColecaoItens;
 
-    RepositorioListaXML(IRepositorioORVAXML& repositorio, const DescritorFichaXML& descritor, const char* item)
+    RepositorioListaXML(IRepositorioORVAXML& repositorio, const DescritorFichaXML& descritor,
+                        const char* item)
         : RepositorioFichaXML(repositorio, descritor), item_(item) {}
 
     ~RepositorioListaXML() override {

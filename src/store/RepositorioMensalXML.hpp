@@ -51,10 +51,12 @@ protected:
         for (int mes = 1; mes <= kMeses; ++mes)
             if (std::none_of(meses.begin(), meses.end(), [mes](const auto& m) { return m->mes() == mes; }))
                 meses.push_back(std::make_unique<RendimentoPFExterior>(mes));
-        std::stable_sort(meses.begin(), meses.end(), [](const auto& a, const auto& b) { return a->mes() < b->mes(); });
+        std::stable_sort(meses.begin(), meses.end(),
+                         [](const auto& a, const auto& b) { return a->mes() < b->mes(); });
         auto cpfs = std::make_shared<ListaCpfs>();
         if constexpr (kComCpfs)
-            for (pugi::xml_node e : container.children(kCpfDependente)) cpfs->push_back(e.attribute(kCpf).value());
+            for (pugi::xml_node e : container.children(kCpfDependente))
+                cpfs->push_back(e.attribute(kCpf).value());
         trocar(std::move(meses), std::move(cpfs));
     }
     void esvaziarCache() override { trocar({}, std::make_shared<ListaCpfs>()); }

@@ -34,14 +34,17 @@ const char* const kErroSalvando = "Repositório XML - Erro salvando Declaracao";
 const char* const kErroGravandoDEC = "Repositório XML - Erro salvando o arquivo de Declaração!";
 const char* const kErroGravandoGC = "Repositório XML - Erro salvando o arquivo de Ganhos de Capital!";
 const char* const kErroGravandoVC = "Repositório XML - Erro salvando o arquivo de Variação Cambial!";
-const char* const kErroGravandoIndice = "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!";
+const char* const kErroGravandoIndice =
+    "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!";
 const char* const kErroExportando =
-    "Repositório XML - Erro ao tentar integrar os repositórios de Declaracao, Ganhos de Capital e Variação Cambial!";
+    "Repositório XML - Erro ao tentar integrar os repositórios de Declaracao, Ganhos de Capital e Variação "
+    "Cambial!";
 const char* const kErroImportando =
     "Repositório XML - Erro ao importar arquivo XML para os repositórios de Declaração, Ganhos de Capital e "
     "Variação Cambial!";
 const char* const kDeclaracaoNaoExiste = "Repositório XML - A Declaracao não existe!";
-const char* const kIdNaoEncontrado = "Repositório XML - O objeto Identificador de declaração não foi encontrado!";
+const char* const kIdNaoEncontrado =
+    "Repositório XML - O objeto Identificador de declaração não foi encontrado!";
 const char* const kIdCorrompido = "Repositório XML - O Objeto Identificador de declaração está corrompido!";
 
 // The two messages of a file that cannot be loaded: not well-formed (followed
@@ -59,10 +62,12 @@ constexpr MensagensArquivo kArquivoGC{
 constexpr MensagensArquivo kArquivoVC{
     "Repositório XML - Erro Fatal, arquivo de Variação Cambial está corrompido. Linha : ",
     "Repositório XML - Erro Fatal, arquivo de Variação Cambial não pode ser aberto!"};
-constexpr MensagensArquivo kArquivoIntegrador{"Repositório XML - Erro Fatal, arquivo está corrompido. Linha : ",
-                                              "Repositório XML - Erro Fatal, arquivo não pode ser aberto!"};
+constexpr MensagensArquivo kArquivoIntegrador{
+    "Repositório XML - Erro Fatal, arquivo está corrompido. Linha : ",
+    "Repositório XML - Erro Fatal, arquivo não pode ser aberto!"};
 
-void carregarArquivo(pugi::xml_document& documento, const std::string& caminho, const MensagensArquivo& mensagens) {
+void carregarArquivo(pugi::xml_document& documento, const std::string& caminho,
+                     const MensagensArquivo& mensagens) {
     PosicaoErroXML posicao;
     switch (DomXML::carregar(documento, caminho, posicao)) {
         case CargaXML::Ok: return;
@@ -100,7 +105,8 @@ std::unique_ptr<IdDeclaracao> idDoArquivoDEC(const std::string& caminho) {
     pugi::xml_node elemento = documento.document_element().child(EsqueletoDeclaracaoXML::kIdDeclaracao);
     if (!elemento) throw ERepositorioXMLError(kIdNaoEncontrado);
     auto id = FabricaIdDeclaracao::ler(elemento);
-    if (!RepositorioORVAXML::identificadorValido(id->identificador())) throw ERepositorioXMLError(kIdCorrompido);
+    if (!RepositorioORVAXML::identificadorValido(id->identificador()))
+        throw ERepositorioXMLError(kIdCorrompido);
     return id;
 }
 
@@ -131,14 +137,15 @@ void RepositorioORVAXML::setCadastros(const CadastrosDeclaracao& cadastros) {
 }
 
 bool RepositorioORVAXML::identificadorValido(const std::string& identificador) {
-    return identificador.size() == 11 &&
-           std::all_of(identificador.begin(), identificador.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return identificador.size() == 11 && std::all_of(identificador.begin(), identificador.end(),
+                                                     [](char c) { return c >= '0' && c <= '9'; });
 }
 
 RepositorioORVAXML::Caminhos RepositorioORVAXML::caminhos(const IdDeclaracao& id) {
     const std::string& identificador = id.identificador();
     if (!identificadorValido(identificador)) throw ERepositorioXMLError(kIdCorrompido);
-    return {TArqTools::dirDados() + identificador, TArqTools::caminhoArquivo(identificador, TipoArquivoDeclaracao::DEC),
+    return {TArqTools::dirDados() + identificador,
+            TArqTools::caminhoArquivo(identificador, TipoArquivoDeclaracao::DEC),
             TArqTools::caminhoArquivo(identificador, TipoArquivoDeclaracao::GC),
             TArqTools::caminhoArquivo(identificador, TipoArquivoDeclaracao::VC)};
 }
@@ -161,7 +168,8 @@ void RepositorioORVAXML::reconciliarIndice() {
     for (pugi::xml_node e = raiz.child(EsqueletoDeclaracaoXML::kIdDeclaracao); e;) {
         pugi::xml_node proximo = e.next_sibling(EsqueletoDeclaracaoXML::kIdDeclaracao);
         const std::string identificador = e.attribute(kAtributoIdentificador).value();
-        if (noDisco.count(identificador) == 0 || !indexadas.insert(identificador).second) raiz.remove_child(e);
+        if (noDisco.count(identificador) == 0 || !indexadas.insert(identificador).second)
+            raiz.remove_child(e);
         e = proximo;
     }
     for (const std::string& nome : noDisco) {
@@ -260,7 +268,8 @@ void RepositorioORVAXML::carregar(const IdDeclaracao& id) {
     salvarDocumentosCorrentes();
     try {
         const Caminhos c = caminhos(id);
-        if (!existe(c.dec) || !existe(c.gc) || !existe(c.vc)) throw ERepositorioXMLError(kArquivoNaoEncontrado);
+        if (!existe(c.dec) || !existe(c.gc) || !existe(c.vc))
+            throw ERepositorioXMLError(kArquivoNaoEncontrado);
         carregarArquivo(modulo_.cacheGanhoCapital, c.gc, kArquivoGC);
         caminhoGC_ = c.gc;
         carregarArquivo(modulo_.cacheVariacaoCambial, c.vc, kArquivoVC);
@@ -321,8 +330,9 @@ void RepositorioORVAXML::criarDeclaracao(const IdDeclaracao& id) {
     auto declaracao = FabricaDadosDeclaracao::nova(*idCarregado, *cadastros_);
 
     liberar();
-    EsqueletoDeclaracaoXML::escrever(DomXML::novaRaiz(modulo_.cacheDeclaracao, EsqueletoDeclaracaoXML::kRaiz, namespace_),
-                                     *declaracao, id);
+    EsqueletoDeclaracaoXML::escrever(
+        DomXML::novaRaiz(modulo_.cacheDeclaracao, EsqueletoDeclaracaoXML::kRaiz, namespace_), *declaracao,
+        id);
     DomXML::novaRaiz(modulo_.cacheGanhoCapital, EsqueletoDeclaracaoXML::kRaizGanhosCapital, namespace_);
     DomXML::novaRaiz(modulo_.cacheVariacaoCambial, EsqueletoDeclaracaoXML::kRaizVariacaoCambial, namespace_);
     idCorrente_ = std::make_unique<IdDeclaracao>(id);
@@ -356,9 +366,9 @@ void RepositorioORVAXML::salvarDeclaracao(const IdDeclaracao& id) {
 
         pugi::xml_node raiz = raizDeclaracao();
         pugi::xml_node dadosAntigos = raiz.child(FabricaDadosDeclaracao::kElemento);
-        pugi::xml_node dados =
-            dadosAntigos ? raiz.insert_child_before(FabricaDadosDeclaracao::kElemento, dadosAntigos)
-                         : raiz.prepend_child(FabricaDadosDeclaracao::kElemento);
+        pugi::xml_node dados = dadosAntigos
+                                   ? raiz.insert_child_before(FabricaDadosDeclaracao::kElemento, dadosAntigos)
+                                   : raiz.prepend_child(FabricaDadosDeclaracao::kElemento);
         FabricaDadosDeclaracao::escrever(dados, *declaracao_);
         if (dadosAntigos) {
             // A simplified return keeps the complete model's data it had, for
@@ -445,9 +455,10 @@ void RepositorioORVAXML::importar(const IdDeclaracao& id) {
             const char* raiz;
             const std::string& caminho;
         };
-        const Destino destinos[] = {{modulo_.cacheGanhoCapital, EsqueletoDeclaracaoXML::kRaizGanhosCapital, c.gc},
-                                    {modulo_.cacheVariacaoCambial, EsqueletoDeclaracaoXML::kRaizVariacaoCambial, c.vc},
-                                    {modulo_.cacheDeclaracao, EsqueletoDeclaracaoXML::kRaiz, c.dec}};
+        const Destino destinos[] = {
+            {modulo_.cacheGanhoCapital, EsqueletoDeclaracaoXML::kRaizGanhosCapital, c.gc},
+            {modulo_.cacheVariacaoCambial, EsqueletoDeclaracaoXML::kRaizVariacaoCambial, c.vc},
+            {modulo_.cacheDeclaracao, EsqueletoDeclaracaoXML::kRaiz, c.dec}};
         std::error_code erro;
         fs::create_directories(c.pasta, erro);
         // Demonstratives first, the return document last, as when a return is made.

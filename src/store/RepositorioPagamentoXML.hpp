@@ -7,8 +7,10 @@ namespace orva {
 
 class RepositorioPagamentoXML : public RepositorioListaXML<IRepositorioPagamento> {
 public:
-    static constexpr DescritorFichaXML kDescritor{"Pagamentos", "Alimentandos", TipoFicha::Pagamento, "Pagamentos", "Pagamentos"};
-    explicit RepositorioPagamentoXML(IRepositorioORVAXML& repositorio) : RepositorioListaXML(repositorio, kDescritor, "Pagamento") {}
+    static constexpr DescritorFichaXML kDescritor{"Pagamentos", "Alimentandos", TipoFicha::Pagamento,
+                                                  "Pagamentos", "Pagamentos"};
+    explicit RepositorioPagamentoXML(IRepositorioORVAXML& repositorio)
+        : RepositorioListaXML(repositorio, kDescritor, "Pagamento") {}
 };
 
 }  // namespace orva

@@ -9,8 +9,12 @@ namespace orva {
 class RepositorioRendImpostoPagoXML : public RepositorioUnicoXML<IRepositorioRendImpostoPago> {
 public:
     static constexpr DescritorFichaXML kDescritor{
-        "RendImpostoPago",           "Procurador", TipoFicha::RendImpostoPago, "Rendimentos e Imposto Pago",
-        "Rendimentos e Imposto Pago", "Repositório XML - Erro recuperando cache local de Rendimentos e Imposto Pago!"};
+        "RendImpostoPago",
+        "Procurador",
+        TipoFicha::RendImpostoPago,
+        "Rendimentos e Imposto Pago",
+        "Rendimentos e Imposto Pago",
+        "Repositório XML - Erro recuperando cache local de Rendimentos e Imposto Pago!"};
     explicit RepositorioRendImpostoPagoXML(IRepositorioORVAXML& repositorio)
         : RepositorioUnicoXML(repositorio, kDescritor) {}
 

@@ -7,8 +7,10 @@ namespace orva {
 
 class RepositorioRendPFDependenteXML : public RepositorioMensalXML<IRepositorioRendPFDependente, true> {
 public:
-    static constexpr DescritorFichaXML kDescritor{"RendsPFDependente", "RendsPF", TipoFicha::RendPFDependente, "Rendimentos PF", "Rendimentos PF"};
-    explicit RepositorioRendPFDependenteXML(IRepositorioORVAXML& repositorio) : RepositorioMensalXML(repositorio, kDescritor) {}
+    static constexpr DescritorFichaXML kDescritor{"RendsPFDependente", "RendsPF", TipoFicha::RendPFDependente,
+                                                  "Rendimentos PF", "Rendimentos PF"};
+    explicit RepositorioRendPFDependenteXML(IRepositorioORVAXML& repositorio)
+        : RepositorioMensalXML(repositorio, kDescritor) {}
 };
 
 }  // namespace orva

@@ -7,8 +7,10 @@ namespace orva {
 
 class RepositorioRendPFXML : public RepositorioMensalXML<IRepositorioRendPF, false> {
 public:
-    static constexpr DescritorFichaXML kDescritor{"RendsPF", "RendsPJ", TipoFicha::RendPF, "Rendimentos PF", "Rendimentos PF"};
-    explicit RepositorioRendPFXML(IRepositorioORVAXML& repositorio) : RepositorioMensalXML(repositorio, kDescritor) {}
+    static constexpr DescritorFichaXML kDescritor{"RendsPF", "RendsPJ", TipoFicha::RendPF, "Rendimentos PF",
+                                                  "Rendimentos PF"};
+    explicit RepositorioRendPFXML(IRepositorioORVAXML& repositorio)
+        : RepositorioMensalXML(repositorio, kDescritor) {}
 };
 
 }  // namespace orva

@@ -14,7 +14,9 @@ constexpr DescritorFichaXML kDescritorDependente{"RendsPJ", "Contribuinte", Tipo
 const char* const kExcluirInativa = "Repositório XML - Erro ao Excluir Rendimento PJ com Declaração inativa";
 const char* const kSalvarInativa = "Repositório XML - Erro ao Salvar Rendimento PJ com Declaração inativa";
 
-std::size_t indice(Beneficiario lista) { return lista == Beneficiario::Dependentes ? 1 : 0; }
+std::size_t indice(Beneficiario lista) {
+    return lista == Beneficiario::Dependentes ? 1 : 0;
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ void RepositorioRendPJXML::salvar(const IdDeclaracao& id) {
     gravarContainer([&](pugi::xml_node novo) {
         for (std::size_t i = 0; i < listas_.size(); ++i) {
             const MensagensFichaXML& m = i == 0 ? mensagens() : mensagensDependente_;
-            executarOperacaoXML(m.salvando(), [&] { listas_[i].escrever(novo.append_child(kSublista[i]), kItem); });
+            executarOperacaoXML(m.salvando(),
+                                [&] { listas_[i].escrever(novo.append_child(kSublista[i]), kItem); });
         }
     });
     modificado_ = false;
@@ -60,8 +63,8 @@ void RepositorioRendPJXML::incluir(const IdDeclaracao& id, Beneficiario lista, s
         esvaziarSeNaoCorrente(id);
         carregarCache(id);
         const std::size_t i = indice(lista);
-        FabricaXML<RendPJ>::acrescentar(DomXML::filhoOuNovo(container(), kSublista[i], i == 0 ? nullptr : kSublista[0]),
-                                        kItem, *item);
+        FabricaXML<RendPJ>::acrescentar(
+            DomXML::filhoOuNovo(container(), kSublista[i], i == 0 ? nullptr : kSublista[0]), kItem, *item);
         listas_[i].acrescentar(std::move(item));
         modificado_ = true;
     });

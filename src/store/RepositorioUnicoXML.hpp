@@ -28,8 +28,9 @@ public:
 
     void salvar(const IdDeclaracao& id) override {
         exigirCarregado(id, mensagens().salvarAntes());
-        executarOperacaoXML(mensagens().salvando(),
-                            [&] { gravarContainer([&](pugi::xml_node novo) { FabricaXML<T>::escrever(novo, objeto_); }); });
+        executarOperacaoXML(mensagens().salvando(), [&] {
+            gravarContainer([&](pugi::xml_node novo) { FabricaXML<T>::escrever(novo, objeto_); });
+        });
     }
 
 protected:

@@ -73,9 +73,9 @@ struct Cadastros {
           rendImpostoPago(r.rendImpostoPago) {}
 
     CadastrosDeclaracao daDeclaracao() {
-        return CadastrosDeclaracao{contribuintes, conjuges,      inventariantes, dependentes, bens,
-                                   dividas,       rendPJ,        alimentandos,   pagamentos,  rendimentosPF,
-                                   isentos,       exclusivos,    rendImpostoPago};
+        return CadastrosDeclaracao{contribuintes, conjuges,   inventariantes, dependentes, bens,
+                                   dividas,       rendPJ,     alimentandos,   pagamentos,  rendimentosPF,
+                                   isentos,       exclusivos, rendImpostoPago};
     }
 
     CadastroContribuintes contribuintes;

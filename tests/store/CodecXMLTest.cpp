@@ -18,18 +18,10 @@ struct CasoRealEscrito {
 
 TEST(CodecXML, AmountsAreWrittenInTheirShortestFormWithACommaAsDecimalMark) {
     const CasoRealEscrito casos[] = {
-        {1234.5, "1234,5"},
-        {1234.56, "1234,56"},
-        {0.0, "0"},
-        {-0.0, "0"},
-        {-3.45, "-3,45"},
-        {0.1, "0,1"},
-        {0.05, "0,05"},
-        {100.0, "100"},
-        {1.0 / 3.0, "0,333333333333333"},
-        {2.5e-5, "2,5e-05"},
-        {1e20, "1e+20"},
-        {123456789012.34, "123456789012,34"},
+        {1234.5, "1234,5"},  {1234.56, "1234,56"}, {0.0, "0"},
+        {-0.0, "0"},         {-3.45, "-3,45"},     {0.1, "0,1"},
+        {0.05, "0,05"},      {100.0, "100"},       {1.0 / 3.0, "0,333333333333333"},
+        {2.5e-5, "2,5e-05"}, {1e20, "1e+20"},      {123456789012.34, "123456789012,34"},
         {0.1 + 0.2, "0,3"},  // 15 significant digits hide the binary rest
     };
     for (const auto& c : casos) {
@@ -45,9 +37,10 @@ struct CasoRealLido {
 
 TEST(CodecXML, AmountsReadBackOnlyFromTheCommaForm) {
     const CasoRealLido casos[] = {
-        {"1234,5", 1234.5},      {"-3,45", -3.45},        {"0", 0.0},        {" 12,5 ", 12.5},
-        {"2,5e-05", 2.5e-5},     {"abc", std::nullopt},   {"", std::nullopt}, {"1.234,5", std::nullopt},
-        {"1234.5", std::nullopt}, {"12,5x", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"1234,5", 1234.5},      {"-3,45", -3.45},          {"0", 0.0},
+        {" 12,5 ", 12.5},        {"2,5e-05", 2.5e-5},       {"abc", std::nullopt},
+        {"", std::nullopt},      {"1.234,5", std::nullopt}, {"1234.5", std::nullopt},
+        {"12,5x", std::nullopt}, {"nan", std::nullopt},     {"inf", std::nullopt},
     };
     for (const auto& c : casos) {
         const auto lido = CodecXML::lerReal(c.texto);
@@ -86,8 +79,13 @@ struct CasoInteiro {
 };
 
 TEST(CodecXML, IntegersAreDecimalAndANonNumberIsNothing) {
-    const CasoInteiro casos[] = {{"12", 12},         {"-5", -5},          {" 7 ", 7},          {"x", std::nullopt},
-                                 {"", std::nullopt}, {"1,5", std::nullopt}, {"99999999999", std::nullopt}};
+    const CasoInteiro casos[] = {{"12", 12},
+                                 {"-5", -5},
+                                 {" 7 ", 7},
+                                 {"x", std::nullopt},
+                                 {"", std::nullopt},
+                                 {"1,5", std::nullopt},
+                                 {"99999999999", std::nullopt}};
     for (const auto& c : casos) EXPECT_EQ(CodecXML::lerInt(c.texto), c.valor) << c.texto;
     TextoValor t;
     EXPECT_STREQ(CodecXML::inteiro(-42, t), "-42");
@@ -110,13 +108,14 @@ struct CasoTresValores {
 
 TEST(CodecXML, FlagsAndThreeValuedAnswers) {
     EXPECT_TRUE(CodecXML::lerFlag("true"));
-    for (const char* falso : {"True", "TRUE", "false", "", "1"}) EXPECT_FALSE(CodecXML::lerFlag(falso)) << falso;
+    for (const char* falso : {"True", "TRUE", "false", "", "1"})
+        EXPECT_FALSE(CodecXML::lerFlag(falso)) << falso;
     EXPECT_STREQ(CodecXML::flag(true), "true");
     EXPECT_STREQ(CodecXML::flag(false), "false");
 
-    const CasoTresValores casos[] = {{"S", kSim},  {"s", kSim}, {"V", kSim},           {"N", kNao},
-                                     {"F", kNao},  {"f", kNao}, {" ", kNaoRespondido}, {"", kNaoRespondido},
-                                     {"X", kNaoRespondido}};
+    const CasoTresValores casos[] = {{"S", kSim},           {"s", kSim},          {"V", kSim},
+                                     {"N", kNao},           {"F", kNao},          {"f", kNao},
+                                     {" ", kNaoRespondido}, {"", kNaoRespondido}, {"X", kNaoRespondido}};
     for (const auto& c : casos) EXPECT_EQ(CodecXML::lerTresValores(c.texto), c.valor) << c.texto;
     EXPECT_STREQ(CodecXML::tresValores(kSim), "S");
     EXPECT_STREQ(CodecXML::tresValores(kNao), "N");

@@ -17,7 +17,9 @@ struct Quantidades {
     int rendimentosPJ = 2;
 };
 
-inline double valor(int i, double base) { return base + i * 0.01; }
+inline double valor(int i, double base) {
+    return base + i * 0.01;
+}
 
 inline void preencherDeclaracao(Execucao& run, const IdDeclaracao& id, Quantidades q = {}) {
     Cadastros& c = *run.cadastros;
@@ -91,7 +93,8 @@ inline void preencherDeclaracao(Execucao& run, const IdDeclaracao& id, Quantidad
         const auto meses = c.rendimentosPF.meses(id, quem);
         for (RendimentoPFExterior* m : *meses) {
             int k = 0;
-            for (const ColunaPF coluna : RendimentoPFExterior::kColunas) m->setValor(coluna, m->mes() * 100.0 + ++k);
+            for (const ColunaPF coluna : RendimentoPFExterior::kColunas)
+                m->setValor(coluna, m->mes() * 100.0 + ++k);
         }
         if (quem == Beneficiario::Dependentes) meses->cpfs() = {"11144477735", "52998224725"};
     }

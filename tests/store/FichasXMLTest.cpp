@@ -55,14 +55,17 @@ struct Fotografia {
 
 void esperarIguais(const Fotografia& obtida, const Fotografia& esperada) {
     ASSERT_EQ(obtida.partes.size(), esperada.partes.size());
-    for (std::size_t i = 0; i < obtida.partes.size(); ++i) EXPECT_EQ(obtida.partes[i], esperada.partes[i]) << i;
+    for (std::size_t i = 0; i < obtida.partes.size(); ++i)
+        EXPECT_EQ(obtida.partes[i], esperada.partes[i]) << i;
 }
 
 Fotografia fotografar(Execucao& run, const IdDeclaracao& id) {
     Cadastros& c = *run.cadastros;
     auto& d = dynamic_cast<DeclaracaoCompleta&>(run.store->recuperarDeclaracao(id));
     Fotografia f;
-    const auto juntar = [&](const std::vector<std::string>& v) { f.partes.insert(f.partes.end(), v.begin(), v.end()); };
+    const auto juntar = [&](const std::vector<std::string>& v) {
+        f.partes.insert(f.partes.end(), v.begin(), v.end());
+    };
     f.partes.push_back(comoXML<Declaracao>(d) + comoXML<DeclaracaoCompleta>(d));
     f.partes.push_back(comoXML(c.contribuintes.recuperar(id)));
     f.partes.push_back(comoXML(c.inventariantes.recuperar(id)));
@@ -118,7 +121,8 @@ TEST_F(FichasXMLTest, EveryValueOfEveryFichaReadsBackAsSaved) {
     EXPECT_EQ(dependentes->ultimoNroOrdem(), 3);
     EXPECT_EQ(c.alimentandos.listar(id)->ultimoNroOrdem(), 2);
     EXPECT_DOUBLE_EQ(c.bens.listar(id)->primeiro()->valorAnoAtual(), 110000.5);
-    EXPECT_THAT(c.rendimentosPF.meses(id, Beneficiario::Dependentes)->cpfs(), ElementsAre(kOutroCpf, "52998224725"));
+    EXPECT_THAT(c.rendimentosPF.meses(id, Beneficiario::Dependentes)->cpfs(),
+                ElementsAre(kOutroCpf, "52998224725"));
     EXPECT_DOUBLE_EQ(c.rendimentosPF.mes(id, Beneficiario::Titular, 12)->carneLeao(), 1207.0);
     EXPECT_EQ(c.rendPJ.itens(id, Beneficiario::Dependentes)->primeiro()->cpfBeneficiario(), kOutroCpf);
     EXPECT_TRUE(c.rendPJ.itens(id, Beneficiario::Dependentes)->primeiro()->ehDependente());
@@ -255,14 +259,19 @@ TEST_F(FichasXMLTest, ListOperationsBeforeRecoverAreRefusedWithTheFichasMessages
     const Caso casos[] = {
         {[&] { r.dependentes.excluir(id, &estranho); },
          "Repositório XML - Excluir Dependentes antes de Recuperar Dependentes"},
-        {[&] { r.dependentes.atualizar(id); }, "Repositório XML - Atualizar Dependentes antes de Recuperar Dependentes"},
-        {[&] { r.dependentes.salvar(id); }, "Repositório XML - Salvar Dependentes antes de Recuperar Dependentes"},
+        {[&] { r.dependentes.atualizar(id); },
+         "Repositório XML - Atualizar Dependentes antes de Recuperar Dependentes"},
+        {[&] { r.dependentes.salvar(id); },
+         "Repositório XML - Salvar Dependentes antes de Recuperar Dependentes"},
         {[&] { r.bens.salvar(id); }, "Repositório XML - Salvar Bens antes de Recuperar Bens"},
-        {[&] { r.inventariante.salvar(id); }, "Repositório XML - Salvar Inventariante antes de Recuperar Inventariante"},
+        {[&] { r.inventariante.salvar(id); },
+         "Repositório XML - Salvar Inventariante antes de Recuperar Inventariante"},
         {[&] { r.rendPJ.excluir(id, &outro); },
          "Repositório XML - Erro ao Excluir Rendimento PJ com Declaração inativa"},
-        {[&] { r.rendPJ.salvar(id); }, "Repositório XML - Erro ao Salvar Rendimento PJ com Declaração inativa"},
-        {[&] { r.rendPF.salvar(id); }, "Repositório XML - Salvar Rendimentos PF antes de Recuperar Rendimentos PF"},
+        {[&] { r.rendPJ.salvar(id); },
+         "Repositório XML - Erro ao Salvar Rendimento PJ com Declaração inativa"},
+        {[&] { r.rendPF.salvar(id); },
+         "Repositório XML - Salvar Rendimentos PF antes de Recuperar Rendimentos PF"},
     };
     for (const Caso& c : casos) EXPECT_EQ(mensagemDe(c.chamada), c.mensagem);
 

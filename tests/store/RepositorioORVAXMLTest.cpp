@@ -77,17 +77,20 @@ TEST_F(RepositorioORVAXMLTest, ANewReturnWritesItsThreeFilesAndOneIndexEntry) {
     ASSERT_TRUE(dec.load_file(pasta.dec(kCpfA).c_str()));
     std::vector<std::string> filhos;
     for (const pugi::xml_node f : dec.document_element().children()) filhos.push_back(f.name());
-    EXPECT_THAT(filhos, ::testing::ElementsAre("DadosDeclaracao", "IdDeclaracao", "Contribuinte", "RendsPJ", "RendsPF",
-                                               "RendimentosIsento", "RendTribExclusiva", "Dependentes", "Pagamentos",
-                                               "Bens", "Dividas", "Inventariante", "RendaVariaveis", "Procurador",
-                                               "RendImpostoPago", "ATIVIDADERURAL_BRASIL", "ATIVIDADERURAL_EXTERIOR"));
+    EXPECT_THAT(filhos, ::testing::ElementsAre(
+                            "DadosDeclaracao", "IdDeclaracao", "Contribuinte", "RendsPJ", "RendsPF",
+                            "RendimentosIsento", "RendTribExclusiva", "Dependentes", "Pagamentos", "Bens",
+                            "Dividas", "Inventariante", "RendaVariaveis", "Procurador", "RendImpostoPago",
+                            "ATIVIDADERURAL_BRASIL", "ATIVIDADERURAL_EXTERIOR"));
     const pugi::xml_node raiz = dec.document_element();
-    EXPECT_EQ(std::distance(raiz.child("RendsPF").children().begin(), raiz.child("RendsPF").children().end()), 12);
+    EXPECT_EQ(std::distance(raiz.child("RendsPF").children().begin(), raiz.child("RendsPF").children().end()),
+              12);
     EXPECT_EQ(std::distance(raiz.child("RendaVariaveis").children().begin(),
                             raiz.child("RendaVariaveis").children().end()),
               12);
-    EXPECT_STREQ(raiz.child("ATIVIDADERURAL_BRASIL").child("RebanhosAR").last_child().attribute("Codigo").value(),
-                 "5");
+    EXPECT_STREQ(
+        raiz.child("ATIVIDADERURAL_BRASIL").child("RebanhosAR").last_child().attribute("Codigo").value(),
+        "5");
     EXPECT_EQ(std::distance(raiz.child("ATIVIDADERURAL_BRASIL").child("RDsAR").children().begin(),
                             raiz.child("ATIVIDADERURAL_BRASIL").child("RDsAR").children().end()),
               12);
@@ -174,7 +177,8 @@ struct CasoArquivoDanificado {
 TEST_F(RepositorioORVAXMLTest, AReturnWhoseFilesDoNotLoadIsRefusedAndLeftUntouched) {
     const CasoArquivoDanificado casos[] = {
         {"DEC cut inside an element", &PastaDados::dec,
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Declaracao xmlns=\"x\">\n\t<DadosDeclaracao>\n\t<Contrib",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Declaracao "
+         "xmlns=\"x\">\n\t<DadosDeclaracao>\n\t<Contrib",
          "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 4 Coluna : 9"},
         {"GC cut", &PastaDados::gc, "<GanhosCapital><BensMoveis>",
          "Repositório XML - Erro Fatal, arquivo de Ganhos de Capital está corrompido. Linha : 1 Coluna : 27"},
@@ -287,7 +291,8 @@ TEST_F(RepositorioORVAXMLTest, ASimplifiedReturnKeepsItsCompleteModelPartOnSave)
 
     // ... and back in the complete model the amounts are there.
     Execucao run;
-    auto& d = dynamic_cast<DeclaracaoCompleta&>(run.store->recuperarDeclaracao(novaIdentidade(kCpfA, "FULANO", true)));
+    auto& d = dynamic_cast<DeclaracaoCompleta&>(
+        run.store->recuperarDeclaracao(novaIdentidade(kCpfA, "FULANO", true)));
     EXPECT_DOUBLE_EQ(d.impostoPagoExteriorInformado(), 321.5);
     EXPECT_DOUBLE_EQ(d.impostoComplementar(), 7.25);
 }
@@ -351,10 +356,12 @@ struct CasoTrocaRecusada {
 };
 
 std::string trocaCom(const std::string& idDeclaracao) {
-    return "<REPOSITORIOS><Declaracao xmlns=\"http://www.nrx.gov.br/declaracao\"><DadosDeclaracao/><IdDeclaracao "
+    return "<REPOSITORIOS><Declaracao "
+           "xmlns=\"http://www.nrx.gov.br/declaracao\"><DadosDeclaracao/><IdDeclaracao "
            "IDDeclaracao=\"" +
            idDeclaracao +
-           "\" CPF=\"12345678909\" Nome=\"X\" Gerada=\"false\" Retificadora=\" \" Completa=\"true\" Recibo=\"\"/>"
+           "\" CPF=\"12345678909\" Nome=\"X\" Gerada=\"false\" Retificadora=\" \" Completa=\"true\" "
+           "Recibo=\"\"/>"
            "</Declaracao><GanhosCapital/><VariacaoCambial/></REPOSITORIOS>";
 }
 
@@ -368,7 +375,8 @@ TEST_F(RepositorioORVAXMLTest, ExchangeFilesThatCouldNameAnotherPlaceAreRefused)
         {"twelve digits", trocaCom("123456789091"), kCorrompido},
         {"no identity", "<REPOSITORIOS><Declaracao/></REPOSITORIOS>",
          "Repositório XML - O objeto Identificador de declaração não foi encontrado!"},
-        {"no return", "<REPOSITORIOS><GanhosCapital/></REPOSITORIOS>", "Repositório XML - A Declaracao não existe!"},
+        {"no return", "<REPOSITORIOS><GanhosCapital/></REPOSITORIOS>",
+         "Repositório XML - A Declaracao não existe!"},
         {"not well-formed", "<REPOSITORIOS>\n<Declaracao>",
          "Repositório XML - Erro Fatal, arquivo está corrompido. Linha : 2 Coluna : 12"},
     };
@@ -415,7 +423,8 @@ TEST_F(RepositorioORVAXMLTest, ImportingOverTheOpenReturnNeverLetsItsOldDocument
     const auto id = run.store->lerIdIntegrador(arquivo);
     run.store->importar(*id);
     run.store->carregar(b);
-    EXPECT_EQ(run.store->raizDeclaracao().child("IdDeclaracao").attribute("Nome").value(), std::string("SEGUNDO"));
+    EXPECT_EQ(run.store->raizDeclaracao().child("IdDeclaracao").attribute("Nome").value(),
+              std::string("SEGUNDO"));
     run.encerrar();
     EXPECT_THAT(lerArquivo(pasta.dec(kCpfA)), HasSubstr("PRIMEIRO"));
     EXPECT_THAT(lerArquivo(pasta.dec(kCpfA)), ::testing::Not(HasSubstr("SEGUNDO")));
