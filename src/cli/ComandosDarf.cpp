@@ -1,0 +1,66 @@
+// orvacli darf: the bar-code slip (DARF) of the first or single quota of a
+// return, printed by the payment-slip library as the print dialog prints it,
+// on the default printer or into a PDF file. A slip that cannot be printed, or
+// a return with no slip to print, exits with 1; a failure of the program
+// prints its message on standard error and exits with 3.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "ComandoCli.hpp"
+#include "DeclaracaoCli.hpp"
+#include "model/Declaracao.hpp"
+#include "print/ImpressaoDarf.hpp"
+
+namespace orva::cli {
+
+namespace {
+
+constexpr int kNaoImpresso = 1;
+
+// The slip with bar code serves only the first quota or the single one.
+constexpr int kQuotaComCodigoBarras = 1;
+
+int darf(IFachadaORVA& fachada, const std::string& cpf, const std::string& pdf) {
+    const auto id = identidadePorCpf(fachada, cpf);
+    if (ImpressaoDarf::quotasAImprimir(fachada, *id) == 0) {
+        std::cout << ImpressaoDarf::kMensagemSemDarf << '\n';
+        return kNaoImpresso;
+    }
+    // The quota value is already rounded to the cent, so the plain comparison is exact enough.
+    if (fachada.recuperarDeclaracao(*id).valorQuota() < ImpressaoDarf::kValorMinimo) {
+        std::cout << ImpressaoDarf::kMensagemValorMinimo << '\n';
+        return kNaoImpresso;
+    }
+    // The library writes the page into the file that GUIABAR_PDF names instead of printing it.
+    if (!pdf.empty()) setenv("GUIABAR_PDF", std::filesystem::absolute(pdf).c_str(), 1);
+    if (!ImpressaoDarf().imprimir(fachada, *id, kQuotaComCodigoBarras)) {
+        std::cout << ImpressaoDarf::kMensagemFalha << '\n';
+        return kNaoImpresso;
+    }
+    std::cout << "Fim da impressão." << '\n';
+    return 0;
+}
+
+struct Argumentos {
+    std::string cpf;
+    std::string pdf;
+};
+
+const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
+    auto args = std::make_shared<Argumentos>();
+    auto* comando = app.add_subcommand(
+        "darf", "Imprime o Darf com código de barras da primeira quota ou quota única da declaração");
+    comando->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    comando->add_option("--pdf", args->pdf, "Grava a página neste arquivo PDF em vez de imprimi-la");
+    comando->callback([&ctx, args] {
+        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return darf(f, args->cpf, args->pdf); });
+    });
+}};
+
+}  // namespace
+
+}  // namespace orva::cli
