@@ -1,0 +1,75 @@
+#include "imports/ImportaExercicioAnterior.hpp"
+
+#include "core/Excecoes.hpp"
+#include "core/TClasseStr.hpp"
+#include "core/TMsgErro.hpp"
+#include "imports/ImportadorExercicioAnteriorTXT.hpp"
+#include "imports/MensagensImportacao.hpp"
+#include "model/IFachadaORVA.hpp"
+
+namespace orva {
+
+namespace {
+
+namespace msg = mensagens_importacao;
+using Situacao = ImportaExercicioAnterior::Situacao;
+
+// The user's consent before the return kept for the CPF gives way to the file's.
+bool substituir(const IdDeclaracao& id) {
+    return TMsgErro::perguntar(msg::kJaExiste, "do exercício de 2004", id.cpf(), "de 2003", "da declaração de 2003",
+                               "dados ");
+}
+
+ImportaExercicioAnterior::ResultadoArquivo importarArquivo(IFachadaORVA& fachada, const std::string& arquivo) {
+    ImportaExercicioAnterior::ResultadoArquivo resultado{arquivo, Situacao::Falhou, std::nullopt, {}};
+    try {
+        ImportadorExercicioAnteriorTXT importador(fachada, arquivo);
+        const IdDeclaracao& id = importador.identidade();
+        const bool existe = fachada.podeAbrir(id);
+        if (existe && !substituir(id)) {
+            resultado.situacao = Situacao::Recusado;
+            return resultado;
+        }
+        importador.importar(existe);
+        resultado.situacao = Situacao::Importado;
+        resultado.id = id;
+    } catch (const EInvalido& e) {
+        // A damaged or foreign file: the user is told, and the next file is tried.
+        resultado.mensagem = TMsgErro::formatar(msg::kErroArquivo, e.what(), arquivo);
+        TMsgErro::mostrarErro("%s", resultado.mensagem);
+    }
+    return resultado;
+}
+
+}  // namespace
+
+ImportaExercicioAnterior::Resultado ImportaExercicioAnterior::importar(IFachadaORVA& fachada,
+                                                                       const std::vector<std::string>& arquivos,
+                                                                       bool mostrarSucessoUnico) {
+    Resultado resultado;
+    for (const std::string& arquivo : arquivos) {
+        try {
+            resultado.arquivos.push_back(importarArquivo(fachada, arquivo));
+        } catch (const std::exception& e) {
+            // Anything else than a damaged file ends the command.
+            resultado.arquivos.push_back({arquivo, Situacao::Falhou, std::nullopt, e.what()});
+            TMsgErro::mostrarErro("%s", std::string(e.what()));
+            return resultado;
+        }
+    }
+    const ResultadoArquivo* importado = nullptr;
+    for (const ResultadoArquivo& r : resultado.arquivos)
+        if (r.situacao == Situacao::Importado) importado = &r;
+    if (!importado) return resultado;
+    if (arquivos.size() > 1) {
+        TMsgErro::mostrarInformacao(msg::kSucessoVarios);
+        return resultado;
+    }
+    if (mostrarSucessoUnico)
+        TMsgErro::mostrarInformacao(msg::kSucessoUm, TClasseStr::trim(importado->id->nome()),
+                                    importado->id->cpfFormatado());
+    resultado.aberta = importado->id;
+    return resultado;
+}
+
+}  // namespace orva

@@ -1,0 +1,35 @@
+#include "imports/ImportadorVariacaoCambial.hpp"
+
+#include "core/TMsgErro.hpp"
+#include "files/CatalogoLayouts.hpp"
+#include "files/RegistrosVariacaoCambialTXT.hpp"
+#include "imports/MensagensImportacao.hpp"
+#include "imports/RepositorioImportacaoVariacaoCambialTXT.hpp"
+#include "imports/TransacaoImportacao.hpp"
+#include "model/IFachadaORVA.hpp"
+
+namespace orva {
+
+void ImportadorVariacaoCambial::importar(IFachadaORVA& fachada, const IdDeclaracao& id,
+                                         const std::string& arquivo) {
+    RepositorioImportacaoVariacaoCambialTXT repositorio(arquivo);
+    repositorio.abrir();
+    repositorio.conferir(id);
+    const RegistrosPorTipo registros = repositorio.ler();
+
+    // The records are those of the declaration file, and so is what they become.
+    IdDeclaracao declaracao = id;
+    const ContextoRegistrosTXT contexto(fachada, declaracao, CatalogoLayouts::kFamiliaDeclaracao);
+    TransacaoImportacao::executar(fachada, id, [&] { RegistrosVariacaoCambialTXT::ler(contexto, registros); });
+}
+
+bool ImportadorVariacaoCambial::importarConfirmando(IFachadaORVA& fachada, const IdDeclaracao& id,
+                                                    const std::string& arquivo) {
+    if (fachada.variacaoCambialPreenchida(id) &&
+        !TMsgErro::perguntar(mensagens_importacao::kVariacaoCambialPreenchida))
+        return false;
+    importar(fachada, id, arquivo);
+    return true;
+}
+
+}  // namespace orva

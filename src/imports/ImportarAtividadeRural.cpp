@@ -1,0 +1,71 @@
+#include "imports/ImportarAtividadeRural.hpp"
+
+#include <memory>
+#include <vector>
+
+#include "core/TMsgErro.hpp"
+#include "demonstratives/ColecaoReceitasDespesasAR.hpp"
+#include "demonstratives/ColecaoReceitasDespesasExteriorAR.hpp"
+#include "demonstratives/ResultadoAR.hpp"
+#include "imports/CopiaAParte.hpp"
+#include "imports/MensagensImportacao.hpp"
+#include "imports/RepositorioImportacaoAtividadeRuralTXT.hpp"
+#include "imports/TransacaoImportacao.hpp"
+#include "model/IFachadaORVA.hpp"
+
+namespace orva {
+
+namespace {
+
+constexpr LocalAtividadeRural kBrasil = LocalAtividadeRural::Brasil;
+
+using CopiaMeses = CopiaAParte<ReceitasDespesasAR, ColecaoReceitasDespesasAR, &ReceitasDespesasAR::mes>;
+
+void gravarBrasil(IFachadaORVA& fachada, const IdDeclaracao& id, const CopiaMeses& meses,
+                  const ResultadoAR& resultado) {
+    meses.devolver(*fachada.mesesReceitasDespesasAR(id));
+    fachada.salvarReceitasDespesasAR(id);
+    fachada.resultadoAR(id, kBrasil) = resultado;
+    fachada.salvarResultadoAR(id, kBrasil);
+}
+
+void gravarExterior(IFachadaORVA& fachada, const IdDeclaracao& id,
+                    const std::vector<ReceitaDespesaExteriorAR>& paises) {
+    // The walk is over a copy of the list: each exclusion changes the store's.
+    const std::vector<ReceitaDespesaExteriorAR*> anteriores = fachada.listarReceitasDespesasExteriorAR(id)->itens();
+    for (ReceitaDespesaExteriorAR* pais : anteriores) fachada.excluirReceitaDespesaExteriorAR(id, pais);
+    for (const ReceitaDespesaExteriorAR& pais : paises)
+        fachada.incluirReceitaDespesaExteriorAR(id, std::make_unique<ReceitaDespesaExteriorAR>(pais));
+    fachada.atualizarReceitasDespesasExteriorAR(id);
+    fachada.salvarReceitasDespesasExteriorAR(id);
+}
+
+}  // namespace
+
+void ImportarAtividadeRural::importar(IFachadaORVA& fachada, const IdDeclaracao& id, const std::string& arquivo) {
+    RepositorioImportacaoAtividadeRuralTXT repositorio(arquivo);
+    repositorio.abrir();
+
+    // The file fills copies of the months and of the result; the return takes
+    // them, and the countries, only when the whole file was read.
+    const CopiaMeses meses(*fachada.mesesReceitasDespesasAR(id));
+    ColecaoReceitasDespesasAR colecao = meses.colecao();
+    ResultadoAR resultado = fachada.resultadoAR(id, kBrasil);
+    repositorio.preencherBrasil(colecao, resultado);
+    const std::vector<ReceitaDespesaExteriorAR> paises = repositorio.paisesExterior();
+
+    TransacaoImportacao::executar(fachada, id, [&] {
+        gravarBrasil(fachada, id, meses, resultado);
+        gravarExterior(fachada, id, paises);
+    });
+}
+
+bool ImportarAtividadeRural::importarConfirmando(IFachadaORVA& fachada, const IdDeclaracao& id,
+                                                 const std::string& arquivo) {
+    if (fachada.atividadeRuralPreenchida(id) && !TMsgErro::perguntar(mensagens_importacao::kFichaPreenchida))
+        return false;
+    importar(fachada, id, arquivo);
+    return true;
+}
+
+}  // namespace orva
