@@ -29,15 +29,17 @@ struct ClasseDoMembro<R (C::*)() const> {
 };
 template <auto Get>
 using Classe = typename ClasseDoMembro<decltype(Get)>::tipo;
+// Each maker below builds the line for the getter's class, or for a class
+// derived from it when one is named (a table of a derived class reads and
+// writes the fields it inherits).
 
 inline const char* valorDe(pugi::xml_node elemento, const char* nome, pugi::xml_attribute& dica) {
     return elemento.attribute(nome, dica).value();
 }
 
 // Text: written as held; a missing attribute reads as empty.
-template <auto Get, auto Set>
-constexpr CampoXML<Classe<Get>> texto(const char* nome) {
-    using T = Classe<Get>;
+template <auto Get, auto Set, class T = Classe<Get>>
+constexpr CampoXML<T> texto(const char* nome) {
     return {nome,
             [](pugi::xml_node e, const char* n, const T& o) { e.append_attribute(n).set_value(((o.*Get)()).c_str()); },
             [](pugi::xml_node e, const char* n, T& o, pugi::xml_attribute& d) {
@@ -46,9 +48,8 @@ constexpr CampoXML<Classe<Get>> texto(const char* nome) {
 }
 
 // Integer: decimal; a value that does not convert keeps the default.
-template <auto Get, auto Set>
-constexpr CampoXML<Classe<Get>> inteiro(const char* nome) {
-    using T = Classe<Get>;
+template <auto Get, auto Set, class T = Classe<Get>>
+constexpr CampoXML<T> inteiro(const char* nome) {
     return {nome,
             [](pugi::xml_node e, const char* n, const T& o) {
                 TextoValor t;
@@ -61,9 +62,8 @@ constexpr CampoXML<Classe<Get>> inteiro(const char* nome) {
 
 // Amount, quantity or percentage: comma as the decimal mark; a value that does
 // not convert keeps the default.
-template <auto Get, auto Set>
-constexpr CampoXML<Classe<Get>> real(const char* nome) {
-    using T = Classe<Get>;
+template <auto Get, auto Set, class T = Classe<Get>>
+constexpr CampoXML<T> real(const char* nome) {
     return {nome,
             [](pugi::xml_node e, const char* n, const T& o) {
                 TextoValor t;
@@ -76,9 +76,8 @@ constexpr CampoXML<Classe<Get>> real(const char* nome) {
 
 // Date: written only when it is a valid filled date; a missing or invalid one
 // keeps the default (the empty date).
-template <auto Get, auto Set>
-constexpr CampoXML<Classe<Get>> data(const char* nome) {
-    using T = Classe<Get>;
+template <auto Get, auto Set, class T = Classe<Get>>
+constexpr CampoXML<T> data(const char* nome) {
     return {nome,
             [](pugi::xml_node e, const char* n, const T& o) {
                 TextoValor t;
@@ -89,9 +88,8 @@ constexpr CampoXML<Classe<Get>> data(const char* nome) {
             }};
 }
 
-template <auto Get, auto Set>
-constexpr CampoXML<Classe<Get>> flag(const char* nome) {
-    using T = Classe<Get>;
+template <auto Get, auto Set, class T = Classe<Get>>
+constexpr CampoXML<T> flag(const char* nome) {
     return {nome,
             [](pugi::xml_node e, const char* n, const T& o) {
                 e.append_attribute(n).set_value(CodecXML::flag((o.*Get)()));
@@ -101,9 +99,8 @@ constexpr CampoXML<Classe<Get>> flag(const char* nome) {
             }};
 }
 
-template <auto Get, auto Set>
-constexpr CampoXML<Classe<Get>> tresValores(const char* nome) {
-    using T = Classe<Get>;
+template <auto Get, auto Set, class T = Classe<Get>>
+constexpr CampoXML<T> tresValores(const char* nome) {
     return {nome,
             [](pugi::xml_node e, const char* n, const T& o) {
                 e.append_attribute(n).set_value(CodecXML::tresValores((o.*Get)()));

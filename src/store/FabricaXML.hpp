@@ -9,6 +9,7 @@
 #include <memory>
 #include <pugixml.hpp>
 
+#include "store/MapasDemonstrativosXML.hpp"
 #include "store/MapasXML.hpp"
 
 namespace orva {

@@ -24,6 +24,7 @@
 #include "model/RendPJ.hpp"
 #include "model/RendTribExclusiva.hpp"
 #include "model/RendimentoPFExterior.hpp"
+#include "store/CamposCompostosXML.hpp"
 #include "store/FabricaXML.hpp"
 
 namespace orva {
@@ -31,17 +32,6 @@ namespace orva {
 using namespace campo;
 
 namespace {
-
-// A child element written and read by the factory of its own kind. Acesso::de
-// gives the part of the object the child holds, for reading and for writing.
-template <class T, class Parte, class Acesso>
-constexpr CampoXML<T> filho(const char* nome) {
-    return {nome,
-            [](pugi::xml_node e, const char* n, const T& o) { FabricaXML<Parte>::acrescentar(e, n, Acesso::de(o)); },
-            [](pugi::xml_node e, const char* n, T& o, pugi::xml_attribute&) {
-                FabricaXML<Parte>::lerEm(e.child(n), Acesso::de(o));
-            }};
-}
 
 // A reference-table row kept by value (nature of occupation, main occupation, UF).
 template <class T, auto Get, auto Set>

@@ -15,7 +15,9 @@ public:
         return *d_.recuperando ? d_.recuperando : prefixo("Erro recuperando cache local de ") + d_.nome;
     }
     std::string mudandoOrdem() const { return prefixo("Erro ao mudar índice de ordenação de ") + d_.nome; }
-    std::string incluindo() const { return prefixo("Erro ao Incluir ") + d_.nomeItem + " no repositório"; }
+    std::string incluindo() const {
+        return *d_.incluindo ? d_.incluindo : prefixo("Erro ao Incluir ") + d_.nomeItem + " no repositório";
+    }
     std::string excluirAntes() const { return antesDeRecuperar("Excluir "); }
     std::string atualizarAntes() const { return antesDeRecuperar("Atualizar "); }
     std::string salvarAntes() const { return antesDeRecuperar("Salvar "); }

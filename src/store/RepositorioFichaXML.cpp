@@ -38,8 +38,31 @@ void RepositorioFichaXML::exigirCarregado(const IdDeclaracao& id, const std::str
     if (!cacheValido(id)) throw ERepositorioXMLError(mensagem);
 }
 
+pugi::xml_node RepositorioFichaXML::raiz() const {
+    switch (descritor_.documento) {
+        case DocumentoXML::GanhosCapital: return repositorio_.raizGanhosCapital();
+        case DocumentoXML::VariacaoCambial: return repositorio_.raizVariacaoCambial();
+        case DocumentoXML::Declaracao: break;
+    }
+    return repositorio_.raizDeclaracao();
+}
+
+pugi::xml_node RepositorioFichaXML::pai() const {
+    if (!descritor_.parte) return raiz();
+    return DomXML::filhoOuNovo(raiz(), descritor_.parte, descritor_.irmaoParte);
+}
+
 pugi::xml_node RepositorioFichaXML::container() const {
-    return DomXML::filhoOuNovo(repositorio_.raizDeclaracao(), descritor_.container, descritor_.irmao);
+    if (!descritor_.container) return pai();
+    return DomXML::filhoOuNovo(pai(), descritor_.container, descritor_.irmao);
+}
+
+void RepositorioFichaXML::salvarDocumento() const {
+    switch (descritor_.documento) {
+        case DocumentoXML::GanhosCapital: repositorio_.salvarGanhosCapitalXML(); return;
+        case DocumentoXML::VariacaoCambial: repositorio_.salvarVariacaoCambialXML(); return;
+        case DocumentoXML::Declaracao: repositorio_.salvarDeclaracaoXML(); return;
+    }
 }
 
 }  // namespace orva

@@ -41,19 +41,26 @@ protected:
     // Raises the message unless the cache holds this identity's data.
     void exigirCarregado(const IdDeclaracao& id, const std::string& mensagem) const;
 
-    // The ficha's container among the children of the return document's root,
-    // created after its sibling when missing.
+    // The root of the ficha's working document.
+    pugi::xml_node raiz() const;
+    // The element whose child the container is: the root, or the ficha's part
+    // of the return document (created after its sibling when missing).
+    pugi::xml_node pai() const;
+    // The ficha's container among the children of its part, created after its
+    // sibling when missing.
     pugi::xml_node container() const;
+    // Writes the ficha's working document to its file.
+    void salvarDocumento() const;
     // A new container written by `escrever` takes the place of the old one (or
-    // is placed after its sibling) and the return document is saved.
+    // is placed after its sibling) and the ficha's document is saved.
     template <class F>
     void gravarContainer(F&& escrever) {
-        pugi::xml_node raiz = repositorio_.raizDeclaracao();
-        pugi::xml_node antigo = raiz.child(descritor_.container);
-        pugi::xml_node novo = DomXML::novoNoLugar(raiz, antigo, descritor_.container, descritor_.irmao);
+        pugi::xml_node parte = pai();
+        pugi::xml_node antigo = parte.child(descritor_.container);
+        pugi::xml_node novo = DomXML::novoNoLugar(parte, antigo, descritor_.container, descritor_.irmao);
         escrever(novo);
-        if (antigo) raiz.remove_child(antigo);
-        repositorio_.salvarDeclaracaoXML();
+        if (antigo) parte.remove_child(antigo);
+        salvarDocumento();
     }
 
     // Fills the cache from the container; the objects read replace the old ones.

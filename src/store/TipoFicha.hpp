@@ -7,6 +7,9 @@ enum class TipoFicha : int {
     Bem = 0,
     BemARBrasil = 1,
     Contribuinte = 2,
+    // The capital-gains and foreign-currency documents: each demonstrative
+    // reads all its lists at once, so one slot serves the whole document.
+    GanhosCapital = 3,
     Dependente = 4,
     Alimentando = 5,
     DividaARBrasil = 6,
@@ -14,6 +17,7 @@ enum class TipoFicha : int {
     IdentificacaoARBrasil = 8,
     Inventariante = 9,
     Pagamento = 10,
+    VariacaoCambial = 11,
     RebanhoARBrasil = 12,
     ReceitasDespesasAR = 13,
     RendaVariavel = 14,
