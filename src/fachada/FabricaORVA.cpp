@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "fachada/FachadaORVA.hpp"
+#include "model/AtividadeRuralVazia.hpp"
 #include "model/CadastrosDeclaracao.hpp"
 #include "model/GanhosCapitalVazio.hpp"
 #include "model/MoedaEstrangeiraVazia.hpp"
+#include "model/RendaVariavelVazia.hpp"
 #include "store/RepositorioORVAXML.hpp"
 #include "store/RepositoriosFichasXML.hpp"
 #include "tables/RepositorioTabelasArquivo.hpp"
@@ -13,6 +15,16 @@
 namespace orva {
 
 namespace {
+
+// The supplementary demonstratives as a return sees them. Those whose store
+// the program does not have yet are the empty stand-ins: nothing filled,
+// nothing carried over.
+struct DemonstrativosDeclaracao {
+    const IDemonstrativoAtividadeRural& atividadeRural = AtividadeRuralVazia::instancia();
+    const IDemonstrativoGanhosCapital& ganhosCapital = GanhosCapitalVazio::instancia();
+    const IDemonstrativoMoedaEstrangeira& moedaEstrangeira = MoedaEstrangeiraVazia::instancia();
+    const IDemonstrativoRendaVariavel& rendaVariavel = RendaVariavelVazia::instancia();
+};
 
 // The model of one run. Members go in the reverse order of their declaration:
 // first the facade with its controllers and registries, then the ficha
@@ -26,13 +38,13 @@ public:
 
 private:
     ControladoresORVA criarControladores();
+    CadastrosDeclaracao cadastrosDeclaracao(const ControladoresORVA& c) const;
 
     std::unique_ptr<RepositorioORVAXML> repositorio_;
     std::unique_ptr<RepositoriosFichasXML> fichas_;
+    DemonstrativosDeclaracao demonstrativos_;
     std::unique_ptr<FachadaORVA> fachada_;
 };
-
-CadastrosDeclaracao cadastrosDeclaracao(const ControladoresORVA& c);
 
 ModeloORVA::ModeloORVA()
     : repositorio_(std::make_unique<RepositorioORVAXML>()),
@@ -49,6 +61,7 @@ ControladoresORVA ModeloORVA::criarControladores() {
     ControladoresORVA c;
     c.declaracao = std::make_unique<ControladorDeclaracao>(std::make_unique<CadastroDeclaracoes>(*repositorio_));
     CadastroDeclaracoes& declaracoes = c.declaracao->cadastro();
+    c.arquivoXML = std::make_unique<ControladorArquivoXML>(*repositorio_, declaracoes);
 
     c.identificacao = std::make_unique<ControladorIdentificacao>(
         std::make_unique<CadastroContribuintes>(r.contribuinte),
@@ -72,26 +85,37 @@ ControladoresORVA ModeloORVA::criarControladores() {
     c.resumos = std::make_unique<ControladorResumos>(declaracoes);
 
     // The exempt and the exclusively taxed income carry amounts over from the
-    // demonstratives (and the exclusive one the 13th salaries of the income from
-    // legal entities). The capital-gains and foreign-currency demonstratives
-    // have no store yet: until they do, they carry nothing.
-    const IDemonstrativoGanhosCapital& ganhosCapital = GanhosCapitalVazio::instancia();
-    const IDemonstrativoMoedaEstrangeira& moedaEstrangeira = MoedaEstrangeiraVazia::instancia();
+    // demonstratives, and the exclusive one the 13th salaries of the income
+    // from legal entities.
+    const DemonstrativosDeclaracao& d = demonstrativos_;
     c.rendIsentos = std::make_unique<ControladorRendIsentosNaoTributaveis>(
-        std::make_unique<CadastroRendIsentosNaoTributaveis>(r.isentos), declaracoes, ganhosCapital, moedaEstrangeira);
+        std::make_unique<CadastroRendIsentosNaoTributaveis>(r.isentos), declaracoes, d.ganhosCapital,
+        d.moedaEstrangeira, d.atividadeRural);
     c.rendTribExclusiva = std::make_unique<ControladorRendTribExclusiva>(
-        std::make_unique<CadastroRendTribExclusiva>(r.exclusivos), declaracoes, c.rendPJ->cadastro(), ganhosCapital,
-        moedaEstrangeira);
+        std::make_unique<CadastroRendTribExclusiva>(r.exclusivos), declaracoes, c.rendPJ->cadastro(), d.ganhosCapital,
+        d.moedaEstrangeira, d.rendaVariavel);
     return c;
 }
 
-CadastrosDeclaracao cadastrosDeclaracao(const ControladoresORVA& c) {
-    return CadastrosDeclaracao{
-        c.identificacao->contribuintes(), c.conjuge->cadastro(),       c.inventariante->cadastro(),
-        c.dependente->cadastro(),         c.bens->cadastro(),          c.dividas->cadastro(),
-        c.rendPJ->cadastro(),             c.alimentando->cadastro(),   c.pagamentos->cadastro(),
-        c.rendimentoPFExterior->cadastro(), c.rendIsentos->cadastro(), c.rendTribExclusiva->cadastro(),
-        c.rendImpostoPago->cadastro()};
+CadastrosDeclaracao ModeloORVA::cadastrosDeclaracao(const ControladoresORVA& c) const {
+    const DemonstrativosDeclaracao& d = demonstrativos_;
+    return CadastrosDeclaracao{c.identificacao->contribuintes(),
+                               c.conjuge->cadastro(),
+                               c.inventariante->cadastro(),
+                               c.dependente->cadastro(),
+                               c.bens->cadastro(),
+                               c.dividas->cadastro(),
+                               c.rendPJ->cadastro(),
+                               c.alimentando->cadastro(),
+                               c.pagamentos->cadastro(),
+                               c.rendimentoPFExterior->cadastro(),
+                               c.rendIsentos->cadastro(),
+                               c.rendTribExclusiva->cadastro(),
+                               c.rendImpostoPago->cadastro(),
+                               d.atividadeRural,
+                               d.ganhosCapital,
+                               d.moedaEstrangeira,
+                               d.rendaVariavel};
 }
 
 std::unique_ptr<ModeloORVA>& modelo() {

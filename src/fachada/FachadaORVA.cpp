@@ -169,6 +169,12 @@ Declaracao& FachadaORVA::confirmarNovaDeclaracao(IdDeclaracao& id, std::string_v
                                                  bool completa) {
     return c_.declaracao->confirmarNovaDeclaracao(id, cpfDigitado, std::move(nome), completa);
 }
+void FachadaORVA::exportarDeclaracaoXML(const IdDeclaracao& id, const std::string& caminho) {
+    c_.arquivoXML->exportar(id, caminho);
+}
+std::unique_ptr<IdDeclaracao> FachadaORVA::importarDeclaracaoXML(const std::string& caminho) {
+    return c_.arquivoXML->importar(caminho);
+}
 
 // --- Estate administrator ------------------------------------------------------
 

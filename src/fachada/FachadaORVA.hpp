@@ -17,6 +17,7 @@
 #include "demonstratives/ControladorRendaVariavel.hpp"
 #include "demonstratives/ControladorResultadoAR.hpp"
 #include "demonstratives/ControladorVariacaoCambial.hpp"
+#include "fachada/ControladorArquivoXML.hpp"
 #include "fachada/ControladorIdentificacao.hpp"
 #include "model/ControladorAlimentando.hpp"
 #include "model/ControladorBens.hpp"
@@ -35,11 +36,12 @@
 
 namespace orva {
 
-// The 25 controllers, handed to the facade by the factory. Destroying them
+// The controllers, handed to the facade by the factory. Destroying them
 // destroys their registries; the catalogue's controller goes last, since the
 // others borrow its catalogue.
 struct ControladoresORVA {
     std::unique_ptr<ControladorDeclaracao> declaracao;
+    std::unique_ptr<ControladorArquivoXML> arquivoXML;
     std::unique_ptr<ControladorIdentificacao> identificacao;
     std::unique_ptr<ControladorConjuge> conjuge;
     std::unique_ptr<ControladorPagamentos> pagamentos;
@@ -158,6 +160,8 @@ public:
     std::unique_ptr<IdDeclaracao> iniciarNovaDeclaracao(std::string_view cpfDigitado) override;
     Declaracao& confirmarNovaDeclaracao(IdDeclaracao& id, std::string_view cpfDigitado, std::string nome,
                                         bool completa) override;
+    void exportarDeclaracaoXML(const IdDeclaracao& id, const std::string& caminho) override;
+    std::unique_ptr<IdDeclaracao> importarDeclaracaoXML(const std::string& caminho) override;
 
     // Estate administrator.
     Inventariante& inventariante(const IdDeclaracao& id) override;

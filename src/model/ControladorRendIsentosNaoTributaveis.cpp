@@ -7,11 +7,13 @@ namespace orva {
 
 ControladorRendIsentosNaoTributaveis::ControladorRendIsentosNaoTributaveis(
     std::unique_ptr<CadastroRendIsentosNaoTributaveis> cadastro, CadastroDeclaracoes& declaracoes,
-    const IDemonstrativoGanhosCapital& ganhosCapital, const IDemonstrativoMoedaEstrangeira& moedaEstrangeira)
+    const IDemonstrativoGanhosCapital& ganhosCapital, const IDemonstrativoMoedaEstrangeira& moedaEstrangeira,
+    const IDemonstrativoAtividadeRural& atividadeRural)
     : cadastro_(std::move(cadastro)),
       declaracoes_(declaracoes),
       ganhosCapital_(ganhosCapital),
-      moedaEstrangeira_(moedaEstrangeira) {}
+      moedaEstrangeira_(moedaEstrangeira),
+      atividadeRural_(atividadeRural) {}
 
 RendIsentosNaoTributaveis& ControladorRendIsentosNaoTributaveis::recuperar(const IdDeclaracao& id) const {
     // The record keeps the identity it is tied to: it must be the open return's
@@ -19,6 +21,7 @@ RendIsentosNaoTributaveis& ControladorRendIsentosNaoTributaveis::recuperar(const
     const IdDeclaracao& aberta = declaracoes_.recuperarDeclaracao(id).id();
     RendIsentosNaoTributaveis& registro = cadastro_->recuperar(aberta);
     registro.setDemonstrativosGanhosCapital(aberta, ganhosCapital_, moedaEstrangeira_);
+    registro.setDemonstrativoAtividadeRural(aberta, atividadeRural_);
     return registro;
 }
 

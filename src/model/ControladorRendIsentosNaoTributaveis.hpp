@@ -1,6 +1,7 @@
 #pragma once
 // Forwards the exempt income of a return and saving it. The record carries
-// amounts over from the capital-gains and foreign-currency transports: each time
+// amounts over from the capital-gains and foreign-currency transports and the
+// non-taxable results of the rural activity: each time
 // it is handed out it is tied to them for the open return, so whoever reads it
 // sees the amounts of the moment.
 #include <memory>
@@ -11,6 +12,7 @@
 namespace orva {
 
 class CadastroDeclaracoes;
+class IDemonstrativoAtividadeRural;
 class IDemonstrativoGanhosCapital;
 class IDemonstrativoMoedaEstrangeira;
 
@@ -21,7 +23,8 @@ public:
     ControladorRendIsentosNaoTributaveis(std::unique_ptr<CadastroRendIsentosNaoTributaveis> cadastro,
                                          CadastroDeclaracoes& declaracoes,
                                          const IDemonstrativoGanhosCapital& ganhosCapital,
-                                         const IDemonstrativoMoedaEstrangeira& moedaEstrangeira);
+                                         const IDemonstrativoMoedaEstrangeira& moedaEstrangeira,
+                                         const IDemonstrativoAtividadeRural& atividadeRural);
 
     RendIsentosNaoTributaveis& recuperar(const IdDeclaracao& id) const;
     void salvar(const IdDeclaracao& id) const;
@@ -33,6 +36,7 @@ private:
     CadastroDeclaracoes& declaracoes_;
     const IDemonstrativoGanhosCapital& ganhosCapital_;
     const IDemonstrativoMoedaEstrangeira& moedaEstrangeira_;
+    const IDemonstrativoAtividadeRural& atividadeRural_;
 };
 
 }  // namespace orva

@@ -9,12 +9,14 @@ ControladorRendTribExclusiva::ControladorRendTribExclusiva(std::unique_ptr<Cadas
                                                            CadastroDeclaracoes& declaracoes,
                                                            const CadastroRendPJ& rendPJ,
                                                            const IDemonstrativoGanhosCapital& ganhosCapital,
-                                                           const IDemonstrativoMoedaEstrangeira& moedaEstrangeira)
+                                                           const IDemonstrativoMoedaEstrangeira& moedaEstrangeira,
+                                                           const IDemonstrativoRendaVariavel& rendaVariavel)
     : cadastro_(std::move(cadastro)),
       declaracoes_(declaracoes),
       rendPJ_(rendPJ),
       ganhosCapital_(ganhosCapital),
-      moedaEstrangeira_(moedaEstrangeira) {}
+      moedaEstrangeira_(moedaEstrangeira),
+      rendaVariavel_(rendaVariavel) {}
 
 RendTribExclusiva& ControladorRendTribExclusiva::recuperar(const IdDeclaracao& id) const {
     // The record keeps the identity it is tied to: it must be the open return's
@@ -23,6 +25,7 @@ RendTribExclusiva& ControladorRendTribExclusiva::recuperar(const IdDeclaracao& i
     RendTribExclusiva& registro = cadastro_->recuperar(aberta);
     registro.setOrigens(aberta, rendPJ_);
     registro.setDemonstrativosGanhosCapital(aberta, ganhosCapital_, moedaEstrangeira_);
+    registro.setDemonstrativoRendaVariavel(aberta, rendaVariavel_);
     return registro;
 }
 

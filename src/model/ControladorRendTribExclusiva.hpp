@@ -1,7 +1,8 @@
 #pragma once
 // Forwards the exclusively taxed income of a return and saving it. The record
 // carries amounts over from other fichas (the 13th salaries of the income from
-// legal entities, the capital-gains and foreign-currency transports): each time
+// legal entities, the capital-gains and foreign-currency transports, the net
+// gains of the variable income): each time
 // it is handed out it is tied to them for the open return, so whoever reads it
 // sees the amounts of the moment.
 #include <memory>
@@ -15,6 +16,7 @@ class CadastroDeclaracoes;
 class CadastroRendPJ;
 class IDemonstrativoGanhosCapital;
 class IDemonstrativoMoedaEstrangeira;
+class IDemonstrativoRendaVariavel;
 
 class ControladorRendTribExclusiva {
 public:
@@ -22,7 +24,8 @@ public:
     // outlive this one.
     ControladorRendTribExclusiva(std::unique_ptr<CadastroRendTribExclusiva> cadastro, CadastroDeclaracoes& declaracoes,
                                  const CadastroRendPJ& rendPJ, const IDemonstrativoGanhosCapital& ganhosCapital,
-                                 const IDemonstrativoMoedaEstrangeira& moedaEstrangeira);
+                                 const IDemonstrativoMoedaEstrangeira& moedaEstrangeira,
+                                 const IDemonstrativoRendaVariavel& rendaVariavel);
 
     RendTribExclusiva& recuperar(const IdDeclaracao& id) const;
     void salvar(const IdDeclaracao& id) const;
@@ -35,6 +38,7 @@ private:
     const CadastroRendPJ& rendPJ_;
     const IDemonstrativoGanhosCapital& ganhosCapital_;
     const IDemonstrativoMoedaEstrangeira& moedaEstrangeira_;
+    const IDemonstrativoRendaVariavel& rendaVariavel_;
 };
 
 }  // namespace orva

@@ -196,6 +196,12 @@ public:
     // is made in the store and saved.
     virtual Declaracao& confirmarNovaDeclaracao(IdDeclaracao& id, std::string_view cpfDigitado, std::string nome,
                                                 bool completa) = 0;
+    // The exchange file holding one whole return (its return document and its
+    // two demonstratives): written for a return, or read into the store, where
+    // it creates the return or replaces the one of the same identifier; the
+    // identity read is answered.
+    virtual void exportarDeclaracaoXML(const IdDeclaracao& id, const std::string& caminho) = 0;
+    virtual std::unique_ptr<IdDeclaracao> importarDeclaracaoXML(const std::string& caminho) = 0;
 
     // --- Estate administrator -------------------------------------------------
     virtual Inventariante& inventariante(const IdDeclaracao& id) = 0;
