@@ -1,0 +1,318 @@
+// orvacli calcular, quotas and converter: the year's tax of a return as its
+// summary pages show it (or as JSON keyed by the delivery file's field names),
+// the number of quotas, and the conversion between the models.
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ComandoCli.hpp"
+#include "DeclaracaoCli.hpp"
+#include "calc/CalculosResumoCompleta.hpp"
+#include "calc/CalculosResumoSimples.hpp"
+#include "calc/CalculosTransporte.hpp"
+#include "calc/Conversao.hpp"
+#include "calc/RegrasQuotas.hpp"
+#include "core/Formatador.hpp"
+#include "model/Declaracao.hpp"
+#include "model/DeclaracaoCompleta.hpp"
+#include "model/DeclaracaoSimplificada.hpp"
+
+namespace orva::cli {
+
+namespace {
+
+constexpr auto kTitular = Beneficiario::Titular;
+constexpr auto kDependentes = Beneficiario::Dependentes;
+
+// --- The summary pages, line by line ------------------------------------------
+
+// One line of a summary page: a heading (no value) or a caption and its value.
+template <class Resumo>
+struct LinhaResumo {
+    const char* texto;
+    std::function<double(const Resumo&)> valor;  // empty for a heading
+};
+
+template <class Resumo>
+auto campo(double Resumo::*membro) {
+    return [membro](const Resumo& r) { return r.*membro; };
+}
+
+using C = CalculosResumoCompleta;
+using S = CalculosResumoSimples;
+
+// "Resumo", "Cálculo do Imposto" and "Outras Informações" of the complete model.
+const std::vector<LinhaResumo<C>>& linhasCompleta() {
+    static const std::vector<LinhaResumo<C>> linhas = {
+        {"RENDIMENTOS TRIBUTÁVEIS", {}},
+        {"Recebidos de Pessoas Jurídicas pelo Titular", campo(&C::rendimentosPJTitular)},
+        {"Recebidos de Pessoas Jurídicas pelos Dependentes", campo(&C::rendimentosPJDependentes)},
+        {"Recebidos de Pessoas Físicas pelo Titular", campo(&C::rendimentosPFTitular)},
+        {"Recebidos de Pessoas Físicas pelos Dependentes", campo(&C::rendimentosPFDependentes)},
+        {"Recebidos do Exterior",
+         [](const C& r) { return r.rendimentosExteriorTitular + r.rendimentosExteriorDependentes; }},
+        {"Resultado Tributável da Atividade Rural", campo(&C::resultadoTributavelAtividadeRural)},
+        {"TOTAL", campo(&C::totalRendimentosTributaveis)},
+        {"DEDUÇÕES", {}},
+        {"Contribuição à Previdência Oficial", campo(&C::previdenciaOficial)},
+        {"Contribuição à Previdência Privada e FAPI", campo(&C::previdenciaPrivadaFAPI)},
+        {"Dependentes", campo(&C::dependentes)},
+        {"Despesas com Instrução", campo(&C::instrucao)},
+        {"Despesas Médicas", campo(&C::despesasMedicas)},
+        {"Pensão Alimentícia Judicial", campo(&C::pensaoAlimenticia)},
+        {"Livro Caixa", campo(&C::livroCaixa)},
+        {"TOTAL", campo(&C::totalDeducoes)},
+        {"IMPOSTO DEVIDO", {}},
+        {"Base de Cálculo", campo(&C::baseCalculo)},
+        {"Imposto", campo(&C::imposto)},
+        {"Dedução de Incentivo", campo(&C::deducaoIncentivo)},
+        {"Imposto Devido", campo(&C::impostoDevido)},
+        {"IMPOSTO PAGO", {}},
+        {"Imposto Retido na Fonte do Titular", campo(&C::impostoRetidoFonteTitular)},
+        {"Imposto Retido na Fonte dos Dependentes", campo(&C::impostoRetidoFonteDependentes)},
+        {"Carnê-Leão", campo(&C::carneLeao)},
+        {"Imposto Complementar", campo(&C::impostoComplementar)},
+        {"Imposto Pago no Exterior", campo(&C::impostoPagoExterior)},
+        {"TOTAL", campo(&C::totalImpostoPago)},
+        {"IMPOSTO A RESTITUIR", campo(&C::impostoRestituir)},
+        {"SALDO DE IMPOSTO A PAGAR", campo(&C::saldoImpostoPagar)},
+        {"IMPOSTO A PAGAR", {}},
+        {"Ganho de Capital - Moeda em Espécie", campo(&C::impostoGanhoCapitalMoedaEspecie)},
+        {"EVOLUÇÃO PATRIMONIAL", {}},
+        {"Bens e Direitos em 31/12/2002", campo(&C::bensAnoAnterior)},
+        {"Bens e Direitos em 31/12/2003", campo(&C::bensAnoAtual)},
+        {"Dívidas e Ônus Reais em 31/12/2002", campo(&C::dividasAnoAnterior)},
+        {"Dívidas e Ônus Reais em 31/12/2003", campo(&C::dividasAnoAtual)},
+        {"OUTRAS INFORMAÇÕES", {}},
+        {"Informações do Cônjuge", campo(&C::informacoesConjuge)},
+        {"Rendimentos Isentos e Não-Tributáveis", campo(&C::rendimentosIsentos)},
+        {"Rendimentos Sujeitos à Tributação Exclusiva/Definitiva", campo(&C::tributacaoExclusiva)},
+        {"Imposto Pago sobre Ganhos de Capital", campo(&C::impostoPagoGanhosCapital)},
+        {"Imposto Pago  Moeda Estrangeira - Bens, Dir. e Aplic. Fin. ", campo(&C::impostoPagoMoedaEstrangeiraBens)},
+        {"Imposto Pago sobre Renda Variável", campo(&C::impostoPagoRendaVariavel)},
+    };
+    return linhas;
+}
+
+// The summary page of the simplified model (its assets and debts are asked of
+// the facade directly, as the page does).
+const std::vector<LinhaResumo<S>>& linhasSimplificada() {
+    static const std::vector<LinhaResumo<S>> linhas = {
+        {"RENDIMENTOS TRIBUTÁVEIS E DESCONTO SIMPLIFICADO", {}},
+        {"Rendimentos Tributáveis Recebidos de P.J. pelo Titular", campo(&S::rendimentosPJTitular)},
+        {"Rend. Tributáveis Recebidos de P.J. pelos Dependentes", campo(&S::rendimentosPJDependentes)},
+        {"Rend. Tributáveis Recebidos de Pessoa Física/Exterior", campo(&S::rendimentosPFExterior)},
+        {"Resultado Tributável da Atividade Rural", campo(&S::resultadoTributavelAtividadeRural)},
+        {"Total de Rendimentos Tributáveis", campo(&S::totalRendimentosTributaveis)},
+        {"Desconto Simplificado", campo(&S::descontoSimplificado)},
+        {"CÁLCULO DO IMPOSTO", {}},
+        {"Base de Cálculo do Imposto", campo(&S::baseCalculo)},
+        {"Imposto Devido", campo(&S::impostoDevido)},
+        {"Imposto Retido na Fonte do Titular", campo(&S::impostoRetidoFonteTitular)},
+        {"Imposto Retido na Fonte dos Dependentes", campo(&S::impostoRetidoFonteDependentes)},
+        {"Carnê-leão e Imposto Complementar (Mensalão)", campo(&S::carneLeaoEComplementar)},
+        {"Imposto a Restituir", campo(&S::impostoRestituir)},
+        {"Saldo do Imposto a Pagar", campo(&S::saldoImpostoPagar)},
+        {"Imposto a Pagar Ganhos de Capital - Moeda em Espécie", campo(&S::impostoPagarGanhoCapitalMoedaEspecie)},
+        {"OUTRAS INFORMAÇÕES", {}},
+        {"Rendimentos Isentos e Não-Tributáveis", campo(&S::rendimentosIsentos)},
+        {"Rendimentos Sujeitos à Tributação Exclusiva/Definitiva", campo(&S::tributacaoExclusiva)},
+    };
+    return linhas;
+}
+
+void escreverLinha(const std::string& texto, double valor) {
+    std::cout << texto << ": " << Formatador::formatarValor(valor) << '\n';
+}
+
+template <class Resumo>
+void escreverLinhas(const std::vector<LinhaResumo<Resumo>>& linhas, const Resumo& resumo) {
+    for (const auto& linha : linhas) {
+        if (linha.valor)
+            escreverLinha(linha.texto, linha.valor(resumo));
+        else
+            std::cout << linha.texto << '\n';
+    }
+}
+
+// The quotas as the quotas panel shows them: the stored choice within the
+// maximum (asking the maximum normalises it; nothing is saved here).
+void escreverQuotas(Declaracao& declaracao) {
+    std::cout << "Número de Quotas (até 6): " << RegrasQuotas::numeroQuotasExibido(declaracao) << '\n';
+    escreverLinha("Valor da Quota", declaracao.valorQuota());
+}
+
+void escreverTexto(IFachadaORVA& fachada, const IdDeclaracao& id, Declaracao& declaracao) {
+    if (id.completa()) {
+        CalculosResumoCompleta resumo(id);
+        fachada.preencherResumoCompleta(id, resumo);
+        escreverLinhas(linhasCompleta(), resumo);
+        escreverQuotas(declaracao);
+        return;
+    }
+    CalculosResumoSimples resumo(id);
+    fachada.preencherResumoSimples(id, resumo);
+    escreverLinhas(linhasSimplificada(), resumo);
+    escreverLinha("Bens e Direitos em 31/12/2002", fachada.totalBensAnoAnterior(id));
+    escreverLinha("Bens e Direitos em 31/12/2003", fachada.totalBensAnoAtual(id));
+    escreverLinha("Dívidas e Ônus Reais em 31/12/2002", fachada.totalDividasAnoAnterior(id));
+    escreverLinha("Dívidas e Ônus Reais em 31/12/2003", fachada.totalDividasAnoAtual(id));
+    escreverQuotas(declaracao);
+    CalculosTransporte transporte(id);
+    fachada.preencherTransporte(id, transporte);
+    std::string grupo;
+    std::cout << "TRANSPORTES\n";
+    for (const auto& linha : CalculosTransporte::linhas()) {
+        if (grupo != linha.grupo) std::cout << (grupo = linha.grupo) << '\n';
+        escreverLinha(linha.descricao, transporte.*linha.valor);
+    }
+}
+
+// --- The same figures as JSON, keyed by the delivery file's field names ---------
+
+using Json = nlohmann::ordered_json;
+
+// The fields of the complete model, each from its computing operation.
+const std::vector<std::pair<const char*, std::function<double(const DeclaracaoCompleta&)>>>& camposCompleta() {
+    using D = DeclaracaoCompleta;
+    static const std::vector<std::pair<const char*, std::function<double(const D&)>>> campos = {
+        {"VR_RENDFISIC", [](const D& d) { return d.rendimentosPF(kTitular); }},
+        {"VR_RECEX", [](const D& d) { return d.rendimentosExterior(kTitular); }},
+        {"VR_PREVOF", &D::deducaoPrevidenciaOficial},
+        {"VR_DEPEN", &D::deducaoDependentes},
+        {"VR_DESPINST", &D::deducaoInstrucao},
+        {"VR_DESPMEDIC", &D::deducaoDespesasMedicas},
+        {"VR_PENSAO", &D::deducaoPensaoAlimenticia},
+        {"VR_LIVCAIX", [](const D& d) { return d.deducaoLivroCaixa(kTitular); }},
+        {"VR_FAPI", &D::totalFAPI},
+        {"VR_PREVPRIV", &D::totalPrevidenciaPrivada},
+        {"VR_TOTPRIVADA", &D::deducaoPrevidenciaPrivada},
+        {"VR_DEDIMPOSTO", &D::deducaoIncentivo},
+        {"VR_CARNELEAO", [](const D& d) { return d.carneLeao(kTitular); }},
+        {"VR_IMPCOMPL", &D::impostoComplementar},
+        {"VR_IMPEXT", &D::impostoPagoExterior},
+    };
+    return campos;
+}
+
+Json calculoJson(IFachadaORVA& fachada, const IdDeclaracao& id, Declaracao& d) {
+    Json json;
+    json["VR_TOTTRIB"] = d.totalRendimentosTributaveis();
+    json["VR_DEDUC"] = d.totalDeducoes();
+    json["VR_BASECALC"] = d.baseCalculo();
+    json["VR_IMPDEV"] = d.impostoDevido();
+    json["VR_TOTIMPPAGO"] = d.totalImpostoPago();
+    json["VR_TOTISENTOS"] = d.totalIsentos();
+    json["VR_TOTEXCLUS"] = d.totalTributacaoExclusiva();
+    json["VR_RESAR"] = d.resultadoTributavelAtividadeRural();
+    json["VR_RENDJUR"] = d.rendimentosPJ(kTitular);
+    json["VR_RENDJURDEPENDENTE"] = d.rendimentosPJ(kDependentes);
+    json["VR_IMPFONTE"] = d.impostoRetidoPJ(kTitular);
+    json["VR_IMPFONTEDEPENDENTE"] = d.impostoRetidoPJ(kDependentes);
+    if (const auto* completa = dynamic_cast<const DeclaracaoCompleta*>(&d)) {
+        for (const auto& [nome, valor] : camposCompleta()) json[nome] = valor(*completa);
+    }
+    const double saldo = d.saldoImposto();
+    json["VR_IMPREST"] = saldo < 0.0 ? -saldo : 0.0;
+    json["VR_IMPPAGAR"] = saldo > 0.0 ? saldo : 0.0;
+    // The number of quotas shown is asked first: it normalises the stored choice
+    // on which the quota's value depends.
+    json["NR_QUOTAS"] = RegrasQuotas::numeroQuotasExibido(d);
+    json["VR_QUOTA"] = d.valorQuota();
+    json["impostoTabela"] = d.impostoPelaTabela(d.baseCalculo());
+    json["modelo"] = id.completa() ? "completa" : "simplificada";
+    json["VR_IMPRV"] = d.impostoPagoRendaVariavel();
+    json["VR_IMPGC"] = d.impostoPagoGanhosCapital();
+    json["VR_IMPPAGOVCBENS"] = d.impostoPagoMoedaEstrangeiraBens();
+    json["VR_IMPPAGOVCESPECIE"] = d.impostoPagoMoedaEstrangeiraEspecie();
+    if (!id.completa()) {
+        CalculosTransporte transporte(id);
+        fachada.preencherTransporte(id, transporte);
+        for (const auto& linha : CalculosTransporte::linhas()) {
+            // The numbered lines ("01. ..." to "08. ..."); the subtotals have no number.
+            const std::string descricao = linha.descricao;
+            if (descricao.size() > 2 && descricao[2] == '.') json["transporte" + descricao.substr(0, 2)] = transporte.*linha.valor;
+        }
+    }
+    return json;
+}
+
+int calcular(IFachadaORVA& fachada, const std::string& cpf, bool emJson) {
+    const auto id = identidadePorCpf(fachada, cpf);
+    Declaracao& declaracao = fachada.recuperarDeclaracao(*id);
+    if (emJson)
+        std::cout << jsonComDuasCasas(calculoJson(fachada, *id, declaracao)) << '\n';
+    else
+        escreverTexto(fachada, *id, declaracao);
+    return 0;
+}
+
+// --- Quotas and conversion -----------------------------------------------------
+
+void escreverDialogos(const DialogosComando& dialogos) {
+    for (const std::string& texto : dialogos.textos()) std::cout << texto << '\n';
+}
+
+// The number typed as on the summary page: above the maximum it becomes the
+// maximum (with the message of the limit), 0 or less becomes 1; with nothing
+// to pay nothing is stored. The return is saved.
+int quotas(IFachadaORVA& fachada, const std::string& cpf, int digitado) {
+    const auto id = identidadePorCpf(fachada, cpf);
+    const DialogosComando dialogos(false);
+    const auto resultado = RegrasQuotas::informarNumeroQuotas(fachada.recuperarDeclaracao(*id), digitado);
+    fachada.salvarDeclaracao(*id);
+    escreverDialogos(dialogos);
+    std::cout << "Número de Quotas (até 6): " << resultado.numeroQuotas << '\n';
+    escreverLinha("Valor da Quota", resultado.valorQuota);
+    return 0;
+}
+
+// The conversion as the menu starts it: its questions first, then the
+// confirmation and the carrying over. Questions are answered "no" unless --sim.
+int converter(IFachadaORVA& fachada, const std::string& cpf, bool sim) {
+    auto id = identidadePorCpf(fachada, cpf);
+    const DialogosComando dialogos(sim);
+    fachada.reiniciar();  // the return is closed before it changes model
+    if (Conversao::podeConverter(fachada, id.get())) Conversao::converter(fachada, id.get());
+    escreverDialogos(dialogos);
+    return 0;
+}
+
+struct Argumentos {
+    std::string cpf;
+    bool json = false;
+    bool sim = false;
+    int quotas = 1;
+};
+
+const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
+    auto args = std::make_shared<Argumentos>();
+
+    auto* cmdCalcular = app.add_subcommand("calcular", "Mostra o resumo do cálculo do imposto da declaração");
+    cmdCalcular->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    cmdCalcular->add_flag("--json", args->json, "Um objeto JSON com os campos da declaração de entrega");
+    cmdCalcular->callback([&ctx, args] {
+        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return calcular(f, args->cpf, args->json); });
+    });
+
+    auto* cmdQuotas = app.add_subcommand("quotas", "Informa o número de quotas do imposto a pagar");
+    cmdQuotas->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    cmdQuotas->add_option("N", args->quotas, "Número de quotas (até 6)")->required();
+    cmdQuotas->callback([&ctx, args] {
+        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return quotas(f, args->cpf, args->quotas); });
+    });
+
+    auto* cmdConverter =
+        app.add_subcommand("converter", "Converte a declaração para o outro modelo (completo ou simplificado)");
+    cmdConverter->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    cmdConverter->add_flag("--sim", args->sim, "Responde \"sim\" a todas as perguntas");
+    cmdConverter->callback([&ctx, args] {
+        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return converter(f, args->cpf, args->sim); });
+    });
+}};
+
+}  // namespace
+
+}  // namespace orva::cli

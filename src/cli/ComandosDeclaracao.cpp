@@ -1,0 +1,101 @@
+// orvacli listar, nova, importar-xml, exportar-xml and excluir: the catalogue
+// of returns through the facade. A return is named by its CPF, with or without
+// its marks; a failure prints the program's message and exits with 3.
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "ComandoCli.hpp"
+#include "DeclaracaoCli.hpp"
+#include "model/IdDeclaracao.hpp"
+
+namespace orva::cli {
+
+namespace {
+
+const char* textoEstado(EstadoEntrega estado) {
+    switch (estado) {
+        case EstadoEntrega::Transmitida:
+            return "Transmitida";
+        case EstadoEntrega::Gravada:
+            return "Gravada";
+        case EstadoEntrega::EmPreenchimento:
+            break;
+    }
+    return "Em preenchimento";
+}
+
+int listar(IFachadaORVA& fachada) {
+    const auto ids = fachada.listarIdDeclaracoes();
+    for (const IdDeclaracao* id : ids->itens()) {
+        std::cout << id->cpfFormatado() << '\t' << id->nome() << '\t' << (id->completa() ? "Completa" : "Simplificada")
+                  << '\t' << textoEstado(id->estadoEntrega()) << '\n';
+    }
+    return 0;
+}
+
+// The steps of the new-return dialog: the CPF's rule and no return yet for it,
+// then the name's rule, then the empty return made and saved.
+int nova(IFachadaORVA& fachada, const std::string& cpf, const std::string& nome, bool simplificada) {
+    auto id = fachada.iniciarNovaDeclaracao(cpf);
+    id->setNome(nome);
+    id->verificarNome();
+    fachada.confirmarNovaDeclaracao(*id, cpf, nome, !simplificada);
+    std::cout << id->cpfFormatado() << '\n';
+    return 0;
+}
+
+struct Argumentos {
+    std::string cpf, nome, arquivo;
+    bool simplificada = false;
+};
+
+const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
+    auto args = std::make_shared<Argumentos>();
+
+    auto* cmdListar = app.add_subcommand(
+        "listar", "Lista as declarações: CPF, nome, modelo e situação, separados por tabulação");
+    cmdListar->callback([&ctx] { executarDeclaracao(ctx, listar); });
+
+    auto* cmdNova = app.add_subcommand("nova", "Cria uma declaração vazia (modelo completo, salvo --simplificada)");
+    cmdNova->add_option("CPF", args->cpf, "CPF do contribuinte, com ou sem pontuação")->required();
+    cmdNova->add_option("NOME", args->nome, "Nome do contribuinte")->required();
+    cmdNova->add_flag("--simplificada", args->simplificada, "Cria a declaração no modelo simplificado");
+    cmdNova->callback([&ctx, args] {
+        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return nova(f, args->cpf, args->nome, args->simplificada); });
+    });
+
+    auto* cmdImportar = app.add_subcommand(
+        "importar-xml", "Cria ou substitui a declaração contida num arquivo XML de intercâmbio; mostra o CPF");
+    cmdImportar->add_option("ARQ", args->arquivo, "Arquivo XML de intercâmbio")->required();
+    cmdImportar->callback([&ctx, args] {
+        executarDeclaracao(ctx, [args](IFachadaORVA& f) {
+            std::cout << f.importarDeclaracaoXML(args->arquivo)->cpfFormatado() << '\n';
+            return 0;
+        });
+    });
+
+    auto* cmdExportar =
+        app.add_subcommand("exportar-xml", "Grava a declaração inteira num arquivo XML de intercâmbio");
+    cmdExportar->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    cmdExportar->add_option("ARQ", args->arquivo, "Arquivo XML a gravar")->required();
+    cmdExportar->callback([&ctx, args] {
+        executarDeclaracao(ctx, [args](IFachadaORVA& f) {
+            f.exportarDeclaracaoXML(*identidadePorCpf(f, args->cpf), args->arquivo);
+            return 0;
+        });
+    });
+
+    auto* cmdExcluir = app.add_subcommand("excluir", "Exclui a declaração e os seus arquivos");
+    cmdExcluir->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    cmdExcluir->callback([&ctx, args] {
+        executarDeclaracao(ctx, [args](IFachadaORVA& f) {
+            f.excluirDeclaracao(*identidadePorCpf(f, args->cpf));
+            return 0;
+        });
+    });
+}};
+
+}  // namespace
+
+}  // namespace orva::cli

@@ -1,0 +1,53 @@
+#pragma once
+// What the commands on returns share: the facade of the run, the return named
+// by a CPF, the failure code, the dialogs a command collects, the terminal form
+// of the program's texts, and JSON with amounts in two decimals.
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ComandoCli.hpp"
+#include "core/ServicoMensagensRoteirizado.hpp"
+#include "model/IFachadaORVA.hpp"
+
+namespace orva::cli {
+
+// A failed command on returns exits with this code, above verificar's 0, 1 and 2.
+inline constexpr int kFalhaDeclaracao = 3;
+
+// Runs the work like executar, with the failure code above; the model is
+// ended when the work ends, so that pending changes are saved before exit.
+void executarDeclaracao(ContextoCli& ctx, const std::function<int(IFachadaORVA&)>& trabalho);
+
+// The identity of the return of that CPF, typed with or without its marks.
+std::unique_ptr<IdDeclaracao> identidadePorCpf(IFachadaORVA& fachada, const std::string& cpf);
+
+// The program's texts break lines with a carriage return, which a terminal
+// would use to write over the line: each becomes a line feed.
+std::string textoTerminal(std::string texto);
+
+// While it lives, the dialogs are answered by a scripted service of its own
+// ("yes" to every question when asked), so that the command can print them.
+class DialogosComando {
+public:
+    explicit DialogosComando(bool respostaSim);
+    ~DialogosComando();
+    DialogosComando(const DialogosComando&) = delete;
+    DialogosComando& operator=(const DialogosComando&) = delete;
+
+    // The texts shown, in order, each in its terminal form.
+    std::vector<std::string> textos() const;
+
+private:
+    std::shared_ptr<ServicoMensagensRoteirizado> servico_;
+    std::shared_ptr<IServicoMensagens> anterior_;
+};
+
+// JSON as the commands print it: keys in the order given, amounts (numbers
+// with a fraction) with exactly two decimals, whole numbers as they are.
+std::string jsonComDuasCasas(const nlohmann::ordered_json& valor);
+
+}  // namespace orva::cli
