@@ -1,0 +1,150 @@
+// The facade over a real store in a folder of its own: one model per run, the
+// life of a return from creation to deletion, and the amounts carried from one
+// ficha to another.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "AmbienteFachada.hpp"
+#include "core/Excecoes.hpp"
+#include "model/ColecaoDependentes.hpp"
+#include "model/Dependente.hpp"
+#include "model/RendTribExclusiva.hpp"
+
+namespace orva::teste {
+namespace {
+
+using ::testing::HasSubstr;
+
+class FachadaTest : public ::testing::Test {
+protected:
+    AmbienteFachada ambiente;
+};
+
+TEST_F(FachadaTest, DuasRequisicoesAtendemOMesmoObjetoAteSerLiberada) {
+    IFachadaORVA* primeira = &FabricaORVA::fachada();
+    EXPECT_EQ(primeira, &FabricaORVA::fachada());
+    // One model per run: a return made through the first request is seen by the second.
+    ambiente.novaDeclaracao();
+    EXPECT_EQ(FabricaORVA::fachada().listarIdDeclaracoes()->contar(), 1);
+
+    // Released, the model is built again over the folders configured now.
+    AmbienteFachada outra;
+    EXPECT_EQ(outra.fachada().listarIdDeclaracoes()->contar(), 0);
+}
+
+TEST_F(FachadaTest, DeclaracaoCujosArquivosForamApagadosNaoExiste) {
+    const auto id = ambiente.novaDeclaracao();
+    ASSERT_TRUE(ambiente.fachada().podeAbrir(*id));
+    std::filesystem::remove_all(ambiente.dados() + kCpf);
+    EXPECT_FALSE(ambiente.fachada().podeAbrir(*id));
+}
+
+TEST_F(FachadaTest, AtividadeRuralNaoEstaPreenchidaNumaDeclaracaoNova) {
+    for (const bool completa : {true, false}) {
+        AmbienteFachada a;
+        const auto id = a.novaDeclaracao(kCpf, completa);
+        EXPECT_FALSE(a.fachada().atividadeRuralPreenchida(*id)) << (completa ? "completa" : "simplificada");
+    }
+}
+
+TEST_F(FachadaTest, CriarAbrirSalvarFecharEExcluir) {
+    IFachadaORVA& f = ambiente.fachada();
+    const auto id = ambiente.novaDeclaracao("529.982.247-25");
+    EXPECT_EQ(id->identificador(), kCpf);
+    EXPECT_TRUE(std::filesystem::exists(ambiente.dados() + kCpf + "/DEC" + kCpf + ".xml"));
+
+    // A dependent saved through its group is there when the return is opened again
+    // (closed, and in the next run).
+    auto dependente = f.novoDependente(*id);
+    dependente->setNome("BELTRANO");
+    f.incluirDependente(*id, std::move(dependente));
+    f.salvarDependentes(*id);
+    f.salvarDeclaracao(*id);
+    f.reiniciar();
+    EXPECT_EQ(f.listarDependentes(*id)->contar(), 1);
+    FabricaORVA::liberar();
+
+    IFachadaORVA& g = FabricaORVA::fachada();
+    const auto aberta = g.localizarIdDeclaracao(kCpf);
+    ASSERT_TRUE(aberta);
+    EXPECT_EQ(aberta->nome(), kNome);
+    EXPECT_TRUE(aberta->completa());
+    EXPECT_EQ(g.recuperarDeclaracao(*aberta).id().cpf(), kCpf);
+    EXPECT_EQ(g.listarDependentes(*aberta)->contar(), 1);
+    EXPECT_DOUBLE_EQ(g.deducaoDependentes(*aberta), 1272.0);
+
+    g.excluirDeclaracao(*aberta);
+    EXPECT_FALSE(g.localizarIdDeclaracao(kCpf));
+    EXPECT_FALSE(std::filesystem::exists(ambiente.dados() + kCpf));
+}
+
+TEST_F(FachadaTest, NovaDeclaracaoRecusaCpfInvalidoOuRepetido) {
+    EXPECT_THROW(ambiente.fachada().iniciarNovaDeclaracao("529.982.247-26"), EErroOrva);
+    ambiente.novaDeclaracao();
+    try {
+        ambiente.fachada().iniciarNovaDeclaracao("529.982.247-25");
+        FAIL() << "um segundo CPF igual foi aceito";
+    } catch (const EErroOrva& e) {
+        EXPECT_STREQ(e.what(),
+                     "Já existe Declaração para este CPF.\rUtilize a opção Abrir no Menu Declaração ou corrija o CPF.");
+    }
+}
+
+TEST_F(FachadaTest, TributacaoExclusivaLevaODecimoTerceiroDaDeclaracaoAberta) {
+    const auto id = ambiente.novaDeclaracao();
+    ambiente.incluirRendPJ(*id, 30000.0, 1000.0, 2500.0);
+    const RendTribExclusiva* registro = nullptr;
+    {
+        // The caller's copy of the identity dies before the record is read: the
+        // record must be tied to the open return's own identity.
+        const IdDeclaracao copia = *id;
+        registro = &ambiente.fachada().rendTribExclusiva(copia);
+    }
+    EXPECT_DOUBLE_EQ(registro->decimoTerceiroTitular(), 2500.0);
+    EXPECT_DOUBLE_EQ(registro->totalTributacaoExclusiva(), 2500.0);
+}
+
+TEST_F(FachadaTest, DemonstrativoSemRepositorioRecusaComMensagem) {
+    const auto id = ambiente.novaDeclaracao();
+    IFachadaORVA& f = ambiente.fachada();
+    EXPECT_FALSE(f.rendaVariavelPreenchida(*id));
+    EXPECT_FALSE(f.ganhosCapitalPreenchido(*id));
+    EXPECT_FALSE(f.variacaoCambialPreenchida(*id));
+    EXPECT_FALSE(f.temPrejuizoACompensarAR(*id));
+    EXPECT_THROW(f.mesesRendaVariavel(*id), EErroOrva);
+}
+
+TEST_F(FachadaTest, ArquivoDeIntercambioRecriaADeclaracaoExcluida) {
+    IFachadaORVA& f = ambiente.fachada();
+    const auto id = ambiente.novaDeclaracao(kCpf, false);
+    ambiente.incluirRendPJ(*id, 20000.0, 500.0);
+    const std::string arquivo = ambiente.raiz() + "/intercambio.xml";
+    f.exportarDeclaracaoXML(*id, arquivo);
+    f.excluirDeclaracao(*id);
+    ASSERT_EQ(f.listarIdDeclaracoes()->contar(), 0);
+
+    const auto importada = f.importarDeclaracaoXML(arquivo);
+    EXPECT_EQ(importada->cpf(), kCpf);
+    EXPECT_FALSE(importada->completa());
+    ASSERT_EQ(f.listarIdDeclaracoes()->contar(), 1);
+    EXPECT_DOUBLE_EQ(f.rendimentosRendPJ(*importada, Beneficiario::Titular), 20000.0);
+}
+
+TEST_F(FachadaTest, ArquivoDeIntercambioDanificadoNaoTocaODepositoDeDeclaracoes) {
+    const std::string arquivo = ambiente.raiz() + "/danificado.xml";
+    std::FILE* f = std::fopen(arquivo.c_str(), "w");
+    std::fputs("<REPOSITORIOS><Declaracao><IdDecl", f);
+    std::fclose(f);
+    try {
+        ambiente.fachada().importarDeclaracaoXML(arquivo);
+        FAIL() << "o arquivo danificado foi aceito";
+    } catch (const ERepositorioXMLError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Repositório XML - Erro Fatal, arquivo está corrompido. Linha : "));
+    }
+    EXPECT_EQ(ambiente.fachada().listarIdDeclaracoes()->contar(), 0);
+}
+
+}  // namespace
+}  // namespace orva::teste
