@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,6 +135,10 @@ const CasoSemDarf kCasosSemDarf[] = {
     {"CPF sem declaração", std::nullopt, "52998224725", false, 3, "",
      "Não existe declaração para o CPF 529.982.247-25.\n"},
 };
+
+void PrintTo(const CasoSemDarf& c, std::ostream* os) {
+    *os << c.caso;
+}
 
 class ComandoSemDarf : public ComandoDarf, public ::testing::WithParamInterface<CasoSemDarf> {};
 

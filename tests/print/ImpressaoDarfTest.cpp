@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "AmbienteDarf.hpp"
@@ -33,6 +34,10 @@ const CasoDarf kCasosDarf[] = {
     {"segunda de duas quotas, com imposto retido", 4000.0, 2, 2, "31/05/2004", "961,55"},
     {"sexta de seis quotas", 0.0, 6, 6, "30/09/2004", "987,18"},
 };
+
+void PrintTo(const CasoDarf& c, std::ostream* os) {
+    *os << c.caso;
+}
 
 class TextosDarf : public ::testing::TestWithParam<CasoDarf> {};
 
@@ -96,6 +101,10 @@ const CasoQuotas kCasosQuotas[] = {
     // 20.000,00 x 15% - 1.904,40 = 1.095,60 of tax, 2.000,00 withheld: a refund.
     {"imposto a restituir", 20000.0, 2000.0, 1, 0},
 };
+
+void PrintTo(const CasoQuotas& c, std::ostream* os) {
+    *os << c.caso;
+}
 
 class QuotasComDarf : public ::testing::TestWithParam<CasoQuotas> {};
 
