@@ -2,12 +2,9 @@
 
 #include <memory>
 
+#include "demonstratives/DemonstrativoAtividadeRural.hpp"
 #include "fachada/FachadaORVA.hpp"
-#include "model/AtividadeRuralVazia.hpp"
 #include "model/CadastrosDeclaracao.hpp"
-#include "model/GanhosCapitalVazio.hpp"
-#include "model/MoedaEstrangeiraVazia.hpp"
-#include "model/RendaVariavelVazia.hpp"
 #include "store/RepositorioORVAXML.hpp"
 #include "store/RepositoriosFichasXML.hpp"
 #include "tables/RepositorioTabelasArquivo.hpp"
@@ -16,14 +13,12 @@ namespace orva {
 
 namespace {
 
-// The supplementary demonstratives as a return sees them. Those whose store
-// the program does not have yet are the empty stand-ins: nothing filled,
-// nothing carried over.
+// The supplementary demonstratives as a return sees them.
 struct DemonstrativosDeclaracao {
-    const IDemonstrativoAtividadeRural& atividadeRural = AtividadeRuralVazia::instancia();
-    const IDemonstrativoGanhosCapital& ganhosCapital = GanhosCapitalVazio::instancia();
-    const IDemonstrativoMoedaEstrangeira& moedaEstrangeira = MoedaEstrangeiraVazia::instancia();
-    const IDemonstrativoRendaVariavel& rendaVariavel = RendaVariavelVazia::instancia();
+    const IDemonstrativoAtividadeRural& atividadeRural;
+    const IDemonstrativoGanhosCapital& ganhosCapital;
+    const IDemonstrativoMoedaEstrangeira& moedaEstrangeira;
+    const IDemonstrativoRendaVariavel& rendaVariavel;
 };
 
 // The model of one run. Members go in the reverse order of their declaration:
@@ -38,11 +33,14 @@ public:
 
 private:
     ControladoresORVA criarControladores();
+    void criarDemonstrativos(ControladoresORVA& c);
+    DemonstrativosDeclaracao demonstrativos(const ControladoresORVA& c) const;
     CadastrosDeclaracao cadastrosDeclaracao(const ControladoresORVA& c) const;
 
     std::unique_ptr<RepositorioORVAXML> repositorio_;
     std::unique_ptr<RepositoriosFichasXML> fichas_;
-    DemonstrativosDeclaracao demonstrativos_;
+    // The rural activity as a return sees it, over the rural registries.
+    std::unique_ptr<DemonstrativoAtividadeRural> atividadeRural_;
     std::unique_ptr<FachadaORVA> fachada_;
 };
 
@@ -83,11 +81,12 @@ ControladoresORVA ModeloORVA::criarControladores() {
         std::make_unique<CadastroRendimentosPFExterior>(r.rendPF, r.rendPFDependente));
     c.inventariante = std::make_unique<ControladorInventariante>(r.inventariante);
     c.resumos = std::make_unique<ControladorResumos>(declaracoes);
+    criarDemonstrativos(c);
 
     // The exempt and the exclusively taxed income carry amounts over from the
     // demonstratives, and the exclusive one the 13th salaries of the income
     // from legal entities.
-    const DemonstrativosDeclaracao& d = demonstrativos_;
+    const DemonstrativosDeclaracao d = demonstrativos(c);
     c.rendIsentos = std::make_unique<ControladorRendIsentosNaoTributaveis>(
         std::make_unique<CadastroRendIsentosNaoTributaveis>(r.isentos), declaracoes, d.ganhosCapital,
         d.moedaEstrangeira, d.atividadeRural);
@@ -97,8 +96,40 @@ ControladoresORVA ModeloORVA::criarControladores() {
     return c;
 }
 
+void ModeloORVA::criarDemonstrativos(ControladoresORVA& c) {
+    RepositoriosFichasXML& r = *fichas_;
+    c.rendaVariavel = std::make_unique<ControladorRendaVariavel>(std::make_unique<CadastroRendaVariavel>(r.rendaVariavel));
+    c.ganhosCapital = std::make_unique<ControladorGanhosCapital>(std::make_unique<CadastroGanhosCapital>(r.ganhosCapital));
+    c.variacaoCambial =
+        std::make_unique<ControladorVariacaoCambial>(std::make_unique<CadastroVariacaoCambial>(r.variacaoCambial));
+
+    c.identificacaoAR = std::make_unique<ControladorIdentificacaoAR>(
+        std::make_unique<CadastroIdentificacaoAR>(r.identificacaoARBrasil, r.identificacaoARExterior));
+    c.bensAR = std::make_unique<ControladorBensAR>(std::make_unique<CadastroBensAR>(r.bensARBrasil, r.bensARExterior));
+    c.dividasAR =
+        std::make_unique<ControladorDividasAR>(std::make_unique<CadastroDividasAR>(r.dividasARBrasil, r.dividasARExterior));
+    c.rebanhoAR =
+        std::make_unique<ControladorRebanhoAR>(std::make_unique<CadastroRebanhoAR>(r.rebanhoARBrasil, r.rebanhoARExterior));
+    c.receitasDespesasAR = std::make_unique<ControladorReceitasDespesasAR>(
+        std::make_unique<CadastroReceitasDespesasAR>(r.receitasDespesasAR));
+    c.receitasDespesasExteriorAR = std::make_unique<ControladorReceitasDespesasExteriorAR>(
+        std::make_unique<CadastroReceitasDespesasExteriorAR>(r.receitasDespesasExteriorAR));
+    // The results of each place are computed from its receipts and expenses.
+    c.resultadoAR = std::make_unique<ControladorResultadoAR>(std::make_unique<CadastroResultadoAR>(
+        r.resultadoARBrasil, r.resultadoARExterior, c.receitasDespesasAR->cadastro(),
+        c.receitasDespesasExteriorAR->cadastro()));
+
+    atividadeRural_ = std::make_unique<DemonstrativoAtividadeRural>(CadastrosAtividadeRural{
+        c.identificacaoAR->cadastro(), c.receitasDespesasAR->cadastro(), c.receitasDespesasExteriorAR->cadastro(),
+        c.resultadoAR->cadastro(), c.rebanhoAR->cadastro(), c.bensAR->cadastro(), c.dividasAR->cadastro()});
+}
+
+DemonstrativosDeclaracao ModeloORVA::demonstrativos(const ControladoresORVA& c) const {
+    return {*atividadeRural_, c.ganhosCapital->cadastro(), c.variacaoCambial->cadastro(), c.rendaVariavel->cadastro()};
+}
+
 CadastrosDeclaracao ModeloORVA::cadastrosDeclaracao(const ControladoresORVA& c) const {
-    const DemonstrativosDeclaracao& d = demonstrativos_;
+    const DemonstrativosDeclaracao d = demonstrativos(c);
     return CadastrosDeclaracao{c.identificacao->contribuintes(),
                                c.conjuge->cadastro(),
                                c.inventariante->cadastro(),

@@ -1,6 +1,5 @@
 #include "fachada/FachadaORVA.hpp"
 
-#include "core/Excecoes.hpp"
 #include "demonstratives/ApuracaoRendaVariavel.hpp"
 
 namespace orva {
@@ -9,16 +8,6 @@ namespace {
 
 constexpr auto kBrasil = LocalAtividadeRural::Brasil;
 constexpr auto kExterior = LocalAtividadeRural::Exterior;
-
-const char* const kDemonstrativoIndisponivel =
-    "Este demonstrativo ainda não pode ser preenchido nesta versão do programa";
-
-// A demonstrative whose store the program does not have yet has no controller.
-template <class Controlador>
-Controlador& exigir(const std::unique_ptr<Controlador>& controlador) {
-    if (!controlador) throw EErroOrva(kDemonstrativoIndisponivel);
-    return *controlador;
-}
 
 }  // namespace
 
@@ -184,36 +173,36 @@ void FachadaORVA::salvarInventariante(const IdDeclaracao& id) { c_.inventariante
 // --- Variable income ----------------------------------------------------------
 
 std::shared_ptr<ColecaoRendaVariavel> FachadaORVA::mesesRendaVariavel(const IdDeclaracao& id) {
-    return exigir(c_.rendaVariavel).meses(id);
+    return c_.rendaVariavel->meses(id);
 }
 RendaVariavel* FachadaORVA::mesRendaVariavel(const IdDeclaracao& id, int mes) {
-    return exigir(c_.rendaVariavel).mes(id, mes);
+    return c_.rendaVariavel->mes(id, mes);
 }
-void FachadaORVA::salvarRendaVariavel(const IdDeclaracao& id) { exigir(c_.rendaVariavel).salvar(id); }
+void FachadaORVA::salvarRendaVariavel(const IdDeclaracao& id) { c_.rendaVariavel->salvar(id); }
 ApuracaoRendaVariavel FachadaORVA::apuracaoRendaVariavel(const IdDeclaracao& id, int mes) {
-    return exigir(c_.rendaVariavel).apuracao(id, mes);
+    return c_.rendaVariavel->apuracao(id, mes);
 }
-double FachadaORVA::totalBasesRendaVariavel(const IdDeclaracao& id) { return exigir(c_.rendaVariavel).totalBases(id); }
+double FachadaORVA::totalBasesRendaVariavel(const IdDeclaracao& id) { return c_.rendaVariavel->totalBases(id); }
 double FachadaORVA::ganhosLiquidosRendaVariavel(const IdDeclaracao& id) {
-    return exigir(c_.rendaVariavel).ganhosLiquidosExclusivos(id);
+    return c_.rendaVariavel->ganhosLiquidosExclusivos(id);
 }
 double FachadaORVA::totalImpostoPagoRendaVariavel(const IdDeclaracao& id) {
-    return exigir(c_.rendaVariavel).totalImpostoPago(id);
+    return c_.rendaVariavel->totalImpostoPago(id);
 }
 double FachadaORVA::totalIRFonteRendaVariavel(const IdDeclaracao& id) {
-    return exigir(c_.rendaVariavel).totalIRFonte(id);
+    return c_.rendaVariavel->totalIRFonte(id);
 }
 double FachadaORVA::totalResultadosRendaVariavel(const IdDeclaracao& id) {
-    return exigir(c_.rendaVariavel).totalResultados(id);
+    return c_.rendaVariavel->totalResultados(id);
 }
 double FachadaORVA::totalImpostoDevidoRendaVariavel(const IdDeclaracao& id) {
-    return exigir(c_.rendaVariavel).totalImpostoDevido(id);
+    return c_.rendaVariavel->totalImpostoDevido(id);
 }
 double FachadaORVA::totalImpostoAPagarRendaVariavel(const IdDeclaracao& id) {
-    return exigir(c_.rendaVariavel).totalImpostoAPagar(id);
+    return c_.rendaVariavel->totalImpostoAPagar(id);
 }
 bool FachadaORVA::rendaVariavelPreenchida(const IdDeclaracao& id) {
-    return c_.rendaVariavel && c_.rendaVariavel->preenchido(id);
+    return c_.rendaVariavel->preenchido(id);
 }
 
 // --- Debts ------------------------------------------------------------------
@@ -235,36 +224,36 @@ void FachadaORVA::alterarOrdemDividas(const IdDeclaracao& id, int ordem) { c_.di
 
 std::shared_ptr<const ColecaoPorNumeroItem<BemImovelGanhoCapital>> FachadaORVA::bensImoveisGanhoCapital(
     const IdDeclaracao& id) {
-    return exigir(c_.ganhosCapital).bensImoveis(id);
+    return c_.ganhosCapital->bensImoveis(id);
 }
 std::shared_ptr<const ColecaoPorNumeroItem<BemMovelGanhoCapital>> FachadaORVA::bensMoveisGanhoCapital(
     const IdDeclaracao& id) {
-    return exigir(c_.ganhosCapital).bensMoveis(id);
+    return c_.ganhosCapital->bensMoveis(id);
 }
 std::shared_ptr<const ColecaoPorNumeroItem<BemParticipacaoSocietariaGanhoCapital>>
 FachadaORVA::participacoesGanhoCapital(const IdDeclaracao& id) {
-    return exigir(c_.ganhosCapital).participacoes(id);
+    return c_.ganhosCapital->participacoes(id);
 }
 const TransportesGanhoCapital& FachadaORVA::transportesGanhoCapital(const IdDeclaracao& id) {
-    return exigir(c_.ganhosCapital).transportes(id);
+    return c_.ganhosCapital->transportes(id);
 }
 bool FachadaORVA::ganhosCapitalPreenchido(const IdDeclaracao& id) {
-    return c_.ganhosCapital && c_.ganhosCapital->preenchido(id);
+    return c_.ganhosCapital->preenchido(id);
 }
-void FachadaORVA::reiniciarGanhosCapital(const IdDeclaracao& id) { exigir(c_.ganhosCapital).reiniciar(id); }
+void FachadaORVA::reiniciarGanhosCapital(const IdDeclaracao& id) { c_.ganhosCapital->reiniciar(id); }
 void FachadaORVA::incluirGanhoCapital(const IdDeclaracao& id, std::unique_ptr<BemImovelGanhoCapital> bem) {
-    exigir(c_.ganhosCapital).incluir(id, std::move(bem));
+    c_.ganhosCapital->incluir(id, std::move(bem));
 }
 void FachadaORVA::incluirGanhoCapital(const IdDeclaracao& id, std::unique_ptr<BemMovelGanhoCapital> bem) {
-    exigir(c_.ganhosCapital).incluir(id, std::move(bem));
+    c_.ganhosCapital->incluir(id, std::move(bem));
 }
 void FachadaORVA::incluirGanhoCapital(const IdDeclaracao& id,
                                       std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> bem) {
-    exigir(c_.ganhosCapital).incluir(id, std::move(bem));
+    c_.ganhosCapital->incluir(id, std::move(bem));
 }
-void FachadaORVA::salvarGanhosCapital(const IdDeclaracao& id) { exigir(c_.ganhosCapital).salvar(id); }
+void FachadaORVA::salvarGanhosCapital(const IdDeclaracao& id) { c_.ganhosCapital->salvar(id); }
 void FachadaORVA::gravarTransportesGanhoCapital(const IdDeclaracao& id, const TransportesGanhoCapital& totais) {
-    exigir(c_.ganhosCapital).gravarTransportes(id, totais);
+    c_.ganhosCapital->gravarTransportes(id, totais);
 }
 
 // --- Monthly income from individuals and abroad -------------------------------
@@ -329,23 +318,23 @@ void FachadaORVA::alterarOrdemPagamentos(const IdDeclaracao& id, int ordem) {
 
 std::shared_ptr<ColecaoIdentificacaoAR> FachadaORVA::listarIdentificacaoAR(const IdDeclaracao& id,
                                                                            LocalAtividadeRural local) {
-    return exigir(c_.identificacaoAR).listar(id, local);
+    return c_.identificacaoAR->listar(id, local);
 }
 void FachadaORVA::incluirIdentificacaoAR(const IdDeclaracao& id, LocalAtividadeRural local,
                                          std::unique_ptr<IdentificacaoAR> item) {
-    exigir(c_.identificacaoAR).incluir(id, local, std::move(item));
+    c_.identificacaoAR->incluir(id, local, std::move(item));
 }
 void FachadaORVA::excluirIdentificacaoAR(const IdDeclaracao& id, LocalAtividadeRural local, IdentificacaoAR* item) {
-    exigir(c_.identificacaoAR).excluir(id, local, item);
+    c_.identificacaoAR->excluir(id, local, item);
 }
 void FachadaORVA::atualizarIdentificacaoAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    exigir(c_.identificacaoAR).atualizar(id, local);
+    c_.identificacaoAR->atualizar(id, local);
 }
 void FachadaORVA::salvarIdentificacaoAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    exigir(c_.identificacaoAR).salvar(id, local);
+    c_.identificacaoAR->salvar(id, local);
 }
 bool FachadaORVA::temImovelAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return c_.identificacaoAR && c_.identificacaoAR->temImovel(id, local);
+    return c_.identificacaoAR->temImovel(id, local);
 }
 
 // --- Exclusively taxed income ---------------------------------------------------
@@ -358,132 +347,131 @@ void FachadaORVA::salvarRendTribExclusiva(const IdDeclaracao& id) { c_.rendTribE
 // --- Rural activity: assets, debts, herd, receipts and expenses, results ---------
 
 std::shared_ptr<ColecaoBensAR> FachadaORVA::listarBensAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.bensAR).listar(id, local);
+    return c_.bensAR->listar(id, local);
 }
 void FachadaORVA::incluirBemAR(const IdDeclaracao& id, LocalAtividadeRural local, std::unique_ptr<BemAR> bem) {
-    exigir(c_.bensAR).incluir(id, local, std::move(bem));
+    c_.bensAR->incluir(id, local, std::move(bem));
 }
 void FachadaORVA::excluirBemAR(const IdDeclaracao& id, LocalAtividadeRural local, BemAR* bem) {
-    exigir(c_.bensAR).excluir(id, local, bem);
+    c_.bensAR->excluir(id, local, bem);
 }
 void FachadaORVA::atualizarBensAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    exigir(c_.bensAR).atualizar(id, local);
+    c_.bensAR->atualizar(id, local);
 }
 void FachadaORVA::salvarBensAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    exigir(c_.bensAR).salvar(id, local);
+    c_.bensAR->salvar(id, local);
 }
 double FachadaORVA::totalBensAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.bensAR).total(id, local);
+    return c_.bensAR->total(id, local);
 }
 
 std::shared_ptr<ColecaoDividasAR> FachadaORVA::listarDividasAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.dividasAR).listar(id, local);
+    return c_.dividasAR->listar(id, local);
 }
 void FachadaORVA::incluirDividaAR(const IdDeclaracao& id, LocalAtividadeRural local,
                                   std::unique_ptr<DividaAR> divida) {
-    exigir(c_.dividasAR).incluir(id, local, std::move(divida));
+    c_.dividasAR->incluir(id, local, std::move(divida));
 }
 void FachadaORVA::excluirDividaAR(const IdDeclaracao& id, LocalAtividadeRural local, DividaAR* divida) {
-    exigir(c_.dividasAR).excluir(id, local, divida);
+    c_.dividasAR->excluir(id, local, divida);
 }
 void FachadaORVA::atualizarDividasAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    exigir(c_.dividasAR).atualizar(id, local);
+    c_.dividasAR->atualizar(id, local);
 }
 void FachadaORVA::salvarDividasAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    exigir(c_.dividasAR).salvar(id, local);
+    c_.dividasAR->salvar(id, local);
 }
 double FachadaORVA::totalDividasARContraidaAnoAnterior(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.dividasAR).totalContraidaAnoAnterior(id, local);
+    return c_.dividasAR->totalContraidaAnoAnterior(id, local);
 }
 double FachadaORVA::totalDividasARContraidaAnoAtual(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.dividasAR).totalContraidaAnoAtual(id, local);
+    return c_.dividasAR->totalContraidaAnoAtual(id, local);
 }
 double FachadaORVA::totalDividasARPagaAnoAtual(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.dividasAR).totalPagaAnoAtual(id, local);
+    return c_.dividasAR->totalPagaAnoAtual(id, local);
 }
 
 std::shared_ptr<ColecaoRebanhoAR> FachadaORVA::rebanhoAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.rebanhoAR).especies(id, local);
+    return c_.rebanhoAR->especies(id, local);
 }
 RebanhoAR* FachadaORVA::especieRebanhoAR(const IdDeclaracao& id, LocalAtividadeRural local, int especie) {
-    return exigir(c_.rebanhoAR).especie(id, local, especie);
+    return c_.rebanhoAR->especie(id, local, especie);
 }
 void FachadaORVA::salvarRebanhoAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    exigir(c_.rebanhoAR).salvar(id, local);
+    c_.rebanhoAR->salvar(id, local);
 }
 
 std::shared_ptr<ColecaoReceitasDespesasAR> FachadaORVA::mesesReceitasDespesasAR(const IdDeclaracao& id) {
-    return exigir(c_.receitasDespesasAR).meses(id);
+    return c_.receitasDespesasAR->meses(id);
 }
 ReceitasDespesasAR* FachadaORVA::mesReceitasDespesasAR(const IdDeclaracao& id, int mes) {
-    return exigir(c_.receitasDespesasAR).mes(id, mes);
+    return c_.receitasDespesasAR->mes(id, mes);
 }
-void FachadaORVA::salvarReceitasDespesasAR(const IdDeclaracao& id) { exigir(c_.receitasDespesasAR).salvar(id); }
-double FachadaORVA::totalReceitasAR(const IdDeclaracao& id) { return exigir(c_.receitasDespesasAR).totalReceitas(id); }
-double FachadaORVA::totalDespesasAR(const IdDeclaracao& id) { return exigir(c_.receitasDespesasAR).totalDespesas(id); }
+void FachadaORVA::salvarReceitasDespesasAR(const IdDeclaracao& id) { c_.receitasDespesasAR->salvar(id); }
+double FachadaORVA::totalReceitasAR(const IdDeclaracao& id) { return c_.receitasDespesasAR->totalReceitas(id); }
+double FachadaORVA::totalDespesasAR(const IdDeclaracao& id) { return c_.receitasDespesasAR->totalDespesas(id); }
 
 std::shared_ptr<ColecaoReceitasDespesasExteriorAR> FachadaORVA::listarReceitasDespesasExteriorAR(
     const IdDeclaracao& id) {
-    return exigir(c_.receitasDespesasExteriorAR).listar(id);
+    return c_.receitasDespesasExteriorAR->listar(id);
 }
 void FachadaORVA::incluirReceitaDespesaExteriorAR(const IdDeclaracao& id,
                                                   std::unique_ptr<ReceitaDespesaExteriorAR> item) {
-    exigir(c_.receitasDespesasExteriorAR).incluir(id, std::move(item));
+    c_.receitasDespesasExteriorAR->incluir(id, std::move(item));
 }
 void FachadaORVA::excluirReceitaDespesaExteriorAR(const IdDeclaracao& id, ReceitaDespesaExteriorAR* item) {
-    exigir(c_.receitasDespesasExteriorAR).excluir(id, item);
+    c_.receitasDespesasExteriorAR->excluir(id, item);
 }
 void FachadaORVA::atualizarReceitasDespesasExteriorAR(const IdDeclaracao& id) {
-    exigir(c_.receitasDespesasExteriorAR).atualizar(id);
+    c_.receitasDespesasExteriorAR->atualizar(id);
 }
 void FachadaORVA::salvarReceitasDespesasExteriorAR(const IdDeclaracao& id) {
-    exigir(c_.receitasDespesasExteriorAR).salvar(id);
+    c_.receitasDespesasExteriorAR->salvar(id);
 }
 double FachadaORVA::totalReceitasExteriorAR(const IdDeclaracao& id) {
-    return exigir(c_.receitasDespesasExteriorAR).totalReceitas(id);
+    return c_.receitasDespesasExteriorAR->totalReceitas(id);
 }
 double FachadaORVA::totalDespesasExteriorAR(const IdDeclaracao& id) {
-    return exigir(c_.receitasDespesasExteriorAR).totalDespesas(id);
+    return c_.receitasDespesasExteriorAR->totalDespesas(id);
 }
 double FachadaORVA::totalResultadoDolarExteriorAR(const IdDeclaracao& id) {
-    return exigir(c_.receitasDespesasExteriorAR).totalResultadoDolar(id);
+    return c_.receitasDespesasExteriorAR->totalResultadoDolar(id);
 }
 
 ResultadoAR& FachadaORVA::resultadoAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.resultadoAR).recuperar(id, local);
+    return c_.resultadoAR->recuperar(id, local);
 }
 void FachadaORVA::salvarResultadoAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    exigir(c_.resultadoAR).salvar(id, local);
+    c_.resultadoAR->salvar(id, local);
 }
 double FachadaORVA::receitaBrutaAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.resultadoAR).receitaBruta(id, local);
+    return c_.resultadoAR->receitaBruta(id, local);
 }
 double FachadaORVA::despesasAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.resultadoAR).despesas(id, local);
+    return c_.resultadoAR->despesas(id, local);
 }
 double FachadaORVA::resultadoIAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.resultadoAR).resultadoI(id, local);
+    return c_.resultadoAR->resultadoI(id, local);
 }
 double FachadaORVA::resultadoAposCompensacaoAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.resultadoAR).resultadoAposCompensacao(id, local);
+    return c_.resultadoAR->resultadoAposCompensacao(id, local);
 }
 double FachadaORVA::arbitramentoAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.resultadoAR).arbitramento(id, local);
+    return c_.resultadoAR->arbitramento(id, local);
 }
 double FachadaORVA::resultadoTributavelAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.resultadoAR).resultadoTributavel(id, local);
+    return c_.resultadoAR->resultadoTributavel(id, local);
 }
 double FachadaORVA::prejuizoACompensarAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.resultadoAR).prejuizoACompensar(id, local);
+    return c_.resultadoAR->prejuizoACompensar(id, local);
 }
 double FachadaORVA::resultadoNaoTributavelAR(const IdDeclaracao& id, LocalAtividadeRural local) {
-    return exigir(c_.resultadoAR).resultadoNaoTributavel(id, local);
+    return c_.resultadoAR->resultadoNaoTributavel(id, local);
 }
 
 // --- Rural activity filled ------------------------------------------------------
 
 bool FachadaORVA::atividadeRuralPreenchida(const IdDeclaracao& id) {
-    if (!c_.resultadoAR) return false;  // no rural store yet: nothing can have been typed
     const auto& resultado = *c_.resultadoAR;
     for (const LocalAtividadeRural local : {kBrasil, kExterior}) {
         if (resultado.receitaBruta(id, local) > 0.0 || resultado.despesas(id, local) > 0.0) return true;
@@ -495,54 +483,53 @@ bool FachadaORVA::atividadeRuralPreenchida(const IdDeclaracao& id) {
 
 std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialReais>> FachadaORVA::variacaoCambialReais(
     const IdDeclaracao& id) {
-    return exigir(c_.variacaoCambial).reais(id);
+    return c_.variacaoCambial->reais(id);
 }
 std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialMEstrangeira>> FachadaORVA::variacaoCambialEstrangeiras(
     const IdDeclaracao& id) {
-    return exigir(c_.variacaoCambial).estrangeiras(id);
+    return c_.variacaoCambial->estrangeiras(id);
 }
 std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialMista>> FachadaORVA::variacaoCambialMistas(
     const IdDeclaracao& id) {
-    return exigir(c_.variacaoCambial).mistas(id);
+    return c_.variacaoCambial->mistas(id);
 }
 std::shared_ptr<const ColecaoPorNumeroItem<Especie>> FachadaORVA::variacaoCambialEspecies(const IdDeclaracao& id) {
-    return exigir(c_.variacaoCambial).especies(id);
+    return c_.variacaoCambial->especies(id);
 }
 const TransportesVariacaoCambial& FachadaORVA::transportesVariacaoCambial(const IdDeclaracao& id) {
-    return exigir(c_.variacaoCambial).transportes(id);
+    return c_.variacaoCambial->transportes(id);
 }
 bool FachadaORVA::variacaoCambialPreenchida(const IdDeclaracao& id) {
-    return c_.variacaoCambial && c_.variacaoCambial->preenchido(id);
+    return c_.variacaoCambial->preenchido(id);
 }
-void FachadaORVA::reiniciarVariacaoCambial(const IdDeclaracao& id) { exigir(c_.variacaoCambial).reiniciar(id); }
+void FachadaORVA::reiniciarVariacaoCambial(const IdDeclaracao& id) { c_.variacaoCambial->reiniciar(id); }
 void FachadaORVA::incluirVariacaoCambial(const IdDeclaracao& id, std::unique_ptr<VariacaoCambialReais> op) {
-    exigir(c_.variacaoCambial).incluir(id, std::move(op));
+    c_.variacaoCambial->incluir(id, std::move(op));
 }
 void FachadaORVA::incluirVariacaoCambial(const IdDeclaracao& id, std::unique_ptr<VariacaoCambialMEstrangeira> op) {
-    exigir(c_.variacaoCambial).incluir(id, std::move(op));
+    c_.variacaoCambial->incluir(id, std::move(op));
 }
 void FachadaORVA::incluirVariacaoCambial(const IdDeclaracao& id, std::unique_ptr<VariacaoCambialMista> op) {
-    exigir(c_.variacaoCambial).incluir(id, std::move(op));
+    c_.variacaoCambial->incluir(id, std::move(op));
 }
 void FachadaORVA::incluirVariacaoCambial(const IdDeclaracao& id, std::unique_ptr<Especie> moeda) {
-    exigir(c_.variacaoCambial).incluir(id, std::move(moeda));
+    c_.variacaoCambial->incluir(id, std::move(moeda));
 }
-void FachadaORVA::salvarVariacaoCambial(const IdDeclaracao& id) { exigir(c_.variacaoCambial).salvar(id); }
+void FachadaORVA::salvarVariacaoCambial(const IdDeclaracao& id) { c_.variacaoCambial->salvar(id); }
 void FachadaORVA::gravarTransportesVariacaoCambial(const IdDeclaracao& id, const TransportesVariacaoCambial& totais) {
-    exigir(c_.variacaoCambial).gravarTransportes(id, totais);
+    c_.variacaoCambial->gravarTransportes(id, totais);
 }
 
 // --- Rural results for the conversion --------------------------------------------
 
 bool FachadaORVA::temPrejuizoACompensarAR(const IdDeclaracao& id) {
-    return c_.resultadoAR && c_.resultadoAR->temPrejuizoACompensar(id);
+    return c_.resultadoAR->temPrejuizoACompensar(id);
 }
 void FachadaORVA::zerarPrejuizoExercicioAnteriorAR(const IdDeclaracao& id) {
-    // Without a rural store there is no loss of previous years to clear.
-    if (c_.resultadoAR) c_.resultadoAR->zerarPrejuizoExercicioAnterior(id);
+    c_.resultadoAR->zerarPrejuizoExercicioAnterior(id);
 }
 double FachadaORVA::ajusteSimulacaoSimplificadaAR(const IdDeclaracao& id) {
-    return c_.resultadoAR ? c_.resultadoAR->ajusteSimulacaoSimplificada(id) : 0.0;
+    return c_.resultadoAR->ajusteSimulacaoSimplificada(id);
 }
 
 }  // namespace orva

@@ -1,9 +1,6 @@
 #pragma once
 // The facade of the returns: each operation forwards to one controller. It owns
-// the controllers the factory built, and with them every registry. The
-// demonstratives whose store the program does not have yet come without a
-// controller: their operations then fail with a user-level error, and the
-// questions about them ("anything filled?") answer no.
+// the controllers the factory built, and with them every registry.
 #include <memory>
 
 #include "calc/ControladorResumos.hpp"
@@ -56,7 +53,7 @@ struct ControladoresORVA {
     std::unique_ptr<ControladorRendTribExclusiva> rendTribExclusiva;
     std::unique_ptr<ControladorInventariante> inventariante;
     std::unique_ptr<ControladorResumos> resumos;
-    // Supplementary demonstratives: absent while their store is not there.
+    // Supplementary demonstratives.
     std::unique_ptr<ControladorRendaVariavel> rendaVariavel;
     std::unique_ptr<ControladorGanhosCapital> ganhosCapital;
     std::unique_ptr<ControladorVariacaoCambial> variacaoCambial;

@@ -8,8 +8,10 @@
 
 #include "AmbienteFachada.hpp"
 #include "core/Excecoes.hpp"
+#include "demonstratives/ReceitasDespesasAR.hpp"
 #include "model/ColecaoDependentes.hpp"
 #include "model/Dependente.hpp"
+#include "model/RendIsentosNaoTributaveis.hpp"
 #include "model/RendTribExclusiva.hpp"
 
 namespace orva::teste {
@@ -106,14 +108,22 @@ TEST_F(FachadaTest, TributacaoExclusivaLevaODecimoTerceiroDaDeclaracaoAberta) {
     EXPECT_DOUBLE_EQ(registro->totalTributacaoExclusiva(), 2500.0);
 }
 
-TEST_F(FachadaTest, DemonstrativoSemRepositorioRecusaComMensagem) {
+TEST_F(FachadaTest, AtividadeRuralDigitadaFicaPreenchidaEPassaSuaParteIsentaAosIsentos) {
     const auto id = ambiente.novaDeclaracao();
-    IFachadaORVA& f = ambiente.fachada();
-    EXPECT_FALSE(f.rendaVariavelPreenchida(*id));
-    EXPECT_FALSE(f.ganhosCapitalPreenchido(*id));
-    EXPECT_FALSE(f.variacaoCambialPreenchida(*id));
-    EXPECT_FALSE(f.temPrejuizoACompensarAR(*id));
-    EXPECT_THROW(f.mesesRendaVariavel(*id), EErroOrva);
+    ReceitasDespesasAR* marco = ambiente.fachada().mesReceitasDespesasAR(*id, 3);
+    ASSERT_NE(marco, nullptr);
+    marco->setReceitaBrutaMensal(50000.0);
+    marco->setDespesasCusteioInvestimento(10000.0);
+    ambiente.fachada().salvarReceitasDespesasAR(*id);
+    FabricaORVA::liberar();  // the next run reads it from the store
+
+    IFachadaORVA& f = FabricaORVA::fachada();
+    EXPECT_TRUE(f.atividadeRuralPreenchida(*id));
+    // Result I of 40000.00 is taxed by the arbitration (20% of the receipts);
+    // the rest is the exempt part carried to the exempt income.
+    EXPECT_DOUBLE_EQ(f.resultadoTributavelAR(*id, LocalAtividadeRural::Brasil), 10000.0);
+    EXPECT_DOUBLE_EQ(f.rendIsentos(*id).parcelaIsentaAtividadeRural(), 30000.0);
+    EXPECT_DOUBLE_EQ(f.recuperarDeclaracao(*id).resultadoTributavelAtividadeRural(), 10000.0);
 }
 
 TEST_F(FachadaTest, ArquivoDeIntercambioRecriaADeclaracaoExcluida) {
