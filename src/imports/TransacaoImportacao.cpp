@@ -1,20 +1,66 @@
 #include "imports/TransacaoImportacao.hpp"
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/Excecoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private folder for the copy of the return, removed with it.
+class CopiaDeSeguranca {
+public:
+    CopiaDeSeguranca() {
+        std::string molde = (fs::temp_directory_path() / "orva-importacao-XXXXXX").string();
+        if (!::mkdtemp(molde.data())) throw EInOutError("Não foi possível preparar a cópia da declaração antes da importação.");
+        pasta_ = molde;
+    }
+    ~CopiaDeSeguranca() {
+        std::error_code ignorado;  // a copy left in the temporary folder harms nothing
+        fs::remove_all(pasta_, ignorado);
+    }
+    CopiaDeSeguranca(const CopiaDeSeguranca&) = delete;
+    CopiaDeSeguranca& operator=(const CopiaDeSeguranca&) = delete;
+
+    std::string arquivo() const { return (pasta_ / "declaracao.xml").string(); }
+
+private:
+    fs::path pasta_;
+};
+
+void restaurar(IFachadaORVA& fachada, const IdDeclaracao& id, const std::optional<CopiaDeSeguranca>& copia) {
+    fachada.reiniciar();
+    if (copia)
+        fachada.importarDeclaracaoXML(copia->arquivo());
+    else if (fachada.podeAbrir(id))
+        fachada.excluirDeclaracao(id);
+}
+
+}  // namespace
+
 void TransacaoImportacao::executar(IFachadaORVA& fachada, const IdDeclaracao& id,
                                    const std::function<void()>& alteracoes) {
-    const bool existia = fachada.podeAbrir(id);
+    std::optional<CopiaDeSeguranca> copia;
+    if (fachada.podeAbrir(id)) {
+        copia.emplace();
+        fachada.exportarDeclaracaoXML(id, copia->arquivo());
+    }
     try {
         alteracoes();
     } catch (...) {
         try {
-            fachada.reiniciar();
-            if (!existia && fachada.podeAbrir(id)) fachada.excluirDeclaracao(id);
+            restaurar(fachada, id, copia);
         } catch (const std::exception&) {
-            // The failure that stopped the import is the one the user must read.
+            // The failure that stopped the import is the one the user must read;
+            // a store that cannot even put the copy back reports itself next time.
         }
         throw;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // An import changes a return only as a whole: its file is read and checked
-// first, and the return is changed afterwards. Should that change fail half way
-// for a return the import itself made, the half-made return is removed, so
-// that the store is as it was before the import began.
+// first, and the return is changed afterwards; should that change fail half
+// way (the store could not write a file, an entity refused a value), the return
+// is put back as it was before the import began: the return kept then, from a
+// copy in an exchange file, or no return at all when there was none.
 #include <functional>
 
 namespace orva {
@@ -12,7 +13,7 @@ class IdDeclaracao;
 
 class TransacaoImportacao {
 public:
-    // Runs the changes; a failure is raised again after the store is put back.
+    // Runs the changes; a failure is raised again after the return is put back.
     static void executar(IFachadaORVA& fachada, const IdDeclaracao& id, const std::function<void()>& alteracoes);
 };
 
