@@ -1,0 +1,122 @@
+// orvacli importar-anterior, importar-mensalino, importar-ruralino,
+// importar-lucrino and importar-cambial: the imports of the previous exercise's
+// declaration files and of the companion programs' export files. Questions are
+// answered "no" unless --sim. A file that fails prints the program's message on
+// standard error and exits with 3; an import declined at its question prints
+// the question on standard error and exits with 4.
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ComandoCli.hpp"
+#include "DeclaracaoCli.hpp"
+#include "imports/ImportaExercicioAnterior.hpp"
+#include "imports/ImportadorGanhoCapital.hpp"
+#include "imports/ImportadorVariacaoCambial.hpp"
+#include "imports/ImportarAtividadeRural.hpp"
+#include "imports/ImportarCarneLeao.hpp"
+#include "imports/MensagensImportacao.hpp"
+
+namespace orva::cli {
+
+namespace {
+
+// Nothing failed, but the user's answer kept an import from happening.
+constexpr int kImportacaoRecusada = 4;
+
+using ImportarConfirmando = bool (*)(IFachadaORVA&, const IdDeclaracao&, const std::string&);
+
+void escreverPerguntas(const DialogosComando& dialogos) {
+    for (const std::string& texto : dialogos.textos()) std::cerr << texto << '\n';
+}
+
+// One companion program's file into the return of the CPF.
+int importarArquivo(IFachadaORVA& fachada, const std::string& cpf, const std::string& arquivo, bool sim,
+                    ImportarConfirmando importar, const char* sucesso) {
+    const auto id = identidadePorCpf(fachada, cpf);
+    const DialogosComando dialogos(sim);
+    if (!importar(fachada, *id, arquivo)) {
+        escreverPerguntas(dialogos);
+        return kImportacaoRecusada;
+    }
+    std::cout << sucesso << '\n';
+    return 0;
+}
+
+// Prints the CPF of each return made; each failure's message on standard error.
+int importarAnterior(IFachadaORVA& fachada, const std::vector<std::string>& arquivos, bool sim) {
+    const DialogosComando dialogos(sim);
+    const auto resultado = ImportaExercicioAnterior::importar(fachada, arquivos, false);
+    int codigo = 0;
+    for (const auto& arquivo : resultado.arquivos) {
+        switch (arquivo.situacao) {
+            case ImportaExercicioAnterior::Situacao::Importado:
+                std::cout << arquivo.id->cpfFormatado() << '\n';
+                break;
+            case ImportaExercicioAnterior::Situacao::Recusado:
+                std::cerr << arquivo.arquivo << ": não importado.\n";
+                if (codigo == 0) codigo = kImportacaoRecusada;
+                break;
+            case ImportaExercicioAnterior::Situacao::Falhou:
+                std::cerr << textoTerminal(arquivo.mensagem) << '\n';
+                codigo = kFalhaDeclaracao;
+                break;
+        }
+    }
+    return codigo;
+}
+
+struct Argumentos {
+    std::string cpf;
+    std::string arquivo;
+    std::vector<std::string> arquivos;
+    bool sim = false;
+};
+
+struct ComandoArquivo {
+    const char* nome;
+    const char* descricao;
+    ImportarConfirmando importar;
+    const char* sucesso;
+};
+
+constexpr ComandoArquivo kComandosArquivo[] = {
+    {"importar-mensalino", "Importa o arquivo do Carnê-leão (.le3) para os rendimentos mensais do titular",
+     &ImportarCarneLeao::importarConfirmando, mensagens_importacao::kSucessoCarneLeao},
+    {"importar-ruralino", "Importa o arquivo do livro-caixa da Atividade Rural (.ae3)",
+     &ImportarAtividadeRural::importarConfirmando, mensagens_importacao::kSucessoAtividadeRural},
+    {"importar-lucrino", "Importa o Demonstrativo de Ganhos de Capital (.ge3), que substitui o anterior",
+     &ImportadorGanhoCapital::importarConfirmando, mensagens_importacao::kSucessoDemonstrativo},
+    {"importar-cambial",
+     "Importa o Demonstrativo de Ganhos de Capital Moeda Estrangeira (.me3), que substitui o anterior",
+     &ImportadorVariacaoCambial::importarConfirmando, mensagens_importacao::kSucessoDemonstrativo},
+};
+
+const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
+    auto args = std::make_shared<Argumentos>();
+
+    auto* cmdAnterior = app.add_subcommand(
+        "importar-anterior", "Cria declarações a partir das declarações do exercício de 2003; mostra cada CPF");
+    cmdAnterior->add_option("ARQ", args->arquivos, "Arquivos .DEC, .DBK ou .F2B do exercício de 2003")->required();
+    cmdAnterior->add_flag("--sim", args->sim, "Responde \"sim\" à pergunta de substituir uma declaração existente");
+    cmdAnterior->callback([&ctx, args] {
+        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return importarAnterior(f, args->arquivos, args->sim); });
+    });
+
+    for (const ComandoArquivo& comando : kComandosArquivo) {
+        auto* cmd = app.add_subcommand(comando.nome, comando.descricao);
+        cmd->add_option("CPF", args->cpf, "CPF da declaração")->required();
+        cmd->add_option("ARQ", args->arquivo, "Arquivo exportado pelo programa")->required();
+        cmd->add_flag("--sim", args->sim, "Responde \"sim\" à pergunta de substituir os dados da ficha");
+        cmd->callback([&ctx, args, &comando] {
+            executarDeclaracao(ctx, [args, &comando](IFachadaORVA& f) {
+                return importarArquivo(f, args->cpf, args->arquivo, args->sim, comando.importar, comando.sucesso);
+            });
+        });
+    }
+}};
+
+}  // namespace
+
+}  // namespace orva::cli
