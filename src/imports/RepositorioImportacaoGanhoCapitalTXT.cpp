@@ -31,6 +31,13 @@ constexpr int kParticipacao = 3;
 
 // --- What each record carries into the demonstrative's entities ---------------
 
+// A flag of the program's pages: "S" says yes; "N" and a column left blank say no.
+template <class T, auto Get, auto Set>
+typename MapaRegistro<T>::Linha indicador(std::string_view campo) {
+    return {campo, [](const T& o, TCampoTXT& c) { c.SetBooleano(std::invoke(Get, o)); },
+            [](const TCampoTXT& c, T& o) { std::invoke(Set, o, c.GetIndicador() == kSim); }};
+}
+
 // Every item, from its own record ("60", "61", "62").
 template <class T>
 const MapaRegistro<T>& mapaItem() {
@@ -42,18 +49,18 @@ const MapaRegistro<T>& mapaItem() {
         M::template texto<&B::nomeAdquirente, &B::setNomeAdquirente>("NM_ADQUIR"),
         M::template valor<&B::custo, &B::setCusto>("VR_CUSTO"),
         M::template valor<&B::resultado1, &B::setResultado1>("VR_RESULTVISTA"),
-        M::template flag<&B::indAlienacaoPrazo, &B::setIndAlienacaoPrazo>("IN_PRAZO"),
+        indicador<T, &B::indAlienacaoPrazo, &B::setIndAlienacaoPrazo>("IN_PRAZO"),
         M::template valor<&B::ganhoCapital, &B::setGanhoCapital>("VR_GANHODECAPITAL"),
         M::template valor<&B::impostoDevido, &B::setImpostoDevido>("VR_IMPOSTODEVIDO"),
         M::template valor<&B::isento, &B::setIsento>("VR_ISENTO"),
         M::template valor<&B::exclusivo, &B::setExclusivo>("VR_EXCLUSIVO"),
         M::template valor<&B::impostoPago, &B::setImpostoPago>("VR_IMPOSTOPAGO"),
-        M::template flag<&B::indConjuntoBensBaixoVlr, &B::setIndConjuntoBensBaixoVlr>("IN_BAIXO"),
-        M::template flag<&B::indBemIsentoPeqValor, &B::setIndBemIsentoPeqValor>("IN_PEQUENOVALOR"),
-        M::template flag<&B::indFichaIdentif, &B::setIndFichaIdentif>("IN_FICHAIDENT"),
-        M::template flag<&B::indFichaApuracao, &B::setIndFichaApuracao>("IN_FICHAAPURACAO"),
-        M::template flag<&B::indFichaPrazo, &B::setIndFichaPrazo>("IN_FICHAPRAZO"),
-        M::template flag<&B::indFichaCalculo, &B::setIndFichaCalculo>("IN_FICHACALCULO"),
+        indicador<T, &B::indConjuntoBensBaixoVlr, &B::setIndConjuntoBensBaixoVlr>("IN_BAIXO"),
+        indicador<T, &B::indBemIsentoPeqValor, &B::setIndBemIsentoPeqValor>("IN_PEQUENOVALOR"),
+        indicador<T, &B::indFichaIdentif, &B::setIndFichaIdentif>("IN_FICHAIDENT"),
+        indicador<T, &B::indFichaApuracao, &B::setIndFichaApuracao>("IN_FICHAAPURACAO"),
+        indicador<T, &B::indFichaPrazo, &B::setIndFichaPrazo>("IN_FICHAPRAZO"),
+        indicador<T, &B::indFichaCalculo, &B::setIndFichaCalculo>("IN_FICHACALCULO"),
     };
     return mapa;
 }
@@ -96,16 +103,16 @@ const MapaRegistro<BemImovelGanhoCapital>& mapaImovel() {
         M::texto<&B::enderecoCEP, &B::setEnderecoCEP>("NR_CEP"),
         M::texto<&B::enderecoMunicipio, &B::setEnderecoMunicipio>("NM_MUNICIP"),
         M::texto<&B::enderecoUF, &B::setEnderecoUF>("SG_UF"),
-        M::flag<&B::indReducaoUnica, &B::setIndReducaoUnica>("IN_PERCENTUNICO"),
+        indicador<B, &B::indReducaoUnica, &B::setIndReducaoUnica>("IN_PERCENTUNICO"),
         M::valor<&B::totalReducaoDiferida, &B::setTotalReducaoDiferida>("VR_REDUCAO"),
         M::valor<&BemGanhoCapital::resultado2, &BemGanhoCapital::setResultado2>("VR_RESULTREDUZIDO"),
         M::valor<&B::resultado3, &B::setResultado3>("VR_RESULTPRAZO"),
-        M::flag<&B::indRedAmpliacaoReforma, &B::setIndRedAmpliacaoReforma>("IN_P1"),
-        M::flag<&B::indRedAquisParcelada, &B::setIndRedAquisParcelada>("IN_P2"),
-        M::flag<&B::indPropriedadeOutroImov, &B::setIndPropriedadeOutroImov>("IN_OUTRIMO"),
-        M::flag<&B::indOutraAlienacao, &B::setIndOutraAlienacao>("IN_OUTRALI"),
-        M::flag<&B::indUnicoImovel, &B::setIndUnicoImovel>("IN_UNICOIMOVEL"),
-        M::flag<&B::indFichaReducao, &B::setIndFichaReducao>("IN_FICHAREDUCAO"),
+        indicador<B, &B::indRedAmpliacaoReforma, &B::setIndRedAmpliacaoReforma>("IN_P1"),
+        indicador<B, &B::indRedAquisParcelada, &B::setIndRedAquisParcelada>("IN_P2"),
+        indicador<B, &B::indPropriedadeOutroImov, &B::setIndPropriedadeOutroImov>("IN_OUTRIMO"),
+        indicador<B, &B::indOutraAlienacao, &B::setIndOutraAlienacao>("IN_OUTRALI"),
+        indicador<B, &B::indUnicoImovel, &B::setIndUnicoImovel>("IN_UNICOIMOVEL"),
+        indicador<B, &B::indFichaReducao, &B::setIndFichaReducao>("IN_FICHAREDUCAO"),
     };
     return mapa;
 }
@@ -130,7 +137,7 @@ const MapaRegistro<BemParticipacaoSocietariaGanhoCapital>& mapaParticipacao() {
         M::texto<&B::siglaUF, &B::setSiglaUF>("SG_UF"),
         M::data<&BemGanhoCapital::dataAlienacao, &BemGanhoCapital::setDataAlienacao>("DT_ALIEN"),
         M::valor<&BemGanhoCapital::alienacao, &BemGanhoCapital::setAlienacao>("VR_ALIEN"),
-        M::flag<&B::indFichaCusto, &B::setIndFichaCusto>("IN_FICHACUSTO"),
+        indicador<B, &B::indFichaCusto, &B::setIndFichaCusto>("IN_FICHACUSTO"),
     };
     return mapa;
 }
