@@ -12,6 +12,8 @@
 
 #include "AmbienteFachada.hpp"
 #include "demonstratives/BemImovelGanhoCapital.hpp"
+#include "demonstratives/ColecaoPorNumeroItem.hpp"
+#include "demonstratives/ColecaoRendaVariavel.hpp"
 #include "demonstratives/RendaVariavel.hpp"
 #include "demonstratives/TransportesGanhoCapital.hpp"
 #include "demonstratives/TransportesVariacaoCambial.hpp"
