@@ -32,26 +32,40 @@ Cenario& cenario() {
     return c;
 }
 
+// Opening the return in a run with nothing open: the files loaded, the return
+// built and every ficha read. Making and ending the run are not timed.
 void BM_AbrirDeclaracao(benchmark::State& state) {
     Cenario& c = cenario();
-    Execucao run;
     for (auto _ : state) {
-        run.store->reiniciar();  // the next recover reads the files again
-        Declaracao& d = run.store->recuperarDeclaracao(c.id);
+        state.PauseTiming();
+        auto run = std::make_unique<Execucao>();
+        state.ResumeTiming();
+        Declaracao& d = run->store->recuperarDeclaracao(c.id);
         d.carregarTudo();
-        benchmark::DoNotOptimize(run.cadastros->bens.listar(c.id)->contar());
+        benchmark::DoNotOptimize(run->cadastros->bens.listar(c.id)->contar());
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(lerArquivo(c.dec).size()));
 }
 
+// pugixml's own parse of the same three files; freeing the documents is not timed.
 void BM_AbrirBrutoPugixml(benchmark::State& state) {
     Cenario& c = cenario();
+    const std::string gc = c.pasta.gc(c.id.identificador());
+    const std::string vc = c.pasta.vc(c.id.identificador());
     for (auto _ : state) {
-        pugi::xml_document dec, gc, vc;
-        benchmark::DoNotOptimize(dec.load_file(c.dec.c_str()));
-        benchmark::DoNotOptimize(gc.load_file(c.pasta.gc(c.id.identificador()).c_str()));
-        benchmark::DoNotOptimize(vc.load_file(c.pasta.vc(c.id.identificador()).c_str()));
+        state.PauseTiming();
+        auto documentos = std::make_unique<pugi::xml_document[]>(3);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(documentos[0].load_file(c.dec.c_str()));
+        benchmark::DoNotOptimize(documentos[1].load_file(gc.c_str()));
+        benchmark::DoNotOptimize(documentos[2].load_file(vc.c_str()));
+        state.PauseTiming();
+        documentos.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(lerArquivo(c.dec).size()));

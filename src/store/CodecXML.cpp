@@ -125,6 +125,19 @@ std::optional<int> CodecXML::lerInt(std::string_view texto) {
     return static_cast<int>(*valor);
 }
 
+std::optional<int> CodecXML::lerInt(const char* texto) {
+    // The common form, a few plain digits, read at once; anything else takes
+    // the general reading.
+    const char* p = texto;
+    const bool negativo = *p == '-';
+    if (negativo) ++p;
+    int valor = 0;
+    int quantos = 0;
+    for (; *p >= '0' && *p <= '9' && quantos < 9; ++p, ++quantos) valor = valor * 10 + (*p - '0');
+    if (*p == '\0' && quantos > 0) return negativo ? -valor : valor;
+    return lerInt(std::string_view(texto));
+}
+
 std::optional<double> CodecXML::lerReal(std::string_view texto) {
     texto = semBrancos(texto);
     if (const auto rapido = decimalCurto(texto.data(), texto.data() + texto.size())) return rapido;

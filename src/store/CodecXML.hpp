@@ -30,6 +30,7 @@ public:
     static std::optional<long long> lerInteiro(std::string_view texto);
     // An integer that also fits a field of type int.
     static std::optional<int> lerInt(std::string_view texto);
+    static std::optional<int> lerInt(const char* texto);
     static std::optional<double> lerReal(std::string_view texto);
     // The same for a zero-terminated attribute value.
     static std::optional<double> lerReal(const char* texto);
