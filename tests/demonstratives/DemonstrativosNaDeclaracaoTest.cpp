@@ -93,9 +93,10 @@ TEST_P(RuralNaDeclaracaoTest, TheRuralResultReachesTheTaxableIncome) {
     // The non-taxable part is exempt income: transported in the simplified
     // model, carried into the exempt-income ficha in the complete one.
     EXPECT_DOUBLE_EQ(d.dec->totalIsentos(), c.naoTributavel);
-    if (!completa)
+    if (!completa) {
         EXPECT_DOUBLE_EQ(dynamic_cast<const DeclaracaoSimplificada&>(*d.dec).parcelaIsentaAtividadeRural(),
                          c.naoTributavel);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
