@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/Excecoes.hpp"
 #include "core/TClasseStr.hpp"
@@ -61,14 +64,28 @@ const MapaRegistro<Contribuinte>& mapaContribuinte() {
     return mapa;
 }
 
+// An area or a share of last year's property that does not read as a number is
+// left empty: the user types it again, and the rest of the file is carried.
+template <auto Get, auto Set>
+MapaRegistro<IdentificacaoAR>::Linha medidaDoImovel(std::string_view campo) {
+    return {campo, [](const IdentificacaoAR& o, TCampoTXT& c) { c.SetDecimal(std::invoke(Get, o)); },
+            [](const TCampoTXT& c, IdentificacaoAR& o) {
+                try {
+                    std::invoke(Set, o, c.GetDecimal());
+                } catch (const EInvalido&) {
+                    std::invoke(Set, o, 0.0);  // left empty, as the import asks
+                }
+            }};
+}
+
 const MapaRegistro<IdentificacaoAR>& mapaImovelAR() {
     using M = MapaRegistro<IdentificacaoAR>;
     using I = IdentificacaoAR;
     static const M mapa = {
         M::texto<&I::nomeImovel, &I::setNomeImovel>("NM_IMOVEL"),
         M::texto<&I::localizacaoImovel, &I::setLocalizacaoImovel>("NM_LOCAL"),
-        M::valor<&I::area, &I::setArea>("QT_AREA"),
-        M::valor<&I::participacao, &I::setParticipacao>("PC_PARTIC"),
+        medidaDoImovel<&I::area, &I::setArea>("QT_AREA"),
+        medidaDoImovel<&I::participacao, &I::setParticipacao>("PC_PARTIC"),
         M::texto<&I::condicaoExploracao, &I::setCondicaoExploracao>("CD_EXPLOR"),
         M::texto<&I::numeroNRX, &I::setNumeroNRX>("NR_INCRA"),
     };
@@ -206,15 +223,27 @@ void lerAtividadeRural(const std::array<Lista, 4>& registros, DeclaracaoAnterior
     }
 }
 
+// The items read join a list of the new return, which is saved; a list the
+// file leaves empty stays as the new return made it (the store saves only a
+// list it has loaded).
+template <class Item, class Incluir, class Salvar>
+void incluirTodos(const std::vector<Item>& itens, Incluir incluir, Salvar salvar) {
+    if (itens.empty()) return;
+    for (const Item& item : itens) incluir(std::make_unique<Item>(item));
+    salvar();
+}
+
 void gravarAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id, LocalAtividadeRural local,
                           const AtividadeRuralAnterior& rural) {
-    for (const IdentificacaoAR& imovel : rural.imoveis)
-        f.incluirIdentificacaoAR(id, local, std::make_unique<IdentificacaoAR>(imovel));
-    f.salvarIdentificacaoAR(id, local);
-    for (const BemAR& bem : rural.bens) f.incluirBemAR(id, local, std::make_unique<BemAR>(bem));
-    f.salvarBensAR(id, local);
-    for (const DividaAR& divida : rural.dividas) f.incluirDividaAR(id, local, std::make_unique<DividaAR>(divida));
-    f.salvarDividasAR(id, local);
+    incluirTodos(
+        rural.imoveis, [&](auto imovel) { f.incluirIdentificacaoAR(id, local, std::move(imovel)); },
+        [&] { f.salvarIdentificacaoAR(id, local); });
+    incluirTodos(
+        rural.bens, [&](auto bem) { f.incluirBemAR(id, local, std::move(bem)); }, [&] { f.salvarBensAR(id, local); });
+    incluirTodos(
+        rural.dividas, [&](auto divida) { f.incluirDividaAR(id, local, std::move(divida)); },
+        [&] { f.salvarDividasAR(id, local); });
+    if (rural.estoques.empty()) return;
     for (const AtividadeRuralAnterior::Estoque& estoque : rural.estoques)
         if (RebanhoAR* especie = f.especieRebanhoAR(id, local, estoque.especie))
             especie->setValor(CampoRebanho::EstoqueInicial, estoque.quantidade);
@@ -232,17 +261,20 @@ void gravar(IFachadaORVA& f, IdDeclaracao& id, const DeclaracaoAnterior& d) {
         f.conjuge(id).setCpf(*d.cpfConjuge);
         f.salvarConjuge(id);
     }
-    for (const Bem& bem : d.bens) f.incluirBem(id, std::make_unique<Bem>(bem));
-    f.salvarBens(id);
-    for (const Divida& divida : d.dividas) f.incluirDivida(id, std::make_unique<Divida>(divida));
-    f.salvarDividas(id);
-    for (const Dependente& lido : d.dependentes) {
-        auto dependente = f.novoDependente(id);
-        dependente->setNome(lido.nome());
-        dependente->setDataNascimento(lido.dataNascimento());
-        f.incluirDependente(id, std::move(dependente));
-    }
-    f.salvarDependentes(id);
+    incluirTodos(
+        d.bens, [&](auto bem) { f.incluirBem(id, std::move(bem)); }, [&] { f.salvarBens(id); });
+    incluirTodos(
+        d.dividas, [&](auto divida) { f.incluirDivida(id, std::move(divida)); }, [&] { f.salvarDividas(id); });
+    // Each dependent is made by the return, which numbers its key.
+    incluirTodos(
+        d.dependentes,
+        [&](auto lido) {
+            auto dependente = f.novoDependente(id);
+            dependente->setNome(lido->nome());
+            dependente->setDataNascimento(lido->dataNascimento());
+            f.incluirDependente(id, std::move(dependente));
+        },
+        [&] { f.salvarDependentes(id); });
     for (const LocalAtividadeRural local : LugarAtividadeRural::kLugares)
         gravarAtividadeRural(f, id, local, d.rural[static_cast<std::size_t>(local)]);
     f.salvarDeclaracao(id);

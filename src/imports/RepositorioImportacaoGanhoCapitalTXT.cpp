@@ -304,8 +304,6 @@ std::string RepositorioImportacaoGanhoCapitalTXT::checagem(std::string_view text
     return checagemBytes(Cp1252::deUtf8(texto));
 }
 
-    int peso = 1;
-
 void RepositorioImportacaoGanhoCapitalTXT::conferir(const IdDeclaracao& id) const {
     const std::vector<std::string>& linhas = documento_.linhas();
     if (linhas.empty() || !linhas.front().starts_with(kSistema)) throw EInvalido(msg::kNaoLucrino);
