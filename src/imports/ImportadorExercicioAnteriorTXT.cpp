@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,28 +63,14 @@ const MapaRegistro<Contribuinte>& mapaContribuinte() {
     return mapa;
 }
 
-// An area or a share of last year's property that does not read as a number is
-// left empty: the user types it again, and the rest of the file is carried.
-template <auto Get, auto Set>
-MapaRegistro<IdentificacaoAR>::Linha medidaDoImovel(std::string_view campo) {
-    return {campo, [](const IdentificacaoAR& o, TCampoTXT& c) { c.SetDecimal(std::invoke(Get, o)); },
-            [](const TCampoTXT& c, IdentificacaoAR& o) {
-                try {
-                    std::invoke(Set, o, c.GetDecimal());
-                } catch (const EInvalido&) {
-                    std::invoke(Set, o, 0.0);  // left empty, as the import asks
-                }
-            }};
-}
-
 const MapaRegistro<IdentificacaoAR>& mapaImovelAR() {
     using M = MapaRegistro<IdentificacaoAR>;
     using I = IdentificacaoAR;
     static const M mapa = {
         M::texto<&I::nomeImovel, &I::setNomeImovel>("NM_IMOVEL"),
         M::texto<&I::localizacaoImovel, &I::setLocalizacaoImovel>("NM_LOCAL"),
-        medidaDoImovel<&I::area, &I::setArea>("QT_AREA"),
-        medidaDoImovel<&I::participacao, &I::setParticipacao>("PC_PARTIC"),
+        M::valor<&I::area, &I::setArea>("QT_AREA"),
+        M::valor<&I::participacao, &I::setParticipacao>("PC_PARTIC"),
         M::texto<&I::condicaoExploracao, &I::setCondicaoExploracao>("CD_EXPLOR"),
         M::texto<&I::numeroNRX, &I::setNumeroNRX>("NR_INCRA"),
     };

@@ -1,6 +1,8 @@
 // A new return started from the previous exercise's declaration file.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "AmbienteImportacao.hpp"
 #include "ArquivosTeste.hpp"
 #include "demonstratives/ColecaoBensAR.hpp"
@@ -19,15 +21,28 @@ using Situacao = ImportaExercicioAnterior::Situacao;
 
 std::string a(const std::string& tipo, Campos campos) { return linhaAnterior(tipo, kCpf, campos); }
 
+// Last year's identification: an address in Brazil, or abroad when the state is "EX".
+std::string identificacao(const std::string& natureza, const std::string& uf = "DF") {
+    return a("16", {{"IDENT_NM_NOME", std::string("FULANO DE TAL")}, {"NM_LOGRA", std::string("RUA DAS FLORES")},
+                    {"NR_NUMERO", std::string("10")}, {"NM_BAIRRO", std::string("CENTRO")},
+                    {"NR_CEP", std::string("70000000")}, {"NM_MUNICIP", std::string("BRASILIA")},
+                    {"SG_UF", uf}, {"CD_EX", std::string("249")}, {"NM_EMAIL", std::string("fulano@exemplo.com")},
+                    {"NR_DDD_TELEFONE", std::string("61")}, {"NR_TELEFONE", std::string("33334444")},
+                    {"DT_NASCIM", std::string("01011960")}, {"CD_NATUR", natureza}, {"NR_BANCO", std::string("001")}});
+}
+
+// A rural property whose area is not a number: letters in its column.
+std::string imovelComAreaIlegivel() {
+    std::string linha = a("50", {{"IN_EXTERIOR", std::string("0")}, {"NM_IMOVEL", std::string("SITIO")},
+                                 {"PC_PARTIC", 100.0}, {"CD_ATIV", 11LL}});
+    linha.replace(137, 10, "DEZ HECTAR");  // QT_AREA, columns 138-147
+    return linha;
+}
+
 // Last year's records, the header apart.
-std::vector<std::string> registros(const std::string& natureza = "11") {
+std::vector<std::string> registros(const std::string& natureza = "11", const std::string& uf = "DF") {
     return {
-        a("16", {{"IDENT_NM_NOME", std::string("FULANO DE TAL")}, {"NM_LOGRA", std::string("RUA DAS FLORES")},
-                 {"NR_NUMERO", std::string("10")}, {"NM_BAIRRO", std::string("CENTRO")},
-                 {"NR_CEP", std::string("70000000")}, {"NM_MUNICIP", std::string("BRASILIA")},
-                 {"SG_UF", std::string("DF")}, {"NM_EMAIL", std::string("fulano@exemplo.com")},
-                 {"NR_DDD_TELEFONE", std::string("61")}, {"NR_TELEFONE", std::string("33334444")},
-                 {"DT_NASCIM", std::string("01011960")}, {"CD_NATUR", natureza}, {"NR_BANCO", std::string("001")}}),
+        identificacao(natureza, uf),
         a("29", {{"NR_CONJ", std::string("98765432100")}}),
         a("27", {{"CD_BEM", 11LL}, {"TX_BEM", std::string("CASA VENDIDA")}, {"VR_ATUAL", 0.0}}),
         a("27", {{"CD_BEM", 41LL}, {"TX_BEM", std::string("POUPANCA")}, {"VR_ATUAL", 0.01}}),
@@ -46,6 +61,8 @@ std::vector<std::string> registros(const std::string& natureza = "11") {
         a("54", {{"IN_EXTERIOR", std::string("0")}, {"CD_BEMAR", 1LL}, {"TX_BEM", std::string("TRATOR")}}),
         a("55", {{"IN_EXTERIOR", 0LL}, {"TX_DIVIDA", std::string("PAGA")}, {"VR_DIVATU", 100.0},
                  {"VR_DIVPAG", 100.0}}),
+        a("55", {{"IN_EXTERIOR", 0LL}, {"TX_DIVIDA", std::string("PAGA A MAIS")}, {"VR_DIVATU", 100.0},
+                 {"VR_DIVPAG", 150.0}}),
         a("55", {{"IN_EXTERIOR", 0LL}, {"TX_DIVIDA", std::string("EM ABERTO")}, {"VR_DIVATU", 200.0},
                  {"VR_DIVPAG", 50.0}}),
         a("53", {{"IN_EXTERIOR", 0LL}, {"CD_ESPEC", 1LL}, {"QT_INIC", 10.0}, {"QT_ESTFINAL", 25.0}}),
@@ -108,10 +125,11 @@ TEST_F(ExercicioAnteriorTest, ANovaDeclaracaoLevaOQueOArquivoTransporta) {
     const auto imoveis = f.listarIdentificacaoAR(*id, LocalAtividadeRural::Brasil);
     ASSERT_EQ(imoveis->contar(), 1);
     EXPECT_EQ(imoveis->primeiro()->nomeImovel(), "FAZENDA");
-    EXPECT_EQ(imoveis->primeiro()->area(), 100.5);
+    EXPECT_EQ(imoveis->primeiro()->area(), 100.5);  // read, not computed
+    EXPECT_EQ(imoveis->primeiro()->participacao(), 50.0);
     EXPECT_EQ(f.listarIdentificacaoAR(*id, LocalAtividadeRural::Exterior)->primeiro()->nomeImovel(), "ESTANCIA");
     EXPECT_EQ(f.listarBensAR(*id, LocalAtividadeRural::Brasil)->contar(), 1);
-    // The debt paid off last year stays behind.
+    // The debts paid off last year, exactly or beyond their balance, stay behind.
     const auto dividasAR = f.listarDividasAR(*id, LocalAtividadeRural::Brasil);
     ASSERT_EQ(dividasAR->contar(), 1);
     EXPECT_EQ(dividasAR->primeiro()->discriminacao(), "EM ABERTO");
@@ -152,7 +170,7 @@ TEST_F(ExercicioAnteriorTest, DeclaracaoExistenteSoESubstituidaDepoisDaPergunta)
 
 TEST_F(ExercicioAnteriorTest, CabecalhoConferidoSalvoNoArquivoF2B) {
     // A header sealed under another file's name.
-    const std::vector<std::string> linhas = comHeader("99999999999-ORVA-2003-2002-ORIGI.DBK", registros("61"));
+    const std::vector<std::string> linhas = comHeader("99999999999-ORVA-2003-2002-ORIGI.DBK", registros("61", "EX"));
     const auto recusado = importar({arquivoAnterior(linhas)});
     ASSERT_EQ(recusado.arquivos[0].situacao, Situacao::Falhou);
     EXPECT_EQ(recusado.arquivos[0].mensagem,
@@ -163,8 +181,48 @@ TEST_F(ExercicioAnteriorTest, CabecalhoConferidoSalvoNoArquivoF2B) {
     const auto importado = importar({arquivoAnterior(linhas, "12345678909-ORVA-2003-2002-ORIGI.f2b")});
     ASSERT_EQ(importado.arquivos[0].situacao, Situacao::Importado) << importado.arquivos[0].mensagem;
     FabricaORVA::liberar();
-    // Last year's nature of occupation "61" is not carried.
-    EXPECT_EQ(fachada().contribuinte(*fachada().localizarIdDeclaracao(kCpf)).naturezaOcupacao().codigo, "");
+    // Last year's nature of occupation "61" is not carried; the state "EX"
+    // places the address abroad, with its foreign city.
+    const Contribuinte& c = fachada().contribuinte(*fachada().localizarIdDeclaracao(kCpf));
+    EXPECT_EQ(c.naturezaOcupacao().codigo, "");
+    EXPECT_TRUE(c.endereco().noExterior());
+    EXPECT_EQ(c.endereco().codigoExterior(), "249");
+    EXPECT_EQ(c.endereco().uf().codigo, "");
+}
+
+struct CasoDanificado {
+    const char* caso;
+    std::vector<std::string> linhas;
+    std::string mensagem;  // between "Erro: " and the file's name
+};
+
+TEST_F(ExercicioAnteriorTest, ArquivoDanificadoDaSuaMensagemENaoCriaDeclaracao) {
+    std::vector<std::string> areaIlegivel = comHeader(kNome, registros());
+    areaIlegivel.push_back(imovelComAreaIlegivel());
+    std::vector<std::string> curta = comHeader(kNome, registros());
+    curta[2].pop_back();  // the spouse's record
+    std::vector<std::string> outroSistema = registros();
+    outroSistema.insert(outroSistema.begin(), headerAnterior(kCpf, kNome, true, "ORVB"));
+    const CasoDanificado casos[] = {
+        {"outro sistema", outroSistema,
+         "Arquivo não é declaração ORVA.\rOperação cancelada."},
+        {"linha curta", curta, "Tamanho da linha (" + std::to_string(curta[2].size()) +
+                                   ") diferente do tamanho do registro 29 (" + std::to_string(curta[2].size() + 1) +
+                                   ")."},
+        // The record engine refuses the line whole: nothing of the file is carried.
+        {"área ilegível", areaIlegivel, "Erro na atribuicao de \"DEZ HECTAR\" ao campo QT_AREA"},
+    };
+    for (const CasoDanificado& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string caminho = arquivoAnterior(c.linhas);
+        const auto resultado = importar({caminho});
+        ASSERT_EQ(resultado.arquivos.size(), 1u);
+        EXPECT_EQ(resultado.arquivos[0].situacao, Situacao::Falhou);
+        EXPECT_EQ(resultado.arquivos[0].mensagem,
+                  "Erro: " + c.mensagem + " na importação da declaração do arquivo " + caminho + ".");
+        EXPECT_FALSE(resultado.aberta);
+        EXPECT_FALSE(fachada().podeAbrir(IdDeclaracao(kCpf)));
+    }
 }
 
 TEST_F(ExercicioAnteriorTest, DoisArquivosSoMostramOResumoENaoAbremNada) {
@@ -187,6 +245,11 @@ TEST_F(ExercicioAnteriorTest, OrvacliMostraOCpfDeCadaDeclaracaoOuAMensagem) {
     EXPECT_EQ(saida.saida, "123.456.789-09\n");
     EXPECT_EQ(saida.erros, "Erro: Tamanho da linha (37) diferente do tamanho do registro OR (248). na importação da "
                            "declaração do arquivo " + ruim + ".\n");
+    // The two dependents carried reach the computation of the complete model.
+    const SaidaCli calculo = orvacli("calcular 12345678909 --json");
+    ASSERT_EQ(calculo.codigo, 0) << calculo.erros;
+    EXPECT_DOUBLE_EQ(nlohmann::json::parse(calculo.saida)["VR_DEPEN"].get<double>(), 2 * 1272.00);
+
     EXPECT_EQ(orvacli("importar-anterior '" + bom + "'").codigo, 4);
     EXPECT_EQ(orvacli("importar-anterior --sim '" + bom + "'").codigo, 0);
 }
