@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,18 +56,24 @@ private:
 };
 
 // The facade the previous exercise's reader looks codes up in: the shipped
-// tables, over an empty data folder of its own.
+// tables, over an empty data folder of its own, removed when the run ends.
 IFachadaORVA& fachadaDeTabelas() {
-    static const bool iniciada = [] {
-        std::string modelo = (std::filesystem::temp_directory_path() / "orva-leituras-XXXXXX").string();
-        const std::string pasta = ::mkdtemp(modelo.data());
-        TIni::iniciar(pasta);
-        TIni::instancia().sobreporDirDados(pasta + "/Dados");
-        TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/");
-        TMsgErro::instalar(std::make_shared<ServicoMensagensRoteirizado>(false));
-        return true;
-    }();
-    (void)iniciada;
+    static const struct PastaDaLeitura {
+        PastaDaLeitura() {
+            std::string modelo = (std::filesystem::temp_directory_path() / "orva-leituras-XXXXXX").string();
+            if (!::mkdtemp(modelo.data())) throw std::runtime_error("sem pasta temporária para as leituras");
+            pasta = modelo;
+            TIni::iniciar(pasta);
+            TIni::instancia().sobreporDirDados(pasta + "/Dados");
+            TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/");
+            TMsgErro::instalar(std::make_shared<ServicoMensagensRoteirizado>(false));
+        }
+        ~PastaDaLeitura() {
+            std::error_code ignorado;  // a temporary folder left behind harms nothing
+            std::filesystem::remove_all(pasta, ignorado);
+        }
+        std::string pasta;
+    } leitura;
     return FabricaORVA::fachada();
 }
 
