@@ -7,13 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "AmbienteFachada.hpp"
+#include "calc/Conversao.hpp"
+#include "calc/FachadaConversao.hpp"
+#include "ExecucaoOrvacli.hpp"
+#include "IntercambioDemonstrativos.hpp"
 #include "demonstratives/BemImovelGanhoCapital.hpp"
 #include "demonstratives/ColecaoPorNumeroItem.hpp"
 #include "demonstratives/ColecaoRendaVariavel.hpp"
+#include "demonstratives/ReceitasDespesasAR.hpp"
+#include "demonstratives/ResultadoAR.hpp"
 #include "demonstratives/RendaVariavel.hpp"
 #include "demonstratives/TransportesGanhoCapital.hpp"
 #include "demonstratives/TransportesVariacaoCambial.hpp"
@@ -25,44 +31,6 @@ namespace orva::teste {
 namespace {
 
 constexpr const char* kOutroCpf = "11144477735";
-
-// An exchange file as another installation of the program would write it. In
-// Brazil, receipts of 100000.00 against expenses of 60000.00 give a result of
-// 40000.00, taxed by the arbitration (20% of the receipts, 20000.00) and whose
-// other 20000.00 are not taxable; abroad a result of US$ 1000.00 gives 2888.40,
-// all taxable. The variable income has January's common gains of 10000.00, its
-// tax paid of 1500.00 and withholding of 100.00: 8400.00 of net gains. The
-// income from a company is 30000.00 with 1000.00 withheld and a 13th salary of
-// 2500.00.
-std::string arquivoIntercambio(const std::string& cpf, bool completa) {
-    const std::string ns = " xmlns=\"http://www.nrx.gov.br/declaracao\"";
-    return R"(<?xml version="1.0" encoding="UTF-8"?>
-<REPOSITORIOS>
-<Declaracao)" + ns + R"(>
-<DadosDeclaracao DeclaracaoConjunta="N" MudancaEndereco="N" NumeroQuotas="1" NumeroReciboDeclaracaoAnterior=""><InformacoesBancarias/></DadosDeclaracao>
-<IdDeclaracao IDDeclaracao=")" + cpf + R"(" CPF=")" + cpf + R"(" Nome="FULANO DE TAL" Gerada="false" Retificadora="N" Completa=")" +
-           (completa ? "true" : "false") + R"(" Recibo=""/>
-<RendsPJ><Titular><RendPJ CGCCPF="11222333000181" NomeFontePagadora="EMPRESA LTDA" RedimentoPJ="30000" ImpostoRetidoFonte="1000" DecimoTerceiro="2500" PrevidenciaOficial="0" EhDependente="false" CpfBeneficiario=""/></Titular><Dependente/></RendsPJ>
-<RendaVariaveis><RendaVariavel Mes="1" IRFonteDayTradeMes="100" IRFonteDayTradeAnteriorJaneiro="0" ImpostoPago="1500" ResultNegAteMesAnteriorOpComuns="0" ResultNegAteMesAnteriorOpDayTrade="0"><GCComuns MercVistaAcoes="10000"/><GCDayTrade/></RendaVariavel></RendaVariaveis>
-<ATIVIDADERURAL_BRASIL><RDsAR><RDAR Mes="1" ReceitaBrutaMensal="100000" DespesaCusteioInvestimento="60000"/></RDsAR><ResultadoAR Pais="Brasil"/></ATIVIDADERURAL_BRASIL>
-<ATIVIDADERURAL_EXTERIOR><RDsAR><RDAR CodigoPais="249" ReceitaBrutaTotal="5000" DespesaCusteioInvestimento="4000" ResultadoDolar="1000"/></RDsAR></ATIVIDADERURAL_EXTERIOR>
-</Declaracao>
-<GanhosCapital)" + ns + R"(>
-<BensImoveis><Bem EnderecoUF="DF" IndUnicoImovel="true" DescricaoBem="Casa" NumeroItem="1" Isento="5000"/></BensImoveis>
-<TransportesGCap TotalExclusivo="3000" TotalPequenoValor="400" TotalUnicoImovel="5000" TotalReducao="600" TotalImpostoPago="450"/>
-</GanhosCapital>
-<VariacaoCambial)" + ns + R"(>
-<MISTAS><Variacao NumeroItem="1"><ApuracaoReal Aquisicao="1000" GanhoCapital1="300"/><ApuracaoEstrangeira Aquisicao="500" CotacaoVista="2,8884"/></Variacao></MISTAS>
-<TransportesVC IsentoBens="700" ImpostoBens="120" ExclusivoBens="800" ImpostoEspecie="135" ExclusivoEspecie="900"/>
-</VariacaoCambial>
-</REPOSITORIOS>
-)";
-}
-
-std::string lerArquivo(const std::string& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct Caso {
     const char* nome;
@@ -158,6 +126,104 @@ TEST_P(DemonstrativosFachadaTest, TheDemonstrativesCrossTheExchangeFileAgainUnch
 
 INSTANTIATE_TEST_SUITE_P(Modelos, DemonstrativosFachadaTest, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// --- The rural rules of the conversion between the models, on the stored return ---
+
+constexpr auto kBrasil = LocalAtividadeRural::Brasil;
+constexpr auto kExterior = LocalAtividadeRural::Exterior;
+
+// A complete return with 30000.00 from a company (1000.00 withheld) and, in
+// Brazil, receipts of 100000.00, the expenses given and the losses of previous
+// years given for each place.
+std::unique_ptr<IdDeclaracao> completaComAtividadeRural(const AmbienteFachada& ambiente, double despesas,
+                                                        double prejuizoBrasil, double prejuizoExterior) {
+    auto id = ambiente.novaDeclaracao(kCpf, true);
+    ambiente.incluirRendPJ(*id, 30000.00, 1000.00);
+    IFachadaORVA& f = ambiente.fachada();
+    ReceitasDespesasAR* janeiro = f.mesReceitasDespesasAR(*id, 1);
+    janeiro->setReceitaBrutaMensal(100000.00);
+    janeiro->setDespesasCusteioInvestimento(despesas);
+    f.salvarReceitasDespesasAR(*id);
+    f.resultadoAR(*id, kBrasil).setPrejuizoExercicioAnterior(prejuizoBrasil);
+    f.salvarResultadoAR(*id, kBrasil);
+    f.resultadoAR(*id, kExterior).setPrejuizoExercicioAnterior(prejuizoExterior);
+    f.salvarResultadoAR(*id, kExterior);
+    return id;
+}
+
+// The simulated simplified model gives back the losses of previous years when
+// the arbitration (20% of the receipts) is at least the result after them: the
+// loss then bought nothing in the complete model.
+TEST(ConversaoRuralTest, SimulationAddsThePreviousLossesBackWhenTheArbitrationIsNotSmaller) {
+    const struct {
+        const char* caso;
+        double despesas;
+        double prejuizoBrasil;
+        double saldoSimulado;
+        double saldoAtual;
+    } casos[] = {
+        // result 10000.00 - 5000.00 below the arbitration: 35000.00 + 5000.00 simulated, base 32000.00
+        {"arbitramento maior que o resultado compensado", 90000.00, 5000.00, -2723.10, -3548.10},
+        // result 40000.00 - 5000.00 taxed by the arbitration of 20000.00: nothing given back, base 40600.00
+        {"arbitramento menor que o resultado compensado", 60000.00, 5000.00, -5088.10, -7673.10},
+        // no loss to give back: 40000.00 simulated, base 32000.00
+        {"sem prejuízo anterior", 90000.00, 0.00, -2723.10, -4923.10},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const AmbienteFachada ambiente;
+        const auto id = completaComAtividadeRural(ambiente, c.despesas, c.prejuizoBrasil, 0.00);
+        FachadaConversao conversao(ambiente.fachada());
+        EXPECT_DOUBLE_EQ(Conversao::saldoSimulado(conversao, id.get()), c.saldoSimulado);
+        EXPECT_DOUBLE_EQ(Conversao::saldoAtual(conversao, id.get()), c.saldoAtual);
+    }
+}
+
+// A complete return with a rural loss to compensate asks before it becomes
+// simplified; converted, it keeps no loss of previous years in either place.
+TEST(ConversaoRuralTest, ALossToCompensateIsAskedAboutAndDroppedWhenConverted) {
+    const std::string pergunta =
+        "Não poderá optar pela Declaração Simplificada o contribuinte que obteve prejuízo em anos anteriores ou "
+        "no próprio ano-calendário de 2003 e deseja compensá-lo nesta declaração ou em anos posteriores.";
+    const struct {
+        const char* caso;
+        std::vector<BotaoMsg> respostas;
+        bool convertida;
+        const char* ultimaMensagem;
+    } casos[] = {
+        {"quer compensar o prejuízo", {BotaoMsg::Sim}, false,
+         "Não foi feita a conversão para a Simplificada porque se deseja compensar o prejuízo da atividade rural "
+         "com o resultado positivo do ano-calendário de 2003 ou em anos posteriores."},
+        {"abre mão do prejuízo", {BotaoMsg::Nao, BotaoMsg::Ok}, true,
+         "Os dados da Declaração Completa foram transferidos para a Declaração Simplificada."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const AmbienteFachada ambiente;
+        auto id = completaComAtividadeRural(ambiente, 90000.00, 5000.00, 700.00);
+        ambiente.mensagens().limpar();
+        for (const BotaoMsg r : c.respostas) ambiente.mensagens().enfileirar(r);
+        {
+            FachadaConversao conversao(ambiente.fachada());
+            if (Conversao::podeConverter(conversao, id.get())) Conversao::converter(conversao, id.get());
+        }
+        const auto textos = ambiente.mensagens().textos();
+        ASSERT_GE(textos.size(), 2u);
+        EXPECT_THAT(textos.front(), ::testing::StartsWith(pergunta));
+        EXPECT_EQ(textos.back(), c.ultimaMensagem);
+
+        FabricaORVA::liberar();  // the stored return, read afresh
+        IFachadaORVA& f = ambiente.fachada();
+        const auto guardada = f.localizarIdDeclaracao(kCpf);
+        ASSERT_NE(guardada, nullptr);
+        EXPECT_EQ(guardada->completa(), !c.convertida);
+        EXPECT_DOUBLE_EQ(f.resultadoAR(*guardada, kBrasil).prejuizoExercicioAnterior(), c.convertida ? 0.00 : 5000.00);
+        EXPECT_DOUBLE_EQ(f.resultadoAR(*guardada, kExterior).prejuizoExercicioAnterior(), c.convertida ? 0.00 : 700.00);
+        // Without the loss of previous years Brazil's 10000.00 is taxed whole.
+        EXPECT_DOUBLE_EQ(f.recuperarDeclaracao(*guardada).resultadoTributavelAtividadeRural(),
+                         c.convertida ? 10000.00 : 5000.00);
+    }
+}
 
 }  // namespace
 }  // namespace orva::teste

@@ -4,16 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "AmbienteFachada.hpp"
+#include "ExecucaoOrvacli.hpp"
 #include "core/Excecoes.hpp"
 #include "core/Validador.hpp"
 #include "model/Contribuinte.hpp"
@@ -23,19 +21,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-
-struct Execucao {
-    int codigo;
-    std::string saida;
-    std::string erros;
-};
-
-std::string ler(const std::string& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
-    std::ostringstream texto;
-    texto << in.rdbuf();
-    return texto.str();
-}
 
 // A voter title that passes its check: the two check digits are found by trying them all.
 std::string tituloValido() {
@@ -53,17 +38,9 @@ std::string tituloValido() {
 
 class OrvacliTest : public ::testing::Test {
 protected:
-    // Runs orvacli in the case's folder; the model of this process is ended
-    // first, so that the two never hold the same return open.
+    // Runs orvacli in the case's folder, over its data folder.
     Execucao orvacli(const std::string& argumentos) {
-        FabricaORVA::liberar();
-        const std::string saida = ambiente.raiz() + "/saida.txt";
-        const std::string erros = ambiente.raiz() + "/erros.txt";
-        const std::string comando = "cd '" + ambiente.raiz() + "' && '" ORVA_BIN_DIR "/orvacli' --dados '" +
-                                    ambiente.dados() + "' --tabelas '" + kTabelas + "' " + argumentos + " >'" +
-                                    saida + "' 2>'" + erros + "'";
-        const int estado = std::system(comando.c_str());
-        return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, ler(saida), ler(erros)};
+        return executarOrvacli(ambiente.raiz(), ambiente.dados(), argumentos);
     }
 
     nlohmann::json calcularJson(const std::string& cpf = kCpf) {
