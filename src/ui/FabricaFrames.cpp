@@ -3,7 +3,10 @@
 #include <map>
 #include <string>
 
+#include "ui/TFMContribuinte.hpp"
+#include "ui/TFmInformacoesObrigatorias.hpp"
 #include "ui/TFrameIndisponivel.hpp"
+#include "ui/TfmBens.hpp"
 
 namespace orva {
 
@@ -16,7 +19,12 @@ struct FrameDaFicha {
 
 // The fichas whose frames the program has, by ficha.
 const std::map<Ficha, FrameDaFicha>& framesProprios() {
-    static const std::map<Ficha, FrameDaFicha> frames = {};
+    static const std::map<Ficha, FrameDaFicha> frames = {
+        {Ficha::Identificacao, {"TFMContribuinte", [] { return std::make_unique<TFMContribuinte>(); }}},
+        {Ficha::OutrasInformacoes,
+         {"TFmInformacoesObrigatorias", [] { return std::make_unique<TFmInformacoesObrigatorias>(); }}},
+        {Ficha::Bens, {"TfmBens", [] { return std::make_unique<TfmBens>(); }}},
+    };
     return frames;
 }
 

@@ -123,6 +123,14 @@ void TFrameGenerico::desativar() {
     hide();
 }
 
+void TFrameGenerico::registrarCampo(const QString& rotulo, QWidget* controle) { campos_[rotulo] = controle; }
+
+void TFrameGenerico::focarCampoPendente(const Pendencia& pendencia) {
+    const auto it = campos_.find(QString::fromStdString(pendencia.campo()));
+    if (it == campos_.end() || !it->second) campoPendenteDesconhecido();
+    setPrimeiroControle(it->second);
+}
+
 void TFrameGenerico::campoPendenteDesconhecido() const {
     throw EErroOrva("O campo pendente especificado não foi tratado pela ficha: " + nome_.toStdString());
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -79,12 +80,19 @@ protected:
     explicit TFrameGenerico(const QString& nome, QWidget* pai = nullptr);
     // The facade, obtained at every activation.
     IFachadaORVA& fachada() const { return *fachada_; }
+    // The control of a field under the label that the entity's checks give the
+    // field in its pending issues.
+    void registrarCampo(const QString& rotulo, QWidget* controle);
+    // The control of the issue's field becomes the first control; a label the
+    // ficha does not know raises the unknown-field failure.
+    void focarCampoPendente(const Pendencia& pendencia);
 
 private:
     void colocarEm(QWidget* pai);
     void focarPrimeiroControle(bool registrar);
 
     QPointer<QWidget> primeiroControle_;
+    std::map<QString, QPointer<QWidget>> campos_;
     QString nome_;
     bool saiu_ = false;
     bool modificado_ = false;

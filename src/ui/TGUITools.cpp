@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -12,6 +16,9 @@
 #include <QTreeWidget>
 #include <map>
 
+#include "core/Excecoes.hpp"
+#include "core/Formatador.hpp"
+#include "core/TMsgErro.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "tables/ColecaoRepresentacao.hpp"
@@ -204,6 +211,59 @@ Celula TGUITools::moverCelula(QTableWidget& grade, DirecaoCelula direcao, int pr
     const Celula proxima = proximaCelula(grade, direcao, primeiraLinha, primeiraColuna);
     grade.setCurrentCell(proxima.linha, proxima.coluna);
     return proxima;
+}
+
+void TGUITools::mostrarFalha(const std::exception& falha) {
+    if (dynamic_cast<const EAvisoOrva*>(&falha)) {
+        TMsgErro::mostrarAviso("%s", std::string(falha.what()));
+    } else {
+        TMsgErro::mostrarErro("%s", std::string(falha.what()));
+    }
+}
+
+bool TGUITools::aplicar(const std::function<void()>& acao) {
+    try {
+        acao();
+        return true;
+    } catch (const Exception& falha) {
+        // The program's own failures are the field's message; anything else
+        // (the store failing) goes on to the window's handler.
+        mostrarFalha(falha);
+        return false;
+    }
+}
+
+QString TGUITools::textoValor(double valor) { return QString::fromStdString(Formatador::formatarValor(valor)); }
+
+double TGUITools::lerValor(const QString& texto) {
+    // The cleaning leaves one amount, "0,00" for what is no amount at all.
+    return TClasseStr::arredondar(TClasseStr::lerNumero(Formatador::limparValor(texto.toStdString()), ','));
+}
+
+QLineEdit* TGUITools::criarEditValor(QWidget* pai, const QString& nomeObjeto) {
+    auto* edit = new QLineEdit(pai);  // owned by the ficha
+    edit->setObjectName(nomeObjeto);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setMaxLength(16);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), edit));
+    return edit;
+}
+
+QLabel* TGUITools::adicionarCampo(QGridLayout& grade, int linha, int coluna, const QString& rotulo,
+                                  QWidget* controle, int colunas) {
+    auto* legenda = new QLabel(rotulo, grade.parentWidget());  // owned by the ficha
+    legenda->setBuddy(controle);
+    grade.addWidget(legenda, linha, coluna);
+    grade.addWidget(controle, linha, coluna + 1, 1, colunas);
+    return legenda;
+}
+
+QString TGUITools::descricaoDoCodigo(const QComboBox& grade, const QString& codigo) {
+    const QAbstractItemModel* modelo = grade.model();
+    for (int i = 0; i < modelo->rowCount(); ++i) {
+        if (modelo->index(i, 0).data().toString() == codigo) return modelo->index(i, 1).data().toString();
+    }
+    return {};
 }
 
 }  // namespace orva

@@ -5,14 +5,20 @@
 // grids, the month names, and the keyboard walk from cell to cell.
 #include <QRect>
 #include <QString>
+#include <exception>
+#include <functional>
 
 #include "core/TClasseStr.hpp"
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
 class QPainter;
 class QPixmap;
 class QTableWidget;
 class QTreeWidget;
+class QWidget;
 
 namespace orva {
 
@@ -78,6 +84,26 @@ public:
                                 int primeiraColuna);
     // Moves the grid's current cell that way; answers the new cell.
     static Celula moverCelula(QTableWidget& grade, DirecaoCelula direcao, int primeiraLinha, int primeiraColuna);
+
+    // A field's failure, shown at once: a warning as a warning, anything else
+    // as an error. The typed text stays for the user to correct.
+    static void mostrarFalha(const std::exception& falha);
+    // Runs the storing of a field; false, after showing it, when it failed.
+    static bool aplicar(const std::function<void()>& acao);
+    // Amounts as the fichas show them ("1.234,56") and read them back, rounded;
+    // a text that does not convert reads 0.
+    static QString textoValor(double valor);
+    static double lerValor(const QString& texto);
+    // A money edit: right-aligned, and the "-" key does nothing (amounts are
+    // never typed negative).
+    static QLineEdit* criarEditValor(QWidget* pai, const QString& nomeObjeto);
+    // A field's caption at (linha, coluna) and its control beside it, spanning
+    // that many grid columns; the caption is the control's buddy.
+    static QLabel* adicionarCampo(QGridLayout& grade, int linha, int coluna, const QString& rotulo,
+                                  QWidget* controle, int colunas = 1);
+    // The description of a code in a filled drop-down grid; empty when the code
+    // is not in it.
+    static QString descricaoDoCodigo(const QComboBox& grade, const QString& codigo);
 };
 
 }  // namespace orva
