@@ -94,7 +94,9 @@ TEST_F(OrvacliTest, NovaRecusadaSaiComTresEAMensagemDoPrograma) {
         const Execucao e = orvacli(c.argumentos);
         EXPECT_EQ(e.codigo, 3) << c.argumentos;
         EXPECT_FALSE(e.erros.empty()) << c.argumentos;
-        if (c.mensagem) EXPECT_EQ(e.erros, c.mensagem) << c.argumentos;
+        if (c.mensagem) {
+            EXPECT_EQ(e.erros, c.mensagem) << c.argumentos;
+        }
         EXPECT_EQ(e.saida, "") << c.argumentos;
     }
     EXPECT_EQ(orvacli("listar").saida, "529.982.247-25\tFULANO DE TAL\tCompleta\tEm preenchimento\n");
