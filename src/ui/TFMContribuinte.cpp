@@ -488,7 +488,7 @@ void TFMContribuinte::gravar() {
         // The name belongs to the return's identity, kept with the return itself.
         Declaracao& declaracao = fachada().recuperarDeclaracao(id_);
         declaracao.id().setNome(edNome_->text().toStdString());
-        fachada().salvarDeclaracao(id_);
+        fachada().salvarDeclaracao(declaracao.id());
         nomeAlterado_ = false;
     }
     fachada().salvarContribuinte(id_);

@@ -156,12 +156,17 @@ void TFmInformacoesObrigatorias::responder(Pergunta pergunta, TresValores respos
             if (resposta == orva::kSim) edRecibo_->setFocus();
             break;
     }
-    fachada().salvarDeclaracao(id_);
+    salvar();
     setModificado(true);
 }
 
+void TFmInformacoesObrigatorias::salvar() {
+    // The return's own identity goes to the store: the rectifying answer lives there.
+    fachada().salvarDeclaracao(declaracao().id());
+}
+
 void TFmInformacoesObrigatorias::gravar() {
-    fachada().salvarDeclaracao(id_);
+    salvar();
     setModificado(false);
 }
 

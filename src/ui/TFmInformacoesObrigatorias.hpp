@@ -40,6 +40,7 @@ public:
 private:
     void responder(Pergunta pergunta, TresValores resposta);
     void mostrarRecibo(bool mostrar);
+    void salvar();
     Declaracao& declaracao();
 
     IdDeclaracao id_;

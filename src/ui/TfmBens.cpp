@@ -211,7 +211,11 @@ void TfmBens::criarControles() {
     connect(btRepetir_, &QPushButton::clicked, this, [this] { repetir(); });
     connect(rbPorNumero_, &QRadioButton::clicked, this, [this] { ordemEscolhida(kOrdemDocumento); });
     connect(rbPorCodigo_, &QRadioButton::clicked, this, [this] { ordemEscolhida(kOrdemCodigo); });
-    connect(edProcuraNumero_, &QLineEdit::returnPressed, this, [this] { procurarNumero(); });
+    connect(edProcuraNumero_, &QLineEdit::editingFinished, this, [this] {
+        if (!edProcuraNumero_->isModified()) return;
+        edProcuraNumero_->setModified(false);
+        procurarNumero();
+    });
     connect(cbProcuraCodigo_, &QComboBox::activated, this, [this] { procurarCodigo(); });
 }
 
