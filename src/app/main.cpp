@@ -2,18 +2,22 @@
 // records the start-up directory before anything else; the main window runs
 // until it is closed.
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 #include <filesystem>
 
 #include "core/GravacaoAtomica.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "model/IFachadaORVA.hpp"
 #include "ui/AplicacaoORVA.hpp"
+#include "ui/DialogosPrincipalQt.hpp"
 #include "ui/InstanciaUnica.hpp"
 #include "ui/ServicoMensagensQt.hpp"
 #include "ui/TFMPrincipal.hpp"
@@ -39,6 +43,47 @@ void agendarFotografia(orva::TFMPrincipal& janela) {
     });
 }
 
+// For bench/bench_inicio.sh: with ORVA_MEDIR_INICIO set, the program ends as
+// soon as its window has been painted; with ORVA_MEDIR_ABERTURA set to a CPF,
+// it then opens that return and prints the milliseconds until its first ficha
+// has been painted.
+class MedicaoInicio : public QObject {
+public:
+    explicit MedicaoInicio(orva::TFMPrincipal& janela) : janela_(janela) { janela.installEventFilter(this); }
+
+    static bool pedida() { return qEnvironmentVariableIsSet("ORVA_MEDIR_INICIO"); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && !pintada_) {
+            pintada_ = true;
+            QTimer::singleShot(0, &janela_, [this] { medirAbertura(); });
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    void medirAbertura() {
+        const QString cpf = qEnvironmentVariable("ORVA_MEDIR_ABERTURA");
+        if (!cpf.isEmpty()) {
+            const auto id = orva::FabricaORVA::fachada().localizarIdDeclaracao(cpf.toStdString());
+            if (id) {
+                QElapsedTimer relogio;
+                relogio.start();
+                janela_.abrirDeclaracao(*id);
+                janela_.repaint();  // the first ficha painted, not only built
+                std::printf("abertura_ms=%.1f\n", static_cast<double>(relogio.nsecsElapsed()) / 1e6);
+            } else {
+                std::printf("abertura_ms=ausente\n");
+            }
+        }
+        QCoreApplication::exit(0);
+    }
+
+    orva::TFMPrincipal& janela_;
+    bool pintada_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,11 +100,15 @@ int main(int argc, char** argv) {
 
     int codigo = 0;
     try {
-        orva::TFMPrincipal janela;
+        // Nobody is there to close the welcome window in a photograph or a measurement.
+        const bool semPlateia = MedicaoInicio::pedida() || qEnvironmentVariableIsSet("ORVA_SCREENSHOT");
+        orva::TFMPrincipal janela(std::make_unique<orva::DialogosPrincipalQt>(!semPlateia));
         QObject::connect(&instancia, &orva::InstanciaUnica::ativacaoPedida, &janela,
                          [&janela] { janela.ativarJanela(); });
         janela.show();
         agendarFotografia(janela);
+        std::unique_ptr<MedicaoInicio> medicao;
+        if (MedicaoInicio::pedida()) medicao = std::make_unique<MedicaoInicio>(janela);
         codigo = aplicacao.exec();
     } catch (const std::exception& e) {
         // The returns could not be reached at all (the data folder or the

@@ -19,6 +19,9 @@ public:
 
     virtual ~DialogosPrincipal() = default;
 
+    // The main window, owner of the dialogs; told once it exists.
+    void setJanela(TFMPrincipal* janela) { janela_ = janela; }
+
     // The welcome window, shown when the main window is made.
     virtual void boasVindas() {}
     // The identity of the new return, or none when the user gave up.
@@ -49,6 +52,8 @@ public:
 
 protected:
     static void avisarIndisponivel();
+
+    TFMPrincipal* janela_ = nullptr;
 };
 
 }  // namespace orva

@@ -142,6 +142,7 @@ TFMPrincipal::TFMPrincipal(std::unique_ptr<DialogosPrincipal> dialogos, QWidget*
     setObjectName(QStringLiteral("FMPrincipal"));
     AplicacaoORVA::instalarTratador([this](std::exception_ptr e) { tratarExcecao(e); });
     AplicacaoORVA::aplicarConvencoesRegionais();
+    dialogos_->setJanela(this);
 
     // The welcome window is a courtesy: whatever goes wrong with it is dropped
     // and the program starts all the same.

@@ -1,0 +1,37 @@
+#pragma once
+// The program's help: one window that shows the page of a topic, an HTML file
+// named after the topic's number in the "ajuda" folder beside the program
+// ("ajuda/501.html" is the contents). A topic without a page shows the contents
+// with a line saying so.
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace orva {
+
+class TfmAjuda : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kConteudo = 501;
+
+    // Shows the topic in the one help window, made on first use.
+    static TfmAjuda& mostrar(int topico);
+    // The folder of the pages; by default "ajuda" in the program's folder.
+    static QString pasta();
+    static void setPasta(const QString& pasta);
+    // The open window, or none.
+    static TfmAjuda* janela();
+
+    void exibirTopico(int topico);
+    int topico() const { return topico_; }
+    QTextBrowser* navegador() const { return navegador_; }
+
+private:
+    TfmAjuda();
+
+    QTextBrowser* navegador_ = nullptr;
+    int topico_ = 0;
+};
+
+}  // namespace orva

@@ -1,0 +1,81 @@
+#pragma once
+// "Gravaçao de Declaração": the delivery file of one return, written into the
+// "GRAVADAS" folder of the program or onto a removable volume. Before writing:
+// a volume must be writable and empty, a return written before is asked about,
+// an original return gets the offer of the simplified model, the refund account
+// or the number of quotas is settled, and the pending issues are checked:
+// errors refuse, warnings are asked. Every refusal comes before anything is
+// written.
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/IdDeclaracao.hpp"
+
+class QButtonGroup;
+class QPushButton;
+
+namespace orva {
+
+class TfrListaIdDeclaracoes;
+
+// Where the delivery file may go.
+struct DestinoGravacao {
+    QString rotulo;
+    std::string pasta;
+    bool removivel = false;  // a volume that must be writable and empty
+};
+
+class TfmGravarDeclaracao : public QDialog {
+    Q_OBJECT
+public:
+    using AbrirPendencias = std::function<void(const IdDeclaracao&)>;
+
+    static constexpr const char* kTitulo = "Gravaçao de Declaração";
+    static constexpr const char* kVolumeProtegido =
+        "A unidade selecionada está vazia ou o disquete protegido contra gravação.";
+    static constexpr const char* kVolumeComArquivos =
+        "O disquete contém arquivos ou não está formatado. Utilize um disquete formatado e vazio para gravar a "
+        "declaração.";
+    static constexpr const char* kErrosImpedem =
+        "A declaração não será gravada por existirem erros impeditivos. Deseja abrir a lista de pendências para "
+        "verificação?";
+    static constexpr const char* kConcluida = "Gravação concluída com sucesso";
+    static constexpr const char* kComoEntregar =
+        "Para entregar a declaração, utilize a opção \"Transmitir via internet\" ou compareça com o "
+        "disquete-declaração a um Banco autorizado. Na entrega, o recibo será gravado no disco rígido ou no disquete";
+
+    // The destinations: the program's "GRAVADAS" folder, then every removable
+    // volume mounted for the user, in name order.
+    static std::vector<DestinoGravacao> destinosDisponiveis();
+
+    TfmGravarDeclaracao(AbrirPendencias abrirPendencias, std::vector<DestinoGravacao> destinos,
+                        QWidget* pai = nullptr);
+    static void executar(QWidget* pai, AbrirPendencias abrirPendencias);
+
+    TfrListaIdDeclaracoes* lista() const { return lista_; }
+    QPushButton* botaoGravar() const { return gravar_; }
+    QButtonGroup* grupoDestinos() const { return grupoDestinos_; }
+    // The full name of the file written last, or empty.
+    const std::string& arquivoGravado() const { return arquivoGravado_; }
+
+    // "&Gravar": true when the file was written.
+    bool gravar();
+
+private:
+    void aoSelecionar();
+    const DestinoGravacao& destino() const;
+    bool volumeAceito(const DestinoGravacao& destino) const;
+    bool passarPendencias(const IdDeclaracao& id);
+
+    AbrirPendencias abrirPendencias_;
+    std::vector<DestinoGravacao> destinos_;
+    TfrListaIdDeclaracoes* lista_ = nullptr;
+    QButtonGroup* grupoDestinos_ = nullptr;
+    QPushButton* gravar_ = nullptr;
+    std::string arquivoGravado_;
+};
+
+}  // namespace orva

@@ -1,0 +1,307 @@
+// The dialogs behind the main window's commands: a new return made through
+// them, the duplicate CPF, the list of returns in the order the preferences
+// keep, and the writing of the delivery file with its gate on pending issues.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <map>
+#include <unistd.h>
+
+#include "AmbienteUi.hpp"
+#include "DeclaracaoPreenchidaTXT.hpp"
+#include "core/Formatador.hpp"
+#include "ui/AplicacaoORVA.hpp"
+#include "ui/DialogosPrincipalQt.hpp"
+#include "ui/TFMPrincipal.hpp"
+#include "ui/TFrameGenerico.hpp"
+#include "ui/TfmGravarDeclaracao.hpp"
+#include "ui/TfmNovaDeclaracao.hpp"
+#include "ui/TfrListaIdDeclaracoes.hpp"
+
+using namespace orva;
+
+namespace {
+
+constexpr char kDuplicado[] =
+    "Já existe Declaração para este CPF.\rUtilize a opção Abrir no Menu Declaração ou corrija o CPF.";
+
+QAbstractButton* botaoComTexto(QWidget& janela, const QString& texto) {
+    for (QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
+        if (b->text() == texto) return b;
+    }
+    return nullptr;
+}
+
+// Answers every modal window whose title it knows by pressing the button of
+// that title, for as long as it lives; records the titles met.
+class RespostasModais {
+public:
+    explicit RespostasModais(std::map<QString, QString> respostas) : respostas_(std::move(respostas)) {
+        relogio_.setInterval(10);
+        QObject::connect(&relogio_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            const auto it = respostas_.find(modal->windowTitle());
+            if (it == respostas_.end()) return;
+            if (QAbstractButton* b = botaoComTexto(*modal, it->second); b && b->isEnabled()) {
+                vistos << modal->windowTitle();
+                b->click();
+            }
+        });
+        relogio_.start();
+    }
+    QStringList vistos;
+
+private:
+    std::map<QString, QString> respostas_;
+    QTimer relogio_;
+};
+
+// The window tests' folder, with the shipped reference tables.
+struct Ambiente : teste_ui::AmbienteUi {
+    Ambiente() { TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/"); }
+};
+
+QStringList cpfsDaLista(const TfrListaIdDeclaracoes& lista) {
+    QStringList r;
+    for (const IdDeclaracao* id : lista.linhas()) r << QString::fromStdString(id->cpf());
+    return r;
+}
+
+}  // namespace
+
+class TesteDialogos : public QObject {
+    Q_OBJECT
+private slots:
+    void novaDeclaracaoPelosDialogos();
+    void cpfDuplicadoAvisaENaoCria();
+    void ordemDaLista();
+    void gravacaoRecusadaPorErros();
+    void gravacaoComAvisos_data();
+    void gravacaoComAvisos();
+    void unidadeRemovivel_data();
+    void unidadeRemovivel();
+};
+
+void TesteDialogos::novaDeclaracaoPelosDialogos() {
+    Ambiente ambiente;
+    auto janela = std::make_unique<TFMPrincipal>(std::make_unique<DialogosPrincipalQt>(false));
+    janela->show();
+    ambiente.mensagens->limpar();
+    // "&Não" to the import of the previous exercise; then the two dialogs.
+    ambiente.mensagens->enfileirar(BotaoMsg::Nao);
+    RespostasModais modelo(std::map<QString, QString>{{QStringLiteral("ORVA 2004"), QStringLiteral("Declaração &Simplificada")}});
+    teste_ui::quandoModal([](QWidget& dialogo) {
+        QTest::keyClicks(dialogo.findChild<QLineEdit*>(QStringLiteral("edCPF")), QStringLiteral("11144477735"));
+        dialogo.findChild<QLineEdit*>(QStringLiteral("edNome"))->setText(QStringLiteral("JOANA DE ALMEIDA"));
+        dialogo.findChild<QPushButton*>(QStringLiteral("btOK"))->click();
+    });
+    janela->acao(QStringLiteral("acNova"))->trigger();
+
+    QCOMPARE(modelo.vistos, QStringList{QStringLiteral("ORVA 2004")});
+    QVERIFY(janela->declaracaoAberta());
+    QCOMPARE(janela->windowTitle(), QStringLiteral("ORVA 2004 - 111.444.777-35 - JOANA DE ALMEIDA"));
+    QCOMPARE(janela->arvore()->topLevelItem(0)->text(0), QStringLiteral("Declaração Simplificada"));
+    QCOMPARE(ambiente.mensagens->registro().front().titulo, std::string(TfmNovaDeclaracao::kTituloImportacao));
+    const auto guardada = FabricaORVA::fachada().localizarIdDeclaracao("11144477735");
+    QVERIFY(guardada);
+    QVERIFY(!guardada->completa());
+    QCOMPARE(guardada->nome(), std::string("JOANA DE ALMEIDA"));
+    janela.reset();
+    TFrameGenerico::destruirTodas();
+}
+
+void TesteDialogos::cpfDuplicadoAvisaENaoCria() {
+    Ambiente ambiente;
+    ambiente.novaDeclaracao(true, "11144477735", "MARIA DA SILVA");
+    std::vector<std::string> tratadas;
+    AplicacaoORVA::instalarTratador([&tratadas](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& erro) {
+            tratadas.emplace_back(erro.what());
+        }
+    });
+
+    TfmNovaDeclaracao dialogo;
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+    dialogo.campoCpf()->setFocus();
+    QTest::keyClicks(dialogo.campoCpf(), QStringLiteral("11144477735"));
+    ambiente.mensagens->limpar();
+    // Leaving the CPF towards the name: a warning, and the focus back on the CPF.
+    dialogo.campoNome()->setFocus();
+    QCOMPARE(ambiente.mensagens->registro().size(), std::size_t{1});
+    QCOMPARE(ambiente.mensagens->registro()[0].tipo, TipoMensagem::Aviso);
+    QCOMPARE(ambiente.mensagens->registro()[0].texto, std::string(kDuplicado));
+    QCOMPARE(QApplication::focusWidget(), dialogo.campoCpf());
+
+    // "&OK" does not make it either.
+    dialogo.campoNome()->setText(QStringLiteral("OUTRA PESSOA"));
+    dialogo.botaoOk()->click();
+    QVERIFY(dialogo.isVisible());
+    QVERIFY(!dialogo.resultado());
+    QCOMPARE(tratadas, std::vector<std::string>{kDuplicado});
+    QCOMPARE(FabricaORVA::fachada().listarIdDeclaracoes()->contar(), 1);
+    QCOMPARE(FabricaORVA::fachada().localizarIdDeclaracao("11144477735")->nome(), std::string("MARIA DA SILVA"));
+    AplicacaoORVA::instalarTratador({});
+}
+
+void TesteDialogos::ordemDaLista() {
+    Ambiente ambiente;
+    ambiente.novaDeclaracao(true, "11144477735", "carlos souza");
+    ambiente.novaDeclaracao(false, "52998224725", "Ana Lima");
+    ambiente.novaDeclaracao(true, "39053344705", "BEATRIZ COSTA");
+    const TIni& ini = TIni::instancia();
+    ini.setOrdenarPorCpf(true);
+    ini.setOrdenarDescendente(true);
+
+    TfrListaIdDeclaracoes lista;
+    lista.preencher();
+    // CPF descending from the preferences.
+    QCOMPARE(cpfsDaLista(lista), (QStringList{"52998224725", "39053344705", "11144477735"}));
+    // The CPF heading again: ascending. The name heading: by name, ascending, letter case aside.
+    const int cliqueCpf = TfrListaIdDeclaracoes::kColunaCpf;
+    lista.clicarCabecalho(cliqueCpf);
+    QCOMPARE(cpfsDaLista(lista), (QStringList{"11144477735", "39053344705", "52998224725"}));
+    QVERIFY(!ini.ordenarDescendente());
+    lista.clicarCabecalho(TfrListaIdDeclaracoes::kColunaNome);
+    QCOMPARE(cpfsDaLista(lista), (QStringList{"52998224725", "39053344705", "11144477735"}));
+    QVERIFY(!ini.ordenarPorCpf());
+    // The receipt's heading sorts by name too: the same key, so the direction turns.
+    lista.clicarCabecalho(TfrListaIdDeclaracoes::kColunaRecibo);
+    QCOMPARE(cpfsDaLista(lista), (QStringList{"11144477735", "39053344705", "52998224725"}));
+    QVERIFY(ini.ordenarDescendente());
+
+    // A new list starts as the last one was left.
+    TfrListaIdDeclaracoes outra;
+    outra.preencher();
+    QCOMPARE(cpfsDaLista(outra), cpfsDaLista(lista));
+}
+
+namespace {
+
+constexpr char kCpfPronto[] = "12345678909";
+constexpr char kArquivoEntrega[] = "12345678909-ORVA-2004-2003-ORIGI.DEC";
+
+struct Gravacao {
+    explicit Gravacao(bool preenchida) {
+        auto id = teste::novaDeclaracao(FabricaORVA::fachada(), kCpfPronto, "JOSE DA CONCEICAO AVILA", true);
+        if (preenchida) teste::preencherDeclaracao(FabricaORVA::fachada(), *id, {.texto = Formatador::normalizarNome});
+        FabricaORVA::fachada().reiniciar();
+        // Questions answered "no" unless a test queues another answer.
+        mensagens = std::make_shared<ServicoMensagensRoteirizado>(false);
+        TMsgErro::instalar(mensagens);
+        pasta = QDir(ambiente.pasta.path()).filePath(QStringLiteral("GRAVADAS")).toStdString();
+        dialogo = std::make_unique<TfmGravarDeclaracao>(
+            [this](const IdDeclaracao& id) { pendenciasAbertas << QString::fromStdString(id.cpf()); },
+            std::vector<DestinoGravacao>{{QStringLiteral("Pasta do programa"), pasta, false}});
+        dialogo->show();
+        dialogo->lista()->lista()->setCurrentItem(dialogo->lista()->lista()->topLevelItem(0));
+    }
+    bool gravado() const { return QFile::exists(QDir(QString::fromStdString(pasta)).filePath(kArquivoEntrega)); }
+
+    Ambiente ambiente;
+    std::shared_ptr<ServicoMensagensRoteirizado> mensagens;
+    std::string pasta;
+    QStringList pendenciasAbertas;
+    std::unique_ptr<TfmGravarDeclaracao> dialogo;
+};
+
+}  // namespace
+
+void TesteDialogos::gravacaoRecusadaPorErros() {
+    // A new return leaves the questions of "Outras Informações Obrigatórias" unanswered: errors.
+    Gravacao g(false);
+    QVERIFY(g.dialogo->botaoGravar()->isEnabled());
+    QVERIFY(!g.dialogo->gravar());
+    QVERIFY(!g.gravado());
+    QCOMPARE(g.mensagens->textos().back(), std::string(TfmGravarDeclaracao::kErrosImpedem));
+    QVERIFY(g.pendenciasAbertas.isEmpty());
+    QVERIFY(g.dialogo->isVisible());
+    // "Yes" opens the list and closes the dialog; still nothing written.
+    g.mensagens->enfileirar(BotaoMsg::Sim);
+    QVERIFY(!g.dialogo->gravar());
+    QVERIFY(!g.gravado());
+    QCOMPARE(g.pendenciasAbertas, QStringList{kCpfPronto});
+    QVERIFY(!g.dialogo->isVisible());
+}
+
+void TesteDialogos::gravacaoComAvisos_data() {
+    QTest::addColumn<QString>("resposta");
+    QTest::addColumn<bool>("gravado");
+    QTest::addColumn<bool>("listaAberta");
+    QTest::newRow("gravar") << QStringLiteral("&Gravar") << true << false;
+    QTest::newRow("corrigir") << QStringLiteral("&Corrigir") << false << true;
+    QTest::newRow("cancelar") << QStringLiteral("&Cancelar") << false << false;
+}
+
+void TesteDialogos::gravacaoComAvisos() {
+    QFETCH(QString, resposta);
+    QFETCH(bool, gravado);
+    QFETCH(bool, listaAberta);
+    Gravacao g(true);
+    RespostasModais respostas(std::map<QString, QString>{{QStringLiteral("Quotas do Imposto a Pagar"), QStringLiteral("&OK")},
+                               {QStringLiteral("Dados da Restituição"), QStringLiteral("&OK")},
+                               {QStringLiteral("Gravação da Declaração"), resposta}});
+    QCOMPARE(g.dialogo->gravar(), gravado);
+    QVERIFY(respostas.vistos.contains(QStringLiteral("Gravação da Declaração")));
+    QCOMPARE(g.gravado(), gravado);
+    QCOMPARE(!g.pendenciasAbertas.isEmpty(), listaAberta);
+    const auto id = FabricaORVA::fachada().localizarIdDeclaracao(kCpfPronto);
+    QCOMPARE(id->gerada(), gravado);
+    if (!gravado) return;
+    const auto textos = g.mensagens->textos();
+    const std::string aviso = "A declaração será gravada na pasta " + g.pasta;
+    QVERIFY(std::any_of(textos.begin(), textos.end(), [&aviso](const std::string& t) { return t.starts_with(aviso); }));
+    QVERIFY(QString::fromStdString(textos.back()).startsWith(QStringLiteral("Gravação concluída com sucesso. ")));
+    // Written before: asked again, and "no" writes nothing more.
+    const auto antes = g.mensagens->registro().size();
+    QVERIFY(!g.dialogo->gravar());
+    QCOMPARE(g.mensagens->textos()[antes], std::string("Esta declaração já foi gravada. Deseja gravar novamente?"));
+}
+
+void TesteDialogos::unidadeRemovivel_data() {
+    QTest::addColumn<bool>("comArquivo");
+    QTest::addColumn<bool>("protegida");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("protegida") << false << true << QString::fromUtf8(TfmGravarDeclaracao::kVolumeProtegido);
+    QTest::newRow("com arquivos") << true << false << QString::fromUtf8(TfmGravarDeclaracao::kVolumeComArquivos);
+}
+
+void TesteDialogos::unidadeRemovivel() {
+    QFETCH(bool, comArquivo);
+    QFETCH(bool, protegida);
+    QFETCH(QString, mensagem);
+    // The superuser writes through any permission.
+    if (protegida && geteuid() == 0) QSKIP("a pasta protegida não protege do superusuário");
+    Ambiente ambiente;
+    ambiente.novaDeclaracao(true);
+    QTemporaryDir volume;
+    if (comArquivo) {
+        QFile arquivo(QDir(volume.path()).filePath(QStringLiteral("foto.jpg")));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    }
+    if (protegida) QFile::setPermissions(volume.path(), QFile::ReadOwner | QFile::ExeOwner);
+    TfmGravarDeclaracao dialogo({}, {{QStringLiteral("Unidade removível"), volume.path().toStdString(), true}});
+    dialogo.lista()->lista()->setCurrentItem(dialogo.lista()->lista()->topLevelItem(0));
+    ambiente.mensagens->limpar();
+    QVERIFY(!dialogo.gravar());
+    // The volume is refused first: nothing else is asked.
+    QCOMPARE(ambiente.mensagens->textos(), std::vector<std::string>{mensagem.toStdString()});
+    QFile::setPermissions(volume.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(QDir(volume.path()).entryList(QDir::Files).size(), comArquivo ? 1 : 0);
+}
+
+int main(int argc, char** argv) {
+    AplicacaoORVA aplicacao(argc, argv);
+    TesteDialogos teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "TesteDialogos.moc"
