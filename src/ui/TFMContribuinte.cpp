@@ -103,6 +103,14 @@ void TFMContribuinte::criarControles() {
     lbOcupacao_->setObjectName(QStringLiteral("lbOcupacaoPrincipal"));
     edCpfConjuge_ = criarEdit(QStringLiteral("edCpfConjuge"), 14);
     edCpfConjuge_->setInputMask(QStringLiteral("000.000.000-00;_"));
+    // The masked identifiers are never cut: each edit is as wide as its mask.
+    const auto larguraDe = [this](QLineEdit* edit, const QString& modelo) {
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(modelo) + 16);
+    };
+    larguraDe(edCpf_, QStringLiteral("000.000.000-00"));
+    larguraDe(edCpfConjuge_, QStringLiteral("000.000.000-00"));
+    larguraDe(edNascimento_, QStringLiteral("00/00/0000"));
+    larguraDe(edTitulo_, QStringLiteral("0000000000000"));
     for (QLabel* descricao : {lbNatureza_, lbOcupacao_}) {
         descricao->setWordWrap(true);
         descricao->setMinimumWidth(200);
@@ -111,13 +119,14 @@ void TFMContribuinte::criarControles() {
     TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("Nome"), edNome_, 5);
     TGUITools::adicionarCampo(*g, 1, 0, QStringLiteral("CPF"), edCpf_);
     TGUITools::adicionarCampo(*g, 1, 2, QStringLiteral("Data de Nascimento"), edNascimento_);
-    TGUITools::adicionarCampo(*g, 1, 4, QStringLiteral("Título Eleitoral"), edTitulo_);
+
     TGUITools::adicionarCampo(*g, 2, 0, QStringLiteral("Natureza da Ocupação"), cbNatureza_);
     g->addWidget(lbNatureza_, 2, 2, 1, 4);
     TGUITools::adicionarCampo(*g, 3, 0, QStringLiteral("Ocupação Principal"),
                               comBotao(quadroContribuinte, edOcupacao_, btOcupacao_));
     g->addWidget(lbOcupacao_, 3, 2, 1, 4);
     TGUITools::adicionarCampo(*g, 4, 0, QStringLiteral("CPF do Cônjuge"), edCpfConjuge_);
+    TGUITools::adicionarCampo(*g, 4, 2, QStringLiteral("Título Eleitoral"), edTitulo_);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(5, 1);
@@ -147,6 +156,7 @@ void TFMContribuinte::criarControles() {
     cbUf_->setObjectName(QStringLiteral("cbUf"));
     cbUf_->setEditable(true);
     edCep_ = criarEdit(QStringLiteral("edCep"), 9);
+    edCep_->setMinimumWidth(edCep_->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
     cbPais_ = new QComboBox(quadroEndereco);
     cbPais_->setObjectName(QStringLiteral("cbPais"));
     cbPais_->setEditable(true);

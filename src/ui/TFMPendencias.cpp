@@ -17,8 +17,9 @@ namespace orva {
 
 namespace {
 
-// The lines of the list: 18 pixels high, the message after its icon.
+// The lines of the list: the message after its icon, at least 18 pixels high.
 constexpr int kAlturaLinha = 18;
+constexpr int kLarguraMinima = 240;
 constexpr int kPapelPendencia = Qt::UserRole;
 
 QPointer<TFMPendencias>& unica() {
@@ -82,7 +83,11 @@ TFMPendencias::TFMPendencias(TFMPrincipal& janela) : QWidget(&janela, Qt::Window
     lista_->setMouseTracking(true);
     lista_->setSelectionMode(QAbstractItemView::NoSelection);
     lista_->setIconSize(QSize(16, 16));
-    lista_->setWordWrap(false);
+    lista_->setStyleSheet(QStringLiteral("QListWidget::item { min-height: %1px; }").arg(kAlturaLinha));
+    // A long message wraps rather than being cut, the side panel being narrow.
+    lista_->setWordWrap(true);
+    lista_->setResizeMode(QListView::Adjust);
+    lista_->setMinimumWidth(kLarguraMinima);
     QPalette branca = lista_->palette();
     branca.setColor(QPalette::Base, Qt::white);
     lista_->setPalette(branca);
@@ -149,7 +154,7 @@ void TFMPendencias::mostrarLista() {
     const QIcon iconeAviso = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const LinhaPendencia& linha : ServicoVerificacao::linhas(pendencias_)) {
         auto* item = new QListWidgetItem(QString::fromStdString(linha.texto), lista_);  // owned by the list
-        item->setSizeHint(QSize(0, kAlturaLinha));
+        item->setToolTip(item->text());
         if (linha.cabecalho) {
             QFont negrito = item->font();
             negrito.setBold(true);

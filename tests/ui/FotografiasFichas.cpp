@@ -1,0 +1,143 @@
+// Photographs of the fichas of the taxpayer's identification, of the other
+// mandatory information and of the assets inside the main window, and of the
+// pending-issue list in its window and in the window's panel, for a person to
+// look at: run by scripts/screenshots.sh on a virtual 1024x768 screen, with a
+// store of returns of its own. Usage: FotografiasFichas <folder>
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+
+#include "AmbienteUi.hpp"
+#include "core/Data.hpp"
+#include "core/GravacaoAtomica.hpp"
+#include "model/Bem.hpp"
+#include "model/Contribuinte.hpp"
+#include "ui/AplicacaoORVA.hpp"
+#include "ui/TFMPendencias.hpp"
+#include "ui/TFMPrincipal.hpp"
+#include "ui/TFrameGenerico.hpp"
+
+using namespace orva;
+
+namespace {
+
+QString pasta;
+
+void fotografar(const QString& nome) {
+    QTest::qWait(400);
+    const QPixmap foto = QGuiApplication::primaryScreen()->grabWindow(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    foto.save(&buffer, "PNG");
+    GravacaoAtomica::gravar(QDir(pasta).filePath(nome + ".png").toStdString(),
+                            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+class DialogosVerificacao : public DialogosPrincipal {
+public:
+    void verificarPendencias(TFMPrincipal& janela, const IdDeclaracao& id, bool naJanela) override {
+        TFMPendencias::verificar(janela, id, naJanela);
+    }
+};
+
+// A return with a taxpayer half filled in and a few assets, one of them abroad.
+void preencher(const IdDeclaracao& id) {
+    IFachadaORVA& fachada = FabricaORVA::fachada();
+    Contribuinte& c = fachada.contribuinte(id);
+    c.setDataNascimento(*Data::ler("15/03/1970"));
+    c.setNaturezaOcupacao({"11", "Empregado de empresa do setor privado, exceto de instituição financeira"});
+    Endereco& e = c.endereco();
+    e.setLogradouro("RUA DAS FLORES");
+    e.setNumero("123");
+    e.setComplemento("APTO 402");
+    e.setBairro("BOA VIAGEM");
+    e.setCidade("RECIFE");
+    e.setUf({"PE", "PERNAMBUCO"});
+    e.setCep("51020000");
+    e.setDddFone("81");
+    e.setNumeroFone("33261234");
+    e.setEmail("maria@exemplo.com.br");
+    fachada.salvarContribuinte(id);
+    struct {
+        const char* codigo;
+        const char* discriminacao;
+        int pais;
+        double anterior, atual;
+    } const bens[] = {
+        {"11", "APARTAMENTO NA RUA DAS FLORES, 123, APTO 402, RECIFE-PE, ADQUIRIDO EM 1998 DE JOSE DA SILVA", 0,
+         85000.0, 85000.0},
+        {"21", "AUTOMOVEL MARCA X, ANO 2001, PLACA KGB-1234", 0, 32000.0, 32000.0},
+        {"62", "DEPOSITO EM CONTA CORRENTE NO EXTERIOR", 249, 0.0, 0.0},
+        {"51", "SALDO EM CADERNETA DE POUPANCA NO BANCO Y, AGENCIA 0001, CONTA 12345-6", 0, 4520.33, 6210.87},
+    };
+    for (const auto& b : bens) {
+        auto bem = std::make_unique<Bem>();
+        bem->setCodigo(b.codigo);
+        bem->setDiscriminacao(b.discriminacao);
+        if (b.pais != 0) {
+            bem->setLocalizacao(Bem::kNoExterior);
+            bem->setCodigoPais(b.pais);
+        }
+        bem->setValorAnoAnterior(b.anterior);
+        bem->setValorAnoAtual(b.atual);
+        fachada.incluirBem(id, std::move(bem));
+    }
+    fachada.salvarBens(id);
+    fachada.reiniciar();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AplicacaoORVA aplicacao(argc, argv);
+    aplicacao.prepararAplicacao();
+    pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(pasta);
+
+    // The scripted messages answer every question, so that no dialog stops the photographs.
+    teste_ui::AmbienteUi ambiente;
+    TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/");
+    const IdDeclaracao id = ambiente.novaDeclaracao(true, "11144477735", "MARIA APARECIDA DOS SANTOS OLIVEIRA");
+    preencher(id);
+    {
+        TFMPrincipal janela(std::make_unique<DialogosVerificacao>());
+        janela.setGeometry(0, 0, 1024, 768);
+        janela.show();
+        (void)QTest::qWaitForWindowExposed(&janela);
+        janela.abrirDeclaracao(id);
+        janela.navegarPorTitulo("Identificação do Contribuinte");
+        fotografar("20-identificacao");
+        janela.navegarPorTitulo("Outras Informações Obrigatórias");
+        fotografar("21-outras-informacoes");
+        janela.navegarPorTitulo("Bens e Direitos");
+        fotografar("22-bens");
+        janela.frameAtual()->ultimoItem();
+        janela.frameAtual()->itemAnterior();
+        fotografar("23-bens-exterior");
+
+        janela.acao("acVerificar")->trigger();
+        if (QWidget* lista = TFMPendencias::instancia()) lista->move(200, 150);
+        fotografar("24-pendencias");
+        TFMPendencias::instancia()->close();
+
+        janela.acao("acMostrarPendencias")->trigger();
+        janela.acao("acVerificar")->trigger();
+        fotografar("25-pendencias-painel");
+        // The jump from the list: the ficha opens on the field.
+        TFMPendencias* lista = TFMPendencias::instancia();
+        for (int i = 0; i < lista->lista()->count(); ++i) {
+            if (lista->lista()->item(i)->text().startsWith(QStringLiteral("Pergunta \"Esta declaração é em conjunto\""))) {
+                lista->clicarLinha(i);
+                break;
+            }
+        }
+        fotografar("26-pendencia-clicada");
+    }
+    TFrameGenerico::destruirTodas();
+    return 0;
+}
