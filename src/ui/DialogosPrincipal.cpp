@@ -1,6 +1,7 @@
 #include "ui/DialogosPrincipal.hpp"
 
 #include "core/TMsgErro.hpp"
+#include "ui/TFMPendencias.hpp"
 
 namespace orva {
 
@@ -24,7 +25,9 @@ std::unique_ptr<IdDeclaracao> DialogosPrincipal::converterModelo(const IdDeclara
 void DialogosPrincipal::excluirDeclaracoes() { avisarIndisponivel(); }
 void DialogosPrincipal::imprimir(Impressao, const IdDeclaracao*) { avisarIndisponivel(); }
 void DialogosPrincipal::importarDeclaracaoAnterior() { avisarIndisponivel(); }
-void DialogosPrincipal::verificarPendencias(TFMPrincipal&, const IdDeclaracao&, bool) { avisarIndisponivel(); }
+void DialogosPrincipal::verificarPendencias(TFMPrincipal& janela, const IdDeclaracao& id, bool naJanela) {
+    TFMPendencias::verificar(janela, id, naJanela);
+}
 void DialogosPrincipal::gravarParaEntrega() { avisarIndisponivel(); }
 void DialogosPrincipal::transmitir() { avisarIndisponivel(); }
 void DialogosPrincipal::preencherViaAssistente(const IdDeclaracao&) { avisarIndisponivel(); }
