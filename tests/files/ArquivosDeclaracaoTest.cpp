@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ namespace orva::teste {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 constexpr char kCpf[] = "12345678909";
@@ -44,6 +46,20 @@ std::vector<std::string> linhasDe(const std::string& bytes) {
         inicio = fim == std::string::npos ? bytes.size() : fim + 2;
     }
     return linhas;
+}
+
+// The record types of the four demonstratives (variable income, rural activity in
+// Brazil and abroad, capital gains, foreign-currency gains) that a file lacks: the
+// filled return gives each of them at least one line.
+std::vector<std::string> demonstrativosAusentes(const std::vector<std::string>& linhas) {
+    static const char* const kTipos[] = {"40", "41", "50", "51", "52", "53", "54", "55", "56", "60", "61",
+                                         "62", "63", "64", "65", "66", "67", "70", "71", "72", "73", "74",
+                                         "75", "76", "77", "78"};
+    std::vector<std::string> ausentes;
+    for (const char* tipo : kTipos)
+        if (std::none_of(linhas.begin(), linhas.end(), [&](const std::string& l) { return l.starts_with(tipo); }))
+            ausentes.emplace_back(tipo);
+    return ausentes;
 }
 
 std::string juntar(const std::vector<std::string>& linhas) {
@@ -103,6 +119,7 @@ TEST_F(ArquivosDeclaracaoTest, CopiaDeSegurancaDeCadaModeloRestauradaNumaBaseVaz
         const std::vector<std::string> linhas = linhasDe(ler(copia));
         EXPECT_THAT(linhas[1], HasSubstr(Cp1252::deUtf8("José da Conceição Ávila")));
         EXPECT_EQ(linhas[0].substr(101, 10), "0000000000");
+        EXPECT_THAT(demonstrativosAusentes(linhas), IsEmpty());
         EXPECT_EQ(conferir(copia), "");
 
         const std::string restaurada = restaurarEmBaseVazia(copia, "Restaurada" + sufixo);
@@ -125,6 +142,7 @@ TEST_F(ArquivosDeclaracaoTest, DeclaracaoDeEntregaRestauradaNumaBaseVaziaIgualAO
         ASSERT_NE(layout, nullptr) << linha;
         EXPECT_EQ(static_cast<int>(linha.size()), layout->tamanho()) << linha.substr(0, 2);
     }
+    EXPECT_THAT(demonstrativosAusentes(linhas), IsEmpty());
     ASSERT_GE(linhas.size(), 4u);
     EXPECT_EQ(linhas[linhas.size() - 4].substr(0, 2), "T9");
     EXPECT_EQ(linhas[linhas.size() - 1].substr(0, 2), "R9");
@@ -143,11 +161,27 @@ TEST_F(ArquivosDeclaracaoTest, TrailerContaAsLinhasDeCadaTipoAntesDele) {
     TRegistroORVATXT trailer(1, "T9");
     trailer.LeLinha(linhas[t9]);
     EXPECT_EQ(trailer.Campo("QT_TOTAL").GetInteiro(), static_cast<long long>(t9));
-    EXPECT_EQ(trailer.Campo("QT_R27").GetInteiro(), 4);
-    EXPECT_EQ(trailer.Campo("QT_R25").GetInteiro(), 2);
-    // A simplified return has no payments: no "26" line, and its counter stays 0.
-    EXPECT_EQ(trailer.Campo("QT_R26").GetInteiro(), 0);
-    EXPECT_EQ(trailer.Campo("QT_R31").GetInteiro(), 2);
+    const struct {
+        const char* contador;
+        long long linhas;
+    } contadores[] = {
+        {"QT_R27", 4}, {"QT_R25", 2}, {"QT_R31", 2},
+        // A simplified return has no payments: no "26" line, and its counter stays 0.
+        {"QT_R26", 0},
+        // Every month of variable income; two properties in each place, each kind of
+        // herd in each place, the months in Brazil and two countries abroad.
+        {"QT_R40", 12}, {"QT_R41", 1}, {"QT_R50", 4}, {"QT_R51", 12}, {"QT_R52", 2}, {"QT_R53", 10},
+        {"QT_R54", 2}, {"QT_R55", 2}, {"QT_R56", 2},
+        // Two real-estate items, a movable one and a shareholding; two years of reduction
+        // for each real-estate item, two months of instalments for each item.
+        {"QT_R60", 2}, {"QT_R61", 1}, {"QT_R62", 1}, {"QT_R63", 4}, {"QT_R64", 4}, {"QT_R65", 2},
+        {"QT_R66", 8}, {"QT_R67", 1},
+        // Operations in reais, in foreign currency and mixed, two instalments of each
+        // computation, and the cash sold in two disposals.
+        {"QT_R70", 3}, {"QT_R71", 2}, {"QT_R72", 4}, {"QT_R73", 2}, {"QT_R74", 4}, {"QT_R75", 2},
+        {"QT_R76", 2}, {"QT_R77", 1}, {"QT_R78", 1},
+    };
+    for (const auto& c : contadores) EXPECT_EQ(trailer.Campo(c.contador).GetInteiro(), c.linhas) << c.contador;
     EXPECT_EQ(t9 + 1, linhas.size());  // a backup copy has no receipt data
 }
 

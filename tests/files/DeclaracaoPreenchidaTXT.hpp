@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Data.hpp"
-#include "core/Excecoes.hpp"
 #include "demonstratives/BemAR.hpp"
 #include "demonstratives/BemImovelGanhoCapital.hpp"
 #include "demonstratives/BemMovelGanhoCapital.hpp"
@@ -292,50 +292,57 @@ inline void preencherRendimentos(IFachadaORVA& f, const IdDeclaracao& id, const 
     d.setImpostoComplementar(12.34);
 }
 
+// Every market of every month, normal operations and day trade, each amount of its own.
 inline void preencherRendaVariavel(IFachadaORVA& f, const IdDeclaracao& id) {
+    for (int m = 1; m <= 12; ++m) {
+        RendaVariavel* mes = f.mesRendaVariavel(id, m);
+        for (const MercadoRV mercado : GanhosLiquidosPerdas::kOrdem) {
+            const double i = static_cast<double>(mercado);
+            mes->comuns().setValor(mercado, (m % 3 == 0 ? -1 : 1) * (1000.00 * m + 10 * i + 0.25));
+            mes->dayTrade().setValor(mercado, (m % 4 == 0 ? 1 : -1) * (100.00 * m + i + 0.75));
+        }
+        mes->setIrFonteDayTradeMes(7.00 + m);
+        mes->setImpostoPago(150.00 + m);
+    }
     RendaVariavel* janeiro = f.mesRendaVariavel(id, 1);
-    janeiro->comuns().setValor(MercadoRV::VistaAcoes, 1500.00);
-    janeiro->comuns().setValor(MercadoRV::TermoOutros, -200.00);
-    janeiro->dayTrade().setValor(MercadoRV::FuturoIndices, 700.00);
-    janeiro->setIrFonteDayTradeMes(7.00);
-    janeiro->setIrFonteDayTradeMesesAnteriores(3.00);
-    janeiro->setImpostoPago(150.00);
-    janeiro->setResultadoNegativoAnteriorComum(400.00);
-    janeiro->setResultadoNegativoAnteriorDayTrade(100.00);
-    RendaVariavel* marco = f.mesRendaVariavel(id, 3);
-    marco->comuns().setValor(MercadoRV::OpcoesOuro, -900.00);
-    marco->dayTrade().setValor(MercadoRV::VistaOuro, 50.00);
+    janeiro->setIrFonteDayTradeMesesAnteriores(3.33);
+    janeiro->setResultadoNegativoAnteriorComum(400.44);
+    janeiro->setResultadoNegativoAnteriorDayTrade(100.11);
     f.salvarRendaVariavel(id);
 }
 
+// Two properties in each place, every kind of herd, every month in Brazil and two
+// countries abroad.
 inline void preencherAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
     for (const LocalAtividadeRural local : {LocalAtividadeRural::Brasil, LocalAtividadeRural::Exterior}) {
         const bool exterior = local == LocalAtividadeRural::Exterior;
-        auto imovel = std::make_unique<IdentificacaoAR>();
-        imovel->setLugar(local);
-        imovel->setCodigo(exterior ? "11" : "10");
-        imovel->setNomeImovel(t(exterior ? "Estância Río Negro" : "Fazenda Boa Esperança"));
-        imovel->setLocalizacaoImovel(t(exterior ? "Salto, Uruguai" : "Ribeirão Preto - SP"));
-        imovel->setArea(exterior ? 80.5 : 1250.5);
-        imovel->setParticipacao(exterior ? 50.0 : 100.0);
-        imovel->setCondicaoExploracao(exterior ? "2" : "1");
-        imovel->setNumeroNRX(exterior ? "" : "12345679");
-        f.incluirIdentificacaoAR(id, local, std::move(imovel));
+        const int k = exterior ? 2 : 1;
+        for (int n = 1; n <= 2; ++n) {
+            auto imovel = std::make_unique<IdentificacaoAR>();
+            imovel->setLugar(local);
+            imovel->setCodigo(std::to_string(9 + k + n));
+            imovel->setNomeImovel(t((exterior ? "Estância Río Negro " : "Fazenda Boa Esperança ") + std::to_string(n)));
+            imovel->setLocalizacaoImovel(t(exterior ? "Salto, Uruguai" : "Ribeirão Preto - SP"));
+            imovel->setArea(1250.5 * k + n);
+            imovel->setParticipacao(40.25 * k + n);
+            imovel->setCondicaoExploracao(std::to_string(k + n));
+            imovel->setNumeroNRX(exterior ? "" : "1234567" + std::to_string(n));
+            f.incluirIdentificacaoAR(id, local, std::move(imovel));
+        }
         f.salvarIdentificacaoAR(id, local);
 
         ResultadoAR& resultado = f.resultadoAR(id, local);
-        resultado.setPrejuizoExercicioAnterior(exterior ? 0.0 : 1500.00);
-        resultado.setReceitaVendaEntregaFutura(exterior ? 120.00 : 2500.00);
-        resultado.setValorAdiantamento(exterior ? 30.00 : 700.00);
-        resultado.setOpcaoArbitramento(exterior ? 10.00 : 0.0);
+        resultado.setPrejuizoExercicioAnterior(1500.15 * k);
+        resultado.setReceitaVendaEntregaFutura(2500.25 * k);
+        resultado.setValorAdiantamento(700.70 * k);
+        resultado.setOpcaoArbitramento(exterior ? 10.01 : 0.0);
         f.salvarResultadoAR(id, local);
 
-        RebanhoAR* bovinos = f.especieRebanhoAR(id, local, 1);
-        bovinos->setValor(CampoRebanho::EstoqueInicial, exterior ? 10 : 100);
-        bovinos->setValor(CampoRebanho::Aquisicoes, 20);
-        bovinos->setValor(CampoRebanho::Nascidos, 30);
-        bovinos->setValor(CampoRebanho::ConsumoPerdas, 5);
-        bovinos->setValor(CampoRebanho::Vendas, 40);
+        for (int especie = 1; especie <= RebanhoAR::kEspecies; ++especie) {
+            RebanhoAR* rebanho = f.especieRebanhoAR(id, local, especie);
+            for (int c = 0; c < 5; ++c)
+                rebanho->setValor(static_cast<CampoRebanho>(c), 1000.0 * k + 100 * especie + 10 * c + 5);
+        }
         f.salvarRebanhoAR(id, local);
 
         auto bem = std::make_unique<BemAR>();
@@ -343,140 +350,159 @@ inline void preencherAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id, con
         bem->setCodigo(exterior ? "14" : "11");
         bem->setPaisBem(exterior ? 845 : 0);
         bem->setDiscriminacao(t(exterior ? "Trator Massey Ferguson" : "Galpão de máquinas"));
-        bem->setValor(exterior ? 45000.00 : 80000.00);
+        bem->setValor(exterior ? 45000.45 : 80000.08);
         f.incluirBemAR(id, local, std::move(bem));
         f.salvarBensAR(id, local);
 
         auto divida = std::make_unique<DividaAR>();
         divida->setLugar(local);
         divida->setDiscriminacao(t(exterior ? "Crédito rural no exterior" : "Custeio agrícola - Banco do Brasil"));
-        divida->setContraidaAnoAnterior(exterior ? 1000.00 : 30000.00);
-        divida->setContraidaAnoAtual(exterior ? 500.00 : 15000.00);
-        divida->setPagaAnoAtual(exterior ? 200.00 : 12000.00);
+        divida->setContraidaAnoAnterior(exterior ? 1000.10 : 30000.30);
+        divida->setContraidaAnoAtual(exterior ? 500.50 : 15000.15);
+        divida->setPagaAnoAtual(exterior ? 200.20 : 12000.12);
         f.incluirDividaAR(id, local, std::move(divida));
         f.salvarDividasAR(id, local);
     }
-    for (int m = 1; m <= 2; ++m) {
+    for (int m = 1; m <= 12; ++m) {
         ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, m);
-        mes->setReceitaBrutaMensal(10000.00 * m);
-        mes->setDespesasCusteioInvestimento(4000.00 * m);
+        mes->setReceitaBrutaMensal(10000.00 * m + 0.25);
+        mes->setDespesasCusteioInvestimento(4000.00 * m + 0.5);
     }
     f.salvarReceitasDespesasAR(id);
-    auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
-    pais->setPais(845);
-    pais->setReceitaBrutaAnual(9000.00);
-    pais->setDespesasCusteioInvestimento(3000.00);
-    pais->setResultadoDolar(2000.00);
-    f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
+    for (const int codigo : {845, 105}) {
+        auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
+        pais->setPais(codigo);
+        pais->setReceitaBrutaAnual(codigo * 10.25);
+        pais->setDespesasCusteioInvestimento(codigo * 4.5);
+        pais->setResultadoDolar(codigo * 2.75);
+        f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
+    }
     f.salvarReceitasDespesasExteriorAR(id);
 }
 
+// The disposal of one item: its amounts differ with the item and with its kind
+// (nature 1 real estate, 2 movable, 3 shareholding), whose item numbers repeat.
 template <class Bem>
-void preencherAlienacao(Bem& bem, int item, const Texto& t) {
+void preencherAlienacao(Bem& bem, int natureza, int item, const Texto& t) {
+    const double base = 1000.00 * natureza + 10.00 * item;
     bem.setNumeroItem(item);
-    bem.setNomeAdquirente(t("Adquirente Número " + std::to_string(item)));
-    bem.setCgcCpfAdquirente("98765432100");
-    bem.setDataAlienacao(Data(10, 6, 2003));
-    bem.setAlienacao(150000.00 + item);
-    bem.setCusto(90000.00);
-    bem.setResultado1(60000.00 + item);
-    bem.setGanhoCapital(50000.00);
-    bem.setImpostoDevido(7500.00);
-    bem.setImpostoPago(7000.00);
-    bem.setIsento(1000.00);
-    bem.setExclusivo(49000.00);
-    bem.setTotalRecebidoPrazo(30000.00);
+    bem.setNomeAdquirente(t("Adquirente Número " + std::to_string(natureza) + std::to_string(item)));
+    bem.setCgcCpfAdquirente(natureza == 3 ? "11222333000181" : "98765432100");
+    bem.setDataAlienacao(Data(10 + item, 3 + natureza, 2003));
+    bem.setAlienacao(150000.00 + base);
+    bem.setCusto(90000.00 + base);
+    bem.setResultado1(60000.00 + base);
+    bem.setGanhoCapital(50000.00 + base);
+    bem.setImpostoDevido(7500.00 + base);
+    bem.setImpostoPago(7000.00 + base);
+    bem.setIsento(1000.00 + base);
+    bem.setExclusivo(49000.00 + base);
+    bem.setTotalRecebidoPrazo(30000.00 + base);
     bem.setIndFichaIdentif(true);
-    bem.setIndFichaApuracao(true);
-    bem.setIndFichaPrazo(true);
+    bem.setIndFichaApuracao(item % 2 == 1);
+    bem.setIndFichaCalculo(natureza != 2);
+    bem.setIndFichaPrazo(item % 2 == 0);
+    bem.setIndConjuntoBensBaixoVlr(natureza == 2);
     bem.setIndAlienacaoPrazo(true);
     bem.setIndBemIsentoPeqValor(item == 2);
-    CalculoPrazoGanhoCapital julho(7);
-    julho.setRecebido(10000.00);
-    julho.setPercentDiferimento(33.33);
-    julho.setGanhoCapital(3333.00);
-    julho.setImpostoDevido(499.95);
-    julho.setImpostoPago(499.95);
-    CalculoPrazoGanhoCapital agosto(8);
-    agosto.setRecebido(20000.00);
-    bem.setCalculosPrazo({julho, agosto});
+    std::vector<CalculoPrazoGanhoCapital> meses;
+    for (const int mes : {7, 8}) {
+        CalculoPrazoGanhoCapital calculo(mes);
+        calculo.setRecebido(10000.00 * (mes - 6) + base);
+        calculo.setPercentDiferimento(33.33 + mes);
+        calculo.setGanhoCapital(3333.00 + base + mes);
+        calculo.setImpostoDevido(499.95 + base + mes);
+        calculo.setImpostoPago(399.95 + base + mes);
+        meses.push_back(calculo);
+    }
+    bem.setCalculosPrazo(meses);
 }
 
+// Two real-estate items, with their reductions by year, a movable item and a
+// shareholding with two kinds of share; the item numbers repeat across the kinds.
 inline void preencherGanhosCapital(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
     f.reiniciarGanhosCapital(id);
-    auto imovel = std::make_unique<BemImovelGanhoCapital>();
-    preencherAlienacao(*imovel, 1, t);
-    imovel->setDescricaoBem(t("Apartamento na Rua Ipê"));
-    imovel->setDataAquisicao(Data(1, 3, 1985));
-    imovel->setDescricaoOperacao(t("Venda à vista"));
-    imovel->setEnderecoLogradouro(t("Rua Ipê Amarelo"));
-    imovel->setEnderecoNumero("45");
-    imovel->setEnderecoComplemento(t("Cobertura"));
-    imovel->setEnderecoBairro(t("Jardim Botânico"));
-    imovel->setEnderecoCEP("22460030");
-    imovel->setEnderecoMunicipio(t("Rio de Janeiro"));
-    imovel->setEnderecoUF("RJ");
-    imovel->setCustoPermuta(1234.56);
-    imovel->setResultado2(55000.00);
-    imovel->setResultado3(52000.00);
-    imovel->setTotalReducaoDiferida(3000.00);
-    imovel->setIndRedAmpliacaoReforma(true);
-    imovel->setIndUnicoImovel(true);
-    imovel->setIndFichaReducao(true);
-    for (int ano = 0; ano < 2; ++ano) {
-        ReducaoImovelGanhoCapital reducao;
-        reducao.setAno(std::to_string(1985 + ano));
-        reducao.setParcela(45000.00);
-        reducao.setCoeficienteCusto(50.00);
-        reducao.setPassivelReducao(25000.00);
-        reducao.setPercentualReducao(65.00 - ano * 5);
-        reducao.setReducao(1500.00);
-        imovel->incluirReducao(reducao);
+    for (int item = 1; item <= 2; ++item) {
+        auto imovel = std::make_unique<BemImovelGanhoCapital>();
+        preencherAlienacao(*imovel, 1, item, t);
+        imovel->setDescricaoBem(t("Apartamento na Rua Ipê, unidade " + std::to_string(item)));
+        imovel->setDataAquisicao(Data(1, 3, 1984 + item));
+        imovel->setDescricaoOperacao(t(item == 1 ? "Venda à vista" : "Permuta com torna"));
+        imovel->setEnderecoLogradouro(t("Rua Ipê Amarelo"));
+        imovel->setEnderecoNumero(std::to_string(44 + item));
+        imovel->setEnderecoComplemento(t("Cobertura " + std::to_string(item)));
+        imovel->setEnderecoBairro(t("Jardim Botânico"));
+        imovel->setEnderecoCEP("2246003" + std::to_string(item));
+        imovel->setEnderecoMunicipio(t("Rio de Janeiro"));
+        imovel->setEnderecoUF(item == 1 ? "RJ" : "DF");
+        imovel->setCustoPermuta(1234.56 + item);
+        imovel->setResultado2(55000.00 + item);
+        imovel->setResultado3(52000.00 + item);
+        imovel->setTotalReducaoDiferida(3000.00 + item);
+        imovel->setIndRedAmpliacaoReforma(item == 1);
+        imovel->setIndRedAquisParcelada(item == 2);
+        imovel->setIndPropriedadeOutroImov(item == 1);
+        imovel->setIndOutraAlienacao(item == 2);
+        imovel->setIndUnicoImovel(item == 1);
+        imovel->setIndFichaReducao(true);
+        imovel->setIndReducaoUnica(item == 2);
+        for (int ano = 0; ano < 2; ++ano) {
+            ReducaoImovelGanhoCapital reducao;
+            reducao.setAno(std::to_string(1980 + 4 * ano + item));
+            reducao.setParcela(45000.00 + 100 * item + ano);
+            reducao.setCoeficienteCusto(50.25 + item);
+            reducao.setPassivelReducao(25000.00 + 100 * item + ano);
+            reducao.setPercentualReducao(65.00 - ano * 5 - item);
+            reducao.setReducao(1500.00 + 100 * item + ano);
+            imovel->incluirReducao(reducao);
+        }
+        f.incluirGanhoCapital(id, std::move(imovel));
     }
-    f.incluirGanhoCapital(id, std::move(imovel));
 
     auto movel = std::make_unique<BemMovelGanhoCapital>();
-    preencherAlienacao(*movel, 2, t);
+    preencherAlienacao(*movel, 2, 1, t);
     movel->setDescricaoBem(t("Automóvel importado"));
     movel->setDataAquisicao(Data(5, 5, 2000));
     movel->setDescricaoOperacao(t("Venda a prazo"));
     f.incluirGanhoCapital(id, std::move(movel));
 
     auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
-    preencherAlienacao(*participacao, 3, t);
+    preencherAlienacao(*participacao, 3, 1, t);
     participacao->setCnpjSociedade("11222333000181");
     participacao->setNomeSociedade(t("Comércio São Jorge Ltda"));
     participacao->setCidadeSociedade(t("Niterói"));
     participacao->setSiglaUF("RJ");
     participacao->setIndFichaCusto(true);
-    CustoAquisicaoParticipacaoSocietaria quota;
-    quota.setCodigoEspecie(3);
-    quota.setDescricaoEspecie(t("Quota"));
-    quota.setQuantidadeAlienada(1500);
-    quota.setValorPonderado(12.3456);
-    quota.setValorCusto(18518.40);
-    participacao->incluirCustoAquisicao(quota);
+    for (int especie = 1; especie <= 2; ++especie) {
+        CustoAquisicaoParticipacaoSocietaria custo;
+        custo.setCodigoEspecie(especie + 1);
+        custo.setDescricaoEspecie(t(std::string(CustoAquisicaoParticipacaoSocietaria::descricaoDaEspecie(especie + 1))));
+        custo.setQuantidadeAlienada(1500 * especie);
+        custo.setValorPonderado(12.3456 * especie);
+        custo.setValorCusto(18518.40 * especie);
+        participacao->incluirCustoAquisicao(custo);
+    }
     f.incluirGanhoCapital(id, std::move(participacao));
     f.salvarGanhosCapital(id);
 
     TransportesGanhoCapital totais;
-    totais.setTotalExclusivo(147000.00);
-    totais.setTotalPequenoValor(1000.00);
-    totais.setTotalUnicoImovel(2000.00);
-    totais.setTotalReducao(3000.00);
-    totais.setTotalImpostoPago(21000.00);
+    totais.setTotalExclusivo(147000.01);
+    totais.setTotalPequenoValor(1000.02);
+    totais.setTotalUnicoImovel(2000.03);
+    totais.setTotalReducao(3000.04);
+    totais.setTotalImpostoPago(21000.05);
     f.gravarTransportesGanhoCapital(id, totais);
 }
 
 inline void preencherIdentificacaoVC(IdentificacaoVC& i, int item, const Texto& t) {
     i.setNomeAdquirente(t("Acquirer Número " + std::to_string(item)));
-    i.setNumeroAdquirente("11222333000181");
-    i.setDescricaoBem(t("Ações da empresa estrangeira"));
-    i.setEnderecoBem(t("Wall Street, 11 - Nova Iorque"));
+    i.setNumeroAdquirente(item == 2 ? "98765432100" : "11222333000181");
+    i.setDescricaoBem(t("Ações da empresa estrangeira " + std::to_string(item)));
+    i.setEnderecoBem(t("Wall Street, " + std::to_string(10 + item) + " - Nova Iorque"));
     i.setDescricaoOperacao(t("Alienação em bolsa"));
-    i.setDataAquisicao(Data(2, 1, 1999));
-    i.setDataAlienacao(Data(3, 9, 2003));
-    i.setIndicadorPrestacao(true);
+    i.setDataAquisicao(Data(2, item, 1999));
+    i.setDataAlienacao(Data(3, 8 + item, 2003));
+    i.setIndicadorPrestacao(item != 2);
 }
 
 // Amounts derived from a whole base by whole-number arithmetic, so that every one
@@ -500,17 +526,19 @@ inline void preencherApuracaoReais(ApuracaoVCReal& a, int base) {
     a.setSaldoImpostoAjuste(base / 100);
     a.setImpostoPagoAjuste(base / 50);
     a.setIndFichaAjuste(true);
-    PrazoVC prazo;
-    prazo.setDataRecebimentoParcela(Data(15, 10, 2003));
-    prazo.setNumeroOrdem(1);
-    prazo.setRecebidoParcela(base / 2);
-    prazo.setCustoParcela(base / 4);
-    prazo.setGanhoCapital1Parcela(base / 4);
-    prazo.setReducaoParcela(5.00);
-    prazo.setGanhoCapital2Parcela(base / 5);
-    prazo.setImpostoDevidoParcela(base / 50);
-    prazo.setImpostoPagoParcela(base / 50);
-    a.incluirPrazo(prazo);
+    for (int ordem = 1; ordem <= 2; ++ordem) {
+        PrazoVC prazo;
+        prazo.setDataRecebimentoParcela(Data(15, 9 + ordem, 2003));
+        prazo.setNumeroOrdem(ordem);
+        prazo.setRecebidoParcela(base / 2 + ordem);
+        prazo.setCustoParcela(base / 4 + ordem);
+        prazo.setGanhoCapital1Parcela(base / 4 + 2 * ordem);
+        prazo.setReducaoParcela(5.00 + ordem);
+        prazo.setGanhoCapital2Parcela(base / 5 + ordem);
+        prazo.setImpostoDevidoParcela(base / 50 + ordem);
+        prazo.setImpostoPagoParcela(base / 50 + 2 * ordem);
+        a.incluirPrazo(prazo);
+    }
 }
 
 inline void preencherApuracaoEstrangeira(ApuracaoVCEstrangeira& a, int base) {
@@ -525,19 +553,21 @@ inline void preencherApuracaoEstrangeira(ApuracaoVCEstrangeira& a, int base) {
     a.setTotalReducao(20.00);
     a.setTotalImpostoDevido(base * 15 / 100);
     a.setTotalImpostoPago(base / 10);
-    PrazoVCEstrangeira prazo;
-    prazo.setDataRecebimentoParcela(Data(1, 12, 2003));
-    prazo.setNumeroOrdem(2);
-    prazo.setRecebidoParcela(base);
-    prazo.setCustoParcela(base / 5);
-    prazo.setGanhoCapital1Parcela(base / 2);
-    prazo.setCotacaoDolar(2.95);
-    prazo.setGanhoCapital1Real(base * 147 / 100);
-    prazo.setReducaoParcela(1.00);
-    prazo.setGanhoCapital2Parcela(base / 10);
-    prazo.setImpostoDevidoParcela(base / 20);
-    prazo.setImpostoPagoParcela(base / 25);
-    a.incluirPrazo(prazo);
+    for (int ordem = 1; ordem <= 2; ++ordem) {
+        PrazoVCEstrangeira prazo;
+        prazo.setDataRecebimentoParcela(Data(ordem, 11, 2003));
+        prazo.setNumeroOrdem(ordem);
+        prazo.setRecebidoParcela(base + ordem);
+        prazo.setCustoParcela(base / 5 + ordem);
+        prazo.setGanhoCapital1Parcela(base / 2 + ordem);
+        prazo.setCotacaoDolar(2.95 + ordem);
+        prazo.setGanhoCapital1Real(base * 147 / 100 + ordem);
+        prazo.setReducaoParcela(1.00 + ordem);
+        prazo.setGanhoCapital2Parcela(base / 10 + ordem);
+        prazo.setImpostoDevidoParcela(base / 20 + ordem);
+        prazo.setImpostoPagoParcela(base / 25 + ordem);
+        a.incluirPrazo(prazo);
+    }
 }
 
 inline void preencherVariacaoCambial(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
@@ -559,12 +589,14 @@ inline void preencherVariacaoCambial(IFachadaORVA& f, const IdDeclaracao& id, co
     preencherIdentificacaoVC(mista->identificacao(), 3, t);
     preencherApuracaoReais(mista->parteReais(), 500);
     preencherApuracaoEstrangeira(mista->parteEstrangeira(), 700);
-    ImpostoConsolidadoMistoVC consolidado;
-    consolidado.setData(Data(31, 10, 2003));
-    consolidado.setImposto1(75.00);
-    consolidado.setImposto2(105.00);
-    consolidado.setImpostoConsolidado(180.00);
-    mista->incluirImpostoConsolidado(consolidado);
+    for (int k = 1; k <= 2; ++k) {
+        ImpostoConsolidadoMistoVC consolidado;
+        consolidado.setData(Data(28 + k, 9 + k, 2003));
+        consolidado.setImposto1(75.00 * k);
+        consolidado.setImposto2(105.00 * k);
+        consolidado.setImpostoConsolidado(180.00 * k);
+        mista->incluirImpostoConsolidado(consolidado);
+    }
     f.incluirVariacaoCambial(id, std::move(mista));
 
     auto especie = std::make_unique<Especie>();
@@ -573,17 +605,19 @@ inline void preencherVariacaoCambial(IFachadaORVA& f, const IdDeclaracao& id, co
     especie->setNomeMoeda(t("Dólar"));
     especie->setGanhoCapital(450.00);
     especie->setImposto(67.50);
-    CustoAlienacaoEspecie venda;
-    venda.setNumeroItem(1);
-    venda.setNomeAdquirente(t("Casa de Câmbio Ômega"));
-    venda.setAdquirente("11222333000181");
-    venda.setDataAlienacao(Data(12, 12, 2003));
-    venda.setAlienacao(2950.00);
-    venda.setQuantidadeAlienada(1000.00);
-    venda.setCusto(2.50);
-    venda.setCustoTotal(2500.00);
-    venda.setGanhoCapital(450.00);
-    especie->incluirAlienacao(venda);
+    for (int k = 1; k <= 2; ++k) {
+        CustoAlienacaoEspecie venda;
+        venda.setNumeroItem(k);
+        venda.setNomeAdquirente(t("Casa de Câmbio Ômega " + std::to_string(k)));
+        venda.setAdquirente(k == 1 ? "11222333000181" : "98765432100");
+        venda.setDataAlienacao(Data(10 + k, 12, 2003));
+        venda.setAlienacao(2950.00 * k);
+        venda.setQuantidadeAlienada(1000.00 * k);
+        venda.setCusto(2.50 + k);
+        venda.setCustoTotal(2500.00 * k);
+        venda.setGanhoCapital(450.00 * k);
+        especie->incluirAlienacao(venda);
+    }
     f.incluirVariacaoCambial(id, std::move(especie));
     f.salvarVariacaoCambial(id);
 
@@ -596,30 +630,17 @@ inline void preencherVariacaoCambial(IFachadaORVA& f, const IdDeclaracao& id, co
     f.gravarTransportesVariacaoCambial(id, totais);
 }
 
-// Whether the program has the store of a demonstrative: the facade refuses the
-// fichas of one it does not have yet ("ainda não pode ser preenchido").
-template <class Acao>
-bool demonstrativoDisponivel(Acao pedir) {
-    try {
-        pedir();
-        return true;
-    } catch (const EErroOrva&) {
-        return false;
-    }
-}
-
-// Every ficha of the return, saved; the demonstratives the program has.
+// Every ficha of the return, saved, the four demonstratives included.
 inline void preencherDeclaracao(IFachadaORVA& f, const IdDeclaracao& id, const OpcoesDeclaracao& o = {}) {
     f.recuperarDeclaracao(id).carregarTudo();
     preencherIdentificacao(f, id, o.texto);
     preencherBensEDividas(f, id, o);
     preencherDependentesEPagamentos(f, id, o.texto, o.completa);
     preencherRendimentos(f, id, o.texto, o.completa);
-    if (demonstrativoDisponivel([&] { f.mesesRendaVariavel(id); })) preencherRendaVariavel(f, id);
-    if (demonstrativoDisponivel([&] { f.listarIdentificacaoAR(id, LocalAtividadeRural::Brasil); }))
-        preencherAtividadeRural(f, id, o.texto);
-    if (demonstrativoDisponivel([&] { f.bensImoveisGanhoCapital(id); })) preencherGanhosCapital(f, id, o.texto);
-    if (demonstrativoDisponivel([&] { f.variacaoCambialReais(id); })) preencherVariacaoCambial(f, id, o.texto);
+    preencherRendaVariavel(f, id);
+    preencherAtividadeRural(f, id, o.texto);
+    preencherGanhosCapital(f, id, o.texto);
+    preencherVariacaoCambial(f, id, o.texto);
     // The number of quotas within what the balance allows, as the writing asks it.
     f.recuperarDeclaracao(id).maximoQuotas();
     f.salvarDeclaracao(id);
