@@ -48,13 +48,13 @@ std::vector<std::string> registros(const std::string& natureza = "11", const std
         a("27", {{"CD_BEM", 41LL}, {"TX_BEM", std::string("POUPANCA")}, {"VR_ATUAL", 0.01}}),
         a("27", {{"CD_BEM", 21LL}, {"IN_EXTERIOR", 1LL}, {"CD_PAIS", 237LL}, {"TX_BEM", std::string("TERRENO")},
                  {"VR_ANTER", 5.0}, {"VR_ATUAL", 1000.0}}),
-        a("27", {{"CD_BEM", 12LL}, {"IN_EXTERIOR", 1LL}, {"CD_PAIS", 249LL}, {"TX_BEM", std::string("APTO")},
-                 {"VR_ATUAL", 2000.0}}),
+        a("27", {{"CD_BEM", 12LL}, {"IN_EXTERIOR", 1LL}, {"CD_PAIS", 249LL},
+                 {"TX_BEM", std::string("APTO 12 <BLOCO A> & VAGA")}, {"VR_ATUAL", 2000.0}}),
         a("28", {{"CD_DIV", 11LL}, {"TX_DIV", std::string("QUITADA")}, {"VR_ATUAL", 0.0}}),
         a("28", {{"CD_DIV", 12LL}, {"TX_DIV", std::string("BANCO")}, {"VR_ATUAL", 500.0}}),
         a("25", {{"CD_DEPEND", std::string("21")}, {"NM_DEPEND", std::string("FILHO UM")},
                  {"DT_NASCIM", std::string("02021990")}}),
-        a("25", {{"NM_DEPEND", std::string("FILHA DOIS")}, {"DT_NASCIM", std::string("03031992")}}),
+        a("25", {{"NM_DEPEND", std::string("MARIA JOSÉ D'ÁVILA")}, {"DT_NASCIM", std::string("03031992")}}),
         a("50", {{"IN_EXTERIOR", std::string("1")}, {"NM_IMOVEL", std::string("ESTANCIA")}, {"CD_ATIV", 10LL}}),
         a("50", {{"IN_EXTERIOR", std::string("0")}, {"NM_IMOVEL", std::string("FAZENDA")}, {"QT_AREA", 100.5},
                  {"PC_PARTIC", 50.0}, {"CD_EXPLOR", std::string("2")}, {"CD_ATIV", 11LL}}),
@@ -89,8 +89,8 @@ TEST_F(ExercicioAnteriorTest, ANovaDeclaracaoLevaOQueOArquivoTransporta) {
     ASSERT_EQ(resultado.arquivos.size(), 1u);
     ASSERT_EQ(resultado.arquivos[0].situacao, Situacao::Importado) << resultado.arquivos[0].mensagem;
     ASSERT_TRUE(resultado.aberta);
-    EXPECT_EQ(servico->textos(),
-              std::vector<std::string>{"Importação da declaração de FULANO DE TAL, CPF: 123.456.789-09, realizada com sucesso."});
+    EXPECT_EQ(servico->textos(), std::vector<std::string>{"Importação da declaração de FULANO DE TAL, CPF: "
+                                                          "123.456.789-09, realizada com sucesso."});
     FabricaORVA::liberar();
     IFachadaORVA& f = fachada();
     const auto id = f.localizarIdDeclaracao(kCpf);
@@ -108,17 +108,18 @@ TEST_F(ExercicioAnteriorTest, ANovaDeclaracaoLevaOQueOArquivoTransporta) {
     EXPECT_EQ(f.conjuge(*id).cpf(), "98765432100");
 
     // Closing values become opening values, read from the file: compared exactly.
+    // The texts come through the file's code page and the store's markup unchanged.
     std::vector<std::tuple<std::string, double, int>> bens;
     for (const Bem* b : *f.listarBens(*id)) bens.emplace_back(b->discriminacao(), b->valorAnoAnterior(), b->codigoPais());
     const std::vector<std::tuple<std::string, double, int>> bensEsperados = {
-        {"POUPANCA", 0.01, 0}, {"TERRENO", 1000.0, 0}, {"APTO", 2000.0, 249}};
+        {"POUPANCA", 0.01, 0}, {"TERRENO", 1000.0, 0}, {"APTO 12 <BLOCO A> & VAGA", 2000.0, 249}};
     EXPECT_EQ(bens, bensEsperados);
     ASSERT_EQ(f.listarDividas(*id)->contar(), 1);
     EXPECT_EQ(f.listarDividas(*id)->primeiro()->valorAnoAnterior(), 500.0);
 
     std::vector<std::pair<int, std::string>> dependentes;
     for (const Dependente* d : *f.listarDependentes(*id)) dependentes.emplace_back(d->chave(), d->nome());
-    const std::vector<std::pair<int, std::string>> dependentesEsperados = {{1, "FILHO UM"}, {2, "FILHA DOIS"}};
+    const std::vector<std::pair<int, std::string>> dependentesEsperados = {{1, "FILHO UM"}, {2, "MARIA JOSÉ D'ÁVILA"}};
     EXPECT_EQ(dependentes, dependentesEsperados);
     EXPECT_EQ(f.listarDependentes(*id)->primeiro()->codigo(), "");
 
