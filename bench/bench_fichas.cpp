@@ -16,7 +16,6 @@ using namespace orva;
 namespace {
 
 IdDeclaracao declaracaoComBens(teste_ui::AmbienteUi& ambiente, int quantidade) {
-    TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/");
     const IdDeclaracao id = ambiente.novaDeclaracao(true);
     IFachadaORVA& fachada = FabricaORVA::fachada();
     for (int i = 0; i < quantidade; ++i) {

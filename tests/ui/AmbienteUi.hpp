@@ -42,6 +42,8 @@ public:
                   "\n");
         ini.close();
         TIni::iniciar(pasta.path().toStdString());
+        // The fichas fill their drop-down grids from the program's own reference tables.
+        TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/");
         // The model is built anew over this folder's store.
         FabricaORVA::liberar();
     }

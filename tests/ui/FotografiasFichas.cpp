@@ -101,7 +101,6 @@ int main(int argc, char** argv) {
 
     // The scripted messages answer every question, so that no dialog stops the photographs.
     teste_ui::AmbienteUi ambiente;
-    TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/");
     const IdDeclaracao id = ambiente.novaDeclaracao(true, "11144477735", "MARIA APARECIDA DOS SANTOS OLIVEIRA");
     preencher(id);
     {

@@ -46,7 +46,6 @@ struct BemInicial {
 class Janela {
 public:
     explicit Janela(std::initializer_list<BemInicial> bens = {}) {
-        TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/");
         id = ambiente.novaDeclaracao(true);
         IFachadaORVA& fachada = FabricaORVA::fachada();
         for (const BemInicial& b : bens) {

@@ -172,13 +172,18 @@ void TestePrincipal::abrirMostraIdentificacao() {
     QVERIFY(!j.janela->acao("acSimplificada")->isVisible());
     QVERIFY(j.janela->acao("acMensalino")->isEnabled());
     QCOMPARE(j.janela->acao("acConverter")->text(), QStringLiteral("Converter Declaração para Simplificada"));
-    // A ficha not yet in the program says so, under its own name.
-    auto* frame = dynamic_cast<TFrameIndisponivel*>(j.janela->frameAtual());
+    TFrameGenerico* frame = j.janela->frameAtual();
     QVERIFY(frame);
     QVERIFY(frame->isVisibleTo(j.janela.get()));
     QCOMPARE(frame->nome(), QStringLiteral("Identificação do Contribuinte"));
     QVERIFY(j.ambiente.log().contains("Abrindo declaração 111.444.777-35"));
     QVERIFY(j.ambiente.log().contains("Ativando Identificação do Contribuinte"));
+    // A ficha not yet in the program says so, under its own name.
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
+    auto* indisponivel = dynamic_cast<TFrameIndisponivel*>(j.janela->frameAtual());
+    QVERIFY(indisponivel);
+    QVERIFY(indisponivel->isVisibleTo(j.janela.get()));
+    QCOMPARE(indisponivel->nome(), QStringLiteral("Dependentes"));
 
     j.janela->abrirDeclaracao(identidade(false, "11144477735", "MARIA DA SILVA"));
     QVERIFY(j.janela->acao("acSimplificada")->isVisible());
@@ -491,13 +496,14 @@ void TestePrincipal::comandosEntregamOTrabalho() {
     // F5, on its release, runs the verification; the panel choice goes with it.
     j.janela->acao("acMostrarPendencias")->trigger();
     QTest::keyRelease(j.janela->arvore(), Qt::Key_F5);
-    // The help button asks for the topic of the control with the focus.
+    // The help button asks for the topic of the control with the focus: the
+    // tree carries the topic of the ficha shown, the identification's.
     j.janela->arvore()->setFocus();
     j.janela->acao("acAjuda")->trigger();
     // A converted return is opened again in its new model.
     j.janela->acao("acConverter")->trigger();
     QCOMPARE(j.janela->arvore()->topLevelItem(0)->text(0), QStringLiteral("Declaração Simplificada"));
-    QCOMPARE(registro, (QStringList{"nova", "verificar 11144477735 1", "ajuda 501", "converter 11144477735"}));
+    QCOMPARE(registro, (QStringList{"nova", "verificar 11144477735 1", "ajuda 3001", "converter 11144477735"}));
 }
 
 void TestePrincipal::esconderArvorePedeConfirmacao() {
