@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "demonstratives/ColecaoReceitasDespesasAR.hpp"
 #include "demonstratives/ResultadoAR.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "files/CatalogoLayouts.hpp"
+#include "files/ContextoRegistrosTXT.hpp"
+#include "files/RegistrosVariacaoCambialTXT.hpp"
 #include "imports/DeclaracaoAnterior.hpp"
 #include "imports/ImportadorExercicioAnteriorTXT.hpp"
 #include "imports/RepositorioImportacaoAtividadeRuralTXT.hpp"
@@ -77,6 +81,17 @@ IFachadaORVA& fachadaDeTabelas() {
     return FabricaORVA::fachada();
 }
 
+// The return the foreign-currency records are built into, made once.
+IdDeclaracao& declaracaoDasLeituras() {
+    static const std::unique_ptr<IdDeclaracao> id = [] {
+        IFachadaORVA& fachada = fachadaDeTabelas();
+        auto nova = fachada.iniciarNovaDeclaracao(kCpf);
+        fachada.confirmarNovaDeclaracao(*nova, kCpf, "FULANO DE TAL", true);
+        return nova;
+    }();
+    return *id;
+}
+
 }  // namespace
 
 bool lerCarneLeao(std::string_view bytes) {
@@ -111,10 +126,14 @@ bool lerGanhoCapital(std::string_view bytes) {
 bool lerVariacaoCambial(std::string_view bytes) {
     RepositorioImportacaoVariacaoCambialTXT repositorio("FUZZ.me3");
     repositorio.carregar(bytes);
-    IdDeclaracao id(kCpf);
-    id.setCpf(kCpf);
+    IdDeclaracao& id = declaracaoDasLeituras();
     const bool conferido = semRecusa([&] { repositorio.conferir(id); });
-    return semRecusa([&] { repositorio.ler(); }) && conferido;
+    RegistrosPorTipo registros;
+    if (!semRecusa([&] { registros = repositorio.ler(); })) return false;
+    // The records of this file become operations only inside a return: they are
+    // built into the readers' own, which each file starts afresh.
+    const ContextoRegistrosTXT contexto(fachadaDeTabelas(), id, CatalogoLayouts::kFamiliaDeclaracao);
+    return semRecusa([&] { RegistrosVariacaoCambialTXT::ler(contexto, registros); }) && conferido;
 }
 
 bool lerExercicioAnterior(std::string_view bytes) {

@@ -1,7 +1,8 @@
 #pragma once
 // The readers of the imports, each as far as its import goes before a return
 // changes: the file's bytes read, checked and turned into what the return would
-// take. The fuzz targets and the replay of their corpora call them. A file the
+// take (the foreign-currency records, which only a return can turn into
+// operations, into a return of the readers' own). The fuzz targets and the replay of their corpora call them. A file the
 // reader refuses must be refused with one of the program's exceptions (caught
 // here); any other failure escapes.
 #include <string_view>
