@@ -123,6 +123,8 @@ private slots:
     void perguntasGravadasAoResponder();
     void navegadorDosBens();
     void codigoDoBemFixaLocalizacao();
+    void naturezaDaOcupacao();
+    void enderecoNoBrasilENoExterior();
 };
 
 void TesteFichas::f5ListaAsPerguntasSemResposta() {
@@ -397,6 +399,81 @@ void TesteFichas::codigoDoBemFixaLocalizacao() {
     j.digitar(j.controle<QComboBox>("cbCodigoBem")->lineEdit(), QStringLiteral("98"));
     QCOMPARE(j.controle<QLabel>("lbCodigoBem")->text(), QStringLiteral("Código de bem/direito em branco ou inválido"));
     QCOMPARE(textos(j.ambiente), QStringList{"Código de bem/direito em branco ou inválido."});
+}
+
+void TesteFichas::naturezaDaOcupacao() {
+    struct Caso {
+        const char* codigo;
+        const char* mensagem;  // the dialog's text, or nothing
+        bool ocupacaoPedida;
+        const char* guardado;  // the nature kept by the taxpayer
+    };
+    // In sequence on one return: an estate, then natures with and without a main occupation, then an unknown code.
+    const Caso casos[] = {
+        {"81", "Código de Ocupação Principal não é permitido quando a natureza da ocupação é Espólio (código 81 )", false,
+         "81"},
+        {"13", "Códigos 13, 61, 71 e 72 não exigem ocupação principal", true, "13"},
+        {"11", nullptr, true, "11"},
+        {"98", "Código de Natureza da Ocupação em branco ou inválido", true, "11"},
+    };
+    Janela j;
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Identificação do Contribuinte")));
+    auto* natureza = j.controle<QComboBox>("cbNaturezaOcupacao");
+    auto* ocupacao = j.controle<QLineEdit>("edOcupacaoPrincipal");
+    j.digitar(ocupacao, QStringLiteral("999"));
+    j.controle<QLineEdit>("edNome")->setFocus();
+    for (const Caso& caso : casos) {
+        j.ambiente.mensagens->limpar();
+        j.digitar(natureza->lineEdit(), QString::fromLatin1(caso.codigo));
+        j.controle<QLineEdit>("edNome")->setFocus();
+        const QStringList mostradas = textos(j.ambiente);
+        QCOMPARE(mostradas.size(), caso.mensagem ? 1 : 0);
+        if (caso.mensagem) QVERIFY2(mostradas.front().startsWith(QString::fromUtf8(caso.mensagem)), caso.codigo);
+        QCOMPARE(ocupacao->isEnabled(), caso.ocupacaoPedida);
+        QCOMPARE(fachada().contribuinte(j.id).naturezaOcupacao().codigo, std::string(caso.guardado));
+    }
+    // The estate cleared the main occupation typed before it.
+    QCOMPARE(fachada().contribuinte(j.id).ocupacaoPrincipal().codigo, std::string());
+}
+
+void TesteFichas::enderecoNoBrasilENoExterior() {
+    struct Caso {
+        const char* tipo;
+        const char* cidade;
+        const char* cep;
+        const char* ddd;
+        bool paisVisivel;
+    };
+    const Caso casos[] = {
+        {"rbExterior", "Cidade ", "ZIP", "DDI 0xx", true},
+        {"rbBrasil", "Município", "CEP", "DDD 0xx", false},
+    };
+    Janela j;
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Identificação do Contribuinte")));
+    const auto legendaDe = [&](const char* controle) {
+        for (QLabel* legenda : j.janela->frameAtual()->findChildren<QLabel*>()) {
+            if (legenda->buddy() && legenda->buddy()->objectName() == QLatin1String(controle)) return legenda->text();
+        }
+        return QString();
+    };
+    for (const Caso& caso : casos) {
+        j.controle<QRadioButton>(caso.tipo)->click();
+        QCOMPARE(fachada().contribuinte(j.id).endereco().noExterior(), caso.paisVisivel);
+        QCOMPARE(legendaDe("edCidade"), QString::fromUtf8(caso.cidade));
+        QCOMPARE(legendaDe("edCep"), QString::fromUtf8(caso.cep));
+        QCOMPARE(legendaDe("edDddFone"), QString::fromUtf8(caso.ddd));
+        QCOMPARE(j.controle<QComboBox>("cbPais")->isVisibleTo(j.janela->frameAtual()), caso.paisVisivel);
+        QCOMPARE(j.controle<QComboBox>("cbUf")->isEnabled(), !caso.paisVisivel);
+    }
+    // An unknown state is refused and leaves the address without one.
+    j.ambiente.mensagens->limpar();
+    j.digitar(j.controle<QComboBox>("cbUf")->lineEdit(), QStringLiteral("pe"));
+    j.controle<QLineEdit>("edNome")->setFocus();
+    QCOMPARE(fachada().contribuinte(j.id).endereco().uf().codigo, std::string("PE"));
+    j.digitar(j.controle<QComboBox>("cbUf")->lineEdit(), QStringLiteral("XX"));
+    j.controle<QLineEdit>("edNome")->setFocus();
+    QCOMPARE(textos(j.ambiente), QStringList{"UF em branco ou sigla inválida."});
+    QCOMPARE(fachada().contribuinte(j.id).endereco().uf().codigo, std::string());
 }
 
 QTEST_MAIN(TesteFichas)
