@@ -1,6 +1,7 @@
 #include "ui/TfrEnderecoExterior.hpp"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -15,10 +16,11 @@ TfrEnderecoExterior::TfrEnderecoExterior(IFachadaORVA& fachada, QWidget* pai) : 
     setObjectName(QStringLiteral("frEnderecoExterior"));
     setWindowTitle(QStringLiteral("Representações Consulares"));
     auto* disposicao = new QVBoxLayout(this);
+    disposicao->addWidget(new QLabel(QStringLiteral("Selecione a representação consular:"), this));
     lista_ = new QTreeWidget(this);
     lista_->setObjectName(QStringLiteral("lvRepresentacoes"));
     ColecaoRepresentacao representacoes = fachada.representacoes();
-    constexpr int kLarguras[4] = {50, 150, 150, 220};
+    constexpr int kLarguras[4] = {45, 170, 140, 420};
     TGUITools::preencherRepresentacoes(*lista_, kLarguras, representacoes);
     disposicao->addWidget(lista_);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -28,7 +30,7 @@ TfrEnderecoExterior::TfrEnderecoExterior(IFachadaORVA& fachada, QWidget* pai) : 
     connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(lista_, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
-    resize(620, 420);
+    resize(820, 460);
 }
 
 std::string TfrEnderecoExterior::codigoEscolhido() const {

@@ -62,7 +62,7 @@ TfrOcupacaoPrincipal::TfrOcupacaoPrincipal(IFachadaORVA& fachada, QWidget* pai) 
     connect(arvore_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* no) {
         if (no->parent()) accept();
     });
-    resize(560, 420);
+    resize(680, 460);
 }
 
 std::string TfrOcupacaoPrincipal::codigoEscolhido() const {

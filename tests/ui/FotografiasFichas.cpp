@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QTest>
 
@@ -111,6 +113,19 @@ int main(int argc, char** argv) {
         janela.abrirDeclaracao(id);
         janela.navegarPorTitulo("Identificação do Contribuinte");
         fotografar("20-identificacao");
+        // The occupation table and the consular places, each over the ficha.
+        const auto fotografarDialogo = [&janela](const char* botao, const QString& nome) {
+            teste_ui::quandoModal([nome](QWidget& dialogo) {
+                fotografar(nome);
+                dialogo.close();
+            });
+            janela.frameAtual()->findChild<QToolButton*>(QLatin1String(botao))->click();
+        };
+        fotografarDialogo("btOcupacaoPrincipal", QStringLiteral("27-ocupacao-principal"));
+        janela.frameAtual()->findChild<QRadioButton*>(QStringLiteral("rbExterior"))->click();
+        fotografar("28-identificacao-exterior");
+        fotografarDialogo("btCodigoExterior", QStringLiteral("29-representacoes"));
+        janela.frameAtual()->findChild<QRadioButton*>(QStringLiteral("rbBrasil"))->click();
         janela.navegarPorTitulo("Outras Informações Obrigatórias");
         fotografar("21-outras-informacoes");
         janela.navegarPorTitulo("Bens e Direitos");
