@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -299,9 +300,12 @@ void TfmBens::descartarNovo() {
 
 void TfmBens::irPara(Bem* destino, bool voltando) {
     if (!destino || destino == atual_) return;
+    // The user goes on typing in the same field of the next asset.
+    const QPointer<QWidget> foco = isAncestorOf(focusWidget()) ? focusWidget() : nullptr;
     guardarAtual();
     if (voltando) descartarNovo();
     mostrar(destino);
+    if (foco && foco->isEnabled()) foco->setFocus();
 }
 
 void TfmBens::primeiroItem() { irPara(lista_->primeiro(), true); }
@@ -384,6 +388,7 @@ void TfmBens::liberar() {
 void TfmBens::alterado() {
     fachada().atualizarBens(id_);
     setModificado(true);
+    mostrarTotais();
 }
 
 void TfmBens::codigoDigitado() {
@@ -456,7 +461,6 @@ void TfmBens::repetir() {
     atual_->setValorAnoAtual(atual_->valorAnoAnterior());
     edAtual_->setText(TGUITools::textoValor(atual_->valorAnoAtual()));
     alterado();
-    mostrarTotais();
     edAtual_->setFocus();
 }
 

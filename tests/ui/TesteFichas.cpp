@@ -312,7 +312,14 @@ void TesteFichas::navegadorDosBens() {
     QCOMPARE(j.controle<QLabel>("lbTotalAnoAnterior")->text(), QStringLiteral("160,00"));
     QCOMPARE(j.controle<QLabel>("lbTotalAnoAtual")->text(), QStringLiteral("150,00"));
 
+    // A value typed refreshes the totals of the whole list at once.
+    j.digitar(j.controle<QLineEdit>("edValorAnoAnterior"), QStringLiteral("1100"));
+    j.controle<QWidget>("edDiscriminacao")->setFocus();
+    QCOMPARE(j.controle<QLabel>("lbTotalAnoAnterior")->text(), QStringLiteral("1.160,00"));
+    j.digitar(j.controle<QLineEdit>("edValorAnoAnterior"), QStringLiteral("100"));
+
     QWidget* campo = j.controle<QWidget>("edDiscriminacao");
+    campo->setFocus();
     const auto tecla = [&](Qt::Key k) { QTest::keyClick(campo, k, Qt::ControlModifier); };
     bens.navegador()->clicar(TORVANavigator::nbNext);
     QCOMPARE(bens.numeroAtual(), 2);
