@@ -96,6 +96,12 @@ int main(int argc, char** argv) {
     orva::AplicacaoORVA aplicacao(argc, argv);
     instancia.escutar();
     aplicacao.prepararAplicacao();
+    // The reference tables delivered beside the program serve when the
+    // start-up folder has none of its own.
+    if (!std::filesystem::exists(orva::TIni::instancia().dirTabelas())) {
+        orva::TIni::instancia().sobreporDirTabelas(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TabelasBase")).toStdString());
+    }
     orva::TMsgErro::instalar(std::make_shared<orva::ServicoMensagensQt>());
 
     int codigo = 0;
