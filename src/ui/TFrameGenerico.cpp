@@ -105,6 +105,8 @@ void TFrameGenerico::ativar(QWidget* pai, const IdDeclaracao& id) {
 }
 
 void TFrameGenerico::ativarComPendencia(QWidget* pai, const IdDeclaracao& id, const Pendencia& pendencia) {
+    // An issue of the ficha being shown reloads it: what was typed is saved first.
+    if (isVisible() && !saiu_ && modificado_) gravar();
     colocarEm(pai);
     modificado_ = false;
     fachada_ = &FabricaORVA::fachada();

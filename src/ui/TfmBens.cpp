@@ -229,6 +229,8 @@ int TfmBens::numeroAtual() const { return lista_ && atual_ ? lista_->indice(atua
 int TfmBens::quantidade() const { return lista_ ? lista_->contar() : 0; }
 
 void TfmBens::carregar(const IdDeclaracao& id) {
+    // Reloaded while shown (an issue of this ficha): an untouched new asset goes.
+    if (lista_) descartarNovo();
     id_ = id;
     novo_ = false;
     atual_ = nullptr;

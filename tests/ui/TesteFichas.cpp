@@ -118,6 +118,7 @@ private slots:
     void f5ListaAsPerguntasSemResposta();
     void listaEncaixadaNaJanela();
     void cliqueLevaAoCampo();
+    void cliqueNaFichaMostradaGuardaODigitado();
     void campoDesconhecidoDaPendencia();
     void fichasCarregamEGravamCampos();
     void perguntasGravadasAoResponder();
@@ -207,6 +208,20 @@ void TesteFichas::cliqueLevaAoCampo() {
                      QString::fromLatin1(caso.controle));
         if (caso.item > 0) QCOMPARE(j.bens().numeroAtual(), caso.item);
     }
+}
+
+void TesteFichas::cliqueNaFichaMostradaGuardaODigitado() {
+    Janela j({{"11", "CASA NA PRAIA", 1000.0, 1000.0}, {"21", "", 500.0, 0.0}});
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Bens e Direitos")));
+    QTest::keyRelease(j.janela->arvore(), Qt::Key_F5);
+    j.janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
+    j.digitar(j.controle<QLineEdit>("edValorAnoAtual"), QStringLiteral("1500"));
+    // The issue of the second asset, on the ficha being shown.
+    TFMPendencias::instancia()->clicarLinha(j.linhaDaPendencia("Bens e Direitos", "Descricao do bem ou direito", 2));
+    QCOMPARE(j.bens().numeroAtual(), 2);
+    fachada().reiniciar();
+    QCOMPARE(textoValor(fachada().listarBens(j.id)->primeiro()->valorAnoAtual()), std::string("1500.00"));
 }
 
 void TesteFichas::campoDesconhecidoDaPendencia() {
