@@ -111,6 +111,13 @@ std::string Formatador::limparValor(std::string_view texto) {
 
 std::string Formatador::normalizarNome(std::string_view texto) {
     static const std::array<char, 256> kTabela = montarTabelaNome();
+    // Plain ASCII, most of a declaration file's lines, maps byte by byte.
+    if (std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string saida(texto.size(), ' ');
+        std::transform(texto.begin(), texto.end(), saida.begin(),
+                       [](char c) { return kTabela[static_cast<unsigned char>(c)]; });
+        return saida;
+    }
     std::string saida;
     for (const char32_t c : Cp1252::pontosDeCodigo(texto)) {
         const int codigo = Cp1252::codigo(c);
