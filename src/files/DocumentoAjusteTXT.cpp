@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 
 #include "core/Cp1252.hpp"
 #include "core/Excecoes.hpp"
@@ -42,8 +43,11 @@ std::string semControleNormalizado(std::string_view linha) {
     return normalizada.substr(0, corte);
 }
 
+// The record type: the first two characters of the line, which lie within its
+// first eight bytes (a character takes at most four), so only those are converted.
 std::string tipoDaLinha(std::string_view linha) {
-    return Cp1252::paraUtf8(Cp1252::deUtf8(linha).substr(0, 2));
+    constexpr std::size_t kBytesDoTipo = 8;
+    return Cp1252::paraUtf8(Cp1252::deUtf8(linha.substr(0, kBytesDoTipo)).substr(0, 2));
 }
 
 bool temCampo(const TRegistroTXT& registro, const std::string& nome) {
@@ -243,9 +247,11 @@ void DocumentoAjusteTXT::ConfereTrailer() const {
     const std::size_t indice = indiceTrailer();
     const auto registros = lerRegistros({linhas()[indice]}, familia(), std::string(kTipoTrailer));
     const TRegistroTXT& trailer = *registros.front();
+    std::map<std::string, long long, std::less<>> linhasPorTipo;
+    for (std::size_t i = 1; i < indice; ++i) ++linhasPorTipo[tipoDaLinha(linhas()[i])];
     const auto contar = [&](std::string_view tipo) {
-        return static_cast<long long>(std::count_if(linhas().begin() + 1, linhas().begin() + static_cast<long>(indice),
-                                                    [&](const std::string& l) { return tipoDaLinha(l) == tipo; }));
+        const auto it = linhasPorTipo.find(tipo);
+        return it == linhasPorTipo.end() ? 0LL : it->second;
     };
     bool confere = trailer.Campo("QT_TOTAL").GetInteiro() == static_cast<long long>(indice);
     for (const TCampoReg& c : trailer.campos())

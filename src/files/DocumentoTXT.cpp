@@ -67,8 +67,9 @@ void DocumentoTXT::carregar(std::string_view bytes) {
     linhas_.clear();
     std::size_t inicio = 0;
     while (inicio < bytes.size()) {
-        std::size_t fim = bytes.find_first_of("\r\n", inicio);
-        if (fim == std::string_view::npos) fim = bytes.size();
+        // A plain scan: a line ends at CR or LF.
+        std::size_t fim = inicio;
+        while (fim < bytes.size() && bytes[fim] != '\r' && bytes[fim] != '\n') ++fim;
         avancar();
         linhas_.push_back(Cp1252::paraUtf8(bytes.substr(inicio, fim - inicio)));
         inicio = fim;

@@ -1,6 +1,9 @@
 #include "files/TRegistroTXT.hpp"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "core/Cp1252.hpp"
 #include "core/Excecoes.hpp"
@@ -14,6 +17,22 @@ bool mesmoNome(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return maiuscula(x) == maiuscula(y); });
 }
+
+// The fields of a layout table, made once from its rows: a file of thousands of
+// records copies them instead of reading every row's format again. The tables
+// are constants, so their address names them.
+const std::vector<TCampoTXT>& camposDoLayout(std::span<const CampoLayout> layout) {
+    static std::mutex guarda;
+    static std::map<std::pair<const CampoLayout*, std::size_t>, std::vector<TCampoTXT>> prontos;
+    const std::lock_guard<std::mutex> trava(guarda);
+    const std::pair chave{layout.data(), layout.size()};
+    if (const auto it = prontos.find(chave); it != prontos.end()) return it->second;
+    std::vector<TCampoTXT> campos;
+    campos.reserve(layout.size());
+    for (const CampoLayout& c : layout) campos.emplace_back(std::string(c.nome), c.formato(), c.chave);
+    return prontos.emplace(chave, std::move(campos)).first->second;
+}
+
 }  // namespace
 
 void TRegistroTXT::adicionar(TCampoTXT campo) {
@@ -31,7 +50,9 @@ void TRegistroTXT::AdicionaCampoChave(std::string nome, std::string_view formato
 }
 
 void TRegistroTXT::adicionaCampos(std::span<const CampoLayout> campos) {
-    for (const CampoLayout& c : campos) adicionar(TCampoTXT(std::string(c.nome), c.formato(), c.chave));
+    const std::vector<TCampoTXT>& prontos = camposDoLayout(campos);
+    campos_.reserve(campos_.size() + prontos.size());
+    for (const TCampoTXT& campo : prontos) adicionar(campo);
 }
 
 const TCampoReg* TRegistroTXT::procurar(std::string_view nome) const {
