@@ -1,0 +1,144 @@
+// The delivery file of a large return (5,000 assets and every other ficha
+// filled): written from the return, checked and read record by record, and
+// restored whole into an empty store; beside them, the same bytes written and
+// read with plain file I/O. Target: writing and reading the file within 5
+// times the plain I/O of its bytes.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "DeclaracaoPreenchidaTXT.hpp"
+#include "core/Formatador.hpp"
+#include "core/GravacaoAtomica.hpp"
+#include "core/ServicoMensagensRoteirizado.hpp"
+#include "core/TIni.hpp"
+#include "core/TMsgErro.hpp"
+#include "fachada/FabricaORVA.hpp"
+#include "files/FabricaDeclaracaoCentralTXT.hpp"
+#include "files/GeradorTXT.hpp"
+#include "files/ImportadorTXT.hpp"
+#include "files/RepositorioDeclaracaoCentralTXT.hpp"
+
+namespace {
+
+using namespace orva;
+namespace fs = std::filesystem;
+
+constexpr char kCpf[] = "12345678909";
+constexpr int kBens = 5000;
+
+// One folder for the run: the return in "Dados", its delivery file beside it.
+struct Cenario {
+    fs::path pasta = fs::temp_directory_path() / "orva-bench-arquivos";
+    std::unique_ptr<IdDeclaracao> id;
+    std::string arquivo;
+    std::string bytes;
+
+    Cenario() {
+        fs::remove_all(pasta);
+        fs::create_directories(pasta / "Dados");
+        TIni::iniciar(pasta.string());
+        TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/");
+        TIni::instancia().sobreporDirDados((pasta / "Dados").string());
+        TMsgErro::instalar(std::make_shared<ServicoMensagensRoteirizado>(true));
+        IFachadaORVA& f = FabricaORVA::fachada();
+        id = teste::novaDeclaracao(f, kCpf, "JOSE DA CONCEICAO AVILA", true);
+        teste::preencherDeclaracao(f, *id, {.bens = kBens, .texto = Formatador::normalizarNome});
+        arquivo = GeradorTXT(f).gravarEntrega(*id, pasta.string());
+        bytes = GravacaoAtomica::ler(arquivo);
+    }
+    ~Cenario() {
+        FabricaORVA::liberar();
+        std::error_code erro;
+        fs::remove_all(pasta, erro);
+    }
+};
+
+Cenario& cenario() {
+    static Cenario c;
+    return c;
+}
+
+void BM_GravarDeclaracaoEntrega(benchmark::State& state) {
+    Cenario& c = cenario();
+    IFachadaORVA& f = FabricaORVA::fachada();
+    for (auto _ : state) benchmark::DoNotOptimize(GeradorTXT(f).gravarEntrega(*c.id, c.pasta.string()));
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * c.bytes.size()));
+}
+
+void BM_GravarMesmosBytesDireto(benchmark::State& state) {
+    Cenario& c = cenario();
+    const fs::path destino = c.pasta / "direto.DEC";
+    for (auto _ : state) {
+        std::ofstream saida(destino, std::ios::binary | std::ios::trunc);
+        saida.write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * c.bytes.size()));
+}
+
+void BM_GravarMesmosBytesAtomico(benchmark::State& state) {
+    Cenario& c = cenario();
+    const std::string destino = (c.pasta / "atomico.DEC").string();
+    for (auto _ : state) GravacaoAtomica::gravar(destino, c.bytes);
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * c.bytes.size()));
+}
+
+// The file checked and every record read, as reading a return back does before storing it.
+void BM_LerDeclaracaoEntrega(benchmark::State& state) {
+    Cenario& c = cenario();
+    IFachadaORVA& f = FabricaORVA::fachada();
+    for (auto _ : state) {
+        RepositorioDeclaracaoCentralTXT repositorio(f, c.arquivo);
+        repositorio.conferirIntegridade();
+        std::size_t registros = 0;
+        for (const std::string_view tipo : FabricaDeclaracaoCentralTXT::tiposLidos())
+            registros += repositorio.registros(std::string(tipo)).size();
+        benchmark::DoNotOptimize(registros);
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * c.bytes.size()));
+}
+
+void BM_LerMesmosBytesDireto(benchmark::State& state) {
+    Cenario& c = cenario();
+    for (auto _ : state) {
+        std::ifstream entrada(c.arquivo, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * c.bytes.size()));
+}
+
+// The whole restore: the file read back into an empty store, which writes the return.
+void BM_RestaurarDeclaracaoEntrega(benchmark::State& state) {
+    Cenario& c = cenario();
+    fs::create_directories(c.pasta / "Vazia");
+    for (auto _ : state) {
+        state.PauseTiming();
+        FabricaORVA::liberar();
+        fs::remove_all(c.pasta / "Vazia");
+        fs::create_directories(c.pasta / "Vazia");
+        TIni::instancia().sobreporDirDados((c.pasta / "Vazia").string());
+        IFachadaORVA& f = FabricaORVA::fachada();
+        state.ResumeTiming();
+        ImportadorTXT importador(f);
+        IdDeclaracao id = importador.identidade(c.arquivo);
+        importador.lerDeclaracao(c.arquivo, id);
+    }
+    FabricaORVA::liberar();
+    TIni::instancia().sobreporDirDados((c.pasta / "Dados").string());
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * c.bytes.size()));
+}
+
+BENCHMARK(BM_GravarDeclaracaoEntrega)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravarMesmosBytesDireto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravarMesmosBytesAtomico)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LerDeclaracaoEntrega)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LerMesmosBytesDireto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestaurarDeclaracaoEntrega)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
