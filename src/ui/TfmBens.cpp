@@ -259,6 +259,7 @@ void TfmBens::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pend
 void TfmBens::mostrar(Bem* bem) {
     mostrando_ = true;
     atual_ = bem;
+    mostrarTotais();
     lbNumero_->setText(QStringLiteral("Dados do Bem de n° ") + QString::number(numeroAtual()));
     const QString codigo = QString::fromStdString(bem->codigo());
     cbCodigo_->setEditText(codigo);
@@ -276,13 +277,15 @@ void TfmBens::mostrar(Bem* bem) {
     edAnterior_->setText(TGUITools::textoValor(bem->valorAnoAnterior()));
     edAtual_->setText(TGUITools::textoValor(bem->valorAnoAtual()));
     aplicarCodigo();
-    mostrarTotais();
     mostrando_ = false;
 }
 
 void TfmBens::mostrarTotais() {
     lbTotalAnterior_->setText(TGUITools::textoValor(fachada().totalBensAnoAnterior(id_)));
     lbTotalAtual_->setText(TGUITools::textoValor(fachada().totalBensAnoAtual(id_)));
+    // The registry sums the list in entry order and leaves the shared list in
+    // that order: the order the user chose is put back.
+    if (ordem_ != kOrdemDocumento) listar();
 }
 
 void TfmBens::guardarAtual() {

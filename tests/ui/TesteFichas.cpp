@@ -124,6 +124,7 @@ private slots:
     void perguntasGravadasAoResponder();
     void navegadorDosBens();
     void codigoDoBemFixaLocalizacao();
+    void pesquisaPorCodigo();
     void naturezaDaOcupacao();
     void enderecoNoBrasilENoExterior();
 };
@@ -421,6 +422,34 @@ void TesteFichas::codigoDoBemFixaLocalizacao() {
     j.digitar(j.controle<QComboBox>("cbCodigoBem")->lineEdit(), QStringLiteral("98"));
     QCOMPARE(j.controle<QLabel>("lbCodigoBem")->text(), QStringLiteral("Código de bem/direito em branco ou inválido"));
     QCOMPARE(textos(j.ambiente), QStringList{"Código de bem/direito em branco ou inválido."});
+}
+
+void TesteFichas::pesquisaPorCodigo() {
+    Janela j({{"21", "CARRO", 50.0, 40.0}, {"11", "CASA", 100.0, 110.0}, {"31", "ACOES", 10.0, 0.0}});
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Bens e Direitos")));
+    TfmBens& bens = j.bens();
+    QCOMPARE(QString::fromStdString(bens.bemAtual()->discriminacao()), QStringLiteral("CARRO"));
+    // Sorted by kind, the asset shown keeps its place in the new order.
+    j.controle<QRadioButton>("rbPorCodigo")->click();
+    QCOMPARE(bens.numeroAtual(), 2);
+    auto* codigo = j.controle<QComboBox>("cbProcuraCodigo");
+    QVERIFY(codigo->isEnabled());
+    const auto procurar = [&](const QString& kind) {
+        const int linha = codigo->findText(kind);
+        QVERIFY(linha >= 0);
+        codigo->setCurrentIndex(linha);
+        emit codigo->activated(linha);
+    };
+    procurar(QStringLiteral("31"));
+    QCOMPARE(QString::fromStdString(bens.bemAtual()->discriminacao()), QStringLiteral("ACOES"));
+    QCOMPARE(bens.numeroAtual(), 3);
+    // A kind with no asset says so under "Atenção" and stays where it was.
+    j.ambiente.mensagens->limpar();
+    procurar(QStringLiteral("12"));
+    QCOMPARE(bens.numeroAtual(), 3);
+    QCOMPARE(j.ambiente.mensagens->registro().size(), std::size_t{1});
+    QCOMPARE(j.ambiente.mensagens->registro().front().titulo, std::string("Atenção"));
+    QVERIFY(textos(j.ambiente).front().startsWith(QStringLiteral("Bem com código 12 não encontrado")));
 }
 
 void TesteFichas::naturezaDaOcupacao() {
