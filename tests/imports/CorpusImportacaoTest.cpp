@@ -1,6 +1,6 @@
 // Every file of the fuzz corpora read again on each build, by the same entry
 // points as the fuzz targets: none may fail but with the program's refusal, and
-// the files named "valido" must be read whole.
+// the files whose names begin with "valido" must be read whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +37,7 @@ TEST(CorpusImportacao, CadaArquivoELidoOuRecusadoComMensagem) {
             const std::string bytes(std::istreambuf_iterator<char>(in), {});
             bool lido = false;
             EXPECT_NO_THROW(lido = corpus.ler(bytes));
-            if (entrada.path().stem() == "valido") {
+            if (entrada.path().stem().string().starts_with("valido")) {
                 EXPECT_TRUE(lido);
             }
             ++arquivos;
