@@ -62,6 +62,9 @@ Cenario& cenario() {
     return c;
 }
 
+// The whole writing: records made from the return, normal form, controls and hash,
+// the file written over the previous one (kept as ".BAK") and the return saved
+// with its written mark.
 void BM_GravarDeclaracaoEntrega(benchmark::State& state) {
     Cenario& c = cenario();
     IFachadaORVA& f = FabricaORVA::fachada();
@@ -86,7 +89,9 @@ void BM_GravarMesmosBytesAtomico(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * c.bytes.size()));
 }
 
-// The file checked and every record read, as reading a return back does before storing it.
+// The file checked as orvacli conferir checks it (every line's control, its normal
+// form, the header, the trailer and the hash), then every record read with its
+// control checked again, as restoring does before it stores the return.
 void BM_LerDeclaracaoEntrega(benchmark::State& state) {
     Cenario& c = cenario();
     IFachadaORVA& f = FabricaORVA::fachada();
