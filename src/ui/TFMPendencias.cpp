@@ -184,28 +184,42 @@ void TFMPendencias::clicarLinha(int linha) {
     }
 }
 
+std::vector<TFMPendencias::LinhaRelatorio> TFMPendencias::linhasRelatorio() const {
+    std::vector<LinhaRelatorio> linhas;
+    const QString semTipo(8, QLatin1Char(' '));
+    if (pendencias_.empty()) {
+        // The report says what the list says: nothing to correct.
+        linhas.assign(2, {semTipo, QString(), false});
+        for (const std::string& texto : ServicoVerificacao::linhasSemPendencias())
+            linhas.push_back({semTipo, QString::fromStdString(texto), false});
+        return linhas;
+    }
+    for (const LinhaPendencia& linha : ServicoVerificacao::linhas(pendencias_)) {
+        const QString texto = QString::fromStdString(linha.texto);
+        if (linha.cabecalho) {
+            linhas.push_back({semTipo, texto, true});
+        } else {
+            linhas.push_back({linha.pendencia->erro() ? QStringLiteral("ERRO  - ") : QStringLiteral("AVISO - "), texto, false});
+        }
+    }
+    return linhas;
+}
+
 void TFMPendencias::imprimir() {
     QString corpo;
-    for (int i = 0; i < lista_->count(); ++i) {
-        const QListWidgetItem* item = lista_->item(i);
-        const QVariant indice = item->data(kPapelPendencia);
-        QString tipo = QStringLiteral("&nbsp;").repeated(8);
-        if (indice.isValid()) {
-            tipo = pendencias_.at(static_cast<std::size_t>(indice.toInt())).erro() ? QStringLiteral("ERRO&nbsp;&nbsp;- ")
-                                                                                    : QStringLiteral("AVISO - ");
-        }
-        const QString texto = item->text().toHtmlEscaped();
-        const bool cabecalho = !indice.isValid() && lista_->isEnabled();
-        corpo += QStringLiteral("<tr><td><tt>%1</tt></td><td>%2</td></tr>")
-                     .arg(tipo, cabecalho ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto);
+    for (const LinhaRelatorio& linha : linhasRelatorio()) {
+        const QString texto = linha.texto.toHtmlEscaped();
+        corpo += QStringLiteral("<tr><td style=\"white-space: pre\"><tt>%1</tt></td><td>%2</td></tr>")
+                     .arg(linha.tipo.toHtmlEscaped(),
+                          linha.cabecalho ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto);
     }
-    const QString cpf = QString::fromStdString(id_.cpfFormatado());
     QTextDocument documento;
     documento.setHtml(QStringLiteral("<p><b>RELAÇÃO DAS PENDÊNCIAS DO ORVA 2004</b><br>CPF : %1</p>"
                                      "<table>%2</table><p>Total de Erros: %3<br>Total de Avisos: %4</p>")
-                          .arg(cpf, corpo)
+                          .arg(QString::fromStdString(id_.cpfFormatado()), corpo)
                           .arg(erros_)
                           .arg(avisos_));
+    // The print job is named after the return's CPF.
     QPrinter impressora;
     impressora.setDocName(QString::fromStdString(id_.cpf()) + QStringLiteral("-Pendências-ORVA2004"));
     documento.print(&impressora);

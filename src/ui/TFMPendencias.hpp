@@ -7,6 +7,7 @@
 // main window's side panel.
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include "fachada/ServicoVerificacao.hpp"
 #include "model/IdDeclaracao.hpp"
@@ -38,6 +39,15 @@ public:
     // As a click on a line of the list: an issue takes the user to its field,
     // a heading does nothing.
     void clicarLinha(int linha);
+
+    // The printout's rows, one per line of the list: the kind ("ERRO  - ",
+    // "AVISO - ", eight blanks for a heading) and the text.
+    struct LinhaRelatorio {
+        QString tipo;
+        QString texto;
+        bool cabecalho;
+    };
+    std::vector<LinhaRelatorio> linhasRelatorio() const;
 
     QListWidget* lista() const { return lista_; }
     int erros() const { return erros_; }

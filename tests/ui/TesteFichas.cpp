@@ -154,6 +154,16 @@ void TesteFichas::f5ListaAsPerguntasSemResposta() {
     QCOMPARE(linhas.item(cabecalho + 3)->text(),
              QStringLiteral("Pergunta \"Esta declaração é retificadora\" sem resposta."));
     QVERIFY(lista->erros() >= 3);
+    // The printout has the list's lines, each with its kind.
+    const auto relatorio = lista->linhasRelatorio();
+    QCOMPARE(static_cast<int>(relatorio.size()), linhas.count());
+    QCOMPARE(relatorio[static_cast<std::size_t>(cabecalho)].tipo, QStringLiteral("        "));
+    QVERIFY(relatorio[static_cast<std::size_t>(cabecalho)].cabecalho);
+    QCOMPARE(relatorio[static_cast<std::size_t>(cabecalho) + 1].tipo, QStringLiteral("ERRO  - "));
+    QCOMPARE(relatorio[static_cast<std::size_t>(cabecalho) + 1].texto, linhas.item(cabecalho + 1)->text());
+    int avisosImpressos = 0;
+    for (const auto& linha : relatorio) avisosImpressos += linha.tipo == QStringLiteral("AVISO - ");
+    QCOMPARE(avisosImpressos, lista->avisos());
     QCOMPARE(lista->findChild<QLabel*>("lbErros")->text(), QString::number(lista->erros()));
     QCOMPARE(lista->findChild<QLabel*>("lbAvisos")->text(), QString::number(lista->avisos()));
 
