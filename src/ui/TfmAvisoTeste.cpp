@@ -56,7 +56,7 @@ TfmAvisoTeste::TfmAvisoTeste(std::function<void()> tutorial, std::function<void(
     disposicao->addWidget(pagina_, 1);
     disposicao->addLayout(paineis);
     disposicao->addLayout(rodape);
-    resize(620, 440);
+    setMinimumSize(640, 500);
 }
 
 }  // namespace orva

@@ -60,7 +60,12 @@ TfrListaIdDeclaracoes::TfrListaIdDeclaracoes(QWidget* pai) : QWidget(pai) {
     QStringList titulos;
     for (const Cabecalho& c : kCabecalhos) titulos << QString::fromUtf8(c.titulo);
     lista_->setHeaderLabels(titulos);
-    for (int i = 0; i < 3; ++i) lista_->setColumnWidth(i, kCabecalhos[i].largura);
+    int largura = 30;  // the frame and the scroll bar
+    for (int i = 0; i < 3; ++i) {
+        lista_->setColumnWidth(i, kCabecalhos[i].largura);
+        largura += kCabecalhos[i].largura;
+    }
+    lista_->setMinimumSize(largura, 180);
     lista_->header()->setSectionsClickable(true);
     lista_->header()->setSortIndicatorShown(false);
     connect(lista_->header(), &QHeaderView::sectionClicked, this, &TfrListaIdDeclaracoes::clicarCabecalho);
@@ -205,9 +210,10 @@ QIcon TfrListaIdDeclaracoes::icone(bool completa, EstadoEntrega estado) {
         pintor.setBrush(QColor(250, 200, 40));
         pintor.drawRect(QRectF(8.5, 8.5, 7, 7));
     } else if (estado == EstadoEntrega::Transmitida) {
-        pintor.setPen(QPen(QColor(0, 140, 0), 2.5));
-        pintor.drawLine(QPointF(7, 11), QPointF(10, 14.5));
-        pintor.drawLine(QPointF(10, 14.5), QPointF(15.5, 6));
+        pintor.setPen(QPen(Qt::white, 4.5, Qt::SolidLine, Qt::RoundCap));
+        pintor.drawPolyline(QPolygonF({QPointF(7, 10.5), QPointF(10, 14), QPointF(15, 6.5)}));
+        pintor.setPen(QPen(QColor(0, 150, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+        pintor.drawPolyline(QPolygonF({QPointF(7, 10.5), QPointF(10, 14), QPointF(15, 6.5)}));
     }
     return QIcon(figura);
 }

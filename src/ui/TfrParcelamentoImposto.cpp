@@ -36,6 +36,7 @@ TfrParcelamentoImposto::TfrParcelamentoImposto() : TFrameGenerico(QStringLiteral
     quotas_ = new QSpinBox(this);
     quotas_->setObjectName(QStringLiteral("edNumeroQuotas"));
     quotas_->setRange(0, 99);
+    quotas_->setFixedWidth(70);
     valorQuota_ = new QLabel(this);
     valorQuota_->setObjectName(QStringLiteral("lbValorQuota"));
     for (QLabel* valor : {saldo_, valorQuota_}) valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

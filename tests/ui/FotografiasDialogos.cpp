@@ -1,0 +1,148 @@
+// Photographs of the dialogs behind the main window's commands, for a person to
+// look at: run by scripts/screenshots.sh on a virtual screen, over a store of
+// returns of its own. Usage: FotografiasDialogos <folder>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "AmbienteUi.hpp"
+#include "DeclaracaoPreenchidaTXT.hpp"
+#include "core/Formatador.hpp"
+#include "core/GravacaoAtomica.hpp"
+#include "ui/AplicacaoORVA.hpp"
+#include "ui/ServicoMensagensQt.hpp"
+#include "ui/TFrameGenerico.hpp"
+#include "ui/TfmAbrirDeclaracao.hpp"
+#include "ui/TfmAjuda.hpp"
+#include "ui/TfmAvisoTeste.hpp"
+#include "ui/TfmExcluirDeclaracao.hpp"
+#include "ui/TfmGravarDeclaracao.hpp"
+#include "ui/TfmNovaDeclaracao.hpp"
+#include "ui/TfmTutorial.hpp"
+#include "ui/TfrImpostoPagar.hpp"
+#include "ui/TfrImpostoRestituir.hpp"
+#include "ui/TfrListaIdDeclaracoes.hpp"
+#include "ui/TfrOpcaoDeclaracao.hpp"
+
+using namespace orva;
+
+namespace {
+
+QString pasta;
+
+void fotografar(const QString& nome) {
+    QTest::qWait(400);
+    const QPixmap foto = QGuiApplication::primaryScreen()->grabWindow(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    foto.save(&buffer, "PNG");
+    GravacaoAtomica::gravar(QDir(pasta).filePath(nome + ".png").toStdString(),
+                            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// Shows the window centred on the screen, photographs it and closes it.
+void fotografarJanela(QWidget& janela, const QString& nome) {
+    janela.adjustSize();
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    janela.move(tela.center() - QPoint(janela.width() / 2, janela.height() / 2));
+    janela.show();
+    (void)QTest::qWaitForWindowExposed(&janela);
+    fotografar(nome);
+    janela.close();
+}
+
+void selecionarPrimeira(TfrListaIdDeclaracoes& lista, int quantas = 1) {
+    for (int i = 0; i < quantas && i < lista.lista()->topLevelItemCount(); ++i)
+        lista.lista()->topLevelItem(i)->setSelected(true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AplicacaoORVA aplicacao(argc, argv);
+    aplicacao.prepararAplicacao();
+    pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(pasta);
+    TfmAjuda::setPasta(QStringLiteral(ORVA_DATA_DIR "/ajuda"));
+
+    teste_ui::AmbienteUi ambiente;
+    TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/");
+    ambiente.novaDeclaracao(false, "52998224725", "ANA LIMA DE OLIVEIRA");
+    ambiente.novaDeclaracao(true, "39053344705", "BEATRIZ COSTA E SILVA");
+    IdDeclaracao gravada = ambiente.novaDeclaracao(true, "11144477735", "CARLOS EDUARDO DE SOUZA PINTO");
+    gravada.setGerada(true);
+    FabricaORVA::fachada().recuperarDeclaracao(gravada);
+    FabricaORVA::fachada().salvarDeclaracao(gravada);
+    auto preenchida = teste::novaDeclaracao(FabricaORVA::fachada(), "12345678909", "JOSE DA CONCEICAO AVILA", true);
+    teste::preencherDeclaracao(FabricaORVA::fachada(), *preenchida, {.texto = Formatador::normalizarNome});
+    FabricaORVA::fachada().reiniciar();
+    TMsgErro::instalar(std::make_shared<ServicoMensagensQt>());
+
+    {
+        TfmAvisoTeste boasVindas({}, {});
+        fotografarJanela(boasVindas, QStringLiteral("20-boas-vindas"));
+    }
+    {
+        QWidget principal;
+        principal.setGeometry(40, 40, 900, 650);
+        principal.show();
+        TfmTutorial& tutorial = TfmTutorial::mostrar(&principal);
+        (void)QTest::qWaitForWindowExposed(&tutorial);
+        fotografar(QStringLiteral("21-tutorial"));
+        tutorial.close();
+    }
+    {
+        TfmAjuda& ajuda = TfmAjuda::mostrar(15516);
+        (void)QTest::qWaitForWindowExposed(&ajuda);
+        fotografar(QStringLiteral("22-ajuda-gravacao"));
+        ajuda.close();
+    }
+    teste_ui::quandoModal([](QWidget& modal) {
+        fotografar(QStringLiteral("23-pergunta-importacao"));
+        // Closing the question answers "no": the new-return dialog follows, closed unseen.
+        teste_ui::quandoModal([](QWidget& nova) { nova.close(); });
+        modal.close();
+    });
+    TfmNovaDeclaracao::executar(nullptr, {});
+    {
+        TfmNovaDeclaracao nova;
+        nova.campoCpf()->setText(QStringLiteral("98765432100"));
+        nova.campoNome()->setText(QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA"));
+        fotografarJanela(nova, QStringLiteral("24-nova-declaracao"));
+    }
+    {
+        TfrOpcaoDeclaracao opcao;
+        fotografarJanela(opcao, QStringLiteral("25-opcao-modelo"));
+    }
+    {
+        TfmAbrirDeclaracao abrir;
+        selecionarPrimeira(*abrir.lista());
+        fotografarJanela(abrir, QStringLiteral("26-abrir"));
+    }
+    {
+        TfmExcluirDeclaracao excluir;
+        selecionarPrimeira(*excluir.lista(), 2);
+        fotografarJanela(excluir, QStringLiteral("27-excluir"));
+    }
+    {
+        TfmGravarDeclaracao gravar({}, {{QStringLiteral("Pasta do programa (/home/maria/ORVA2004/GRAVADAS)"), "", false},
+                                        {QStringLiteral("Unidade removível /media/maria/PENDRIVE"), "", true}});
+        selecionarPrimeira(*gravar.lista());
+        fotografarJanela(gravar, QStringLiteral("28-gravar"));
+    }
+    {
+        TfrImpostoPagar quotas(*preenchida);
+        fotografarJanela(quotas, QStringLiteral("29-quotas"));
+    }
+    {
+        TfrImpostoRestituir restituicao(*preenchida);
+        fotografarJanela(restituicao, QStringLiteral("30-restituicao"));
+    }
+    TFrameGenerico::destruirTodas();
+    return 0;
+}
