@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 
@@ -59,9 +58,11 @@ constexpr std::uintmax_t kLimiteLog = 1'000'000;
 std::string TClasseStr::textoDecimal(double valor, int decimais) {
     if (!std::isfinite(valor)) return fmt::format("{:.{}f}", valor, decimais);
     // 17 significant digits: d.dddddddddddddddde±XX
+    // (to_chars writes what printf's "%.16e" writes, several times faster: every
+    // amount of the program goes through here.)
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.16e", valor);
-    const std::string_view texto(buffer);
+    const auto fim = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, 16).ptr;
+    const std::string_view texto(buffer, static_cast<std::size_t>(fim - buffer));
     const bool negativo = texto.front() == '-';
     const auto posE = texto.find('e');
     std::string mantissa;
