@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -67,7 +68,9 @@ void TfrParcelamentoImposto::carregar(const IdDeclaracao& id) {
         const QSignalBlocker quieto(quotas_);
         quotas_->setValue(p.numeroQuotas);
     }
-    // Filling the field is the page's own first change.
+    // Filling the field is the page's own change: it stores the number shown
+    // but never counts as the user's first change.
+    const QScopedValueRollback<bool> preenchendo(preenchendo_, true);
     aoMudarQuotas(p.numeroQuotas);
 }
 
@@ -79,7 +82,7 @@ void TfrParcelamentoImposto::setQuotasHabilitadas(bool habilitadas) {
 }
 
 void TfrParcelamentoImposto::aoMudarQuotas(int digitado) {
-    if (marca == MarcaQuotas::Programada) {
+    if (marca == MarcaQuotas::Programada && !preenchendo_) {
         TMsgErro::mostrarInformacao("%s", std::string(kMensagemSelic));
         marca = MarcaQuotas::Informada;
     }

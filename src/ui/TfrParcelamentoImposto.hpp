@@ -34,6 +34,7 @@ private:
     void aoMudarQuotas(int digitado);
 
     IdDeclaracao id_;
+    bool preenchendo_ = false;
     QLabel* saldo_ = nullptr;
     QSpinBox* quotas_ = nullptr;
     QLabel* valorQuota_ = nullptr;

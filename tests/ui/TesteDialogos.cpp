@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -19,7 +22,14 @@
 #include "ui/DialogosPrincipalQt.hpp"
 #include "ui/TFMPrincipal.hpp"
 #include "ui/TFrameGenerico.hpp"
+#include "calc/RegrasQuotas.hpp"
+#include "calc/RegrasRestituicao.hpp"
+#include "model/Contribuinte.hpp"
+#include "ui/TfmExcluirDeclaracao.hpp"
 #include "ui/TfmGravarDeclaracao.hpp"
+#include "ui/TfrImpostoPagar.hpp"
+#include "ui/TfrImpostoRestituir.hpp"
+#include "ui/TfrParcelamentoImposto.hpp"
 #include "ui/TfmNovaDeclaracao.hpp"
 #include "ui/TfrListaIdDeclaracoes.hpp"
 
@@ -38,18 +48,22 @@ QAbstractButton* botaoComTexto(QWidget& janela, const QString& texto) {
 }
 
 // Answers every modal window whose title it knows by pressing the button of
-// that title, for as long as it lives; records the titles met.
+// that title (the next one of its list when there are several, the last one
+// again when the list is spent), for as long as it lives; records the titles met.
 class RespostasModais {
 public:
-    explicit RespostasModais(std::map<QString, QString> respostas) : respostas_(std::move(respostas)) {
+    using Mapa = std::map<QString, QStringList>;
+    explicit RespostasModais(Mapa respostas) : respostas_(std::move(respostas)) {
         relogio_.setInterval(10);
         QObject::connect(&relogio_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) return;
+            if (!modal || !modal->isVisible() || modal == respondido_) return;
             const auto it = respostas_.find(modal->windowTitle());
             if (it == respostas_.end()) return;
-            if (QAbstractButton* b = botaoComTexto(*modal, it->second); b && b->isEnabled()) {
+            const QString texto = it->second.size() > 1 ? it->second.takeFirst() : it->second.front();
+            if (QAbstractButton* b = botaoComTexto(*modal, texto); b && b->isEnabled()) {
                 vistos << modal->windowTitle();
+                respondido_ = modal;
                 b->click();
             }
         });
@@ -58,7 +72,8 @@ public:
     QStringList vistos;
 
 private:
-    std::map<QString, QString> respostas_;
+    std::map<QString, QStringList> respostas_;
+    QPointer<QWidget> respondido_;  // a box closing is not answered twice
     QTimer relogio_;
 };
 
@@ -86,6 +101,10 @@ private slots:
     void gravacaoComAvisos();
     void unidadeRemovivel_data();
     void unidadeRemovivel();
+    void exclusaoSimNaoTodos();
+    void quotasDoImposto();
+    void dadosDaRestituicao();
+    void restituicaoNoExteriorNaoPergunta();
 };
 
 void TesteDialogos::novaDeclaracaoPelosDialogos() {
@@ -95,7 +114,7 @@ void TesteDialogos::novaDeclaracaoPelosDialogos() {
     ambiente.mensagens->limpar();
     // "&Não" to the import of the previous exercise; then the two dialogs.
     ambiente.mensagens->enfileirar(BotaoMsg::Nao);
-    RespostasModais modelo(std::map<QString, QString>{{QStringLiteral("ORVA 2004"), QStringLiteral("Declaração &Simplificada")}});
+    RespostasModais modelo(RespostasModais::Mapa{{QStringLiteral("ORVA 2004"), {QStringLiteral("Declaração &Simplificada")}}});
     teste_ui::quandoModal([](QWidget& dialogo) {
         QTest::keyClicks(dialogo.findChild<QLineEdit*>(QStringLiteral("edCPF")), QStringLiteral("11144477735"));
         dialogo.findChild<QLineEdit*>(QStringLiteral("edNome"))->setText(QStringLiteral("JOANA DE ALMEIDA"));
@@ -246,9 +265,9 @@ void TesteDialogos::gravacaoComAvisos() {
     QFETCH(bool, gravado);
     QFETCH(bool, listaAberta);
     Gravacao g(true);
-    RespostasModais respostas(std::map<QString, QString>{{QStringLiteral("Quotas do Imposto a Pagar"), QStringLiteral("&OK")},
-                               {QStringLiteral("Dados da Restituição"), QStringLiteral("&OK")},
-                               {QStringLiteral("Gravação da Declaração"), resposta}});
+    RespostasModais respostas(RespostasModais::Mapa{{QStringLiteral("Quotas do Imposto a Pagar"), {QStringLiteral("&OK")}},
+                               {QStringLiteral("Dados da Restituição"), {QStringLiteral("&OK")}},
+                               {QStringLiteral("Gravação da Declaração"), {resposta}}});
     QCOMPARE(g.dialogo->gravar(), gravado);
     QVERIFY(respostas.vistos.contains(QStringLiteral("Gravação da Declaração")));
     QCOMPARE(g.gravado(), gravado);
@@ -296,6 +315,100 @@ void TesteDialogos::unidadeRemovivel() {
     QCOMPARE(ambiente.mensagens->textos(), std::vector<std::string>{mensagem.toStdString()});
     QFile::setPermissions(volume.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(QDir(volume.path()).entryList(QDir::Files).size(), comArquivo ? 1 : 0);
+}
+
+void TesteDialogos::exclusaoSimNaoTodos() {
+    Ambiente ambiente;
+    ambiente.novaDeclaracao(true, "11144477735", "ANA");
+    ambiente.novaDeclaracao(true, "39053344705", "BRUNO");
+    ambiente.novaDeclaracao(true, "52998224725", "CARLA");
+    ambiente.novaDeclaracao(true, "12345678909", "DANIEL");
+    TIni::instancia().setOrdenarPorCpf(false);
+    TIni::instancia().setOrdenarDescendente(false);
+    TfmExcluirDeclaracao dialogo;
+    QTreeWidget& lista = *dialogo.lista()->lista();
+    // The first three by name; the fourth stays out of the walk.
+    for (int i = 0; i < 3; ++i) lista.topLevelItem(i)->setSelected(true);
+    QVERIFY(dialogo.botaoExcluir()->isEnabled());
+    RespostasModais respostas(RespostasModais::Mapa{{QStringLiteral("Confirmação"), {"&Sim", "&Não", "&Todos"}}});
+    dialogo.excluirSelecionadas();
+    QCOMPARE(respostas.vistos.size(), 3);
+    const auto restantes = FabricaORVA::fachada().listarIdDeclaracoes();
+    QStringList nomes;
+    for (const IdDeclaracao* id : *restantes) nomes << QString::fromStdString(id->nome());
+    nomes.sort();
+    QCOMPARE(nomes, (QStringList{"BRUNO", "DANIEL"}));
+}
+
+// The filled return of the declaration-file tests has tax to pay.
+void TesteDialogos::quotasDoImposto() {
+    Ambiente ambiente;
+    auto id = teste::novaDeclaracao(FabricaORVA::fachada(), kCpfPronto, "JOSE DA CONCEICAO AVILA", true);
+    teste::preencherDeclaracao(FabricaORVA::fachada(), *id, {.texto = Formatador::normalizarNome});
+    Declaracao& declaracao = FabricaORVA::fachada().recuperarDeclaracao(*id);
+    QCOMPARE(declaracao.maximoQuotas(), 6);
+    ambiente.mensagens->limpar();
+
+    {
+        TfrImpostoPagar dialogo(*id);
+        dialogo.show();
+        QSpinBox* quotas = dialogo.quadro().campoQuotas();
+        QVERIFY(quotas->isEnabled());
+        // Filling the page is not the user's change: no message yet.
+        QVERIFY(ambiente.mensagens->registro().empty());
+        quotas->setValue(7);
+        quotas->setValue(3);
+        // The SELIC notice once, at the first change; the limit when above six.
+        QCOMPARE(ambiente.mensagens->textos(),
+                 (std::vector<std::string>{std::string(TfrParcelamentoImposto::kMensagemSelic),
+                                           std::string(RegrasQuotas::kMensagemLimite)}));
+        QCOMPARE(ambiente.mensagens->registro()[0].titulo, std::string("Informação"));
+        QCOMPARE(declaracao.numeroQuotas(), 3);
+        QCOMPARE(dialogo.quadro().valorQuota()->text(), QString::fromStdString(Formatador::formatarValor(declaracao.valorQuota())));
+        dialogo.accept();
+    }
+    TFrameGenerico::destruirTodas();
+}
+
+// The message service ends each message with its full stop.
+void TesteDialogos::dadosDaRestituicao() {
+    Ambiente ambiente;
+    const IdDeclaracao id = ambiente.novaDeclaracao(true);
+    TfrImpostoRestituir dialogo(id);
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+    QLineEdit* banco = dialogo.campoBanco();
+    ambiente.mensagens->limpar();
+    banco->setFocus();
+    QTest::keyClicks(banco, QStringLiteral("999"));
+    QVERIFY(!dialogo.botaoOk()->isEnabled());
+    QVERIFY(dialogo.nomeBanco()->text().isEmpty());
+    QCOMPARE(ambiente.mensagens->textos(), std::vector<std::string>{std::string(RegrasRestituicao::kCodigoBancoInvalido) + "."});
+    banco->clear();
+    QTest::keyClicks(banco, QStringLiteral("001"));
+    QVERIFY(dialogo.botaoOk()->isEnabled());
+    QVERIFY(!dialogo.nomeBanco()->text().isEmpty());
+    // Leaving the code empty: the message, and OK off again.
+    banco->clear();
+    QTest::keyClick(banco, Qt::Key_Backspace);
+    ambiente.mensagens->limpar();
+    QTest::keyClick(banco, Qt::Key_Tab);
+    QVERIFY(!dialogo.botaoOk()->isEnabled());
+    QCOMPARE(ambiente.mensagens->textos(), std::vector<std::string>{std::string(RegrasRestituicao::kCodigoBancoSemTresDigitos) + "."});
+    // The stored code is the last one of the table: an unknown code never reaches the return.
+    QCOMPARE(FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias().codigoBanco(), std::string("001"));
+}
+
+void TesteDialogos::restituicaoNoExteriorNaoPergunta() {
+    Ambiente ambiente;
+    const IdDeclaracao id = ambiente.novaDeclaracao(true);
+    FabricaORVA::fachada().contribuinte(id).endereco().setTipoEndereco(Endereco::kExterior);
+    ambiente.mensagens->limpar();
+    QVERIFY(TfrImpostoRestituir::executar(id, nullptr));
+    QVERIFY(!QApplication::activeModalWidget());
+    const InformacoesBancarias& dados = FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias();
+    QCOMPARE(dados.codigoBanco() + "/" + dados.codigoAgencia() + "/" + dados.dvAgencia(), std::string("001/0686/6"));
+    QCOMPARE(ambiente.mensagens->registro().size(), std::size_t{1});
 }
 
 int main(int argc, char** argv) {
