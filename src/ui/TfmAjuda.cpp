@@ -70,6 +70,14 @@ void TfmAjuda::setPasta(const QString& pasta) { pastaEscolhida() = pasta; }
 
 TfmAjuda* TfmAjuda::janela() { return janelaAberta().data(); }
 
+QTextBrowser* TfmAjuda::criarPagina(const QString& arquivo, QWidget* pai) {
+    auto* pagina = new QTextBrowser(pai);
+    pagina->setOpenLinks(false);
+    pagina->setSearchPaths({pasta()});
+    pagina->setSource(QUrl::fromLocalFile(QDir(pasta()).filePath(arquivo)));
+    return pagina;
+}
+
 void TfmAjuda::exibirTopico(int topico) {
     topico_ = topico;
     navegador_->setSearchPaths({pasta()});

@@ -22,6 +22,9 @@ public:
     static void setPasta(const QString& pasta);
     // The open window, or none.
     static TfmAjuda* janela();
+    // A page of the folder in a browser that leaves its links to the caller
+    // (the welcome and the tutorial close on their link to "quit").
+    static QTextBrowser* criarPagina(const QString& arquivo, QWidget* pai);
 
     void exibirTopico(int topico);
     int topico() const { return topico_; }

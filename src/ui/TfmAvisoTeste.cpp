@@ -1,6 +1,5 @@
 #include "ui/TfmAvisoTeste.hpp"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -10,27 +9,14 @@
 
 namespace orva {
 
-namespace {
-
-// A page of the help folder, whose links to "quit" close the window.
-QTextBrowser* paginaComSaida(const QString& arquivo, QDialog& janela) {
-    auto* pagina = new QTextBrowser(&janela);
-    pagina->setOpenLinks(false);
-    pagina->setSearchPaths({TfmAjuda::pasta()});
-    pagina->setSource(QUrl::fromLocalFile(QDir(TfmAjuda::pasta()).filePath(arquivo)));
-    QObject::connect(pagina, &QTextBrowser::anchorClicked, &janela, [&janela](const QUrl& destino) {
-        if (destino.toString() == QStringLiteral("quit")) janela.close();
-    });
-    return pagina;
-}
-
-}  // namespace
-
 TfmAvisoTeste::TfmAvisoTeste(std::function<void()> tutorial, std::function<void(int)> ajuda, QWidget* pai)
     : QDialog(pai, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog) {
     setObjectName(QStringLiteral("TfmAvisoTeste"));
     setStyleSheet(QStringLiteral("#TfmAvisoTeste { border: 2px solid palette(dark); }"));
-    pagina_ = paginaComSaida(QStringLiteral("entrada.html"), *this);
+    pagina_ = TfmAjuda::criarPagina(QStringLiteral("entrada.html"), this);
+    connect(pagina_, &QTextBrowser::anchorClicked, this, [this](const QUrl& destino) {
+        if (destino.toString() == QStringLiteral("quit")) close();
+    });
     novidades_ = new QPushButton(QStringLiteral("Principais novidades do ORVA2004"), this);
     erros_ = new QPushButton(QStringLiteral("Erros mais freqüentes no preenchimento da declaração"), this);
     fechar_ = new QPushButton(QStringLiteral("&Fechar animação"), this);

@@ -1,6 +1,5 @@
 #include "ui/TfmTutorial.hpp"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -32,10 +31,7 @@ TfmTutorial::TfmTutorial() : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopH
     setObjectName(QStringLiteral("TfmTutorial"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tutorial"));
-    pagina_ = new QTextBrowser(this);
-    pagina_->setOpenLinks(false);
-    pagina_->setSearchPaths({TfmAjuda::pasta()});
-    pagina_->setSource(QUrl::fromLocalFile(QDir(TfmAjuda::pasta()).filePath(QStringLiteral("tutorial.html"))));
+    pagina_ = TfmAjuda::criarPagina(QStringLiteral("tutorial.html"), this);
     connect(pagina_, &QTextBrowser::anchorClicked, this, [this](const QUrl& destino) {
         if (destino.toString() == QStringLiteral("quit")) {
             close();  // and destroyed

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -25,7 +26,10 @@
 #include "calc/RegrasQuotas.hpp"
 #include "calc/RegrasRestituicao.hpp"
 #include "model/Contribuinte.hpp"
+#include "ui/TfmAjuda.hpp"
+#include "ui/TfmAvisoTeste.hpp"
 #include "ui/TfmExcluirDeclaracao.hpp"
+#include "ui/TfmTutorial.hpp"
 #include "ui/TfmGravarDeclaracao.hpp"
 #include "ui/TfrImpostoPagar.hpp"
 #include "ui/TfrImpostoRestituir.hpp"
@@ -105,6 +109,7 @@ private slots:
     void quotasDoImposto();
     void dadosDaRestituicao();
     void restituicaoNoExteriorNaoPergunta();
+    void boasVindasTutorialEAjuda();
 };
 
 void TesteDialogos::novaDeclaracaoPelosDialogos() {
@@ -409,6 +414,46 @@ void TesteDialogos::restituicaoNoExteriorNaoPergunta() {
     const InformacoesBancarias& dados = FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias();
     QCOMPARE(dados.codigoBanco() + "/" + dados.codigoAgencia() + "/" + dados.dvAgencia(), std::string("001/0686/6"));
     QCOMPARE(ambiente.mensagens->registro().size(), std::size_t{1});
+}
+
+void TesteDialogos::boasVindasTutorialEAjuda() {
+    TfmAjuda::setPasta(QStringLiteral(ORVA_DATA_DIR "/ajuda"));
+    // Each way out of the welcome window: what it opens after closing.
+    struct Caso {
+        const char* nome;
+        std::function<void(TfmAvisoTeste&)> acao;
+        QStringList abertos;
+    };
+    const Caso casos[] = {
+        {"fechar", [](TfmAvisoTeste& j) { j.botaoFechar()->click(); }, {}},
+        {"novidades", [](TfmAvisoTeste& j) { j.painelNovidades()->click(); }, {"tutorial"}},
+        {"erros", [](TfmAvisoTeste& j) { j.painelErros()->click(); }, {"ajuda 17000"}},
+        {"quit", [](TfmAvisoTeste& j) { emit j.pagina()->anchorClicked(QUrl(QStringLiteral("quit"))); }, {}},
+    };
+    for (const Caso& caso : casos) {
+        QStringList abertos;
+        TfmAvisoTeste boasVindas([&abertos] { abertos << "tutorial"; },
+                                 [&abertos](int topico) { abertos << "ajuda " + QString::number(topico); });
+        boasVindas.show();
+        caso.acao(boasVindas);
+        QVERIFY2(!boasVindas.isVisible(), caso.nome);
+        QVERIFY2(abertos == caso.abertos, caso.nome);
+    }
+
+    // One tutorial at a time; its "quit" destroys it.
+    QPointer<TfmTutorial> tutorial = &TfmTutorial::mostrar(nullptr);
+    QCOMPARE(&TfmTutorial::mostrar(nullptr), tutorial.data());
+    QVERIFY(tutorial->pagina()->toPlainText().contains(QStringLiteral("Passo 1")));
+    emit tutorial->pagina()->anchorClicked(QUrl(QStringLiteral("quit")));
+    QTRY_VERIFY(tutorial.isNull());
+
+    // The help window shows the topic's page, or the contents with a notice.
+    TfmAjuda& ajuda = TfmAjuda::mostrar(15516);
+    QVERIFY(ajuda.navegador()->toPlainText().contains(QStringLiteral("Gravar declaração para entrega à NRX")));
+    TfmAjuda::mostrar(99999);
+    QVERIFY(ajuda.navegador()->toPlainText().contains(QStringLiteral("O tópico 99999 da ajuda não foi encontrado.")));
+    QVERIFY(ajuda.navegador()->toPlainText().contains(QStringLiteral("Instruções de preenchimento")));
+    ajuda.close();
 }
 
 int main(int argc, char** argv) {
