@@ -72,6 +72,15 @@ void BM_GravarDeclaracaoEntrega(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * c.bytes.size()));
 }
 
+// The file alone, as GeradorTXT makes and writes it before the return is saved:
+// records, normal form, controls and hash, the file written over the previous one.
+void BM_GravarArquivoEntrega(benchmark::State& state) {
+    Cenario& c = cenario();
+    IFachadaORVA& f = FabricaORVA::fachada();
+    for (auto _ : state) RepositorioDeclaracaoCentralTXT(f, c.arquivo).gravarArquivoEntrega(*c.id);
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * c.bytes.size()));
+}
+
 void BM_GravarMesmosBytesDireto(benchmark::State& state) {
     Cenario& c = cenario();
     const fs::path destino = c.pasta / "direto.DEC";
@@ -138,6 +147,7 @@ void BM_RestaurarDeclaracaoEntrega(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GravarDeclaracaoEntrega)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravarArquivoEntrega)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GravarMesmosBytesDireto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GravarMesmosBytesAtomico)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LerDeclaracaoEntrega)->Unit(benchmark::kMillisecond);

@@ -106,6 +106,11 @@ void RepositorioDeclaracaoCentralTXT::gravarRegistrosDaDeclaracao(IdDeclaracao& 
 }
 
 void RepositorioDeclaracaoCentralTXT::gravarEntrega(IdDeclaracao& id) {
+    gravarArquivoEntrega(id);
+    fachada_.salvarDeclaracao(id);
+}
+
+void RepositorioDeclaracaoCentralTXT::gravarArquivoEntrega(IdDeclaracao& id) {
     // The header of a delivery file always says it was written; the mark is kept
     // only when the file really was.
     const bool gerada = id.gerada();
@@ -124,7 +129,6 @@ void RepositorioDeclaracaoCentralTXT::gravarEntrega(IdDeclaracao& id) {
         throw;
     }
     lido_ = true;
-    fachada_.salvarDeclaracao(id);
 }
 
 void RepositorioDeclaracaoCentralTXT::gravarCopia(IdDeclaracao& id) {

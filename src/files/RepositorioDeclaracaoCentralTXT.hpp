@@ -41,6 +41,9 @@ public:
     // sealed header and the receipt data; then the file is saved (keeping the
     // previous one as ".BAK") and so is the return.
     void gravarEntrega(IdDeclaracao& id);
+    // The same delivery file without saving the return afterwards: the return
+    // keeps its written mark in memory, and the caller saves it.
+    void gravarArquivoEntrega(IdDeclaracao& id);
     // The backup copy: the records as they are (not normalised), the trailer, the
     // header sealed with a zero hash; no receipt data.
     void gravarCopia(IdDeclaracao& id);
