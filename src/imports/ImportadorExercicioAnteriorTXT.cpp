@@ -4,14 +4,19 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/Cp1252.hpp"
 #include "core/Excecoes.hpp"
 #include "core/TClasseStr.hpp"
 #include "demonstratives/LugarAtividadeRural.hpp"
 #include "demonstratives/RebanhoAR.hpp"
 #include "files/CatalogoLayouts.hpp"
+#include "files/LayoutRegistro.hpp"
 #include "files/MapaRegistro.hpp"
+#include "files/TCampoTXT.hpp"
 #include "imports/DeclaracaoAnterior.hpp"
 #include "imports/TransacaoImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
@@ -33,6 +38,10 @@ constexpr char kNaturezaNaoTransportada[] = "61";
 constexpr int kPaisesBrasil[] = {237, 263};
 // How each place's records tell it: IN_EXTERIOR "0" Brazil, "1" abroad.
 constexpr const char* kMarcaLugar[] = {"0", "1"};
+// Last year's rural properties, and the figures of theirs that last year's
+// program let through without being numbers (letters, a blank column).
+constexpr char kTipoImovelAR[] = "50";
+constexpr std::string_view kValoresTolerados[] = {"QT_AREA", "PC_PARTIC"};
 
 // The address as last year's file gives it; e-mail and bank data stay behind.
 const MapaRegistro<Endereco>& mapaEndereco() {
@@ -106,6 +115,41 @@ CodigoTabela naTabela(ColecaoElementosTabela tabela, const std::string& codigo) 
         }
     }
     return {codigo, {}};
+}
+
+// The line of a property with each tolerated figure that does not read as a
+// number turned to zeros, the figure of a property whose area or share was never
+// typed: the property is carried without it. The rest of the line is read as it
+// stands, so any other fault (a line of another length included) still refuses
+// the file with the engine's own message.
+std::string comValoresLegiveis(std::string_view linha, const LayoutRegistro& layout) {
+    std::string bytes = Cp1252::deUtf8(linha);
+    if (static_cast<int>(bytes.size()) != layout.tamanho()) return std::string(linha);
+    for (const CampoLayout& c : layout.campos) {
+        if (std::find(std::begin(kValoresTolerados), std::end(kValoresTolerados), c.nome) ==
+            std::end(kValoresTolerados))
+            continue;
+        const auto inicio = static_cast<std::size_t>(c.colunaInicial - 1);
+        const auto largura = static_cast<std::size_t>(c.largura);
+        TCampoTXT campo(std::string(c.nome), c.formato());
+        try {
+            campo.SetConteudo(Cp1252::paraUtf8(std::string_view(bytes).substr(inicio, largura)));
+        } catch (const EInvalido&) {
+            // What the engine would refuse (not a number, or blank) is not carried:
+            // the figure is left empty and the rest of the property goes on.
+            bytes.replace(inicio, largura, largura, '0');
+        }
+    }
+    return Cp1252::paraUtf8(bytes);
+}
+
+// Last year's properties, their unreadable area or share left empty.
+Lista lerImoveisAR(DocumentoAjusteTXT& documento) {
+    const LayoutRegistro* layout = CatalogoLayouts::procurar(documento.familia(), kTipoImovelAR);
+    if (!layout) return documento.Registros(kTipoImovelAR);
+    std::vector<std::string> linhas = documento.LinhasDoTipo(kTipoImovelAR);
+    for (std::string& linha : linhas) linha = comValoresLegiveis(linha, *layout);
+    return documento.linhasParaRegistros(linhas, documento.familia(), kTipoImovelAR);
 }
 
 // The records of one place, in file order.
@@ -312,7 +356,7 @@ DeclaracaoAnterior ImportadorExercicioAnteriorTXT::ler() {
     d.bens = lerBens(documento_.Registros("27"));
     d.dividas = lerDividas(documento_.Registros("28"));
     d.dependentes = lerDependentes(documento_.Registros("25"));
-    lerAtividadeRural({documento_.Registros("50"), documento_.Registros("54"), documento_.Registros("55"),
+    lerAtividadeRural({lerImoveisAR(documento_), documento_.Registros("54"), documento_.Registros("55"),
                        documento_.Registros("53")},
                       d);
     return d;

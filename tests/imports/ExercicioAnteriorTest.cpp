@@ -1,6 +1,9 @@
 // A new return started from the previous exercise's declaration file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "AmbienteImportacao.hpp"
@@ -31,12 +34,27 @@ std::string identificacao(const std::string& natureza, const std::string& uf = "
                     {"DT_NASCIM", std::string("01011960")}, {"CD_NATUR", natureza}, {"NR_BANCO", std::string("001")}});
 }
 
-// A rural property whose area is not a number: letters in its column.
-std::string imovelComAreaIlegivel() {
-    std::string linha = a("50", {{"IN_EXTERIOR", std::string("0")}, {"NM_IMOVEL", std::string("SITIO")},
-                                 {"PC_PARTIC", 100.0}, {"CD_ATIV", 11LL}});
-    linha.replace(137, 10, "DEZ HECTAR");  // QT_AREA, columns 138-147
-    return linha;
+// A line with the columns of one field holding a text as it stands in the file,
+// padded or cut to the field's width: what last year's program may have left
+// where a number belongs. The columns are the layout's.
+std::string comColunas(const std::string& tipo, const std::string& linha, std::string_view campo,
+                       const std::string& texto) {
+    const LayoutRegistro* layout = CatalogoLayouts::procurar(CatalogoLayouts::kFamiliaAnterior, tipo);
+    const auto c = std::find_if(layout->campos.begin(), layout->campos.end(),
+                                [&](const CampoLayout& l) { return l.nome == campo; });
+    std::string bytes = Cp1252::deUtf8(linha);
+    std::string colunas = Cp1252::deUtf8(texto);
+    colunas.resize(static_cast<std::size_t>(c->largura), ' ');
+    bytes.replace(static_cast<std::size_t>(c->colunaInicial - 1), colunas.size(), colunas);
+    return Cp1252::paraUtf8(bytes);
+}
+
+// A property in Brazil whose area and share columns hold those texts.
+std::string imovelComColunas(const std::string& nome, const std::string& area, const std::string& participacao) {
+    const std::string linha = a("50", {{"IN_EXTERIOR", std::string("0")}, {"NR_INCRA", std::string("12345679")},
+                                       {"NM_IMOVEL", nome}, {"NM_LOCAL", std::string("ZONA RURAL")},
+                                       {"CD_EXPLOR", std::string("1")}, {"CD_ATIV", 11LL}});
+    return comColunas("50", comColunas("50", linha, "QT_AREA", area), "PC_PARTIC", participacao);
 }
 
 // Last year's records, the header apart.
@@ -191,6 +209,52 @@ TEST_F(ExercicioAnteriorTest, CabecalhoConferidoSalvoNoArquivoF2B) {
     EXPECT_EQ(c.endereco().uf().codigo, "");
 }
 
+struct CasoImovel {
+    std::string nome;
+    std::string area;          // the columns of QT_AREA, as the file holds them
+    std::string participacao;  // the columns of PC_PARTIC
+    double areaEsperada;
+    double participacaoEsperada;
+};
+
+TEST_F(ExercicioAnteriorTest, AreaOuParticipacaoIlegivelFicaVaziaEOImovelEImportado) {
+    // Figures read from the file, not computed: compared exactly. Zero is the
+    // figure of an area or share never typed.
+    const CasoImovel casos[] = {
+        {"AREA EM LETRAS", "DEZ HECTAR", "10000", 0.0, 100.0},
+        {"PARTICIPACAO EM BRANCO", "0000000125", "", 12.5, 0.0},
+        {"AREA EM BRANCO", "", "05000", 0.0, 50.0},
+        // Accents before and inside the columns: the columns count the file's characters.
+        {"SÍTIO SÃO JOÃO", "ÁREA ÚTIL", "CEM %", 0.0, 0.0},
+        {"PARTICIPACAO COM PONTO", "0000000020", "50.00", 2.0, 0.0},
+    };
+    std::vector<std::string> linhas = comHeader(kNome, registros());
+    for (const CasoImovel& c : casos) linhas.push_back(imovelComColunas(c.nome, c.area, c.participacao));
+    const auto resultado = importar({arquivoAnterior(linhas)});
+    ASSERT_EQ(resultado.arquivos[0].situacao, Situacao::Importado) << resultado.arquivos[0].mensagem;
+    FabricaORVA::liberar();
+    IFachadaORVA& f = fachada();
+    const auto id = f.localizarIdDeclaracao(kCpf);
+    ASSERT_TRUE(id);
+
+    std::map<std::string, const IdentificacaoAR*> porNome;
+    const auto imoveis = f.listarIdentificacaoAR(*id, LocalAtividadeRural::Brasil);
+    for (const IdentificacaoAR* i : *imoveis) porNome[i->nomeImovel()] = i;
+    EXPECT_EQ(porNome.count("FAZENDA"), 1u);  // the rest of the file is carried
+    EXPECT_EQ(f.listarBens(*id)->contar(), 3);
+    for (const CasoImovel& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(porNome.count(c.nome), 1u);
+        const IdentificacaoAR& imovel = *porNome[c.nome];
+        EXPECT_EQ(imovel.area(), c.areaEsperada);
+        EXPECT_EQ(imovel.participacao(), c.participacaoEsperada);
+        EXPECT_EQ(imovel.codigo(), "11");
+        EXPECT_EQ(imovel.localizacaoImovel(), "ZONA RURAL");
+        EXPECT_EQ(imovel.condicaoExploracao(), "1");
+        EXPECT_EQ(imovel.numeroNRX(), "12345679");
+    }
+}
+
 struct CasoDanificado {
     const char* caso;
     std::vector<std::string> linhas;
@@ -198,8 +262,9 @@ struct CasoDanificado {
 };
 
 TEST_F(ExercicioAnteriorTest, ArquivoDanificadoDaSuaMensagemENaoCriaDeclaracao) {
-    std::vector<std::string> areaIlegivel = comHeader(kNome, registros());
-    areaIlegivel.push_back(imovelComAreaIlegivel());
+    // Only the area and the share of a property are left out when unreadable.
+    std::vector<std::string> atividadeIlegivel = comHeader(kNome, registros());
+    atividadeIlegivel.push_back(comColunas("50", imovelComColunas("SITIO", "DEZ HECTAR", "CEM %"), "CD_ATIV", "XX"));
     std::vector<std::string> curta = comHeader(kNome, registros());
     curta[2].pop_back();  // the spouse's record
     std::vector<std::string> outroSistema = registros();
@@ -211,7 +276,7 @@ TEST_F(ExercicioAnteriorTest, ArquivoDanificadoDaSuaMensagemENaoCriaDeclaracao) 
                                    ") diferente do tamanho do registro 29 (" + std::to_string(curta[2].size() + 1) +
                                    ")."},
         // The record engine refuses the line whole: nothing of the file is carried.
-        {"área ilegível", areaIlegivel, "Erro na atribuicao de \"DEZ HECTAR\" ao campo QT_AREA"},
+        {"atividade ilegível", atividadeIlegivel, "Erro na atribuicao de \"XX\" ao campo CD_ATIV"},
     };
     for (const CasoDanificado& c : casos) {
         SCOPED_TRACE(c.caso);
