@@ -91,6 +91,8 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* pai) : QDialog(pai) {
     cpf_->setFocus();
 }
 
+// The fields go after this part of the object; their last focus changes must
+// not reach the checks.
 TfmNovaDeclaracao::~TfmNovaDeclaracao() { disconnect(qApp, nullptr, this, nullptr); }
 
 std::unique_ptr<IdDeclaracao> TfmNovaDeclaracao::executar(QWidget* pai, const EscolherArquivos& escolherArquivos) {
