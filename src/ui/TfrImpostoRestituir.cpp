@@ -118,7 +118,8 @@ TfrImpostoRestituir::TfrImpostoRestituir(const IdDeclaracao& id, QWidget* pai)
 bool TfrImpostoRestituir::executar(const IdDeclaracao& id, QWidget* pai) {
     Declaracao& declaracao = FabricaORVA::fachada().recuperarDeclaracao(id);
     if (RegrasRestituicao::restituicaoNoExterior(declaracao)) {
-        FabricaORVA::fachada().salvarDeclaracao(id);
+        // The return's own identity, never the caller's copy, which may be older.
+        FabricaORVA::fachada().salvarDeclaracao(declaracao.id());
         return true;
     }
     TfrImpostoRestituir dialogo(id, pai);
@@ -169,7 +170,7 @@ void TfrImpostoRestituir::accept() {
     dados.setDvAgencia(dvAgencia_->text().toStdString());
     dados.setContaCorrente(conta_->text().toStdString());
     dados.setDvContaCorrente(dvConta_->text().toStdString());
-    FabricaORVA::fachada().salvarDeclaracao(id_);
+    FabricaORVA::fachada().salvarDeclaracao(declaracao_.id());
     QDialog::accept();
 }
 

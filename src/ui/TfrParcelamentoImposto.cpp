@@ -100,7 +100,9 @@ void TfrParcelamentoImposto::aoMudarQuotas(int digitado) {
 }
 
 void TfrParcelamentoImposto::gravar() {
-    fachada().salvarDeclaracao(id_);
+    // Saved under the return's own identity: the copy this frame was given may
+    // predate an answer given on another ficha (a rectifying return, its receipt).
+    fachada().salvarDeclaracao(fachada().recuperarDeclaracao(id_).id());
     setModificado(false);
 }
 

@@ -109,6 +109,7 @@ private slots:
     void quotasDoImposto();
     void dadosDaRestituicao();
     void restituicaoNoExteriorNaoPergunta();
+    void respostaDeOutraFichaSobreviveAosDialogos();
     void boasVindasTutorialEAjuda();
 };
 
@@ -414,6 +415,41 @@ void TesteDialogos::restituicaoNoExteriorNaoPergunta() {
     const InformacoesBancarias& dados = FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias();
     QCOMPARE(dados.codigoBanco() + "/" + dados.codigoAgencia() + "/" + dados.dvAgencia(), std::string("001/0686/6"));
     QCOMPARE(ambiente.mensagens->registro().size(), std::size_t{1});
+}
+
+// The quotas and refund dialogs are handed the main window's copy of the
+// identity, made when the return was opened; the rectifying answer given on
+// "Outras Informações Obrigatórias" afterwards must survive their saves.
+void TesteDialogos::respostaDeOutraFichaSobreviveAosDialogos() {
+    Ambiente ambiente;
+    const IdDeclaracao copia = ambiente.novaDeclaracao(true);
+    IFachadaORVA& fachada = FabricaORVA::fachada();
+    IdDeclaracao& propria = fachada.recuperarDeclaracao(copia).id();
+    propria.setRetificadora(kSim);
+    fachada.salvarDeclaracao(propria);
+    const auto retificadoraGuardada = [&] { return fachada.localizarIdDeclaracao(copia.identificador())->retificadora(); };
+    QCOMPARE(retificadoraGuardada(), kSim);
+
+    fachada.contribuinte(copia).endereco().setTipoEndereco(Endereco::kExterior);
+    QVERIFY(TfrImpostoRestituir::executar(copia, nullptr));
+    QCOMPARE(retificadoraGuardada(), kSim);
+    {
+        TfrImpostoRestituir dialogo(copia);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        dialogo.campoBanco()->clear();
+        QTest::keyClicks(dialogo.campoBanco(), QStringLiteral("001"));
+        QVERIFY(dialogo.botaoOk()->isEnabled());
+        dialogo.botaoOk()->click();
+    }
+    QCOMPARE(retificadoraGuardada(), kSim);
+    {
+        TfrImpostoPagar dialogo(copia);
+        dialogo.show();
+        dialogo.accept();
+    }
+    QCOMPARE(retificadoraGuardada(), kSim);
+    TFrameGenerico::destruirTodas();
 }
 
 void TesteDialogos::boasVindasTutorialEAjuda() {
