@@ -2,8 +2,6 @@
 // look at: run by scripts/screenshots.sh on a virtual screen, over a store of
 // returns of its own. Usage: FotografiasDialogos <folder>
 #include <QApplication>
-#include <QBuffer>
-#include <QDir>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -11,8 +9,8 @@
 
 #include "AmbienteUi.hpp"
 #include "DeclaracaoPreenchidaTXT.hpp"
+#include "Fotografias.hpp"
 #include "core/Formatador.hpp"
-#include "core/GravacaoAtomica.hpp"
 #include "ui/AplicacaoORVA.hpp"
 #include "ui/ServicoMensagensQt.hpp"
 #include "ui/TFrameGenerico.hpp"
@@ -29,21 +27,9 @@
 #include "ui/TfrOpcaoDeclaracao.hpp"
 
 using namespace orva;
+using teste_ui::fotografar;
 
 namespace {
-
-QString pasta;
-
-void fotografar(const QString& nome) {
-    QTest::qWait(400);
-    const QPixmap foto = QGuiApplication::primaryScreen()->grabWindow(0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    foto.save(&buffer, "PNG");
-    GravacaoAtomica::gravar(QDir(pasta).filePath(nome + ".png").toStdString(),
-                            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
 
 // Shows the window centred on the screen, photographs it and closes it.
 void fotografarJanela(QWidget& janela, const QString& nome) {
@@ -66,8 +52,7 @@ void selecionarPrimeira(TfrListaIdDeclaracoes& lista, int quantas = 1) {
 int main(int argc, char** argv) {
     AplicacaoORVA aplicacao(argc, argv);
     aplicacao.prepararAplicacao();
-    pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(pasta);
+    teste_ui::escolherPastaFotografias(argc, argv);
     TfmAjuda::setPasta(QStringLiteral(ORVA_DATA_DIR "/ajuda"));
 
     teste_ui::AmbienteUi ambiente;

@@ -5,17 +5,14 @@
 // store of returns of its own. Usage: FotografiasFichas <folder>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QScreen>
 #include <QTest>
 
 #include "AmbienteUi.hpp"
+#include "Fotografias.hpp"
 #include "core/Data.hpp"
-#include "core/GravacaoAtomica.hpp"
 #include "model/Bem.hpp"
 #include "model/Contribuinte.hpp"
 #include "ui/AplicacaoORVA.hpp"
@@ -24,21 +21,10 @@
 #include "ui/TFrameGenerico.hpp"
 
 using namespace orva;
+using teste_ui::fotografar;
+using teste_ui::fotografarModal;
 
 namespace {
-
-QString pasta;
-
-void fotografar(const QString& nome) {
-    QTest::qWait(400);
-    const QPixmap foto = QGuiApplication::primaryScreen()->grabWindow(0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    foto.save(&buffer, "PNG");
-    GravacaoAtomica::gravar(QDir(pasta).filePath(nome + ".png").toStdString(),
-                            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
 
 class DialogosVerificacao : public DialogosPrincipal {
 public:
@@ -98,8 +84,7 @@ void preencher(const IdDeclaracao& id) {
 int main(int argc, char** argv) {
     AplicacaoORVA aplicacao(argc, argv);
     aplicacao.prepararAplicacao();
-    pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(pasta);
+    teste_ui::escolherPastaFotografias(argc, argv);
 
     // The scripted messages answer every question, so that no dialog stops the photographs.
     teste_ui::AmbienteUi ambiente;
@@ -115,10 +100,7 @@ int main(int argc, char** argv) {
         fotografar("20-identificacao");
         // The occupation table and the consular places, each over the ficha.
         const auto fotografarDialogo = [&janela](const char* botao, const QString& nome) {
-            teste_ui::quandoModal([nome](QWidget& dialogo) {
-                fotografar(nome);
-                dialogo.close();
-            });
+            fotografarModal(nome);
             janela.frameAtual()->findChild<QToolButton*>(QLatin1String(botao))->click();
         };
         fotografarDialogo("btOcupacaoPrincipal", QStringLiteral("27-ocupacao-principal"));

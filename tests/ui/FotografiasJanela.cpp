@@ -2,17 +2,14 @@
 // by scripts/screenshots.sh on a virtual screen, with a store of returns of its
 // own in a temporary folder; the dialogs are the program's own. Usage: FotografiasJanela <folder>
 #include <QApplication>
-#include <QBuffer>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "AmbienteUi.hpp"
-#include "core/GravacaoAtomica.hpp"
+#include "Fotografias.hpp"
 #include "ui/AplicacaoORVA.hpp"
 #include "ui/ServicoMensagensQt.hpp"
 #include "ui/TFMPrincipal.hpp"
@@ -20,21 +17,10 @@
 #include "ui/TORVANavigator.hpp"
 
 using namespace orva;
+using teste_ui::fotografar;
+using teste_ui::fotografarModal;
 
 namespace {
-
-QString pasta;
-
-void fotografar(const QString& nome) {
-    QTest::qWait(400);
-    const QPixmap foto = QGuiApplication::primaryScreen()->grabWindow(0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    foto.save(&buffer, "PNG");
-    GravacaoAtomica::gravar(QDir(pasta).filePath(nome + ".png").toStdString(),
-                            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
 
 void fotografarMenu(TFMPrincipal& janela, const QString& titulo, const QString& nome) {
     for (QAction* acao : janela.menuBar()->actions()) {
@@ -46,21 +32,12 @@ void fotografarMenu(TFMPrincipal& janela, const QString& titulo, const QString& 
     }
 }
 
-// Photographs the next modal dialog, then closes it.
-void fotografarModal(const QString& nome) {
-    teste_ui::quandoModal([nome](QWidget& modal) {
-        fotografar(nome);
-        modal.close();
-    });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     AplicacaoORVA aplicacao(argc, argv);
     aplicacao.prepararAplicacao();
-    pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(pasta);
+    teste_ui::escolherPastaFotografias(argc, argv);
 
     teste_ui::AmbienteUi ambiente;
     TMsgErro::instalar(std::make_shared<ServicoMensagensQt>());

@@ -1,0 +1,53 @@
+#pragma once
+// What the photograph programs share: the folder the pictures go to, named by
+// the first argument, and the picture of the whole virtual screen once the
+// windows on it have settled.
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <cstddef>
+#include <string>
+
+#include "AmbienteUi.hpp"
+#include "core/GravacaoAtomica.hpp"
+
+namespace orva::teste_ui {
+
+inline QString& pastaFotografias() {
+    static QString pasta;
+    return pasta;
+}
+
+// The folder given as first argument, or the current one; made when missing.
+inline void escolherPastaFotografias(int argc, char** argv) {
+    pastaFotografias() = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(pastaFotografias());
+}
+
+// The whole screen as <nome>.png; the wait lets menus and dialogs finish painting first.
+inline void fotografar(const QString& nome) {
+    QTest::qWait(400);
+    const QPixmap foto = QGuiApplication::primaryScreen()->grabWindow(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    foto.save(&buffer, "PNG");
+    GravacaoAtomica::gravar(QDir(pastaFotografias()).filePath(nome + ".png").toStdString(),
+                            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// Photographs the next modal dialog, then closes it.
+inline void fotografarModal(const QString& nome) {
+    quandoModal([nome](QWidget& modal) {
+        fotografar(nome);
+        modal.close();
+    });
+}
+
+}  // namespace orva::teste_ui
