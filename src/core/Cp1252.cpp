@@ -45,14 +45,6 @@ std::optional<std::pair<char32_t, std::size_t>> decodificar(std::string_view tex
     return std::pair{c, tamanho};
 }
 
-// Whether every byte is plain ASCII, which is the same text in both encodings.
-// One pass without early exit, which the compiler widens to whole words.
-bool ascii(std::string_view texto) {
-    unsigned char todos = 0;
-    for (const char c : texto) todos |= static_cast<unsigned char>(c);
-    return todos < 0x80;
-}
-
 }  // namespace
 
 char32_t Cp1252::unicode(std::uint8_t b) {
@@ -87,9 +79,16 @@ void Cp1252::acrescentarUtf8(std::string& destino, char32_t c) {
     }
 }
 
+// One pass without early exit, which the compiler widens to whole words.
+bool Cp1252::ehAscii(std::string_view texto) {
+    unsigned char todos = 0;
+    for (const char c : texto) todos |= static_cast<unsigned char>(c);
+    return todos < 0x80;
+}
+
 std::string Cp1252::paraUtf8(std::string_view bytes) {
     // Most of every file the program reads is plain ASCII.
-    if (ascii(bytes)) return std::string(bytes);
+    if (ehAscii(bytes)) return std::string(bytes);
     std::string saida;
     saida.reserve(bytes.size());
     for (const char b : bytes) acrescentarUtf8(saida, unicode(static_cast<std::uint8_t>(b)));
@@ -97,7 +96,7 @@ std::string Cp1252::paraUtf8(std::string_view bytes) {
 }
 
 std::string Cp1252::deUtf8(std::string_view utf8) {
-    if (ascii(utf8)) return std::string(utf8);
+    if (ehAscii(utf8)) return std::string(utf8);
     std::string saida;
     saida.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {

@@ -23,6 +23,9 @@ public:
     static std::u32string pontosDeCodigo(std::string_view utf8);
     // Appends one code point to a UTF-8 text.
     static void acrescentarUtf8(std::string& destino, char32_t c);
+    // Whether every byte is plain ASCII, which is the same text in both encodings
+    // (a line of a file then needs no conversion at all).
+    static bool ehAscii(std::string_view texto);
 };
 
 }  // namespace orva

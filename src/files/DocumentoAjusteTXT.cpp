@@ -29,15 +29,21 @@ struct LinhaComControle {
 };
 
 LinhaComControle separar(std::string_view linha) {
+    constexpr auto kControle = static_cast<std::size_t>(DocumentoAjusteTXT::kTamanhoControle);
+    // Plain ASCII: the characters are the file's bytes.
+    if (Cp1252::ehAscii(linha)) {
+        if (linha.size() < kControle) return {std::string(linha), {}};
+        return {std::string(linha.substr(0, linha.size() - kControle)),
+                std::string(linha.substr(linha.size() - kControle))};
+    }
     const std::string bytes = Cp1252::deUtf8(linha);
     if (bytes.size() < static_cast<std::size_t>(DocumentoAjusteTXT::kTamanhoControle)) return {std::string(linha), {}};
     const std::size_t corte = bytes.size() - DocumentoAjusteTXT::kTamanhoControle;
     return {Cp1252::paraUtf8(std::string_view(bytes).substr(0, corte)), bytes.substr(corte)};
 }
 
-// The normalised text of a line without its control number.
-std::string semControleNormalizado(std::string_view linha) {
-    const std::string normalizada = Formatador::normalizarNome(linha);  // one byte per character
+// A normalised line (one byte per character) without its control number.
+std::string_view semControle(std::string_view normalizada) {
     const std::size_t n = normalizada.size();
     const std::size_t corte = n > DocumentoAjusteTXT::kTamanhoControle ? n - DocumentoAjusteTXT::kTamanhoControle : 0;
     return normalizada.substr(0, corte);
@@ -47,6 +53,8 @@ std::string semControleNormalizado(std::string_view linha) {
 // first eight bytes (a character takes at most four), so only those are converted.
 std::string tipoDaLinha(std::string_view linha) {
     constexpr std::size_t kBytesDoTipo = 8;
+    const std::string_view inicio = linha.substr(0, 2);
+    if (Cp1252::ehAscii(inicio)) return std::string(inicio);
     return Cp1252::paraUtf8(Cp1252::deUtf8(linha.substr(0, kBytesDoTipo)).substr(0, 2));
 }
 
@@ -77,11 +85,11 @@ DocumentoAjusteTXT::DocumentoAjusteTXT(int familia, Progresso progresso, std::st
       trailer_(std::make_unique<TRegistroORVATXT>(familia, std::string(kTipoTrailer))) {}
 
 std::string DocumentoAjusteTXT::controleRegistro(std::string_view linha) {
-    return HashAdaptor::controle(semControleNormalizado(linha));
+    return HashAdaptor::controle(semControle(Formatador::normalizarNome(linha)));
 }
 
 std::string DocumentoAjusteTXT::controleHeader(std::string_view nomeCurto, std::string_view linha) {
-    return HashAdaptor::controle(std::string(nomeCurto) + semControleNormalizado(linha));
+    return HashAdaptor::controle(std::string(nomeCurto).append(semControle(Formatador::normalizarNome(linha))));
 }
 
 std::string DocumentoAjusteTXT::nomeCurto(const std::string& arquivo) {
@@ -94,12 +102,24 @@ std::string DocumentoAjusteTXT::mensagemCorrompido(std::string_view linha) {
            ".";
 }
 
+std::string DocumentoAjusteTXT::linhaComControle(TRegistroTXT& registro, bool normalizada) {
+    std::string linha = registro.Linha();
+    if (registro.Tipo() == kTipoHeader) return normalizada ? Formatador::normalizarNome(linha) : linha;
+    // The control number is computed over the normal form; a normalised line
+    // differs from it only in the control number's own columns.
+    std::string normal = Formatador::normalizarNome(linha);
+    const std::string controle = HashAdaptor::controle(semControle(normal));
+    std::string& destino = normalizada ? normal : linha;
+    registro.AtualizaNaLinha(destino, "NR_CONTROLE", controle);
+    return std::move(destino);
+}
+
 std::vector<std::string> DocumentoAjusteTXT::registrosParaLinhas(ListaRegistros registros) {
     std::vector<std::string> linhas;
+    linhas.reserve(registros.size());
     for (const auto& registro : registros) {
-        if (registro->Tipo() != kTipoHeader)
-            registro->Campo("NR_CONTROLE").SetConteudo(controleRegistro(registro->Linha()));
-        if (!registro->somenteComDados() || registro->TemDados()) linhas.push_back(registro->Linha());
+        std::string linha = linhaComControle(*registro, normalizarRegistros_);
+        if (!registro->somenteComDados() || registro->TemDados()) linhas.push_back(std::move(linha));
     }
     return linhas;
 }
@@ -127,7 +147,7 @@ void DocumentoAjusteTXT::contarNoTrailer(const std::vector<std::string>& linhas)
     TCampoTXT& total = trailer_->Campo("QT_TOTAL");
     for (std::size_t i = 0; i < linhas.size();) {
         const std::string tipo = tipoDaLinha(linhas[i]);
-        std::size_t fim = i;
+        std::size_t fim = i + 1;
         while (fim < linhas.size() && tipoDaLinha(linhas[fim]) == tipo) ++fim;
         const auto quantidade = static_cast<long long>(fim - i);
         if (const std::string contador = "QT_R" + tipo; temCampo(*trailer_, contador)) {
@@ -140,16 +160,15 @@ void DocumentoAjusteTXT::contarNoTrailer(const std::vector<std::string>& linhas)
 }
 
 void DocumentoAjusteTXT::AdicionaRegistros(ListaRegistros registros) {
-    const std::vector<std::string> linhas = registrosParaLinhas(std::move(registros));
+    std::vector<std::string> linhas = registrosParaLinhas(std::move(registros));
     if (linhas.empty()) return;
-    AdicionaLinhas(linhas);
     contarNoTrailer(linhas);
+    AdicionaLinhas(std::move(linhas));
 }
 
 void DocumentoAjusteTXT::FechaComTrailer(const std::string& cpf) {
     trailer_->Campo("NR_CPF").SetConteudo(cpf);
-    trailer_->Campo("NR_CONTROLE").SetConteudo(controleRegistro(trailer_->Linha()));
-    AdicionaLinhas({trailer_->Linha()});
+    AdicionaLinhas({linhaComControle(*trailer_, normalizarRegistros_)});
 }
 
 std::string DocumentoAjusteTXT::HashLinhas(std::size_t ate) const {
@@ -183,10 +202,10 @@ void DocumentoAjusteTXT::AdicionaDadosRecibo(ListaRegistros registros, const std
     std::uint32_t valor = comoInteiro(hash);
     for (const auto& registro : registros) {
         if (registro->Tipo() == "R9") registro->Campo("NR_HASH").SetConteudo(HashAdaptor::formatar(valor));
-        registro->Campo("NR_CONTROLE").SetConteudo(controleRegistro(registro->Linha()));
-        const std::string linha = registro->Linha();
+        // The receipt data follow the normal form of the lines before them: they keep their own text.
+        std::string linha = linhaComControle(*registro, false);
         if (registro->Tipo() != "R9") valor = HashAdaptor::encadear(valor, linha);
-        AdicionaLinhas({linha});
+        AdicionaLinhas({std::move(linha)});
     }
 }
 

@@ -37,6 +37,10 @@ public:
     ListaRegistros linhasParaRegistros(const std::vector<std::string>& linhas, int familia,
                                        const std::string& tipo) override;
 
+    // From now on the lines of records and of the trailer are added in their normal
+    // form, as Normaliza would leave them: each line is normalised once, for its
+    // control number and for the file. The receipt data are not.
+    void NormalizaRegistros() { normalizarRegistros_ = true; }
     // Appends the lines of the records and counts them into the trailer: each run
     // of lines of one type adds to "QT_R" + type and to QT_TOTAL (the header, which
     // has no counter of its own, to QT_TOTAL only).
@@ -101,8 +105,12 @@ private:
     std::size_t indiceTrailer() const;
     static ListaRegistros lerRegistros(const std::vector<std::string>& linhas, int familia, const std::string& tipo);
     void contarNoTrailer(const std::vector<std::string>& linhas);
+    // The record's line with its control number set (not the header's), in its
+    // normal form when asked.
+    static std::string linhaComControle(TRegistroTXT& registro, bool normalizada);
 
     std::unique_ptr<TRegistroORVATXT> trailer_;
+    bool normalizarRegistros_ = false;
 };
 
 }  // namespace orva

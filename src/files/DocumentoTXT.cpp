@@ -48,6 +48,15 @@ void DocumentoTXT::AdicionaLinhas(const std::vector<std::string>& linhas) {
     alterado_ = true;
 }
 
+void DocumentoTXT::AdicionaLinhas(std::vector<std::string>&& linhas) {
+    linhas_.reserve(linhas_.size() + linhas.size());
+    for (std::string& linha : linhas) {
+        avancar();
+        linhas_.push_back(std::move(linha));
+    }
+    alterado_ = true;
+}
+
 void DocumentoTXT::LimpaLinhas() {
     linhas_.clear();
     alterado_ = true;
@@ -100,9 +109,17 @@ void DocumentoTXT::gravarEm(const std::string& caminho, bool comBackup) const {
         }
     }
     std::string conteudo;
+    std::size_t tamanho = 0;
+    for (const std::string& linha : linhas_) tamanho += linha.size() + 2;
+    conteudo.reserve(tamanho);
     for (const std::string& linha : linhas_) {
         avancar();
-        conteudo += Cp1252::deUtf8(linha);
+        // Plain ASCII, nearly every line, is already the file's bytes.
+        if (Cp1252::ehAscii(linha)) {
+            conteudo += linha;
+        } else {
+            conteudo += Cp1252::deUtf8(linha);
+        }
         conteudo += "\r\n";
     }
     try {

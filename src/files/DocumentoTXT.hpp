@@ -36,6 +36,7 @@ public:
     // The records of the lines of that type, read with the document's family.
     ListaRegistros Registros(const std::string& tipo);
     void AdicionaLinhas(const std::vector<std::string>& linhas);
+    void AdicionaLinhas(std::vector<std::string>&& linhas);
     // When modified: keeps the previous file as ".BAK" (if asked) and writes the
     // lines atomically. Raises Exception "Erro na cópia do arquivo de gravacao."
     // when the copy cannot be made, EInvalido "Erro ao gravar arquivo - <name>"

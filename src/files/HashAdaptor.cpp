@@ -10,6 +10,8 @@ namespace orva {
 std::string HashAdaptor::controle(std::string_view texto) { return formatar(encadear(0, texto)); }
 
 std::uint32_t HashAdaptor::encadear(std::uint32_t valorCorrente, std::string_view texto) {
+    // Plain ASCII is already the file's bytes.
+    if (Cp1252::ehAscii(texto)) return Veldra32::CRC32(texto, valorCorrente);
     return Veldra32::CRC32(Cp1252::deUtf8(texto), valorCorrente);
 }
 

@@ -97,8 +97,9 @@ void RepositorioDeclaracaoCentralTXT::lerDeclaracao(IdDeclaracao& id, bool subst
     }
 }
 
-void RepositorioDeclaracaoCentralTXT::gravarRegistrosDaDeclaracao(IdDeclaracao& id) {
+void RepositorioDeclaracaoCentralTXT::gravarRegistrosDaDeclaracao(IdDeclaracao& id, bool normalizada) {
     novoDocumento();
+    if (normalizada) documento_->NormalizaRegistros();
     const ContextoRegistrosTXT contexto(fachada_, id, familia_);
     for (auto& grupo : FabricaDeclaracaoCentralTXT::registrosDeclaracao(contexto))
         documento_->AdicionaRegistros(std::move(grupo));
@@ -116,8 +117,7 @@ void RepositorioDeclaracaoCentralTXT::gravarArquivoEntrega(IdDeclaracao& id) {
     const bool gerada = id.gerada();
     id.setGerada(true);
     try {
-        gravarRegistrosDaDeclaracao(id);
-        documento_->Normaliza();
+        gravarRegistrosDaDeclaracao(id, true);
         const std::string hash = documento_->HashLinhas();
         documento_->SetReciboAnterior(" ");
         documento_->SelaHeader(hash);
@@ -132,7 +132,7 @@ void RepositorioDeclaracaoCentralTXT::gravarArquivoEntrega(IdDeclaracao& id) {
 }
 
 void RepositorioDeclaracaoCentralTXT::gravarCopia(IdDeclaracao& id) {
-    gravarRegistrosDaDeclaracao(id);
+    gravarRegistrosDaDeclaracao(id, false);
     documento_->SelaHeader(kHashCopia);
     documento_->Grava();
     lido_ = true;

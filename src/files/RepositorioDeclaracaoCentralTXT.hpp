@@ -76,7 +76,8 @@ public:
 
 private:
     void novoDocumento();
-    void gravarRegistrosDaDeclaracao(IdDeclaracao& id);
+    // The lines of the return's records and the trailer, normalised for a delivery file.
+    void gravarRegistrosDaDeclaracao(IdDeclaracao& id, bool normalizada);
 
     IFachadaORVA& fachada_;
     std::string arquivo_;

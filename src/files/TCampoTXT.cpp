@@ -24,13 +24,23 @@ constexpr int kLarguraData = 8;
 std::string aparar(std::string_view texto) { return TClasseStr::trim(texto); }
 
 // Characters of the file's code page that a text takes.
-int tamanhoNoArquivo(std::string_view texto) { return static_cast<int>(Cp1252::deUtf8(texto).size()); }
+int tamanhoNoArquivo(std::string_view texto) {
+    return static_cast<int>(Cp1252::ehAscii(texto) ? texto.size() : Cp1252::deUtf8(texto).size());
+}
 
-// Cut or blank-padded to a width counted in the file's characters.
-std::string ajustarLargura(std::string_view texto, int largura) {
+// Cut or blank-padded to a width counted in the file's characters, onto a line.
+// Plain ASCII, nearly every field, is one byte per character and is cut in place.
+void acrescentarNaLargura(std::string& linha, std::string_view texto, int largura) {
+    const auto bytesLargura = static_cast<std::size_t>(largura);
+    if (Cp1252::ehAscii(texto)) {
+        const std::string_view cabe = texto.substr(0, bytesLargura);
+        linha.append(cabe);
+        linha.append(bytesLargura - cabe.size(), ' ');
+        return;
+    }
     std::string bytes = Cp1252::deUtf8(texto);
-    bytes.resize(static_cast<std::size_t>(largura), ' ');
-    return Cp1252::paraUtf8(bytes);
+    bytes.resize(bytesLargura, ' ');
+    linha += Cp1252::paraUtf8(bytes);
 }
 
 bool lerInteiro(std::string_view texto, long long& valor) {
@@ -147,7 +157,17 @@ void TCampoTXT::SetConteudo(std::string_view texto) {
 }
 
 std::string TCampoTXT::GetConteudoFormatado() const {
-    if (tipo_ != 'N') return ajustarLargura(aparar(conteudo_), largura_);
+    std::string formatado;
+    formatado.reserve(static_cast<std::size_t>(largura_));
+    acrescentarFormatado(formatado);
+    return formatado;
+}
+
+void TCampoTXT::acrescentarFormatado(std::string& linha) const {
+    if (tipo_ != 'N') {
+        acrescentarNaLargura(linha, aparar(conteudo_), largura_);
+        return;
+    }
     std::string numero = aparar(conteudo_);
     if (const std::size_t virgula = numero.find(kMarcaDecimal); virgula != std::string::npos) numero.erase(virgula, 1);
     std::erase(numero, kMarcaMilhar);
@@ -158,8 +178,9 @@ std::string TCampoTXT::GetConteudoFormatado() const {
     const std::size_t menos = numero.find('-');
     if (menos != std::string::npos) numero.erase(menos, 1);
     const int sinal = menos != std::string::npos ? 1 : 0;
-    std::string formatado(static_cast<std::size_t>(std::max(0, largura_ - sinal - static_cast<int>(numero.size()))), '0');
-    return (sinal ? "-" : "") + formatado + numero;
+    if (sinal) linha += '-';
+    linha.append(static_cast<std::size_t>(std::max(0, largura_ - sinal - static_cast<int>(numero.size()))), '0');
+    linha += numero;
 }
 
 void TCampoTXT::SetInteiro(long long n) {
@@ -172,18 +193,18 @@ void TCampoTXT::SetInteiro(long long n) {
 }
 
 long long TCampoTXT::GetInteiro() const {
-    const std::string erro = fmt::format("Erro acessando campo \"{}\" ({}) como inteiro.", tipo_, nome_);
+    const auto erro = [this] { return fmt::format("Erro acessando campo \"{}\" ({}) como inteiro.", tipo_, nome_); };
     long long valor = 0;
     switch (tipo_) {
         case 'N':
-            if (!lerInteiro(GetConteudoFormatado(), valor)) throw EInvalido(erro);
+            if (!lerInteiro(GetConteudoFormatado(), valor)) throw EInvalido(erro());
             return valor;
         case 'I':
         case 'D': return ehSim(aparar(conteudo_)) ? 1 : 0;
         default: {
             const std::string aparado = aparar(conteudo_);
             if (aparado.empty()) throw ENumericoNaoPreenchido("Campo numérico (" + nome_ + ") em branco.");
-            if (!lerInteiro(aparado, valor)) throw EInvalido(erro);
+            if (!lerInteiro(aparado, valor)) throw EInvalido(erro());
             return valor;
         }
     }

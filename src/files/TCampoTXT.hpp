@@ -35,6 +35,8 @@ public:
     // and date are left-aligned and blank-padded; numbers are right-aligned and
     // zero-padded, without marks, with the minus sign in front.
     std::string GetConteudoFormatado() const;
+    // The same, appended to a line being made.
+    void acrescentarFormatado(std::string& linha) const;
 
     void SetInteiro(long long n);
     long long GetInteiro() const;

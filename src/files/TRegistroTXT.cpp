@@ -12,25 +12,38 @@
 namespace orva {
 
 namespace {
+// Equal characters are compared no further: a record looks its fields up by
+// name many times over, nearly always in the layout's own letter case.
 bool mesmoNome(std::string_view a, std::string_view b) {
     const auto maiuscula = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return maiuscula(x) == maiuscula(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return x == y || maiuscula(x) == maiuscula(y);
+           });
 }
 
-// The fields of a layout table, made once from its rows: a file of thousands of
-// records copies them instead of reading every row's format again. The tables
-// are constants, so their address names them.
-const std::vector<TCampoTXT>& camposDoLayout(std::span<const CampoLayout> layout) {
+// The fields of a layout table, made once from its rows and placed from column
+// one: a file of thousands of records copies them instead of reading every row's
+// format again. The tables are constants, so their address names them.
+struct CamposProntos {
+    std::vector<TCampoReg> campos;
+    int tamanho = 0;
+};
+
+const CamposProntos& camposDoLayout(std::span<const CampoLayout> layout) {
     static std::mutex guarda;
-    static std::map<std::pair<const CampoLayout*, std::size_t>, std::vector<TCampoTXT>> prontos;
+    static std::map<std::pair<const CampoLayout*, std::size_t>, CamposProntos> prontos;
     const std::lock_guard<std::mutex> trava(guarda);
     const std::pair chave{layout.data(), layout.size()};
     if (const auto it = prontos.find(chave); it != prontos.end()) return it->second;
-    std::vector<TCampoTXT> campos;
-    campos.reserve(layout.size());
-    for (const CampoLayout& c : layout) campos.emplace_back(std::string(c.nome), c.formato(), c.chave);
-    return prontos.emplace(chave, std::move(campos)).first->second;
+    CamposProntos novos;
+    novos.campos.reserve(layout.size());
+    for (const CampoLayout& c : layout) {
+        TCampoTXT campo(std::string(c.nome), c.formato(), c.chave);
+        const int largura = campo.largura();
+        novos.campos.emplace_back(std::move(campo), novos.tamanho);
+        novos.tamanho += largura;
+    }
+    return prontos.emplace(chave, std::move(novos)).first->second;
 }
 
 }  // namespace
@@ -50,9 +63,15 @@ void TRegistroTXT::AdicionaCampoChave(std::string nome, std::string_view formato
 }
 
 void TRegistroTXT::adicionaCampos(std::span<const CampoLayout> campos) {
-    const std::vector<TCampoTXT>& prontos = camposDoLayout(campos);
-    campos_.reserve(campos_.size() + prontos.size());
-    for (const TCampoTXT& campo : prontos) adicionar(campo);
+    const CamposProntos& prontos = camposDoLayout(campos);
+    // A record made from one table, as nearly all are, takes its fields in one copy.
+    if (campos_.empty()) {
+        campos_ = prontos.campos;
+        tamanho_ = prontos.tamanho;
+        return;
+    }
+    campos_.reserve(campos_.size() + prontos.campos.size());
+    for (const TCampoReg& c : prontos.campos) adicionar(c.campo());
 }
 
 const TCampoReg* TRegistroTXT::procurar(std::string_view nome) const {
@@ -69,18 +88,43 @@ const TCampoTXT& TRegistroTXT::Campo(std::string_view nome) const { return procu
 
 std::string TRegistroTXT::Linha() const {
     std::string linha;
-    for (const TCampoReg& c : campos_) linha += c.campo().GetConteudoFormatado();
+    linha.reserve(static_cast<std::size_t>(tamanho_));
+    for (const TCampoReg& c : campos_) c.campo().acrescentarFormatado(linha);
     return linha;
 }
 
+void TRegistroTXT::AtualizaNaLinha(std::string& linha, std::string_view nome, std::string_view conteudo) {
+    TCampoReg& reg = *const_cast<TCampoReg*>(procurar(nome));
+    reg.campo().SetConteudo(conteudo);
+    const auto largura = static_cast<std::size_t>(reg.campo().largura());
+    std::string formatado = reg.campo().GetConteudoFormatado();
+    // Columns are bytes only where every character is one byte, in the line and in
+    // the field; otherwise the line is made again.
+    if (linha.size() != static_cast<std::size_t>(tamanho_) || formatado.size() != largura ||
+        !Cp1252::ehAscii(linha)) {
+        linha = Linha();
+        return;
+    }
+    linha.replace(static_cast<std::size_t>(reg.inicio()), largura, formatado);
+}
+
 void TRegistroTXT::LeLinha(std::string_view linha) {
-    const std::string bytes = Cp1252::deUtf8(linha);
+    // A plain ASCII line is its own file bytes: its fields are cut from it as they are.
+    const bool ascii = Cp1252::ehAscii(linha);
+    const std::string convertida = ascii ? std::string() : Cp1252::deUtf8(linha);
+    const std::string_view bytes = ascii ? linha : std::string_view(convertida);
     if (static_cast<long long>(bytes.size()) != tamanho_)
         throw EInvalido(TMsgErro::formatar("Tamanho da linha (%d) diferente do tamanho do registro %s (%d)",
                                            static_cast<long long>(bytes.size()), tipo_, tamanho_));
-    for (TCampoReg& c : campos_)
-        c.campo().SetConteudo(Cp1252::paraUtf8(std::string_view(bytes).substr(
-            static_cast<std::size_t>(c.inicio()), static_cast<std::size_t>(c.campo().largura()))));
+    for (TCampoReg& c : campos_) {
+        const std::string_view pedaco =
+            bytes.substr(static_cast<std::size_t>(c.inicio()), static_cast<std::size_t>(c.campo().largura()));
+        if (ascii) {
+            c.campo().SetConteudo(pedaco);
+        } else {
+            c.campo().SetConteudo(Cp1252::paraUtf8(pedaco));
+        }
+    }
 }
 
 bool TRegistroTXT::TemDados() const {

@@ -37,6 +37,9 @@ public:
     const TCampoTXT& Campo(std::string_view nome) const;
 
     std::string Linha() const;
+    // Sets one field and rewrites its columns in a line this record made, without
+    // making the whole line again (a line of other content is made again).
+    void AtualizaNaLinha(std::string& linha, std::string_view nome, std::string_view conteudo);
     int Tamanho() const { return tamanho_; }
     const std::string& Tipo() const { return tipo_; }
     // Fills every field from its columns; a line of another length is refused.

@@ -38,6 +38,11 @@ TEST(Cp1252, CaracteresSemByteEBytesMalFormados) {
     EXPECT_EQ(Cp1252::pontosDeCodigo("\xC0\xAF"), U"À¯") << "overlong forms are not UTF-8";
 }
 
+TEST(Cp1252, AsciiEhOMesmoTextoNasDuasCodificacoes) {
+    for (const std::string_view texto : {"", "JOSE 123", "\x7F~"}) EXPECT_TRUE(Cp1252::ehAscii(texto)) << texto;
+    for (const std::string_view texto : {"José", "ABC\x80", "\xE9"}) EXPECT_FALSE(Cp1252::ehAscii(texto)) << texto;
+}
+
 TEST(Data, LeituraEValidade) {
     const struct {
         const char* texto;
