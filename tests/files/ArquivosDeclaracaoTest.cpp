@@ -152,6 +152,28 @@ TEST_F(ArquivosDeclaracaoTest, DeclaracaoDeEntregaRestauradaNumaBaseVaziaIgualAO
     EXPECT_EQ(restaurada, original) << primeiraDiferenca(original, restaurada);
 }
 
+// Each line of a delivery file is normalised once, as it is made: a return typed
+// with accents and lower case gives, up to the trailer, the very lines of the same
+// return typed in the normal form already, and the file passes its checks.
+TEST_F(ArquivosDeclaracaoTest, DeclaracaoDeEntregaDeTextosAcentuadosTemAsLinhasDosTextosNormalizados) {
+    const auto linhasAteOTrailer = [&](const std::string& dados, const OpcoesDeclaracao& o) {
+        usarDados(dados);
+        auto id = declaracaoPreenchida(o);
+        const std::string arquivo = GeradorTXT(fachada()).gravarEntrega(*id, pasta());
+        EXPECT_EQ(conferir(arquivo), "") << dados;
+        std::vector<std::string> linhas = linhasDe(ler(arquivo));
+        const auto trailer = std::find_if(linhas.begin(), linhas.end(),
+                                          [](const std::string& l) { return l.starts_with("T9"); });
+        EXPECT_NE(trailer, linhas.end()) << dados;
+        linhas.erase(trailer == linhas.end() ? trailer : trailer + 1, linhas.end());
+        return linhas;
+    };
+    const std::vector<std::string> acentuadas = linhasAteOTrailer("Acentuada", {});
+    const std::vector<std::string> normalizadas = linhasAteOTrailer("Normalizada", {.texto = normalizado});
+    EXPECT_THAT(acentuadas[1], HasSubstr("JOSE DA CONCEICAO AVILA"));
+    EXPECT_EQ(acentuadas, normalizadas);
+}
+
 TEST_F(ArquivosDeclaracaoTest, TrailerContaAsLinhasDeCadaTipoAntesDele) {
     auto id = declaracaoPreenchida({.completa = false, .bens = 4});
     GeradorTXT(fachada()).gravarCopia(*id, pasta());

@@ -109,6 +109,32 @@ TEST(TRegistroTXTLinha, IdaEVoltaComAcentosEValores) {
     EXPECT_EQ(lido.Campo("DT_NASCIM").GetData(), Data(2, 10, 1995));
 }
 
+// A field rewritten in a line the record made gives the line the record makes
+// again, whether the columns are bytes (plain ASCII) or not (accents in the line
+// or in the new content).
+TEST(TRegistroTXTLinha, CampoAtualizadoNaLinhaIgualALinhaFeitaDeNovo) {
+    struct Caso {
+        const char* nome;
+        const char* dependente;
+        const char* campo;
+        const char* conteudo;
+    };
+    const Caso casos[] = {
+        {"ASCII, campo numérico", "JOSE", "NR_CONTROLE", "1234567890"},
+        {"ASCII, campo de texto no meio", "JOSE", "CD_DEPEND", "31"},
+        {"acento na linha", "Conceição", "NR_CONTROLE", "0987654321"},
+        {"acento no novo conteúdo", "JOSE", "NM_DEPEND", "Müller"},
+    };
+    for (const Caso& c : casos) {
+        TRegistroORVATXT registro(1, "25");
+        registro.Campo("NM_DEPEND").SetConteudo(c.dependente);
+        std::string linha = registro.Linha();
+        registro.AtualizaNaLinha(linha, c.campo, c.conteudo);
+        EXPECT_EQ(linha, registro.Linha()) << c.nome;
+        EXPECT_EQ(registro.Campo(c.campo).GetConteudo(), c.conteudo) << c.nome;
+    }
+}
+
 TEST(TRegistroTXTLinha, LinhaRecusada) {
     const TRegistroORVATXT modelo(1, "22");
     const std::string boa = modelo.Linha();  // "22", blanks, blank indicator, zeros
