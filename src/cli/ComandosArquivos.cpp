@@ -24,6 +24,7 @@
 #include "core/TMsgErro.hpp"
 #include "fachada/ServicoVerificacao.hpp"
 #include "files/GeradorTXT.hpp"
+#include "files/MensagensGravacao.hpp"
 #include "files/RecuperarCopia.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
 #include "model/Declaracao.hpp"
@@ -37,25 +38,12 @@ namespace fs = std::filesystem;
 constexpr int kErrosImpeditivos = 2;
 constexpr int kRecusado = 4;
 constexpr int kNaoConfere = 1;
-constexpr char kPastaGravadas[] = "GRAVADAS";
-
-constexpr char kJaGravada[] = "Esta declaração já foi gravada. Deseja gravar novamente?";
-constexpr char kEntregueRetificadora[] =
-    "Já existe declaração gravada e entregue para este CPF. Caso prossiga, as informações da declaração anterior "
-    "serão sobrepostas. Deseja continuar?";
-constexpr char kEntregueOriginal[] =
-    "Já existe declaração gravada e entregue para este CPF. Se desejar entregar uma retificadora, assinale essa "
-    "opção na ficha \"Outras Informações Obrigatórias\".";
-constexpr char kErrosImpedem[] =
-    "A declaração não será gravada por existirem erros impeditivos. Deseja abrir a lista de pendências para "
-    "verificação?";
-constexpr char kPastaDestino[] = "A declaração será gravada na pasta %s";
 
 // The folder given, or "GRAVADAS" under the application folder (made when missing:
 // it is the program's own).
 std::string pastaDestino(const std::string& pasta) {
     if (!pasta.empty()) return pasta;
-    const fs::path gravadas = fs::path(TIni::instancia().dirAplicacao()) / kPastaGravadas;
+    const fs::path gravadas = fs::path(TIni::instancia().dirAplicacao()) / MensagensGravacao::kPastaGravadas;
     std::error_code erro;
     fs::create_directories(gravadas, erro);  // a folder that cannot be made is reported when it is written to
     return gravadas.string();
@@ -97,12 +85,12 @@ int gravar(IFachadaORVA& fachada, const std::string& cpf, const std::string& pas
 
     if (!gerador.podeGravar(*id, destino)) {
         if (id->retificadora() == kNao) {
-            TMsgErro::mostrarInformacao(kEntregueOriginal);
+            TMsgErro::mostrarInformacao(MensagensGravacao::kEntregueOriginal);
             return recusar(dialogos);
         }
-        if (!TMsgErro::perguntar(kEntregueRetificadora)) return recusar(dialogos);
+        if (!TMsgErro::perguntar(MensagensGravacao::kEntregueRetificadora)) return recusar(dialogos);
     }
-    if (id->gerada() && !TMsgErro::perguntar(kJaGravada)) return recusar(dialogos);
+    if (id->gerada() && !TMsgErro::perguntar(MensagensGravacao::kJaGravada)) return recusar(dialogos);
     if (id->retificadora() == kNao) Conversao::oferecerSimplificada(fachada, id.get());
 
     Declaracao& declaracao = fachada.recuperarDeclaracao(*id);
@@ -120,12 +108,12 @@ int gravar(IFachadaORVA& fachada, const std::string& cpf, const std::string& pas
     if (resultado == kComErros) {
         escreverPendencias(std::cerr, verificacao.pendencias());
         for (const std::string& texto : dialogos.textos()) std::cerr << texto << '\n';
-        std::cerr << textoTerminal(TMsgErro::formatar(kErrosImpedem)) << '\n';
+        std::cerr << textoTerminal(TMsgErro::formatar(MensagensGravacao::kErrosImpedem)) << '\n';
         return kErrosImpeditivos;
     }
     escreverPendencias(std::cout, verificacao.pendencias());
 
-    if (pasta.empty()) TMsgErro::mostrarInformacao(kPastaDestino, destino);
+    if (pasta.empty()) TMsgErro::mostrarInformacao(MensagensGravacao::kPastaDestino, destino);
     const std::string arquivo = gerador.gravarEntrega(*id, destino);
     for (const std::string& texto : dialogos.textos()) std::cout << texto << '\n';
     std::cout << arquivo << '\n';

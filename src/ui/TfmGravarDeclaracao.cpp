@@ -21,6 +21,7 @@
 #include "fachada/FabricaORVA.hpp"
 #include "fachada/ServicoVerificacao.hpp"
 #include "files/GeradorTXT.hpp"
+#include "files/MensagensGravacao.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/CaixaBotoes.hpp"
@@ -36,15 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kContextoAjuda = 15516;
-constexpr char kPastaGravadas[] = "GRAVADAS";
-constexpr char kJaGravada[] = "Esta declaração já foi gravada. Deseja gravar novamente?";
-constexpr char kEntregueRetificadora[] =
-    "Já existe declaração gravada e entregue para este CPF. Caso prossiga, as informações da declaração anterior "
-    "serão sobrepostas. Deseja continuar?";
-constexpr char kEntregueOriginal[] =
-    "Já existe declaração gravada e entregue para este CPF. Se desejar entregar uma retificadora, assinale essa "
-    "opção na ficha \"Outras Informações Obrigatórias\".";
-constexpr char kPastaDestino[] = "A declaração será gravada na pasta %s";
 const QString kPendenciasSoAvisos = QStringLiteral(
     "A  declaração possui pendências que não impedem a gravação. \nVocê pode abrir a lista de pendências para "
     "verificação, continuar a gravação ou cancelar a operação. O que deseja fazer?");
@@ -76,7 +68,8 @@ public:
 }  // namespace
 
 std::vector<DestinoGravacao> TfmGravarDeclaracao::destinosDisponiveis() {
-    const std::string gravadas = (fs::path(TIni::instancia().dirAplicacao()) / kPastaGravadas).string();
+    const std::string gravadas =
+        (fs::path(TIni::instancia().dirAplicacao()) / MensagensGravacao::kPastaGravadas).string();
     std::vector<DestinoGravacao> destinos{
         {QStringLiteral("Pasta do programa (%1)").arg(QString::fromStdString(gravadas)), gravadas, false}};
 
@@ -160,9 +153,9 @@ void TfmGravarDeclaracao::aoSelecionar() {
     if (GeradorTXT(FabricaORVA::fachada()).podeGravar(*id, destino().pasta)) return;
     gravar_->setEnabled(false);
     if (id->retificadora() != kNao) {
-        gravar_->setEnabled(TMsgErro::perguntar(kEntregueRetificadora));
+        gravar_->setEnabled(TMsgErro::perguntar(MensagensGravacao::kEntregueRetificadora));
     } else {
-        TMsgErro::mostrarInformacao(kEntregueOriginal);
+        TMsgErro::mostrarInformacao(MensagensGravacao::kEntregueOriginal);
     }
 }
 
@@ -211,7 +204,7 @@ bool TfmGravarDeclaracao::gravar() {
     IFachadaORVA& fachada = FabricaORVA::fachada();
 
     if (!volumeAceito(alvo)) return false;
-    if (id.gerada() && !TMsgErro::perguntar(kJaGravada)) return false;
+    if (id.gerada() && !TMsgErro::perguntar(MensagensGravacao::kJaGravada)) return false;
     if (id.retificadora() == kNao) Conversao::oferecerSimplificada(fachada, &id);
     lista_->atualizarIcone(id);
 
@@ -227,7 +220,7 @@ bool TfmGravarDeclaracao::gravar() {
     if (!alvo.removivel) {
         std::error_code erro;
         fs::create_directories(alvo.pasta, erro);  // a folder that cannot be made is reported by the writing
-        TMsgErro::mostrarInformacao(kPastaDestino, alvo.pasta);
+        TMsgErro::mostrarInformacao(MensagensGravacao::kPastaDestino, alvo.pasta);
     }
     try {
         const Ampulheta ampulheta;

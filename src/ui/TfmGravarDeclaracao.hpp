@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/MensagensGravacao.hpp"
 #include "model/IdDeclaracao.hpp"
 
 class QButtonGroup;
@@ -39,9 +40,7 @@ public:
     static constexpr const char* kVolumeComArquivos =
         "O disquete contém arquivos ou não está formatado. Utilize um disquete formatado e vazio para gravar a "
         "declaração.";
-    static constexpr const char* kErrosImpedem =
-        "A declaração não será gravada por existirem erros impeditivos. Deseja abrir a lista de pendências para "
-        "verificação?";
+    static constexpr const char* kErrosImpedem = MensagensGravacao::kErrosImpedem;
     static constexpr const char* kConcluida = "Gravação concluída com sucesso";
     static constexpr const char* kComoEntregar =
         "Para entregar a declaração, utilize a opção \"Transmitir via internet\" ou compareça com o "
