@@ -16,6 +16,7 @@
 
 #include "AmbienteUi.hpp"
 #include "core/GravacaoAtomica.hpp"
+#include "ui/AplicacaoORVA.hpp"
 
 namespace orva::teste_ui {
 
@@ -24,11 +25,19 @@ inline QString& pastaFotografias() {
     return pasta;
 }
 
-// The folder given as first argument, or the current one; made when missing.
-inline void escolherPastaFotografias(int argc, char** argv) {
-    pastaFotografias() = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(pastaFotografias());
-}
+// The program's own application, prepared as the program prepares it, and the
+// folder given as first argument (or the current one), made when missing.
+class SessaoFotografias {
+public:
+    SessaoFotografias(int& argc, char** argv) : aplicacao_(argc, argv) {
+        aplicacao_.prepararAplicacao();
+        pastaFotografias() = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+        QDir().mkpath(pastaFotografias());
+    }
+
+private:
+    AplicacaoORVA aplicacao_;
+};
 
 // The whole screen as <nome>.png; the wait lets menus and dialogs finish painting first.
 inline void fotografar(const QString& nome) {

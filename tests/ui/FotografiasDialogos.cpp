@@ -11,7 +11,6 @@
 #include "DeclaracaoPreenchidaTXT.hpp"
 #include "Fotografias.hpp"
 #include "core/Formatador.hpp"
-#include "ui/AplicacaoORVA.hpp"
 #include "ui/ServicoMensagensQt.hpp"
 #include "ui/TFrameGenerico.hpp"
 #include "ui/TfmAbrirDeclaracao.hpp"
@@ -50,9 +49,7 @@ void selecionarPrimeira(TfrListaIdDeclaracoes& lista, int quantas = 1) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    AplicacaoORVA aplicacao(argc, argv);
-    aplicacao.prepararAplicacao();
-    teste_ui::escolherPastaFotografias(argc, argv);
+    const teste_ui::SessaoFotografias sessao(argc, argv);
     TfmAjuda::setPasta(QStringLiteral(ORVA_DATA_DIR "/ajuda"));
 
     teste_ui::AmbienteUi ambiente;

@@ -15,7 +15,6 @@
 #include "core/Data.hpp"
 #include "model/Bem.hpp"
 #include "model/Contribuinte.hpp"
-#include "ui/AplicacaoORVA.hpp"
 #include "ui/TFMPendencias.hpp"
 #include "ui/TFMPrincipal.hpp"
 #include "ui/TFrameGenerico.hpp"
@@ -82,9 +81,7 @@ void preencher(const IdDeclaracao& id) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    AplicacaoORVA aplicacao(argc, argv);
-    aplicacao.prepararAplicacao();
-    teste_ui::escolherPastaFotografias(argc, argv);
+    const teste_ui::SessaoFotografias sessao(argc, argv);
 
     // The scripted messages answer every question, so that no dialog stops the photographs.
     teste_ui::AmbienteUi ambiente;

@@ -10,7 +10,6 @@
 
 #include "AmbienteUi.hpp"
 #include "Fotografias.hpp"
-#include "ui/AplicacaoORVA.hpp"
 #include "ui/ServicoMensagensQt.hpp"
 #include "ui/TFMPrincipal.hpp"
 #include "ui/TFrameGenerico.hpp"
@@ -35,9 +34,7 @@ void fotografarMenu(TFMPrincipal& janela, const QString& titulo, const QString& 
 }  // namespace
 
 int main(int argc, char** argv) {
-    AplicacaoORVA aplicacao(argc, argv);
-    aplicacao.prepararAplicacao();
-    teste_ui::escolherPastaFotografias(argc, argv);
+    const teste_ui::SessaoFotografias sessao(argc, argv);
 
     teste_ui::AmbienteUi ambiente;
     TMsgErro::instalar(std::make_shared<ServicoMensagensQt>());
