@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/CursorTemporario.hpp"
+
 namespace orva {
 
 namespace {
@@ -44,15 +46,6 @@ BotaoMsg botaoDeEscape(const std::vector<BotaoMsg>& botoes) {
     return botoes.back();
 }
 
-// Restores the user's cursor however the dialog ends.
-class CursorNormal {
-public:
-    CursorNormal() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~CursorNormal() { QApplication::restoreOverrideCursor(); }
-    CursorNormal(const CursorNormal&) = delete;
-    CursorNormal& operator=(const CursorNormal&) = delete;
-};
-
 }  // namespace
 
 const char* ServicoMensagensQt::tituloDoTipo(TipoMensagem tipo) {
@@ -86,7 +79,8 @@ std::string ServicoMensagensQt::textoBotao(BotaoMsg botao, const PedidoDialogo& 
 }
 
 BotaoMsg ServicoMensagensQt::mostrar(const PedidoDialogo& pedido) {
-    const CursorNormal cursor;
+    // A message is answered with the plain arrow, even in the middle of some work.
+    const CursorTemporario cursor(Qt::ArrowCursor);
     const std::vector<BotaoMsg> botoes = pedido.botoes.empty() ? std::vector{BotaoMsg::Ok} : pedido.botoes;
 
     QMessageBox caixa(QApplication::activeWindow());

@@ -36,6 +36,7 @@
 #include "fachada/FabricaORVA.hpp"
 #include "model/Declaracao.hpp"
 #include "ui/AplicacaoORVA.hpp"
+#include "ui/CursorTemporario.hpp"
 #include "ui/FabricaFrames.hpp"
 #include "ui/TFrameGenerico.hpp"
 
@@ -514,16 +515,12 @@ void TFMPrincipal::changeEvent(QEvent* evento) {
 void TFMPrincipal::abrirDeclaracao(const IdDeclaracao& id) {
     if (aberta_) fecharDeclaracao();
     registrarLog("Abrindo declaração " + id.cpfFormatado());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    {
+        const CursorTemporario ampulheta(Qt::WaitCursor);
         aberta_ = std::make_unique<IdDeclaracao>(id);
         construirArvore(id.completa());
         aplicarEstado(true);
         painelPendencias_->hide();
-        QApplication::restoreOverrideCursor();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
     selecionarNo(nos_.size() > 1 ? nos_[1] : nullptr);
     seguirFoco(true);

@@ -1,6 +1,5 @@
 #include "ui/TfmGravarDeclaracao.hpp"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -25,6 +24,7 @@
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/CaixaBotoes.hpp"
+#include "ui/CursorTemporario.hpp"
 #include "ui/TfmAjuda.hpp"
 #include "ui/TfrImpostoPagar.hpp"
 #include "ui/TfrImpostoRestituir.hpp"
@@ -55,15 +55,6 @@ QString pontoDeMontagem(const QByteArray& campo) {
     }
     return QString::fromUtf8(r);
 }
-
-// Restores the user's cursor however the writing ends.
-class Ampulheta {
-public:
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-    Ampulheta(const Ampulheta&) = delete;
-    Ampulheta& operator=(const Ampulheta&) = delete;
-};
 
 }  // namespace
 
@@ -223,7 +214,7 @@ bool TfmGravarDeclaracao::gravar() {
         TMsgErro::mostrarInformacao(MensagensGravacao::kPastaDestino, alvo.pasta);
     }
     try {
-        const Ampulheta ampulheta;
+        const CursorTemporario ampulheta(Qt::WaitCursor);
         // The writer marks the return written and saves it only once the file is whole.
         arquivoGravado_ = GeradorTXT(fachada).gravarEntrega(id, alvo.pasta);
     } catch (const std::exception& e) {
