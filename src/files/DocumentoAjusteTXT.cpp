@@ -28,18 +28,32 @@ struct LinhaComControle {
     std::string controle;
 };
 
+constexpr auto kControle = static_cast<std::size_t>(DocumentoAjusteTXT::kTamanhoControle);
+
 LinhaComControle separar(std::string_view linha) {
-    constexpr auto kControle = static_cast<std::size_t>(DocumentoAjusteTXT::kTamanhoControle);
-    // Plain ASCII: the characters are the file's bytes.
-    if (Cp1252::ehAscii(linha)) {
-        if (linha.size() < kControle) return {std::string(linha), {}};
-        return {std::string(linha.substr(0, linha.size() - kControle)),
-                std::string(linha.substr(linha.size() - kControle))};
-    }
     const std::string bytes = Cp1252::deUtf8(linha);
-    if (bytes.size() < static_cast<std::size_t>(DocumentoAjusteTXT::kTamanhoControle)) return {std::string(linha), {}};
-    const std::size_t corte = bytes.size() - DocumentoAjusteTXT::kTamanhoControle;
+    if (bytes.size() < kControle) return {std::string(linha), {}};
+    const std::size_t corte = bytes.size() - kControle;
     return {Cp1252::paraUtf8(std::string_view(bytes).substr(0, corte)), bytes.substr(corte)};
+}
+
+// The control number a line carries. Plain ASCII, nearly every line, is the
+// file's bytes already and is not copied.
+std::string controleDaLinha(std::string_view linha) {
+    if (!Cp1252::ehAscii(linha)) return separar(linha).controle;
+    return linha.size() < kControle ? std::string() : std::string(linha.substr(linha.size() - kControle));
+}
+
+// Whether a line ends in the control number of the rest of it as it stands.
+bool controleConfere(std::string_view linha) {
+    if (!Cp1252::ehAscii(linha)) {
+        const LinhaComControle partes = separar(linha);
+        return partes.controle == HashAdaptor::controle(partes.texto);
+    }
+    // A line shorter than a control number carries none.
+    if (linha.size() < kControle) return false;
+    const std::size_t corte = linha.size() - kControle;
+    return linha.substr(corte) == HashAdaptor::controle(linha.substr(0, corte));
 }
 
 // A normalised line (one byte per character) without its control number.
@@ -136,7 +150,7 @@ DocumentoTXT::ListaRegistros DocumentoAjusteTXT::lerRegistros(const std::vector<
         auto registro = std::make_unique<TRegistroORVATXT>(familia, tipo);
         registro->LeLinha(linha);
         if (tipo != kTipoHeader && familia != CatalogoLayouts::kFamiliaAnterior &&
-            separar(linha).controle != controleRegistro(linha))
+            controleDaLinha(linha) != controleRegistro(linha))
             throw EInvalido("Número de controle inválido no registro " + tipo);
         registros.push_back(std::move(registro));
     }
@@ -210,10 +224,8 @@ void DocumentoAjusteTXT::AdicionaDadosRecibo(ListaRegistros registros, const std
 }
 
 void DocumentoAjusteTXT::ConfereLinhas() const {
-    for (std::size_t i = 1; i < linhas().size(); ++i) {
-        const LinhaComControle partes = separar(linhas()[i]);
-        if (partes.controle != HashAdaptor::controle(partes.texto)) throw EInvalido(mensagemCorrompido(linhas()[i]));
-    }
+    for (std::size_t i = 1; i < linhas().size(); ++i)
+        if (!controleConfere(linhas()[i])) throw EInvalido(mensagemCorrompido(linhas()[i]));
 }
 
 void DocumentoAjusteTXT::ConfereHeader(const IdDeclaracao& id, bool conferirControle) const {
@@ -221,7 +233,7 @@ void DocumentoAjusteTXT::ConfereHeader(const IdDeclaracao& id, bool conferirCont
     if (TClasseStr::trim(header->Campo("NR_CPF").GetConteudo()) != id.cpf())
         throw EInvalido("Declaração não pertence ao CPF " + id.cpf() + "." + kFimLinha + "Operação cancelada.");
     if (conferirControle &&
-        separar(linhas().front()).controle != controleHeader(maiusculas(nomeCurto(NomeArquivo())), linhas().front()))
+        controleDaLinha(linhas().front()) != controleHeader(maiusculas(nomeCurto(NomeArquivo())), linhas().front()))
         throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
     if (TClasseStr::trim(header->Campo("SISTEMA").GetConteudo()) != kSistema)
         throw EInvalido(std::string("Arquivo não é declaração ORVA.") + kFimLinha + "Operação cancelada.");
@@ -244,7 +256,7 @@ void DocumentoAjusteTXT::ConfereRecibo(const IdDeclaracao& id) const {
 
 void DocumentoAjusteTXT::ConfereControles() const {
     for (std::size_t i = 1; i < linhas().size(); ++i)
-        if (separar(linhas()[i]).controle != controleRegistro(linhas()[i]))
+        if (controleDaLinha(linhas()[i]) != controleRegistro(linhas()[i]))
             throw EInvalido(mensagemCorrompido(linhas()[i]));
 }
 
