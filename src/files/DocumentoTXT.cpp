@@ -1,5 +1,6 @@
 #include "files/DocumentoTXT.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Cp1252.hpp"
@@ -74,6 +75,7 @@ void DocumentoTXT::substituirLinha(std::size_t indice, std::string linha) {
 
 void DocumentoTXT::carregar(std::string_view bytes) {
     linhas_.clear();
+    linhas_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t inicio = 0;
     while (inicio < bytes.size()) {
         // A plain scan: a line ends at CR or LF.
