@@ -111,14 +111,18 @@ std::string Formatador::limparValor(std::string_view texto) {
 
 std::string Formatador::normalizarNome(std::string_view texto) {
     static const std::array<char, 256> kTabela = montarTabelaNome();
-    // Plain ASCII, most of a declaration file's lines, maps byte by byte.
-    if (std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::string saida(texto.size(), ' ');
-        std::transform(texto.begin(), texto.end(), saida.begin(),
-                       [](char c) { return kTabela[static_cast<unsigned char>(c)]; });
-        return saida;
+    // Plain ASCII, most of a declaration file's lines, maps byte by byte: the
+    // bytes are mapped and checked in the same pass, and the map is kept only
+    // when none of them was beyond ASCII.
+    std::string saida(texto.size(), ' ');
+    unsigned char todos = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        todos |= c;
+        saida[i] = kTabela[c];
     }
-    std::string saida;
+    if (todos < 0x80) return saida;
+    saida.clear();
     for (const char32_t c : Cp1252::pontosDeCodigo(texto)) {
         const int codigo = Cp1252::codigo(c);
         saida += codigo < 0 ? ' ' : kTabela[static_cast<std::size_t>(codigo)];

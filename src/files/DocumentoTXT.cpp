@@ -76,11 +76,17 @@ void DocumentoTXT::substituirLinha(std::size_t indice, std::string linha) {
 void DocumentoTXT::carregar(std::string_view bytes) {
     linhas_.clear();
     linhas_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    // A line ends at the first CR or LF. The next of each is looked for only once
+    // the lines have gone past it, so that every byte is searched once for each.
+    std::size_t proximoCr = bytes.find('\r');
+    std::size_t proximoLf = bytes.find('\n');
+    const auto proximo = [bytes](std::size_t& posicao, char fimDeLinha, std::size_t inicio) {
+        if (posicao != std::string_view::npos && posicao < inicio) posicao = bytes.find(fimDeLinha, inicio);
+        return std::min(posicao, bytes.size());
+    };
     std::size_t inicio = 0;
     while (inicio < bytes.size()) {
-        // A plain scan: a line ends at CR or LF.
-        std::size_t fim = inicio;
-        while (fim < bytes.size() && bytes[fim] != '\r' && bytes[fim] != '\n') ++fim;
+        const std::size_t fim = std::min(proximo(proximoCr, '\r', inicio), proximo(proximoLf, '\n', inicio));
         avancar();
         linhas_.push_back(Cp1252::paraUtf8(bytes.substr(inicio, fim - inicio)));
         inicio = fim;
