@@ -87,10 +87,11 @@ std::string formatarAgrupado(double valor, int decimais) {
     return texto;
 }
 
-std::string semMarcas(std::string texto) {
-    std::erase(texto, kMarcaDecimal);
-    std::erase(texto, kMarcaMilhar);
-    return texto;
+// Digits and sign of a number written with its marks, as a line carries them.
+std::size_t tamanhoSemMarcas(std::string_view texto) {
+    return texto.size() - static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
+               return c == kMarcaDecimal || c == kMarcaMilhar;
+           }));
 }
 
 std::string mensagemMaiorQueCampo(std::string_view texto, const std::string& nome) {
@@ -217,7 +218,7 @@ void TCampoTXT::SetDecimal(double x) {
     const std::string erroTamanho = "Erro atribuindo campo decimal com tamanho maior que o definido - " + nome_;
     if (!std::isfinite(x)) throw EInvalido(erroTamanho);
     std::string texto = formatarAgrupado(x, decimais_);
-    if (static_cast<int>(semMarcas(texto).size()) > largura_) throw EInvalido(erroTamanho);
+    if (static_cast<int>(tamanhoSemMarcas(texto)) > largura_) throw EInvalido(erroTamanho);
     const std::size_t virgula = texto.find(kMarcaDecimal);
     if (virgula != std::string::npos && static_cast<int>(texto.size() - virgula - 1) > decimais_)
         throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + nome_);

@@ -12,13 +12,15 @@ bool ehDigito(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 void ValorCampo::texto(TCampoTXT& campo, std::string_view valor) {
-    std::string bytes = Cp1252::deUtf8(valor);
+    // Plain ASCII is already the file's bytes.
+    const bool ascii = Cp1252::ehAscii(valor);
+    std::string bytes = ascii ? std::string(valor) : Cp1252::deUtf8(valor);
     std::replace_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7F; },
                     ' ');
     // Leading blanks go first, so that the cut keeps as much of the text as the field can hold.
     bytes = TClasseStr::trim(bytes);
     if (bytes.size() > static_cast<std::size_t>(campo.largura())) bytes.resize(static_cast<std::size_t>(campo.largura()));
-    campo.SetConteudo(Cp1252::paraUtf8(bytes));
+    campo.SetConteudo(ascii ? bytes : Cp1252::paraUtf8(bytes));
 }
 
 void ValorCampo::codigo(TCampoTXT& campo, std::string_view valor) {
