@@ -112,7 +112,7 @@ std::string GravacaoAtomica::ler(const std::string& caminho) {
     if (!fd.valido()) throw EInOutError("Erro ao ler o arquivo " + caminho + ".");
     std::string conteudo;
     // A regular file says its size: the text grows once instead of block by block.
-    if (struct stat info {}; ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode))
+    if (struct stat info{}; ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode))
         conteudo.reserve(static_cast<std::size_t>(info.st_size));
     char bloco[65536];
     for (;;) {
