@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/GravacaoAtomica.hpp"
 #include "core/ServicoMensagensRoteirizado.hpp"
 #include "core/TIni.hpp"
@@ -27,7 +29,8 @@ protected:
     void SetUp() override {
         FabricaORVA::liberar();
         pasta_ = fs::temp_directory_path() /
-                 ("orva-arq-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("orva-arq-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
         fs::remove_all(pasta_);
         fs::create_directories(pasta_);
         TIni::iniciar(pasta_.string());

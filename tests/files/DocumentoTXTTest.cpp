@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 #include "DocumentoTeste.hpp"
@@ -23,7 +25,8 @@ class DocumentoTXTTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pasta_ = fs::temp_directory_path() /
-                 ("orva-doc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("orva-doc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
         fs::remove_all(pasta_);
         fs::create_directories(pasta_);
         TIni::iniciar(pasta_.string());

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/TIni.hpp"
 
 namespace orva {
@@ -44,7 +46,8 @@ class Veldra32VA5 : public ::testing::Test {
 protected:
     void SetUp() override {
         pasta_ = std::filesystem::temp_directory_path() /
-                 ("orva-va5-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("orva-va5-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
         std::filesystem::remove_all(pasta_);
         std::filesystem::create_directories(pasta_);
         TIni::iniciar(pasta_.string());
