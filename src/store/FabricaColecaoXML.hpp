@@ -4,6 +4,8 @@
 // name, in document order (other children are ignored). The lists whose items
 // get their keys from the list (dependents, alimony recipients) also keep the
 // last order number handed out, as "ultimoNroOrdem" on the container.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
@@ -35,6 +37,18 @@ bool itemVazio(const T&) {
 }
 
 inline constexpr const char* kUltimoNroOrdem = "ultimoNroOrdem";
+
+// The rows of a ficha of fixed numbered rows (months, herd species) as read:
+// every number from 1 to the last in order, a row missing from the document
+// made empty.
+template <class T, class Numero>
+void completarLinhasNumeradas(std::vector<std::unique_ptr<T>>& linhas, int ultima, Numero numero) {
+    for (int n = 1; n <= ultima; ++n)
+        if (std::none_of(linhas.begin(), linhas.end(), [&](const auto& l) { return std::invoke(numero, *l) == n; }))
+            linhas.push_back(std::make_unique<T>(n));
+    std::stable_sort(linhas.begin(), linhas.end(),
+                     [&](const auto& a, const auto& b) { return std::invoke(numero, *a) < std::invoke(numero, *b); });
+}
 
 template <class T>
 class FabricaColecaoXML {

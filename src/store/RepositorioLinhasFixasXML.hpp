@@ -5,7 +5,6 @@
 // per row. Recover answers every row, numbers 1 to N in order, a row missing
 // from the document taken as an empty one; save writes the container anew from
 // the rows and saves the return document.
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -46,12 +45,7 @@ public:
 protected:
     void lerDoDom(pugi::xml_node container) override {
         auto linhas = FabricaColecaoXML<T>::ler(container, item_);
-        for (int numero = 1; numero <= kLinhas; ++numero)
-            if (std::none_of(linhas.begin(), linhas.end(),
-                             [numero](const auto& l) { return ((*l).*Numero)() == numero; }))
-                linhas.push_back(std::make_unique<T>(numero));
-        std::stable_sort(linhas.begin(), linhas.end(),
-                         [](const auto& a, const auto& b) { return ((*a).*Numero)() < ((*b).*Numero)(); });
+        completarLinhasNumeradas(linhas, kLinhas, Numero);
         if constexpr (requires(T & t) { t.setLugar(LocalAtividadeRural::Brasil); })
             for (auto& l : linhas) l->setLugar(lugar_);
         trocar(std::move(linhas));

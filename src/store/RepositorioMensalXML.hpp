@@ -3,7 +3,6 @@
 // holder's, or the dependents' with the CPFs of the dependents who received
 // such income): "RendimentoPFExterior" items, months 1 to 12, and for the
 // dependents' list the CPFs as "CPFDependente" items of the same container.
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -48,11 +47,7 @@ protected:
     // The months found, in month order, with any month missing added empty.
     void lerDoDom(pugi::xml_node container) override {
         auto meses = FabricaColecaoXML<RendimentoPFExterior>::ler(container, kItem);
-        for (int mes = 1; mes <= kMeses; ++mes)
-            if (std::none_of(meses.begin(), meses.end(), [mes](const auto& m) { return m->mes() == mes; }))
-                meses.push_back(std::make_unique<RendimentoPFExterior>(mes));
-        std::stable_sort(meses.begin(), meses.end(),
-                         [](const auto& a, const auto& b) { return a->mes() < b->mes(); });
+        completarLinhasNumeradas(meses, kMeses, &RendimentoPFExterior::mes);
         auto cpfs = std::make_shared<ListaCpfs>();
         if constexpr (kComCpfs)
             for (pugi::xml_node e : container.children(kCpfDependente))
