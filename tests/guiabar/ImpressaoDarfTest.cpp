@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ExemploDarf.hpp"
+#include "TextoPdf.hpp"
 #include "guiabar/GuiaBar.h"
 
 namespace orva {
@@ -30,26 +31,8 @@ constexpr std::string_view kExplicacao1 =
     "DARF impresso sem código de barras por conter número de referência ou acréscimo de multa e/ou juros";
 constexpr std::string_view kExplicacao2 = "ou ano do período de apuração e/ou do vencimento anterior a 2001.";
 
-std::string lerArquivo(const fs::path& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs of blanks and line breaks become one blank: pdftotext keeps no exact spacing.
-std::string normalizado(const std::string& texto) {
-    std::string saida;
-    for (const char c : texto) {
-        const bool branco = c == ' ' || c == '\n' || c == '\t' || c == '\f';
-        if (!branco) {
-            saida += c;
-        } else if (!saida.empty() && saida.back() != ' ') {
-            saida += ' ';
-        }
-    }
-    return saida;
-}
+using teste_darf::lerArquivo;
+using teste_darf::normalizado;
 
 std::size_t ocorrencias(const std::string& texto, std::string_view parte) {
     std::size_t n = 0;
@@ -118,11 +101,7 @@ class GuiaImpressaoDarf : public ::testing::Test {
 
     // The page's text, in the order in which it was drawn.
     std::string textoDoPdf() const {
-        const fs::path txt = pasta_ / "darf.txt";
-        const std::string comando =
-            "pdftotext -raw -enc UTF-8 '" + pdf_.string() + "' '" + txt.string() + "'";
-        EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
-        return normalizado(lerArquivo(txt));
+        return teste_darf::textoDoPdf(pdf_, pasta_ / "darf.txt");
     }
 
     Imagem imagemDoPdf() const {

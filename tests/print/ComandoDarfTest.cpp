@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../guiabar/TextoPdf.hpp"
 #include "AmbienteDarf.hpp"
 #include "core/Cp1252.hpp"
 #include "guiabar/CodigoBarras.hpp"
@@ -24,25 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lerArquivo(const fs::path& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs of blanks and line breaks become one blank: pdftotext keeps no exact spacing.
-std::string normalizado(const std::string& texto) {
-    std::string saida;
-    for (const char c : texto) {
-        const bool branco = c == ' ' || c == '\n' || c == '\t' || c == '\f';
-        if (!branco)
-            saida += c;
-        else if (!saida.empty() && saida.back() != ' ')
-            saida += ' ';
-    }
-    return saida;
-}
+using teste_darf::lerArquivo;
+using teste_darf::normalizado;
 
 struct Saida {
     int codigo = -1;
@@ -69,11 +53,7 @@ class ComandoDarf : public ::testing::Test {
     }
 
     std::string textoDoPdf() const {
-        const fs::path txt = ambiente.pasta / "darf.txt";
-        const std::string comando =
-            "pdftotext -raw -enc UTF-8 '" + pdf().string() + "' '" + txt.string() + "'";
-        EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
-        return normalizado(lerArquivo(txt));
+        return teste_darf::textoDoPdf(pdf(), ambiente.pasta / "darf.txt");
     }
 
     fs::path pdf() const { return ambiente.pasta / "darf.pdf"; }
