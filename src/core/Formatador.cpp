@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/Cp1252.hpp"
 #include "core/TClasseStr.hpp"
@@ -62,6 +63,11 @@ std::array<char, 256> montarTabelaNome() {
     return tabela;
 }
 
+const std::array<char, 256>& tabelaNome() {
+    static const std::array<char, 256> kTabela = montarTabelaNome();
+    return kTabela;
+}
+
 }  // namespace
 
 std::string Formatador::formatarCpfCnpj(std::string_view texto) {
@@ -88,14 +94,17 @@ std::string Formatador::formatarValor(double valor) {
 std::string Formatador::formatarNumero(double valor, int decimais) {
     const std::string texto = TClasseStr::textoDecimal(valor, decimais);
     const bool negativo = !texto.empty() && texto.front() == '-';
-    const auto ponto = texto.find('.');
-    const std::string inteiro = texto.substr(negativo ? 1 : 0, ponto - (negativo ? 1 : 0));
-    std::string saida = negativo ? "-" : "";
+    const std::size_t ponto = std::min(texto.find('.'), texto.size());
+    const std::string_view inteiro = std::string_view(texto).substr(negativo ? 1 : 0, ponto - (negativo ? 1 : 0));
+    std::string saida;
+    saida.reserve(texto.size() + inteiro.size() / 3 + 1);
+    if (negativo) saida += '-';
     for (std::size_t i = 0; i < inteiro.size(); ++i) {
         if (i > 0 && (inteiro.size() - i) % 3 == 0) saida += '.';
         saida += inteiro[i];
     }
-    return ponto == std::string::npos ? saida : saida + "," + texto.substr(ponto + 1);
+    if (ponto < texto.size()) saida.append(",").append(texto, ponto + 1);
+    return saida;
 }
 
 std::string Formatador::limparValor(std::string_view texto) {
@@ -110,7 +119,7 @@ std::string Formatador::limparValor(std::string_view texto) {
 }
 
 std::string Formatador::normalizarNome(std::string_view texto) {
-    static const std::array<char, 256> kTabela = montarTabelaNome();
+    const std::array<char, 256>& kTabela = tabelaNome();
     // Plain ASCII, most of a declaration file's lines, maps byte by byte: the
     // bytes are mapped and checked in the same pass, and the map is kept only
     // when none of them was beyond ASCII.
@@ -128,6 +137,28 @@ std::string Formatador::normalizarNome(std::string_view texto) {
         saida += codigo < 0 ? ' ' : kTabela[static_cast<std::size_t>(codigo)];
     }
     return saida;
+}
+
+bool Formatador::ehNormalizado(std::string_view texto) {
+    // The characters the name map keeps as they are are the ASCII ranges of
+    // kFaixasNome; any other byte, lower case and beyond ASCII among them,
+    // changes. A whole line is checked sixteen bytes at a time.
+    using Bloco = unsigned char __attribute__((vector_size(16)));
+    using Marcas = signed char __attribute__((vector_size(16)));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(texto.data());
+    std::size_t i = 0;
+    Marcas fora{};
+    for (; i + sizeof(Bloco) <= texto.size(); i += sizeof(Bloco)) {
+        Bloco b;
+        std::memcpy(&b, bytes + i, sizeof b);
+        fora |= (b < 0x20) | (b == '"') | (b == '\'') | (b == '=') | ((b > 'Z') & (b != '_'));
+    }
+    for (std::size_t j = 0; j < sizeof(Marcas); ++j)
+        if (fora[j] != 0) return false;
+    const std::array<char, 256>& tabela = tabelaNome();
+    for (; i < texto.size(); ++i)
+        if (tabela[bytes[i]] != static_cast<char>(bytes[i])) return false;
+    return true;
 }
 
 }  // namespace orva

@@ -16,6 +16,8 @@ public:
     static std::string limparValor(std::string_view texto);   // "1.234,56" -> "1234,56"
     // Upper case without accents; characters outside the allowed set become blanks.
     static std::string normalizarNome(std::string_view texto);
+    // Whether normalizarNome leaves the text as it is, without making the copy.
+    static bool ehNormalizado(std::string_view texto);
 };
 
 }  // namespace orva

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -101,6 +102,24 @@ void GravacaoAtomica::gravar(const std::string& caminho, std::string_view conteu
     sincronizarPasta(alvo);
 }
 
+void GravacaoAtomica::copiar(const std::string& origem, const std::string& destino) {
+    const fs::path alvo(destino);
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        const std::string temporario = nomeTemporario(alvo);
+        if (::link(origem.c_str(), temporario.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            break;  // no second names here (a removable volume's file system): the bytes are copied
+        }
+        if (::rename(temporario.c_str(), destino.c_str()) != 0) {
+            ::unlink(temporario.c_str());
+            falhaGravacao(destino);
+        }
+        sincronizarPasta(alvo);
+        return;
+    }
+    gravar(destino, ler(origem));
+}
+
 void GravacaoAtomica::acrescentar(const std::string& caminho, std::string_view conteudo) {
     Descritor fd(::open(caminho.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
     const bool ok = fd.valido() && escreverTudo(fd.get(), conteudo) && ::fsync(fd.get()) == 0;
@@ -110,20 +129,24 @@ void GravacaoAtomica::acrescentar(const std::string& caminho, std::string_view c
 std::string GravacaoAtomica::ler(const std::string& caminho) {
     Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.valido()) throw EInOutError("Erro ao ler o arquivo " + caminho + ".");
-    std::string conteudo;
-    // A regular file says its size: the text grows once instead of block by block.
+    // A regular file says its size, and is read straight into its text; the text
+    // still grows should the file be longer by then.
+    std::size_t esperado = 0;
     if (struct stat info{}; ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode))
-        conteudo.reserve(static_cast<std::size_t>(info.st_size));
-    char bloco[65536];
+        esperado = static_cast<std::size_t>(info.st_size);
+    std::string conteudo(esperado + 1, '\0');
+    std::size_t lidos = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), bloco, sizeof bloco);
+        if (lidos == conteudo.size()) conteudo.resize(std::max<std::size_t>(conteudo.size() * 2, 65536));
+        const ssize_t n = ::read(fd.get(), conteudo.data() + lidos, conteudo.size() - lidos);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             throw EInOutError("Erro ao ler o arquivo " + caminho + ".");
         }
-        conteudo.append(bloco, static_cast<std::size_t>(n));
+        lidos += static_cast<std::size_t>(n);
     }
+    conteudo.resize(lidos);
     return conteudo;
 }
 

@@ -14,6 +14,13 @@ public:
     // Appends to a log-like file (created when absent) in one write, then fsyncs;
     // the bytes already there are never rewritten. Raises EInOutError on failure.
     static void acrescentar(const std::string& caminho, std::string_view conteudo);
+    // Puts a copy of a file under another name in the same folder, atomically:
+    // the target is either its old self or the whole copy. Where the file system
+    // allows it the copy is a second name of the same data (every write of the
+    // program replaces a file, never changes it in place, so the copy keeps the
+    // old bytes when the original is written again); elsewhere the bytes are
+    // copied. Raises EInOutError as gravar and ler do.
+    static void copiar(const std::string& origem, const std::string& destino);
     // Reads a whole file as bytes; raises EInOutError when it cannot be read.
     static std::string ler(const std::string& caminho);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 
@@ -29,16 +30,79 @@ bool aceitoEmNumero(char c, char extraA, char extraB) {
     return ehDigito(c) || c == '-' || (extraA != '\0' && c == extraA) || (extraB != '\0' && c == extraB);
 }
 
-// Adds one unit to the last digit of a digit string, carrying to the left.
-void somarUm(std::string& digitos) {
-    for (auto i = digitos.size(); i-- > 0;) {
-        if (digitos[i] != '9') {
-            ++digitos[i];
-            return;
+// The 17 significant digits of a positive finite value and the power of ten of
+// the first, as printf's "%.16e" writes them: the exact binary value correctly
+// rounded, ties to even. Worked out in 128-bit integers; false for a value too
+// small or too large for them, which the library then writes.
+bool dezesseteDigitos(double valor, char (&digitos)[17], int& expoente) {
+    using Inteiro = unsigned __int128;
+    constexpr int kMaiorPotencia = 22;  // 10^22 times a 53-bit mantissa still fits
+    const auto potencia = [](int n) {
+        Inteiro p = 1;
+        for (int i = 0; i < n; ++i) p *= 10;
+        return p;
+    };
+    const auto bits = [](Inteiro n) {
+        int b = 0;
+        for (; n != 0; n >>= 1) ++b;
+        return b;
+    };
+    int expoente2 = 0;
+    const double fracao = std::frexp(valor, &expoente2);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fracao, 53));
+    const int e = expoente2 - 53;  // valor == mantissa * 2^e, exactly
+    const Inteiro menor = potencia(16);
+    const Inteiro maior = potencia(17);
+    int k = static_cast<int>(std::floor(std::log10(valor)));
+    // The estimate of the power of ten may be one off near a power of ten.
+    for (int tentativa = 0; tentativa < 4; ++tentativa) {
+        const int p = 16 - k;  // the digits are round(valor * 10^p)
+        Inteiro n = 0;
+        Inteiro resto = 0;
+        Inteiro divisor = 1;
+        if (p >= 0) {
+            if (p > kMaiorPotencia) return false;
+            const Inteiro produto = static_cast<Inteiro>(mantissa) * potencia(p);
+            if (e >= 0) {
+                if (bits(produto) + e > 127) return false;
+                n = produto << e;
+            } else {
+                if (-e > 126) return false;
+                divisor = static_cast<Inteiro>(1) << -e;
+                n = produto >> -e;
+                resto = produto & (divisor - 1);
+            }
+        } else {
+            if (e < 0 || e > 127 - 53 || -p > 38) return false;
+            divisor = potencia(-p);
+            const Inteiro numerador = static_cast<Inteiro>(mantissa) << e;
+            n = numerador / divisor;
+            resto = numerador % divisor;
         }
-        digitos[i] = '0';
+        // The power is right when the value's integer part at that scale has 17 digits.
+        if (n >= maior) {
+            ++k;
+            continue;
+        }
+        if (n < menor) {
+            --k;
+            continue;
+        }
+        if (resto * 2 > divisor || (resto * 2 == divisor && (n & 1) != 0)) ++n;
+        // Rounding 99999999999999999.5 up gives the next power of ten.
+        if (n == maior) {
+            n = menor;
+            ++k;
+        }
+        auto restantes = static_cast<std::uint64_t>(n);
+        for (int i = 16; i >= 0; --i) {
+            digitos[i] = static_cast<char>('0' + restantes % 10);
+            restantes /= 10;
+        }
+        expoente = k;
+        return true;
     }
-    digitos.insert(digitos.begin(), '1');
+    return false;
 }
 
 // The log's time stamp: the date and the time in the program's regional form.
@@ -57,47 +121,77 @@ constexpr std::uintmax_t kLimiteLog = 1'000'000;
 
 std::string TClasseStr::textoDecimal(double valor, int decimais) {
     if (!std::isfinite(valor)) return fmt::format("{:.{}f}", valor, decimais);
-    // 17 significant digits: d.dddddddddddddddde±XX
-    // (to_chars writes what printf's "%.16e" writes, several times faster: every
-    // amount of the program goes through here.)
-    char buffer[40];
-    const auto fim = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, 16).ptr;
-    const std::string_view texto(buffer, static_cast<std::size_t>(fim - buffer));
-    const bool negativo = texto.front() == '-';
-    const auto posE = texto.find('e');
-    std::string mantissa;
-    for (const char c : texto.substr(0, posE)) {
-        if (ehDigito(c)) mantissa += c;
-    }
+    // 17 significant digits, as printf's "%.16e" writes them (d.dddddddddddddddde±XX).
+    // Every amount of the program goes through here: an amount of ordinary size
+    // has its digits worked out directly, and no step below takes the heap.
+    const bool negativo = std::signbit(valor);
+    char mantissa[20];
+    std::size_t tamanhoMantissa = 0;
     int expoente = 0;
-    const auto textoExpoente = texto.substr(posE + 1);
-    std::from_chars(textoExpoente.data() + (textoExpoente.front() == '+' ? 1 : 0),
-                    textoExpoente.data() + textoExpoente.size(), expoente);
+    char exatos[17];
+    if (valor == 0) {
+        std::fill_n(mantissa, 17, '0');
+        tamanhoMantissa = 17;
+    } else if (dezesseteDigitos(std::fabs(valor), exatos, expoente)) {
+        std::copy_n(exatos, 17, mantissa);
+        tamanhoMantissa = 17;
+    } else {
+        char buffer[40];
+        const auto fim =
+            std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, 16).ptr;
+        const std::string_view texto(buffer, static_cast<std::size_t>(fim - buffer));
+        const auto posE = texto.find('e');
+        for (const char c : texto.substr(0, posE)) {
+            if (ehDigito(c) && tamanhoMantissa < sizeof mantissa) mantissa[tamanhoMantissa++] = c;
+        }
+        const auto textoExpoente = texto.substr(posE + 1);
+        std::from_chars(textoExpoente.data() + (textoExpoente.front() == '+' ? 1 : 0),
+                        textoExpoente.data() + textoExpoente.size(), expoente);
+    }
 
-    // The digits that the wanted decimals keep, and whether what falls off is at
-    // least half a unit of the last kept decimal (halves go away from zero).
+    // The digits that the wanted decimals keep, after one "0" that takes the
+    // carry of rounding up, and whether what falls off is at least half a unit
+    // of the last kept decimal (halves go away from zero).
+    fmt::basic_memory_buffer<char, 64> digitos;
+    digitos.push_back('0');
     const long mantidos = expoente + 1 + decimais;
-    std::string inteiro;
     bool arredondaParaCima = false;
     if (mantidos >= 0) {
         const auto n = static_cast<std::size_t>(mantidos);
-        inteiro = mantissa.substr(0, std::min(n, mantissa.size()));
-        if (n > mantissa.size()) inteiro.append(n - mantissa.size(), '0');
-        arredondaParaCima = n < mantissa.size() && mantissa[n] >= '5';
+        const std::size_t copiados = std::min(n, tamanhoMantissa);
+        digitos.append(mantissa, mantissa + copiados);
+        for (std::size_t i = copiados; i < n; ++i) digitos.push_back('0');
+        arredondaParaCima = n < tamanhoMantissa && mantissa[n] >= '5';
     }
-    if (inteiro.empty()) inteiro = "0";
-    if (arredondaParaCima) somarUm(inteiro);
+    if (arredondaParaCima) {
+        for (auto i = digitos.size(); i-- > 0;) {
+            if (digitos[i] != '9') {
+                ++digitos[i];
+                break;
+            }
+            digitos[i] = '0';
+        }
+    }
 
-    const auto largura = static_cast<std::size_t>(decimais) + 1;
-    if (inteiro.size() < largura) inteiro.insert(0, largura - inteiro.size(), '0');
-    const auto corte = inteiro.size() - static_cast<std::size_t>(decimais);
-    const auto primeiroNaoZero = inteiro.find_first_not_of('0');
-    // Leading zeros go, but one digit always stays before the decimal mark; a
-    // value that rounds to zero loses its sign.
-    const auto inicio = std::min(primeiroNaoZero, corte - 1);
-    std::string saida = (negativo && primeiroNaoZero != std::string::npos) ? "-" : "";
-    saida += inteiro.substr(inicio, corte - inicio);
-    if (decimais > 0) saida += "." + inteiro.substr(corte);
+    // The last "decimais" digits are the decimals (zeros in front when there are
+    // fewer); leading zeros of the integer part go, but one digit always stays
+    // before the decimal mark; a value that rounds to zero loses its sign.
+    const std::string_view todos(digitos.data(), digitos.size());
+    const auto casas = static_cast<std::size_t>(std::max(decimais, 0));
+    const std::size_t corte = todos.size() > casas ? todos.size() - casas : 0;
+    std::string_view inteiro = todos.substr(0, corte);
+    while (inteiro.size() > 1 && inteiro.front() == '0') inteiro.remove_prefix(1);
+    if (inteiro.empty()) inteiro = "0";
+    const bool zero = todos.find_first_not_of('0') == std::string_view::npos;
+    std::string saida;
+    saida.reserve(inteiro.size() + casas + 2);
+    if (negativo && !zero) saida += '-';
+    saida += inteiro;
+    if (decimais > 0) {
+        saida += '.';
+        saida.append(casas - std::min(casas, todos.size() - corte), '0');
+        saida += todos.substr(corte);
+    }
     return saida;
 }
 

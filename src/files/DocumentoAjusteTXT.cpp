@@ -29,6 +29,7 @@ struct LinhaComControle {
 };
 
 constexpr auto kControle = static_cast<std::size_t>(DocumentoAjusteTXT::kTamanhoControle);
+constexpr std::int64_t kChecksumDesconhecido = -1;
 
 LinhaComControle separar(std::string_view linha) {
     const std::string bytes = Cp1252::deUtf8(linha);
@@ -44,8 +45,10 @@ std::string controleDaLinha(std::string_view linha) {
     return linha.size() < kControle ? std::string() : std::string(linha.substr(linha.size() - kControle));
 }
 
-// Whether a line ends in the control number of the rest of it as it stands.
-bool controleConfere(std::string_view linha) {
+// Whether a line ends in the control number of the rest of it as it stands. The
+// checksum of a plain ASCII line, its file bytes, whole comes out on the way.
+bool controleConfere(std::string_view linha, std::int64_t& checksum) {
+    checksum = kChecksumDesconhecido;
     if (!Cp1252::ehAscii(linha)) {
         const LinhaComControle partes = separar(linha);
         return partes.controle == HashAdaptor::controle(partes.texto);
@@ -53,7 +56,10 @@ bool controleConfere(std::string_view linha) {
     // A line shorter than a control number carries none.
     if (linha.size() < kControle) return false;
     const std::size_t corte = linha.size() - kControle;
-    return linha.substr(corte) == HashAdaptor::controle(linha.substr(0, corte));
+    const std::uint32_t semControle = HashAdaptor::encadear(0, linha.substr(0, corte));
+    if (linha.substr(corte) != HashAdaptor::formatar(semControle)) return false;
+    checksum = HashAdaptor::encadear(semControle, linha.substr(corte));
+    return true;
 }
 
 // A normalised line (one byte per character) without its control number.
@@ -96,9 +102,12 @@ std::uint32_t comoInteiro(const std::string& hash) {
 
 DocumentoAjusteTXT::DocumentoAjusteTXT(int familia, Progresso progresso, std::string nomeArquivo)
     : DocumentoTXT(familia, std::move(progresso), std::move(nomeArquivo)),
-      trailer_(std::make_unique<TRegistroORVATXT>(familia, std::string(kTipoTrailer))) {}
+      trailer_(std::make_unique<TRegistroORVATXT>(familia, std::string(kTipoTrailer))),
+      versaoChecksums_(versao()) {}
 
 std::string DocumentoAjusteTXT::controleRegistro(std::string_view linha) {
+    // A line of a delivery file is in its normal form already.
+    if (Formatador::ehNormalizado(linha)) return HashAdaptor::controle(semControle(linha));
     return HashAdaptor::controle(semControle(Formatador::normalizarNome(linha)));
 }
 
@@ -116,40 +125,75 @@ std::string DocumentoAjusteTXT::mensagemCorrompido(std::string_view linha) {
            ".";
 }
 
-std::string DocumentoAjusteTXT::linhaComControle(TRegistroTXT& registro, bool normalizada) {
+std::string DocumentoAjusteTXT::linhaComControle(TRegistroTXT& registro, bool normalizada, std::int64_t* checksum) {
+    if (checksum) *checksum = kChecksumDesconhecido;
     std::string linha = registro.Linha();
     if (registro.Tipo() == kTipoHeader) return normalizada ? Formatador::normalizarNome(linha) : linha;
     // The control number is computed over the normal form; a normalised line
     // differs from it only in the control number's own columns.
-    std::string normal = Formatador::normalizarNome(linha);
-    const std::string controle = HashAdaptor::controle(semControle(normal));
-    std::string& destino = normalizada ? normal : linha;
-    registro.AtualizaNaLinha(destino, "NR_CONTROLE", controle);
+    const bool jaNormal = Formatador::ehNormalizado(linha);
+    std::string normal = jaNormal ? std::string() : Formatador::normalizarNome(linha);
+    const std::string_view base = jaNormal ? std::string_view(linha) : std::string_view(normal);
+    const std::size_t tamanhoBase = base.size();
+    const std::uint32_t valorSemControle = HashAdaptor::encadear(0, semControle(base));
+    std::string& destino = normalizada && !jaNormal ? normal : linha;
+    registro.AtualizaNaLinha(destino, "NR_CONTROLE", HashAdaptor::formatar(valorSemControle));
+    // A line in its normal form is its own file bytes, the control number in its
+    // last columns: the checksum of the whole line goes on from that of the rest.
+    if (checksum && (normalizada || jaNormal) && destino.size() == tamanhoBase && tamanhoBase > kControle)
+        *checksum = HashAdaptor::encadear(valorSemControle, std::string_view(destino).substr(tamanhoBase - kControle));
     return std::move(destino);
 }
 
-std::vector<std::string> DocumentoAjusteTXT::registrosParaLinhas(ListaRegistros registros) {
+std::vector<std::string> DocumentoAjusteTXT::fazerLinhas(ListaRegistros registros, std::vector<std::int64_t>* checksums) {
     std::vector<std::string> linhas;
     linhas.reserve(registros.size());
     for (const auto& registro : registros) {
-        std::string linha = linhaComControle(*registro, normalizarRegistros_);
-        if (!registro->somenteComDados() || registro->TemDados()) linhas.push_back(std::move(linha));
+        // The control number, a key, never counts as data.
+        if (registro->somenteComDados() && !registro->TemDados()) continue;
+        std::int64_t checksum = kChecksumDesconhecido;
+        linhas.push_back(linhaComControle(*registro, normalizarRegistros_, &checksum));
+        if (checksums) checksums->push_back(checksum);
     }
     return linhas;
 }
 
+std::vector<std::string> DocumentoAjusteTXT::registrosParaLinhas(ListaRegistros registros) {
+    return fazerLinhas(std::move(registros), nullptr);
+}
+
+bool DocumentoAjusteTXT::checksumsEmDia() const {
+    return versaoChecksums_ == versao() && checksums_.size() == linhas().size();
+}
+
+void DocumentoAjusteTXT::acrescentarComChecksums(std::vector<std::string> linhas, std::vector<std::int64_t> checksums) {
+    const bool emDia = checksumsEmDia();
+    AdicionaLinhas(std::move(linhas));
+    if (!emDia) return;
+    checksums_.insert(checksums_.end(), checksums.begin(), checksums.end());
+    versaoChecksums_ = versao();
+}
+
+bool DocumentoAjusteTXT::controlesEmDia() const {
+    return versaoControlesConferidos_ == versao() ||
+           (versaoLinhasConferidas_ == versao() && versaoNormalConferida_ == versao());
+}
+
 DocumentoTXT::ListaRegistros DocumentoAjusteTXT::linhasParaRegistros(const std::vector<std::string>& linhas,
                                                                      int familia, const std::string& tipo) {
-    return lerRegistros(linhas, familia, tipo);
+    // Lines whose control numbers were all found sound, and that have not changed
+    // since, are not checked again.
+    return lerRegistros(linhas, familia, tipo, !controlesEmDia());
 }
 
 DocumentoTXT::ListaRegistros DocumentoAjusteTXT::lerRegistros(const std::vector<std::string>& linhas, int familia,
-                                                              const std::string& tipo) {
+                                                              const std::string& tipo, bool conferirControles) {
     ListaRegistros registros;
+    registros.reserve(linhas.size());
     for (const std::string& linha : linhas) {
         auto registro = std::make_unique<TRegistroORVATXT>(familia, tipo);
         registro->LeLinha(linha);
-        if (tipo != kTipoHeader && familia != CatalogoLayouts::kFamiliaAnterior &&
+        if (conferirControles && tipo != kTipoHeader && familia != CatalogoLayouts::kFamiliaAnterior &&
             controleDaLinha(linha) != controleRegistro(linha))
             throw EInvalido("Número de controle inválido no registro " + tipo);
         registros.push_back(std::move(registro));
@@ -174,20 +218,31 @@ void DocumentoAjusteTXT::contarNoTrailer(const std::vector<std::string>& linhas)
 }
 
 void DocumentoAjusteTXT::AdicionaRegistros(ListaRegistros registros) {
-    std::vector<std::string> linhas = registrosParaLinhas(std::move(registros));
+    std::vector<std::int64_t> checksums;
+    std::vector<std::string> linhas = fazerLinhas(std::move(registros), &checksums);
     if (linhas.empty()) return;
     contarNoTrailer(linhas);
-    AdicionaLinhas(std::move(linhas));
+    acrescentarComChecksums(std::move(linhas), std::move(checksums));
 }
 
 void DocumentoAjusteTXT::FechaComTrailer(const std::string& cpf) {
     trailer_->Campo("NR_CPF").SetConteudo(cpf);
-    AdicionaLinhas({linhaComControle(*trailer_, normalizarRegistros_)});
+    std::int64_t checksum = kChecksumDesconhecido;
+    std::string linha = linhaComControle(*trailer_, normalizarRegistros_, &checksum);
+    acrescentarComChecksums({std::move(linha)}, {checksum});
 }
 
 std::string DocumentoAjusteTXT::HashLinhas(std::size_t ate) const {
+    // The checksum of a line already known is joined without reading the line again.
+    const bool conhecidos = checksumsEmDia();
     std::uint32_t valor = 0;
-    for (std::size_t i = 1; i < std::min(ate, linhas().size()); ++i) valor = HashAdaptor::encadear(valor, linhas()[i]);
+    for (std::size_t i = 1; i < std::min(ate, linhas().size()); ++i) {
+        if (conhecidos && checksums_[i] != kChecksumDesconhecido) {
+            valor = HashAdaptor::concatenar(valor, static_cast<std::uint32_t>(checksums_[i]), linhas()[i].size());
+        } else {
+            valor = HashAdaptor::encadear(valor, linhas()[i]);
+        }
+    }
     return HashAdaptor::formatar(valor);
 }
 
@@ -217,15 +272,19 @@ void DocumentoAjusteTXT::AdicionaDadosRecibo(ListaRegistros registros, const std
     for (const auto& registro : registros) {
         if (registro->Tipo() == "R9") registro->Campo("NR_HASH").SetConteudo(HashAdaptor::formatar(valor));
         // The receipt data follow the normal form of the lines before them: they keep their own text.
-        std::string linha = linhaComControle(*registro, false);
+        std::string linha = linhaComControle(*registro, false, nullptr);
         if (registro->Tipo() != "R9") valor = HashAdaptor::encadear(valor, linha);
         AdicionaLinhas({std::move(linha)});
     }
 }
 
 void DocumentoAjusteTXT::ConfereLinhas() const {
+    std::vector<std::int64_t> checksums(linhas().size(), kChecksumDesconhecido);
     for (std::size_t i = 1; i < linhas().size(); ++i)
-        if (!controleConfere(linhas()[i])) throw EInvalido(mensagemCorrompido(linhas()[i]));
+        if (!controleConfere(linhas()[i], checksums[i])) throw EInvalido(mensagemCorrompido(linhas()[i]));
+    checksums_ = std::move(checksums);
+    versaoChecksums_ = versao();
+    versaoLinhasConferidas_ = versao();
 }
 
 void DocumentoAjusteTXT::ConfereHeader(const IdDeclaracao& id, bool conferirControle) const {
@@ -248,7 +307,7 @@ void DocumentoAjusteTXT::ConfereRecibo(const IdDeclaracao& id) const {
     } kLinhasRecibo[] = {{0, "HC"}, {2, "TC"}, {1, "RC"}};
     if (linhas().size() < std::size(kLinhasRecibo)) throw EInvalido("Arquivo de leitura inválido - " + NomeArquivo());
     for (const auto& [indice, tipo] : kLinhasRecibo) {
-        const auto registros = lerRegistros({linhas()[indice]}, familia(), tipo);
+        const auto registros = lerRegistros({linhas()[indice]}, familia(), tipo, true);
         if (TClasseStr::trim(registros.front()->Campo("NR_CPF").GetConteudo()) != id.cpf())
             throw EInvalido("Recibo não pertence ao CPF " + id.cpf() + "." + kFimLinha + "Operação cancelada.");
     }
@@ -258,14 +317,16 @@ void DocumentoAjusteTXT::ConfereControles() const {
     for (std::size_t i = 1; i < linhas().size(); ++i)
         if (controleDaLinha(linhas()[i]) != controleRegistro(linhas()[i]))
             throw EInvalido(mensagemCorrompido(linhas()[i]));
+    versaoControlesConferidos_ = versao();
 }
 
 void DocumentoAjusteTXT::ConfereNormalizacao() const {
     for (std::size_t i = 0; i < linhas().size(); ++i) {
-        if (Formatador::normalizarNome(linhas()[i]) == linhas()[i]) continue;
+        if (Formatador::ehNormalizado(linhas()[i])) continue;
         if (i == 0) throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
         throw EInvalido(mensagemCorrompido(linhas()[i]));
     }
+    versaoNormalConferida_ = versao();
 }
 
 std::size_t DocumentoAjusteTXT::indiceTrailer() const {
@@ -276,7 +337,7 @@ std::size_t DocumentoAjusteTXT::indiceTrailer() const {
 
 void DocumentoAjusteTXT::ConfereTrailer() const {
     const std::size_t indice = indiceTrailer();
-    const auto registros = lerRegistros({linhas()[indice]}, familia(), std::string(kTipoTrailer));
+    const auto registros = lerRegistros({linhas()[indice]}, familia(), std::string(kTipoTrailer), true);
     const TRegistroTXT& trailer = *registros.front();
     std::map<std::string, long long, std::less<>> linhasPorTipo;
     for (std::size_t i = 1; i < indice; ++i) ++linhasPorTipo[tipoDaLinha(linhas()[i])];
@@ -307,7 +368,7 @@ void DocumentoAjusteTXT::ConfereHash() const {
             valor = HashAdaptor::encadear(valor, linha);
             continue;
         }
-        const auto r9 = lerRegistros({linha}, familia(), std::string(kRecibo[i]));
+        const auto r9 = lerRegistros({linha}, familia(), std::string(kRecibo[i]), true);
         if (TClasseStr::trim(r9.front()->Campo("NR_HASH").GetConteudo()) != HashAdaptor::formatar(valor))
             throw EInvalido(mensagemCorrompido(linha));
     }

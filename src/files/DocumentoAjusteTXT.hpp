@@ -10,9 +10,11 @@
 // without the last 10 characters, which hold the control number itself. The
 // header's control number also covers the short name of the file it was written
 // under, so that a renamed file no longer passes.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/DocumentoTXT.hpp"
 #include "files/TRegistroORVATXT.hpp"
@@ -103,14 +105,33 @@ public:
 private:
     // The index of the trailer line; EInvalido naming "T9" when there is none.
     std::size_t indiceTrailer() const;
-    static ListaRegistros lerRegistros(const std::vector<std::string>& linhas, int familia, const std::string& tipo);
+    static ListaRegistros lerRegistros(const std::vector<std::string>& linhas, int familia, const std::string& tipo,
+                                       bool conferirControles);
     void contarNoTrailer(const std::vector<std::string>& linhas);
     // The record's line with its control number set (not the header's), in its
-    // normal form when asked.
-    static std::string linhaComControle(TRegistroTXT& registro, bool normalizada);
+    // normal form when asked; and, when the line is its own file bytes, the
+    // checksum of the whole line (else -1).
+    static std::string linhaComControle(TRegistroTXT& registro, bool normalizada, std::int64_t* checksum);
+    // The lines of the records to be written, with their checksums when asked.
+    std::vector<std::string> fazerLinhas(ListaRegistros registros, std::vector<std::int64_t>* checksums);
+    void acrescentarComChecksums(std::vector<std::string> linhas, std::vector<std::int64_t> checksums);
+    bool checksumsEmDia() const;
+    // Every line's control number was found sound, as reading a record checks it.
+    bool controlesEmDia() const;
 
     std::unique_ptr<TRegistroORVATXT> trailer_;
     bool normalizarRegistros_ = false;
+    // The checksum of each line as the file holds it (-1 where not known), for
+    // the lines of one version of the document: the hash of the lines joins them
+    // instead of reading every line again.
+    mutable std::vector<std::int64_t> checksums_;
+    mutable std::uint64_t versaoChecksums_ = 0;
+    // The versions at which the lines' control numbers were found sound as they
+    // stand, the lines in their normal form, and the control numbers of their
+    // normal form.
+    mutable std::uint64_t versaoLinhasConferidas_ = 0;
+    mutable std::uint64_t versaoNormalConferida_ = 0;
+    mutable std::uint64_t versaoControlesConferidos_ = 0;
 };
 
 }  // namespace orva

@@ -14,6 +14,11 @@ namespace orva {
 namespace {
 
 constexpr char kPastaTransmitidas[] = "TRANSMITIDAS";
+constexpr std::size_t kTamanhoInicio = 2;
+
+std::uint16_t chaveInicio(std::string_view texto) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(texto[0]) << 8 | static_cast<unsigned char>(texto[1]));
+}
 
 std::string nomeBackup(const std::string& arquivo) {
     return std::filesystem::path(arquivo).replace_extension(".BAK").string();
@@ -28,12 +33,30 @@ void DocumentoTXT::avancar() const {
     if (progresso_) progresso_();
 }
 
+const std::vector<std::size_t>& DocumentoTXT::linhasComInicio(std::string_view inicio) const {
+    if (versaoDoIndice_ != versao_) {
+        indicePorInicio_.clear();
+        for (std::size_t i = 0; i < linhas_.size(); ++i)
+            if (linhas_[i].size() >= kTamanhoInicio)
+                indicePorInicio_[chaveInicio(linhas_[i])].push_back(i);
+        versaoDoIndice_ = versao_;
+    }
+    static const std::vector<std::size_t> kNenhuma;
+    const auto it = indicePorInicio_.find(chaveInicio(inicio));
+    return it == indicePorInicio_.end() ? kNenhuma : it->second;
+}
+
 std::vector<std::string> DocumentoTXT::LinhasDoTipo(std::string_view prefixo) const {
     std::vector<std::string> resultado;
-    for (const std::string& linha : linhas_) {
-        avancar();
-        if (linha.starts_with(prefixo)) resultado.push_back(linha);
+    if (progresso_)
+        for (std::size_t i = 0; i < linhas_.size(); ++i) avancar();
+    // A record type is two characters: its lines come from the index.
+    if (prefixo.size() == kTamanhoInicio) {
+        for (const std::size_t i : linhasComInicio(prefixo)) resultado.push_back(linhas_[i]);
+        return resultado;
     }
+    for (const std::string& linha : linhas_)
+        if (linha.starts_with(prefixo)) resultado.push_back(linha);
     return resultado;
 }
 
@@ -46,7 +69,7 @@ void DocumentoTXT::AdicionaLinhas(const std::vector<std::string>& linhas) {
         avancar();
         linhas_.push_back(linha);
     }
-    alterado_ = true;
+    alterarLinhas();
 }
 
 void DocumentoTXT::AdicionaLinhas(std::vector<std::string>&& linhas) {
@@ -55,25 +78,26 @@ void DocumentoTXT::AdicionaLinhas(std::vector<std::string>&& linhas) {
         avancar();
         linhas_.push_back(std::move(linha));
     }
-    alterado_ = true;
+    alterarLinhas();
 }
 
 void DocumentoTXT::LimpaLinhas() {
     linhas_.clear();
-    alterado_ = true;
+    alterarLinhas();
 }
 
 void DocumentoTXT::Normaliza() {
-    alterado_ = true;
+    alterarLinhas();
     for (std::string& linha : linhas_) linha = Formatador::normalizarNome(linha);
 }
 
 void DocumentoTXT::substituirLinha(std::size_t indice, std::string linha) {
     linhas_.at(indice) = std::move(linha);
-    alterado_ = true;
+    alterarLinhas();
 }
 
 void DocumentoTXT::carregar(std::string_view bytes) {
+    ++versao_;
     linhas_.clear();
     linhas_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     // A line ends at the first CR or LF. The next of each is looked for only once
@@ -111,7 +135,7 @@ void DocumentoTXT::gravarEm(const std::string& caminho, bool comBackup) const {
         // A copy rather than a rename: the previous file stays under its own name
         // until the new one has fully replaced it.
         try {
-            GravacaoAtomica::gravar(nomeBackup(caminho), GravacaoAtomica::ler(caminho));
+            GravacaoAtomica::copiar(caminho, nomeBackup(caminho));
         } catch (const std::exception&) {
             throw Exception("Erro na cópia do arquivo de gravacao.");
         }

@@ -3,10 +3,12 @@
 // file is code page 1252 with CRLF line ends, converted when it is read and saved.
 // A concrete document turns record objects into lines and back.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "files/TRegistroTXT.hpp"
@@ -61,6 +63,9 @@ public:
     void carregar(std::string_view bytes);
 
     const std::vector<std::string>& linhas() const { return linhas_; }
+    // Grows whenever the lines change: what was learnt about the lines at one
+    // version holds while the version stays.
+    std::uint64_t versao() const { return versao_; }
     int familia() const { return familia_; }
     bool alterado() const { return alterado_; }
     bool backupAoGravar() const { return backupAoGravar_; }
@@ -72,7 +77,18 @@ private:
     void avancar() const;
     void gravarEm(const std::string& caminho, bool comBackup) const;
 
+    // The lines whose first two bytes are those of the key, in file order, as of
+    // one version: a file is asked for its lines of one type after another.
+    const std::vector<std::size_t>& linhasComInicio(std::string_view inicio) const;
+    void alterarLinhas() {
+        ++versao_;
+        alterado_ = true;
+    }
+
     std::vector<std::string> linhas_;
+    std::uint64_t versao_ = 1;
+    mutable std::uint64_t versaoDoIndice_ = 0;
+    mutable std::unordered_map<std::uint16_t, std::vector<std::size_t>> indicePorInicio_;
     int familia_;
     Progresso progresso_;
     std::string nomeArquivo_;

@@ -1,6 +1,6 @@
 #include "files/HashAdaptor.hpp"
 
-#include <fmt/format.h>
+#include <unordered_map>
 
 #include "core/Cp1252.hpp"
 #include "platform/Veldra32.hpp"
@@ -15,7 +15,20 @@ std::uint32_t HashAdaptor::encadear(std::uint32_t valorCorrente, std::string_vie
     return Veldra32::CRC32(Cp1252::deUtf8(texto), valorCorrente);
 }
 
-std::string HashAdaptor::formatar(std::uint32_t valor) { return fmt::format("{:010}", valor); }
+std::uint32_t HashAdaptor::concatenar(std::uint32_t valorA, std::uint32_t valorB, std::size_t tamanhoB) {
+    // The lines of a file come in a few lengths, one for each record type.
+    thread_local std::unordered_map<std::size_t, std::uint32_t> passos;
+    auto passo = passos.find(tamanhoB);
+    if (passo == passos.end()) passo = passos.emplace(tamanhoB, Veldra32::passoCRC32(tamanhoB)).first;
+    return Veldra32::concatenarCRC32(valorA, valorB, passo->second);
+}
+
+std::string HashAdaptor::formatar(std::uint32_t valor) {
+    // Every line of a file has its control number written: ten digits, without a format string.
+    std::string texto(10, '0');
+    for (auto i = texto.size(); i-- > 0 && valor != 0; valor /= 10) texto[i] = static_cast<char>('0' + valor % 10);
+    return texto;
+}
 
 bool HashAdaptor::assinaturaConfere(std::string_view assinatura, std::string_view identificador,
                                     std::string_view controle, int dia, int mes, int ano, int hora, int minuto,

@@ -12,6 +12,9 @@
 //   };
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,14 +39,24 @@ public:
     };
 
     MapaRegistro(std::initializer_list<Linha> linhas) : linhas_(linhas) {}
-    void acrescentar(Linha linha) { linhas_.push_back(std::move(linha)); }
+    void acrescentar(Linha linha) {
+        linhas_.push_back(std::move(linha));
+        posicoes_ = std::make_shared<Posicoes>();
+    }
 
     void escrever(const T& objeto, TRegistroTXT& registro) const {
-        for (const Linha& l : linhas_) l.escrever(objeto, registro.Campo(l.campo));
+        const std::vector<std::size_t>* posicoes = posicoesPara(registro);
+        for (std::size_t i = 0; i < linhas_.size(); ++i)
+            linhas_[i].escrever(objeto, posicoes ? registro.CampoNaPosicao((*posicoes)[i])
+                                                 : registro.Campo(linhas_[i].campo));
     }
     void ler(const TRegistroTXT& registro, T& objeto) const {
-        for (const Linha& l : linhas_)
-            if (l.ler) l.ler(registro.Campo(l.campo), objeto);
+        const std::vector<std::size_t>* posicoes = posicoesPara(registro);
+        for (std::size_t i = 0; i < linhas_.size(); ++i) {
+            if (!linhas_[i].ler) continue;
+            linhas_[i].ler(posicoes ? registro.CampoNaPosicao((*posicoes)[i]) : registro.Campo(linhas_[i].campo),
+                           objeto);
+        }
     }
 
     // Free text.
@@ -95,7 +108,33 @@ public:
     static Linha calculado(std::string_view campo, Escrever escrever) { return {campo, std::move(escrever), {}}; }
 
 private:
+    // The place of each row's field in the records of each shape, found by name
+    // once per shape (a file has thousands of records of a few shapes). The
+    // places of a shape never change once found, so they are read unlocked.
+    struct Posicoes {
+        std::mutex guarda;
+        std::map<const void*, std::vector<std::size_t>> porForma;
+    };
+
+    const std::vector<std::size_t>* posicoesPara(const TRegistroTXT& registro) const {
+        const void* forma = registro.forma();
+        if (forma == nullptr) return nullptr;
+        const std::lock_guard<std::mutex> trava(posicoes_->guarda);
+        auto [it, nova] = posicoes_->porForma.try_emplace(forma);
+        if (nova) {
+            // A field the record lacks is raised by name, as always, and the shape is not kept.
+            try {
+                for (const Linha& l : linhas_) it->second.push_back(registro.PosicaoDoCampo(l.campo));
+            } catch (...) {
+                posicoes_->porForma.erase(it);
+                throw;
+            }
+        }
+        return &it->second;
+    }
+
     std::vector<Linha> linhas_;
+    std::shared_ptr<Posicoes> posicoes_ = std::make_shared<Posicoes>();
 };
 
 }  // namespace orva

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
+#include <mutex>
+#include <unordered_set>
 
 #include "core/Cp1252.hpp"
 #include "core/Excecoes.hpp"
@@ -21,7 +23,21 @@ constexpr int kLarguraIndicador = 1;
 constexpr int kLarguraData = 8;
 
 // Blanks and control characters at both ends, as the files' readers always trimmed.
-std::string aparar(std::string_view texto) { return TClasseStr::trim(texto); }
+std::string_view aparar(std::string_view texto) {
+    const auto branco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
+    while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
+    return texto;
+}
+
+// Field names come from a few layout tables and are copied into every record
+// made from them: each name is kept once, and a field holds only its address.
+const std::string* nomeUnico(std::string nome) {
+    static std::mutex guarda;
+    static std::unordered_set<std::string> nomes;
+    const std::lock_guard<std::mutex> trava(guarda);
+    return &*nomes.insert(std::move(nome)).first;
+}
 
 // Characters of the file's code page that a text takes.
 int tamanhoNoArquivo(std::string_view texto) {
@@ -101,7 +117,7 @@ std::string mensagemMaiorQueCampo(std::string_view texto, const std::string& nom
 }  // namespace
 
 TCampoTXT::TCampoTXT(std::string nome, std::string_view formato, bool chave)
-    : nome_(std::move(nome)), chave_(chave) {
+    : nome_(nomeUnico(std::move(nome))), chave_(chave) {
     const char letra = formato.empty() ? '\0' : formato.front();
     tipo_ = static_cast<char>(std::toupper(static_cast<unsigned char>(letra)));
     switch (tipo_) {
@@ -129,8 +145,8 @@ TCampoTXT::TCampoTXT(std::string nome, std::string_view formato, bool chave)
 }
 
 void TCampoTXT::SetConteudo(std::string_view texto) {
-    std::string aparado = aparar(texto);
-    if (tamanhoNoArquivo(aparado) > largura_) throw EInvalido(mensagemMaiorQueCampo(texto, nome_));
+    const std::string_view aparado = aparar(texto);
+    if (tamanhoNoArquivo(aparado) > largura_) throw EInvalido(mensagemMaiorQueCampo(texto, *nome_));
     switch (tipo_) {
         case 'I':
         case 'D':
@@ -139,22 +155,22 @@ void TCampoTXT::SetConteudo(std::string_view texto) {
                 return;
             }
             if (aparado != "S" && aparado != "s" && aparado != "N" && aparado != "n")
-                throw EInvalido("Erro na atribuição de \"" + aparado + "\" ao campo " + nome_);
+                throw EInvalido("Erro na atribuição de \"" + std::string(aparado) + "\" ao campo " + *nome_);
             break;
         case 'N': {
-            if (aparado.empty()) throw ENumericoNaoPreenchido("Campo " + nome_ + " (numérico) em branco.");
+            if (aparado.empty()) throw ENumericoNaoPreenchido("Campo " + *nome_ + " (numérico) em branco.");
             long long inteiro = 0;
             const bool valido = decimais_ > 0 ? ehDecimal(aparado) : lerInteiro(aparado, inteiro);
-            if (!valido) throw EInvalido("Erro na atribuicao de \"" + aparado + "\" ao campo " + nome_);
+            if (!valido) throw EInvalido("Erro na atribuicao de \"" + std::string(aparado) + "\" ao campo " + *nome_);
             const std::size_t virgula = aparado.find(kMarcaDecimal);
-            if (decimais_ > 0 && virgula != std::string::npos &&
+            if (decimais_ > 0 && virgula != std::string_view::npos &&
                 static_cast<int>(aparado.size() - virgula - 1) > decimais_)
-                throw EInvalido("Quantidade de decimais maior que o permitido no campo " + nome_);
+                throw EInvalido("Quantidade de decimais maior que o permitido no campo " + *nome_);
             break;
         }
         default: break;
     }
-    conteudo_ = std::move(aparado);
+    conteudo_.assign(aparado);
 }
 
 std::string TCampoTXT::GetConteudoFormatado() const {
@@ -165,36 +181,50 @@ std::string TCampoTXT::GetConteudoFormatado() const {
 }
 
 void TCampoTXT::acrescentarFormatado(std::string& linha) const {
+    const std::string_view texto = aparar(conteudo_);
     if (tipo_ != 'N') {
-        acrescentarNaLargura(linha, aparar(conteudo_), largura_);
+        acrescentarNaLargura(linha, texto, largura_);
         return;
     }
-    std::string numero = aparar(conteudo_);
-    if (const std::size_t virgula = numero.find(kMarcaDecimal); virgula != std::string::npos) numero.erase(virgula, 1);
-    std::erase(numero, kMarcaMilhar);
-    if (!numero.empty() && numero.front() == '+') numero.erase(0, 1);
+    // The digits and sign as a line carries them, in one pass: the first decimal
+    // comma, every thousands point and a leading plus go.
+    fmt::basic_memory_buffer<char, 64> numero;
+    bool virgula = false;
+    for (const char c : texto) {
+        if (c == kMarcaMilhar || (c == kMarcaDecimal && !virgula)) {
+            virgula = virgula || c == kMarcaDecimal;
+            continue;
+        }
+        numero.push_back(c);
+    }
+    std::string_view digitos(numero.data(), numero.size());
+    if (!digitos.empty() && digitos.front() == '+') digitos.remove_prefix(1);
     // The line must keep its length whatever the content: a value longer than the
     // field never reaches the file.
-    if (tamanhoNoArquivo(numero) > largura_) throw EInvalido(mensagemMaiorQueCampo(numero, nome_));
-    const std::size_t menos = numero.find('-');
-    if (menos != std::string::npos) numero.erase(menos, 1);
-    const int sinal = menos != std::string::npos ? 1 : 0;
+    if (tamanhoNoArquivo(digitos) > largura_) throw EInvalido(mensagemMaiorQueCampo(digitos, *nome_));
+    const std::size_t menos = digitos.find('-');
+    const int sinal = menos != std::string_view::npos ? 1 : 0;
     if (sinal) linha += '-';
-    linha.append(static_cast<std::size_t>(std::max(0, largura_ - sinal - static_cast<int>(numero.size()))), '0');
-    linha += numero;
+    // Zeros fill the field between the sign and the digits.
+    linha.append(static_cast<std::size_t>(std::max(0, largura_ - static_cast<int>(digitos.size()))), '0');
+    if (sinal) {
+        linha.append(digitos.substr(0, menos)).append(digitos.substr(menos + 1));
+    } else {
+        linha.append(digitos);
+    }
 }
 
 void TCampoTXT::SetInteiro(long long n) {
     if (tipo_ == 'I' && n != 0 && n != 1)
-        throw EInvalido("Erro atribuindo valor diferente de 0 e 1 para campo indicador (" + nome_ + ")");
+        throw EInvalido("Erro atribuindo valor diferente de 0 e 1 para campo indicador (" + *nome_ + ")");
     std::string digitos = std::to_string(n);
     if (static_cast<int>(digitos.size()) > largura_)
-        throw EInvalido("Erro atribuindo campo inteiro com tamanho maior que o definido (" + nome_ + ")");
+        throw EInvalido("Erro atribuindo campo inteiro com tamanho maior que o definido (" + *nome_ + ")");
     conteudo_ = std::move(digitos);
 }
 
 long long TCampoTXT::GetInteiro() const {
-    const auto erro = [this] { return fmt::format("Erro acessando campo \"{}\" ({}) como inteiro.", tipo_, nome_); };
+    const auto erro = [this] { return fmt::format("Erro acessando campo \"{}\" ({}) como inteiro.", tipo_, *nome_); };
     long long valor = 0;
     switch (tipo_) {
         case 'N':
@@ -203,8 +233,8 @@ long long TCampoTXT::GetInteiro() const {
         case 'I':
         case 'D': return ehSim(aparar(conteudo_)) ? 1 : 0;
         default: {
-            const std::string aparado = aparar(conteudo_);
-            if (aparado.empty()) throw ENumericoNaoPreenchido("Campo numérico (" + nome_ + ") em branco.");
+            const std::string_view aparado = aparar(conteudo_);
+            if (aparado.empty()) throw ENumericoNaoPreenchido("Campo numérico (" + *nome_ + ") em branco.");
             if (!lerInteiro(aparado, valor)) throw EInvalido(erro());
             return valor;
         }
@@ -214,14 +244,16 @@ long long TCampoTXT::GetInteiro() const {
 void TCampoTXT::SetDecimal(double x) {
     // An indicator takes exactly the flags 0 and 1, never an amount.
     if (tipo_ == 'I' && x != 0.0 && x != 1.0)
-        throw EInvalido("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador (" + nome_ + ")");
-    const std::string erroTamanho = "Erro atribuindo campo decimal com tamanho maior que o definido - " + nome_;
-    if (!std::isfinite(x)) throw EInvalido(erroTamanho);
+        throw EInvalido("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador (" + *nome_ + ")");
+    const auto erroTamanho = [this] {
+        return EInvalido("Erro atribuindo campo decimal com tamanho maior que o definido - " + *nome_);
+    };
+    if (!std::isfinite(x)) throw erroTamanho();
     std::string texto = formatarAgrupado(x, decimais_);
-    if (static_cast<int>(tamanhoSemMarcas(texto)) > largura_) throw EInvalido(erroTamanho);
+    if (static_cast<int>(tamanhoSemMarcas(texto)) > largura_) throw erroTamanho();
     const std::size_t virgula = texto.find(kMarcaDecimal);
     if (virgula != std::string::npos && static_cast<int>(texto.size() - virgula - 1) > decimais_)
-        throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + nome_);
+        throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + *nome_);
     conteudo_ = std::move(texto);
 }
 
@@ -231,10 +263,10 @@ double TCampoTXT::GetDecimal() const {
         case 'I':
         case 'D': return ehSim(aparar(conteudo_)) ? 1.0 : 0.0;
         default: {
-            std::string aparado = aparar(conteudo_);
+            const std::string_view aparado = aparar(conteudo_);
             if (!ehDecimal(aparado))
-                throw EInvalido("Erro acessando campo (" + nome_ + ") \"C\" como decimal.");
-            return converterDecimal(std::move(aparado));
+                throw EInvalido("Erro acessando campo (" + *nome_ + ") \"C\" como decimal.");
+            return converterDecimal(std::string(aparado));
         }
     }
 }
@@ -248,7 +280,7 @@ void TCampoTXT::SetBooleano(bool b) {
 }
 
 bool TCampoTXT::GetBooleano() const {
-    const std::string aparado = aparar(conteudo_);
+    const std::string_view aparado = aparar(conteudo_);
     if (ehSim(aparado)) return true;
     if (ehNao(aparado)) return false;
     throw EInvalido(fmt::format("Erro acessando campo tipo {} como booleano - conteúdo = {}", tipo_, conteudo_));
@@ -259,7 +291,7 @@ void TCampoTXT::SetIndicador(int valor) {
 }
 
 TresValores TCampoTXT::GetIndicador() const {
-    const std::string aparado = aparar(conteudo_);
+    const std::string_view aparado = aparar(conteudo_);
     if (aparado == "N" || aparado == "n") return kNao;
     if (aparado == "S" || aparado == "s") return kSim;
     return kNaoRespondido;
@@ -276,13 +308,18 @@ void TCampoTXT::SetData(const Data& data) {
 }
 
 Data TCampoTXT::GetData() const {
-    const std::string aparado = aparar(conteudo_);
+    const std::string_view aparado = aparar(conteudo_);
     if (aparado.size() != kLarguraData ||
         !std::all_of(aparado.begin(), aparado.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return Data::vazia();
-    const int dia = std::stoi(aparado.substr(0, 2));
-    const int mes = std::stoi(aparado.substr(2, 2));
-    const int ano = std::stoi(aparado.substr(4, 4));
+    const auto numero = [aparado](std::size_t inicio, std::size_t tamanho) {
+        int valor = 0;
+        for (const char c : aparado.substr(inicio, tamanho)) valor = valor * 10 + (c - '0');
+        return valor;
+    };
+    const int dia = numero(0, 2);
+    const int mes = numero(2, 2);
+    const int ano = numero(4, 4);
     return Data::valida(dia, mes, ano) ? Data(dia, mes, ano) : Data::vazia();
 }
 

@@ -21,7 +21,7 @@ class TCampoTXT {
 public:
     TCampoTXT(std::string nome, std::string_view formato, bool chave = false);
 
-    const std::string& nome() const { return nome_; }
+    const std::string& nome() const { return *nome_; }
     int largura() const { return largura_; }
     int decimais() const { return decimais_; }
     char tipo() const { return tipo_; }
@@ -60,7 +60,7 @@ public:
     bool Preenchido() const;
 
 private:
-    std::string nome_;
+    const std::string* nome_;
     std::string conteudo_;
     int largura_ = 0;
     int decimais_ = 0;

@@ -27,7 +27,21 @@ bool mesmoNome(std::string_view a, std::string_view b) {
 struct CamposProntos {
     std::vector<TCampoReg> campos;
     int tamanho = 0;
+    TRegistroTXT::IndiceCampos indice;
 };
+
+char maiusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Field names are ASCII; a name looked up is put in upper case in a small buffer
+// (the index holds them so; a name of other letters is found by the whole search).
+constexpr std::size_t kMaiorNome = 64;
+
+bool emMaiusculas(std::string_view nome, char (&buffer)[kMaiorNome], std::string_view& saida) {
+    if (nome.size() > kMaiorNome) return false;
+    for (std::size_t i = 0; i < nome.size(); ++i) buffer[i] = maiusculaAscii(nome[i]);
+    saida = std::string_view(buffer, nome.size());
+    return true;
+}
 
 const CamposProntos& camposDoLayout(std::span<const CampoLayout> layout) {
     static std::mutex guarda;
@@ -43,12 +57,20 @@ const CamposProntos& camposDoLayout(std::span<const CampoLayout> layout) {
         novos.campos.emplace_back(std::move(campo), novos.tamanho);
         novos.tamanho += largura;
     }
-    return prontos.emplace(chave, std::move(novos)).first->second;
+    // The first field of a name wins, as in a lookup from the first field on.
+    CamposProntos& feitos = prontos.emplace(chave, std::move(novos)).first->second;
+    for (std::size_t i = 0; i < feitos.campos.size(); ++i) {
+        std::string maiusculo = feitos.campos[i].campo().nome();
+        for (char& c : maiusculo) c = maiusculaAscii(c);
+        feitos.indice.emplace(std::move(maiusculo), i);
+    }
+    return feitos;
 }
 
 }  // namespace
 
 void TRegistroTXT::adicionar(TCampoTXT campo) {
+    indice_ = nullptr;
     const int largura = campo.largura();
     campos_.emplace_back(std::move(campo), tamanho_);
     tamanho_ += largura;
@@ -68,6 +90,7 @@ void TRegistroTXT::adicionaCampos(std::span<const CampoLayout> campos) {
     if (campos_.empty()) {
         campos_ = prontos.campos;
         tamanho_ = prontos.tamanho;
+        indice_ = &prontos.indice;
         return;
     }
     campos_.reserve(campos_.size() + prontos.campos.size());
@@ -75,6 +98,12 @@ void TRegistroTXT::adicionaCampos(std::span<const CampoLayout> campos) {
 }
 
 const TCampoReg* TRegistroTXT::procurar(std::string_view nome) const {
+    // A record of one layout table finds a field through the table's index.
+    char buffer[kMaiorNome];
+    std::string_view maiusculo;
+    if (indice_ && emMaiusculas(nome, buffer, maiusculo)) {
+        if (const auto achado = indice_->find(maiusculo); achado != indice_->end()) return &campos_[achado->second];
+    }
     const auto it = std::find_if(campos_.begin(), campos_.end(),
                                  [nome](const TCampoReg& c) { return mesmoNome(c.campo().nome(), nome); });
     if (it == campos_.end())

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "files/LayoutRegistro.hpp"
@@ -46,6 +47,24 @@ public:
     void LeLinha(std::string_view linha);
     bool TemDados() const;
 
+    // Upper-case field names to their places, shared by the records of one layout table.
+    struct HashNome {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view nome) const { return std::hash<std::string_view>{}(nome); }
+    };
+    using IndiceCampos = std::unordered_map<std::string, std::size_t, HashNome, std::equal_to<>>;
+
+    // Which fields the record has, where they all come from one layout table:
+    // records of the same shape have every field in the same place, so a place
+    // found once by name serves them all. Nothing (null) for any other record.
+    const void* forma() const { return indice_; }
+    // The place of the field that Campo(nome) answers, and the field at a place.
+    std::size_t PosicaoDoCampo(std::string_view nome) const {
+        return static_cast<std::size_t>(procurar(nome) - campos_.data());
+    }
+    TCampoTXT& CampoNaPosicao(std::size_t posicao) { return campos_.at(posicao).campo(); }
+    const TCampoTXT& CampoNaPosicao(std::size_t posicao) const { return campos_.at(posicao).campo(); }
+
     // Written only when it has data.
     bool somenteComDados() const { return somenteComDados_; }
     const std::vector<TCampoReg>& campos() const { return campos_; }
@@ -64,6 +83,7 @@ private:
     const TCampoReg* procurar(std::string_view nome) const;
 
     std::vector<TCampoReg> campos_;
+    const IndiceCampos* indice_ = nullptr;
     std::string tipo_;
     int tamanho_ = 0;
     bool somenteComDados_ = false;

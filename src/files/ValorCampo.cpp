@@ -14,9 +14,16 @@ bool ehDigito(char c) { return c >= '0' && c <= '9'; }
 void ValorCampo::texto(TCampoTXT& campo, std::string_view valor) {
     // Plain ASCII is already the file's bytes.
     const bool ascii = Cp1252::ehAscii(valor);
+    const auto quebra = [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7F; };
+    // Nearly every text is plain ASCII without a character that breaks the line:
+    // the field takes as much of it as fits.
+    if (ascii && std::none_of(valor.begin(), valor.end(), quebra)) {
+        const std::size_t inicio = std::min(valor.find_first_not_of(' '), valor.size());
+        campo.SetConteudo(valor.substr(inicio, static_cast<std::size_t>(campo.largura())));
+        return;
+    }
     std::string bytes = ascii ? std::string(valor) : Cp1252::deUtf8(valor);
-    std::replace_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7F; },
-                    ' ');
+    std::replace_if(bytes.begin(), bytes.end(), quebra, ' ');
     // Leading blanks go first, so that the cut keeps as much of the text as the field can hold.
     bytes = TClasseStr::trim(bytes);
     if (bytes.size() > static_cast<std::size_t>(campo.largura())) bytes.resize(static_cast<std::size_t>(campo.largura()));

@@ -150,6 +150,14 @@ std::uint32_t Veldra32::CRC32(std::string_view texto, std::uint32_t valorCorrent
     return static_cast<std::uint32_t>(crc);
 }
 
+std::uint32_t Veldra32::passoCRC32(std::size_t tamanho) {
+    return static_cast<std::uint32_t>(crc32_combine_gen(static_cast<z_off_t>(tamanho)));
+}
+
+std::uint32_t Veldra32::concatenarCRC32(std::uint32_t crcA, std::uint32_t crcB, std::uint32_t passo) {
+    return static_cast<std::uint32_t>(crc32_combine_op(crcA, crcB, passo));
+}
+
 std::string Veldra32::chaveAssinatura() {
     // A blank setting counts as not set.
     const std::string chave = TIni::instancia().lerTexto(kSecaoConfiguracao, kChaveConfiguracao);

@@ -3,6 +3,7 @@
 // control numbers of the declaration file, and the signature check of the
 // delivery receipt. Texts here are bytes exactly as they stand in the file (code
 // page 1252); converting from the UTF-8 held in memory is the caller's business.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ public:
     // checksum, and passing the previous result chains texts, so that
     // CRC32(b, CRC32(a, 0)) == CRC32(a + b, 0).
     static std::uint32_t CRC32(std::string_view texto, std::uint32_t valorCorrente);
+    // Chaining without the bytes: the CRC-32 of a + b from CRC32(a, 0), CRC32(b, 0)
+    // and the step that b's length gives (passoCRC32), so that
+    // concatenarCRC32(CRC32(a, 0), CRC32(b, 0), passoCRC32(b.size())) == CRC32(b, CRC32(a, 0)).
+    // A step is worked out once for every text of that length.
+    static std::uint32_t passoCRC32(std::size_t tamanho);
+    static std::uint32_t concatenarCRC32(std::uint32_t crcA, std::uint32_t crcB, std::uint32_t passo);
 
     // True when the signature belongs to that identifier ("000" and the CPF), the
     // control number of the declaration and the moment of its reception.

@@ -119,7 +119,26 @@ TEST(Formatador, NormalizarNome) {
         {"x_y?!#$%&()*+,-./09:;<>@", "X_Y?!#$%&()*+,-./09:;<>@"},
         {"\"\\Ð×Øß€日", "        "},
     };
-    for (const auto& c : casos) EXPECT_EQ(Formatador::normalizarNome(c.dado), c.esperado) << c.dado;
+    for (const auto& c : casos) {
+        EXPECT_EQ(Formatador::normalizarNome(c.dado), c.esperado) << c.dado;
+        // A text is in its normal form exactly when normalising leaves it as it is.
+        EXPECT_FALSE(Formatador::ehNormalizado(c.dado)) << c.dado;
+        EXPECT_TRUE(Formatador::ehNormalizado(c.esperado)) << c.esperado;
+    }
+    EXPECT_TRUE(Formatador::ehNormalizado(""));
+    // Every ASCII character, alone and in a line long enough to be checked in blocks,
+    // at every place of the line.
+    for (int c = 0; c < 0x80; ++c) {
+        const std::string letra(1, static_cast<char>(c));
+        const bool normal = Formatador::normalizarNome(letra) == letra;
+        EXPECT_EQ(Formatador::ehNormalizado(letra), normal) << c;
+        for (std::size_t posicao = 0; posicao < 40; ++posicao) {
+            std::string linha(40, 'A');
+            linha[posicao] = static_cast<char>(c);
+            ASSERT_EQ(Formatador::ehNormalizado(linha), normal) << c << " na coluna " << posicao;
+        }
+    }
+    EXPECT_FALSE(Formatador::ehNormalizado("JOSE\tAVILA")) << "a control character becomes a blank";
 }
 
 TEST(TClasseStr, NumerosDeLarguraFixa) {

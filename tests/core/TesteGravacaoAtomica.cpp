@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -63,6 +64,52 @@ TEST(GravacaoAtomica, FalhaNaoTocaNoQueJaExistia) {
     EXPECT_EQ(lerArquivo(alvo + "/dentro.txt"), "intacto");
     EXPECT_EQ(conteudoDaPasta(pasta.caminho()), std::vector<std::string>{"DEC12345678909.xml"})
         << "the temporary file is removed";
+}
+
+// The ".BAK" of a declaration file: the copy keeps the old bytes when the
+// original is written again, and replaces a copy made before.
+TEST(GravacaoAtomica, CopiaGuardaOConteudoAnterior) {
+    teste::PastaTemporaria pasta;
+    const std::string original = pasta / "DECL.DEC";
+    const std::string copia = pasta / "DECL.BAK";
+    GravacaoAtomica::gravar(original, "versao 1");
+    GravacaoAtomica::gravar(copia, "copia antiga");
+    GravacaoAtomica::copiar(original, copia);
+    GravacaoAtomica::gravar(original, "versao 2");
+    EXPECT_EQ(GravacaoAtomica::ler(copia), "versao 1");
+    EXPECT_EQ(GravacaoAtomica::ler(original), "versao 2");
+    GravacaoAtomica::copiar(original, copia);
+    GravacaoAtomica::gravar(original, "versao 3");
+    EXPECT_EQ(GravacaoAtomica::ler(copia), "versao 2");
+    EXPECT_EQ(conteudoDaPasta(pasta.caminho()), (std::vector<std::string>{"DECL.BAK", "DECL.DEC"}));
+}
+
+TEST(GravacaoAtomica, CopiaQueFalhaNaoTocaNoDestino) {
+    teste::PastaTemporaria pasta;
+    const std::string copia = pasta / "DECL.BAK";
+    GravacaoAtomica::gravar(copia, "copia antiga");
+    escreverArquivo(pasta / "pasta.DEC/dentro.txt", "x");
+    // Neither a missing file nor a folder can be copied.
+    for (const std::string origem : {pasta / "nao-existe.DEC", pasta / "pasta.DEC"}) {
+        EXPECT_THROW(GravacaoAtomica::copiar(origem, copia), EInOutError) << origem;
+        EXPECT_EQ(GravacaoAtomica::ler(copia), "copia antiga");
+    }
+    EXPECT_EQ(conteudoDaPasta(pasta.caminho()), (std::vector<std::string>{"DECL.BAK", "pasta.DEC"}));
+}
+
+// Where a second name cannot be given (another file system), the bytes are copied.
+TEST(GravacaoAtomica, CopiaEntreSistemasDeArquivos) {
+    teste::PastaTemporaria pasta;
+    const fs::path outro = "/dev/shm";
+    struct stat daqui {}, dali {};
+    if (::stat(pasta.caminho().c_str(), &daqui) != 0 || ::stat(outro.c_str(), &dali) != 0 ||
+        daqui.st_dev == dali.st_dev || ::access(outro.c_str(), W_OK) != 0)
+        GTEST_SKIP() << "no second file system to copy from";
+    const std::string origem = (outro / ("orva-copia-" + std::to_string(::getpid()) + ".DEC")).string();
+    GravacaoAtomica::gravar(origem, "outro disco");
+    GravacaoAtomica::copiar(origem, pasta / "DECL.BAK");
+    fs::remove(origem);
+    EXPECT_EQ(GravacaoAtomica::ler(pasta / "DECL.BAK"), "outro disco");
 }
 
 TEST(GravacaoAtomica, AcrescentarELer) {

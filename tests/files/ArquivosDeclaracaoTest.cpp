@@ -10,6 +10,7 @@
 
 #include "AmbienteArquivos.hpp"
 #include "DeclaracaoPreenchidaTXT.hpp"
+#include "MensagemDe.hpp"
 #include "core/Cp1252.hpp"
 #include "core/Excecoes.hpp"
 #include "core/Formatador.hpp"
@@ -239,6 +240,31 @@ TEST_F(ArquivosDeclaracaoTest, QualquerCaractereAlteradoNaDeclaracaoDeEntregaEhA
         EXPECT_EQ(conferir(alterada), i == 0 ? kMensagemHeader : corrompido(linhas[i].substr(0, 2)))
             << "linha " << i << ", minúscula na coluna " << letra + 1;
     }
+}
+
+// What a check learns about the lines (every control number sound, the checksum
+// of each line) holds only while they stay as they were checked.
+TEST_F(ArquivosDeclaracaoTest, ConferenciaValeSoParaAsLinhasConferidas) {
+    auto id = declaracaoPreenchida({.texto = normalizado});
+    const std::string arquivo = GeradorTXT(fachada()).gravarEntrega(*id, pasta());
+    DocumentoAjusteTXT documento(CatalogoLayouts::kFamiliaDeclaracao, nullptr, arquivo);
+    documento.Le();
+    // The hash that writing sealed into the header, read line by line and then
+    // joined from the checksums that checking the lines found.
+    const std::string hash = documento.HashLinhas(linhasDe(ler(arquivo)).size() - 3);
+    EXPECT_EQ(teste::mensagemDe([&] { documento.ConfereHash(); }), "");
+    documento.ConfereLinhas();
+    documento.ConfereNormalizacao();
+    EXPECT_EQ(documento.HashLinhas(linhasDe(ler(arquivo)).size() - 3), hash);
+    EXPECT_EQ(teste::mensagemDe([&] { documento.ConfereHash(); }), "");
+
+    const std::vector<std::string> bens = documento.LinhasDoTipo("27");
+    ASSERT_EQ(documento.Registros("27").size(), bens.size());
+    std::string alterada = bens.front();
+    alterada[20] = alterada[20] == 'X' ? 'Y' : 'X';
+    documento.AdicionaLinhas({alterada});
+    EXPECT_EQ(teste::mensagemDe([&] { documento.Registros("27"); }), "Número de controle inválido no registro 27");
+    EXPECT_EQ(documento.LinhasDoTipo("27").size(), bens.size() + 1);
 }
 
 TEST_F(ArquivosDeclaracaoTest, ControleDoHeaderCobreONomeCurtoDoArquivo) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/Veldra32.hpp"
 
 namespace orva {
@@ -25,6 +28,21 @@ TEST(HashAdaptor, EncadeadoIgualAoTextoInteiro) {
     std::uint32_t corrente = 0;
     for (const char* linha : {"1234", "5", "6789"}) corrente = HashAdaptor::encadear(corrente, linha);
     EXPECT_EQ(HashAdaptor::formatar(corrente), "3421780262");
+}
+
+// Joining the checksums of two texts gives the checksum of the one after the
+// other, whatever their lengths.
+TEST(HashAdaptor, ConcatenadoIgualAoEncadeado) {
+    const std::string longo(100000, 'x');
+    const std::string_view textos[] = {"", "1", "16JOSE DA SILVA", "123456789", longo};
+    for (const std::string_view a : textos) {
+        for (const std::string_view b : textos) {
+            const std::uint32_t valorA = HashAdaptor::encadear(0, a);
+            EXPECT_EQ(HashAdaptor::concatenar(valorA, HashAdaptor::encadear(0, b), b.size()),
+                      HashAdaptor::encadear(valorA, b))
+                << a.size() << " + " << b.size();
+        }
+    }
 }
 
 // The control covers the bytes of the file, not the UTF-8 held in memory.
