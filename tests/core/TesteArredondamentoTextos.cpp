@@ -53,9 +53,19 @@ TEST(Arredondamento, TextoDecimalArredondaMetadesParaLongeDoZero) {
         {0.125, 2, "0.13"},      {-0.125, 2, "-0.13"},     {1234.5, 2, "1234.50"},
         {-0.001, 2, "0.00"},     {0.0099999, 4, "0.0100"}, {7.0, 0, "7"},
         {999.995, 2, "1000.00"}, {1e-20, 4, "0.0000"},     {123456789012.34, 2, "123456789012.34"},
+        // The digits are the first 17 of the value as printf's "%.16e" writes them:
+        // 0.045 is 4.4999999999999998e-02, and a tie beyond the 17th digit goes to even.
+        {0.045, 2, "0.04"},
+        {1234567890123456.25, 2, "1234567890123456.20"},
+        {1234567890123456.75, 2, "1234567890123456.80"},
+        // Just below a power of ten, and values outside the range worked out exactly.
+        {9.9999999999999998e23, 2, "999999999999999980000000.00"},
+        {0.099999999999999992, 3, "0.100"},
+        {5e-7, 8, "0.00000050"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(TClasseStr::textoDecimal(c.valor, c.decimais), c.esperado) << c.valor;
+    EXPECT_EQ(TClasseStr::textoDecimal(1e300, 2), "10000000000000001" + std::string(284, '0') + ".00");
 }
 
 TEST(Formatador, Valores) {
