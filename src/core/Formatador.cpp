@@ -95,7 +95,8 @@ std::string Formatador::formatarNumero(double valor, int decimais) {
     const std::string texto = TClasseStr::textoDecimal(valor, decimais);
     const bool negativo = !texto.empty() && texto.front() == '-';
     const std::size_t ponto = std::min(texto.find('.'), texto.size());
-    const std::string_view inteiro = std::string_view(texto).substr(negativo ? 1 : 0, ponto - (negativo ? 1 : 0));
+    const std::string_view inteiro =
+        std::string_view(texto).substr(negativo ? 1 : 0, ponto - (negativo ? 1 : 0));
     std::string saida;
     saida.reserve(texto.size() + inteiro.size() / 3 + 1);
     if (negativo) saida += '-';

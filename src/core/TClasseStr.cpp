@@ -1,11 +1,13 @@
 #include "core/TClasseStr.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -30,31 +32,39 @@ bool aceitoEmNumero(char c, char extraA, char extraB) {
     return ehDigito(c) || c == '-' || (extraA != '\0' && c == extraA) || (extraB != '\0' && c == extraB);
 }
 
-// The 17 significant digits of a positive finite value and the power of ten of
-// the first, as printf's "%.16e" writes them: the exact binary value correctly
+using Inteiro128 = unsigned __int128;
+
+constexpr std::array<Inteiro128, 39> kPotenciasDeDez = [] {
+    std::array<Inteiro128, 39> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+int bitsUsados(Inteiro128 n) {
+    const auto alto = static_cast<std::uint64_t>(n >> 64);
+    const auto baixo = static_cast<std::uint64_t>(n);
+    if (alto != 0) return 128 - __builtin_clzll(alto);
+    return baixo == 0 ? 0 : 64 - __builtin_clzll(baixo);
+}
+
+// The 17 significant digits of a positive finite value (as one integer) and the
+// power of ten of the first, as printf's "%.16e" writes them: the exact binary value correctly
 // rounded, ties to even. Worked out in 128-bit integers; false for a value too
 // small or too large for them, which the library then writes.
-bool dezesseteDigitos(double valor, char (&digitos)[17], int& expoente) {
-    using Inteiro = unsigned __int128;
+bool dezesseteDigitos(double valor, std::uint64_t& digitos, int& expoente) {
+    using Inteiro = Inteiro128;
     constexpr int kMaiorPotencia = 22;  // 10^22 times a 53-bit mantissa still fits
-    const auto potencia = [](int n) {
-        Inteiro p = 1;
-        for (int i = 0; i < n; ++i) p *= 10;
-        return p;
-    };
-    const auto bits = [](Inteiro n) {
-        int b = 0;
-        for (; n != 0; n >>= 1) ++b;
-        return b;
-    };
+    const auto potencia = [](int n) { return kPotenciasDeDez[static_cast<std::size_t>(n)]; };
     int expoente2 = 0;
     const double fracao = std::frexp(valor, &expoente2);
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fracao, 53));
     const int e = expoente2 - 53;  // valor == mantissa * 2^e, exactly
     const Inteiro menor = potencia(16);
     const Inteiro maior = potencia(17);
-    int k = static_cast<int>(std::floor(std::log10(valor)));
-    // The estimate of the power of ten may be one off near a power of ten.
+    // 2^(expoente2 - 1) <= valor < 2^expoente2: the power of ten of 2^(expoente2 - 1)
+    // (78913 / 2^18 is just below log10(2)), or the next one.
+    int k = ((expoente2 - 1) * 78913) >> 18;
     for (int tentativa = 0; tentativa < 4; ++tentativa) {
         const int p = 16 - k;  // the digits are round(valor * 10^p)
         Inteiro n = 0;
@@ -64,7 +74,7 @@ bool dezesseteDigitos(double valor, char (&digitos)[17], int& expoente) {
             if (p > kMaiorPotencia) return false;
             const Inteiro produto = static_cast<Inteiro>(mantissa) * potencia(p);
             if (e >= 0) {
-                if (bits(produto) + e > 127) return false;
+                if (bitsUsados(produto) + e > 127) return false;
                 n = produto << e;
             } else {
                 if (-e > 126) return false;
@@ -94,11 +104,7 @@ bool dezesseteDigitos(double valor, char (&digitos)[17], int& expoente) {
             n = menor;
             ++k;
         }
-        auto restantes = static_cast<std::uint64_t>(n);
-        for (int i = 16; i >= 0; --i) {
-            digitos[i] = static_cast<char>('0' + restantes % 10);
-            restantes /= 10;
-        }
+        digitos = static_cast<std::uint64_t>(n);
         expoente = k;
         return true;
     }
@@ -119,23 +125,67 @@ constexpr std::uintmax_t kLimiteLog = 1'000'000;
 
 }  // namespace
 
+std::string_view emDigitos(char (&buffer)[24], std::uint64_t n) {
+    return {buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, n).ptr - buffer)};
+}
+
+// The amount written with those decimals from the integer of its 17 significant
+// digits; nothing when the digits kept do not fit 64 bits (the caller then goes
+// digit by digit).
+std::optional<std::string> textoDosDigitos(bool negativo, std::uint64_t digitos, int expoente, int decimais) {
+    constexpr int kMaiorExpoente64 = 19;  // 10^19 is the last power of ten below 2^64
+    if (decimais < 0 || decimais > kMaiorExpoente64 - 1) return std::nullopt;
+    const auto potencia = [](int n) {
+        return static_cast<std::uint64_t>(kPotenciasDeDez[static_cast<std::size_t>(n)]);
+    };
+    // The digits that fall off, and the rule: up when the first of them is 5 or more.
+    const int caem = 16 - expoente - decimais;
+    std::uint64_t mantido = 0;
+    if (caem > kMaiorExpoente64) {
+        mantido = 0;
+    } else if (caem > 0) {
+        mantido = (digitos + 5 * potencia(caem - 1)) / potencia(caem);
+    } else if (caem >= -2) {
+        mantido = digitos * potencia(-caem);  // below 10^19
+    } else {
+        return std::nullopt;
+    }
+    // Amounts have two decimals nearly always: a constant divisor is a multiplication.
+    const std::uint64_t unidade = potencia(decimais);
+    const std::uint64_t parteInteira = decimais == 2 ? mantido / 100 : mantido / unidade;
+    const std::uint64_t parteDecimal = mantido - parteInteira * unidade;
+    char inteiro[24];
+    const std::string_view textoInteiro = emDigitos(inteiro, parteInteira);
+    std::string saida;
+    saida.reserve(textoInteiro.size() + static_cast<std::size_t>(decimais) + 2);
+    // A value that rounds to zero loses its sign.
+    if (negativo && mantido != 0) saida += '-';
+    saida += textoInteiro;
+    if (decimais > 0) {
+        char fracao[24];
+        const std::string_view textoFracao = emDigitos(fracao, parteDecimal);
+        saida += '.';
+        saida.append(static_cast<std::size_t>(decimais) - textoFracao.size(), '0');
+        saida += textoFracao;
+    }
+    return saida;
+}
+
 std::string TClasseStr::textoDecimal(double valor, int decimais) {
     if (!std::isfinite(valor)) return fmt::format("{:.{}f}", valor, decimais);
     // 17 significant digits, as printf's "%.16e" writes them (d.dddddddddddddddde±XX).
     // Every amount of the program goes through here: an amount of ordinary size
     // has its digits worked out directly, and no step below takes the heap.
     const bool negativo = std::signbit(valor);
+    std::uint64_t exatos = 0;
+    int expoente = 0;
+    if (valor == 0 || dezesseteDigitos(std::fabs(valor), exatos, expoente)) {
+        if (auto texto = textoDosDigitos(negativo, exatos, expoente, decimais)) return *std::move(texto);
+    }
+    // Any other amount, digit by digit.
     char mantissa[20];
     std::size_t tamanhoMantissa = 0;
-    int expoente = 0;
-    char exatos[17];
-    if (valor == 0) {
-        std::fill_n(mantissa, 17, '0');
-        tamanhoMantissa = 17;
-    } else if (dezesseteDigitos(std::fabs(valor), exatos, expoente)) {
-        std::copy_n(exatos, 17, mantissa);
-        tamanhoMantissa = 17;
-    } else {
+    {
         char buffer[40];
         const auto fim =
             std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, 16).ptr;
@@ -145,6 +195,7 @@ std::string TClasseStr::textoDecimal(double valor, int decimais) {
             if (ehDigito(c) && tamanhoMantissa < sizeof mantissa) mantissa[tamanhoMantissa++] = c;
         }
         const auto textoExpoente = texto.substr(posE + 1);
+        expoente = 0;
         std::from_chars(textoExpoente.data() + (textoExpoente.front() == '+' ? 1 : 0),
                         textoExpoente.data() + textoExpoente.size(), expoente);
     }

@@ -1,6 +1,7 @@
 #include "files/CatalogoLayouts.hpp"
 
-#include <algorithm>
+#include <map>
+#include <unordered_map>
 
 #include "files/LayoutsFamilias.hpp"
 
@@ -28,9 +29,19 @@ std::span<const int> CatalogoLayouts::familias() { return kFamilias; }
 const LayoutRegistro* CatalogoLayouts::procurar(int familia, std::string_view tipo) {
     const std::span<const LayoutRegistro> layouts = daFamilia(familia);
     if (familia == kFamiliaPagamento || familia == kFamiliaRecepcao) return layouts.empty() ? nullptr : &layouts[0];
-    const auto it = std::find_if(layouts.begin(), layouts.end(),
-                                 [tipo](const LayoutRegistro& l) { return l.tipo == tipo; });
-    return it == layouts.end() ? nullptr : &*it;
+    // Every record made asks for its layout: each family's types are indexed once
+    // (the first layout of a type wins, as in a search from the start).
+    using Indice = std::unordered_map<std::string_view, const LayoutRegistro*>;
+    static const std::map<int, Indice> kIndices = [] {
+        std::map<int, Indice> indices;
+        for (const int f : kFamilias)
+            for (const LayoutRegistro& l : daFamilia(f)) indices[f].emplace(l.tipo, &l);
+        return indices;
+    }();
+    const auto indice = kIndices.find(familia);
+    if (indice == kIndices.end()) return nullptr;
+    const auto it = indice->second.find(tipo);
+    return it == indice->second.end() ? nullptr : it->second;
 }
 
 }  // namespace orva

@@ -56,9 +56,9 @@ bool controleConfere(std::string_view linha, std::int64_t& checksum) {
     // A line shorter than a control number carries none.
     if (linha.size() < kControle) return false;
     const std::size_t corte = linha.size() - kControle;
-    const std::uint32_t semControle = HashAdaptor::encadear(0, linha.substr(0, corte));
+    const std::uint32_t semControle = HashAdaptor::encadearAscii(0, linha.substr(0, corte));
     if (linha.substr(corte) != HashAdaptor::formatar(semControle)) return false;
-    checksum = HashAdaptor::encadear(semControle, linha.substr(corte));
+    checksum = HashAdaptor::encadearAscii(semControle, linha.substr(corte));
     return true;
 }
 
@@ -107,7 +107,8 @@ DocumentoAjusteTXT::DocumentoAjusteTXT(int familia, Progresso progresso, std::st
 
 std::string DocumentoAjusteTXT::controleRegistro(std::string_view linha) {
     // A line of a delivery file is in its normal form already.
-    if (Formatador::ehNormalizado(linha)) return HashAdaptor::controle(semControle(linha));
+    if (Formatador::ehNormalizado(linha))
+        return HashAdaptor::formatar(HashAdaptor::encadearAscii(0, semControle(linha)));
     return HashAdaptor::controle(semControle(Formatador::normalizarNome(linha)));
 }
 
@@ -125,7 +126,8 @@ std::string DocumentoAjusteTXT::mensagemCorrompido(std::string_view linha) {
            ".";
 }
 
-std::string DocumentoAjusteTXT::linhaComControle(TRegistroTXT& registro, bool normalizada, std::int64_t* checksum) {
+std::string DocumentoAjusteTXT::linhaComControle(TRegistroTXT& registro, bool normalizada,
+                                                 std::int64_t* checksum) {
     if (checksum) *checksum = kChecksumDesconhecido;
     std::string linha = registro.Linha();
     if (registro.Tipo() == kTipoHeader) return normalizada ? Formatador::normalizarNome(linha) : linha;
@@ -135,17 +137,20 @@ std::string DocumentoAjusteTXT::linhaComControle(TRegistroTXT& registro, bool no
     std::string normal = jaNormal ? std::string() : Formatador::normalizarNome(linha);
     const std::string_view base = jaNormal ? std::string_view(linha) : std::string_view(normal);
     const std::size_t tamanhoBase = base.size();
-    const std::uint32_t valorSemControle = HashAdaptor::encadear(0, semControle(base));
+    // The normal form is plain ASCII.
+    const std::uint32_t valorSemControle = HashAdaptor::encadearAscii(0, semControle(base));
     std::string& destino = normalizada && !jaNormal ? normal : linha;
     registro.AtualizaNaLinha(destino, "NR_CONTROLE", HashAdaptor::formatar(valorSemControle));
     // A line in its normal form is its own file bytes, the control number in its
     // last columns: the checksum of the whole line goes on from that of the rest.
     if (checksum && (normalizada || jaNormal) && destino.size() == tamanhoBase && tamanhoBase > kControle)
-        *checksum = HashAdaptor::encadear(valorSemControle, std::string_view(destino).substr(tamanhoBase - kControle));
+        *checksum = HashAdaptor::encadearAscii(valorSemControle,
+                                               std::string_view(destino).substr(tamanhoBase - kControle));
     return std::move(destino);
 }
 
-std::vector<std::string> DocumentoAjusteTXT::fazerLinhas(ListaRegistros registros, std::vector<std::int64_t>* checksums) {
+std::vector<std::string> DocumentoAjusteTXT::fazerLinhas(ListaRegistros registros,
+                                                         std::vector<std::int64_t>* checksums) {
     std::vector<std::string> linhas;
     linhas.reserve(registros.size());
     for (const auto& registro : registros) {
@@ -166,7 +171,8 @@ bool DocumentoAjusteTXT::checksumsEmDia() const {
     return versaoChecksums_ == versao() && checksums_.size() == linhas().size();
 }
 
-void DocumentoAjusteTXT::acrescentarComChecksums(std::vector<std::string> linhas, std::vector<std::int64_t> checksums) {
+void DocumentoAjusteTXT::acrescentarComChecksums(std::vector<std::string> linhas,
+                                                 std::vector<std::int64_t> checksums) {
     const bool emDia = checksumsEmDia();
     AdicionaLinhas(std::move(linhas));
     if (!emDia) return;
@@ -186,8 +192,9 @@ DocumentoTXT::ListaRegistros DocumentoAjusteTXT::linhasParaRegistros(const std::
     return lerRegistros(linhas, familia, tipo, !controlesEmDia());
 }
 
-DocumentoTXT::ListaRegistros DocumentoAjusteTXT::lerRegistros(const std::vector<std::string>& linhas, int familia,
-                                                              const std::string& tipo, bool conferirControles) {
+DocumentoTXT::ListaRegistros DocumentoAjusteTXT::lerRegistros(const std::vector<std::string>& linhas,
+                                                              int familia, const std::string& tipo,
+                                                              bool conferirControles) {
     ListaRegistros registros;
     registros.reserve(linhas.size());
     for (const std::string& linha : linhas) {
@@ -238,7 +245,8 @@ std::string DocumentoAjusteTXT::HashLinhas(std::size_t ate) const {
     std::uint32_t valor = 0;
     for (std::size_t i = 1; i < std::min(ate, linhas().size()); ++i) {
         if (conhecidos && checksums_[i] != kChecksumDesconhecido) {
-            valor = HashAdaptor::concatenar(valor, static_cast<std::uint32_t>(checksums_[i]), linhas()[i].size());
+            valor =
+                HashAdaptor::concatenar(valor, static_cast<std::uint32_t>(checksums_[i]), linhas()[i].size());
         } else {
             valor = HashAdaptor::encadear(valor, linhas()[i]);
         }

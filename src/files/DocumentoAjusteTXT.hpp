@@ -105,8 +105,8 @@ public:
 private:
     // The index of the trailer line; EInvalido naming "T9" when there is none.
     std::size_t indiceTrailer() const;
-    static ListaRegistros lerRegistros(const std::vector<std::string>& linhas, int familia, const std::string& tipo,
-                                       bool conferirControles);
+    static ListaRegistros lerRegistros(const std::vector<std::string>& linhas, int familia,
+                                       const std::string& tipo, bool conferirControles);
     void contarNoTrailer(const std::vector<std::string>& linhas);
     // The record's line with its control number set (not the header's), in its
     // normal form when asked; and, when the line is its own file bytes, the

@@ -17,7 +17,8 @@ constexpr char kPastaTransmitidas[] = "TRANSMITIDAS";
 constexpr std::size_t kTamanhoInicio = 2;
 
 std::uint16_t chaveInicio(std::string_view texto) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(texto[0]) << 8 | static_cast<unsigned char>(texto[1]));
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(texto[0]) << 8 |
+                                      static_cast<unsigned char>(texto[1]));
 }
 
 std::string nomeBackup(const std::string& arquivo) {
@@ -37,8 +38,7 @@ const std::vector<std::size_t>& DocumentoTXT::linhasComInicio(std::string_view i
     if (versaoDoIndice_ != versao_) {
         indicePorInicio_.clear();
         for (std::size_t i = 0; i < linhas_.size(); ++i)
-            if (linhas_[i].size() >= kTamanhoInicio)
-                indicePorInicio_[chaveInicio(linhas_[i])].push_back(i);
+            if (linhas_[i].size() >= kTamanhoInicio) indicePorInicio_[chaveInicio(linhas_[i])].push_back(i);
         versaoDoIndice_ = versao_;
     }
     static const std::vector<std::size_t> kNenhuma;

@@ -15,6 +15,10 @@ std::uint32_t HashAdaptor::encadear(std::uint32_t valorCorrente, std::string_vie
     return Veldra32::CRC32(Cp1252::deUtf8(texto), valorCorrente);
 }
 
+std::uint32_t HashAdaptor::encadearAscii(std::uint32_t valorCorrente, std::string_view texto) {
+    return Veldra32::CRC32(texto, valorCorrente);
+}
+
 std::uint32_t HashAdaptor::concatenar(std::uint32_t valorA, std::uint32_t valorB, std::size_t tamanhoB) {
     // The lines of a file come in a few lengths, one for each record type.
     thread_local std::unordered_map<std::size_t, std::uint32_t> passos;
@@ -26,7 +30,8 @@ std::uint32_t HashAdaptor::concatenar(std::uint32_t valorA, std::uint32_t valorB
 std::string HashAdaptor::formatar(std::uint32_t valor) {
     // Every line of a file has its control number written: ten digits, without a format string.
     std::string texto(10, '0');
-    for (auto i = texto.size(); i-- > 0 && valor != 0; valor /= 10) texto[i] = static_cast<char>('0' + valor % 10);
+    for (auto i = texto.size(); i-- > 0 && valor != 0; valor /= 10)
+        texto[i] = static_cast<char>('0' + valor % 10);
     return texto;
 }
 

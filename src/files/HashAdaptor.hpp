@@ -16,6 +16,8 @@ public:
     // The checksum continued over one more text: 0 starts, and the previous result
     // chains, so that the last result covers every text passed.
     static std::uint32_t encadear(std::uint32_t valorCorrente, std::string_view texto);
+    // The same over a text known to be plain ASCII, which is its own file bytes.
+    static std::uint32_t encadearAscii(std::uint32_t valorCorrente, std::string_view texto);
     // The checksum of a text followed by another, from the checksum of each and
     // the length of the second in the file's bytes, without going over the bytes
     // again: concatenar(encadear(0, a), encadear(0, b), b's length) == encadear(encadear(0, a), b).

@@ -1,9 +1,9 @@
 #include "files/TCampoTXT.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 #include <mutex>
 #include <unordered_set>
 
@@ -161,7 +161,8 @@ void TCampoTXT::SetConteudo(std::string_view texto) {
             if (aparado.empty()) throw ENumericoNaoPreenchido("Campo " + *nome_ + " (numérico) em branco.");
             long long inteiro = 0;
             const bool valido = decimais_ > 0 ? ehDecimal(aparado) : lerInteiro(aparado, inteiro);
-            if (!valido) throw EInvalido("Erro na atribuicao de \"" + std::string(aparado) + "\" ao campo " + *nome_);
+            if (!valido)
+                throw EInvalido("Erro na atribuicao de \"" + std::string(aparado) + "\" ao campo " + *nome_);
             const std::size_t virgula = aparado.find(kMarcaDecimal);
             if (decimais_ > 0 && virgula != std::string_view::npos &&
                 static_cast<int>(aparado.size() - virgula - 1) > decimais_)
@@ -224,7 +225,9 @@ void TCampoTXT::SetInteiro(long long n) {
 }
 
 long long TCampoTXT::GetInteiro() const {
-    const auto erro = [this] { return fmt::format("Erro acessando campo \"{}\" ({}) como inteiro.", tipo_, *nome_); };
+    const auto erro = [this] {
+        return fmt::format("Erro acessando campo \"{}\" ({}) como inteiro.", tipo_, *nome_);
+    };
     long long valor = 0;
     switch (tipo_) {
         case 'N':
@@ -244,7 +247,8 @@ long long TCampoTXT::GetInteiro() const {
 void TCampoTXT::SetDecimal(double x) {
     // An indicator takes exactly the flags 0 and 1, never an amount.
     if (tipo_ == 'I' && x != 0.0 && x != 1.0)
-        throw EInvalido("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador (" + *nome_ + ")");
+        throw EInvalido("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador (" + *nome_ +
+                        ")");
     const auto erroTamanho = [this] {
         return EInvalido("Erro atribuindo campo decimal com tamanho maior que o definido - " + *nome_);
     };

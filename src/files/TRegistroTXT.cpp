@@ -30,7 +30,9 @@ struct CamposProntos {
     TRegistroTXT::IndiceCampos indice;
 };
 
-char maiusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char maiusculaAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Field names are ASCII; a name looked up is put in upper case in a small buffer
 // (the index holds them so; a name of other letters is found by the whole search).
@@ -102,7 +104,8 @@ const TCampoReg* TRegistroTXT::procurar(std::string_view nome) const {
     char buffer[kMaiorNome];
     std::string_view maiusculo;
     if (indice_ && emMaiusculas(nome, buffer, maiusculo)) {
-        if (const auto achado = indice_->find(maiusculo); achado != indice_->end()) return &campos_[achado->second];
+        if (const auto achado = indice_->find(maiusculo); achado != indice_->end())
+            return &campos_[achado->second];
     }
     const auto it = std::find_if(campos_.begin(), campos_.end(),
                                  [nome](const TCampoReg& c) { return mesmoNome(c.campo().nome(), nome); });

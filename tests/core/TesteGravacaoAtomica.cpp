@@ -101,7 +101,8 @@ TEST(GravacaoAtomica, CopiaQueFalhaNaoTocaNoDestino) {
 TEST(GravacaoAtomica, CopiaEntreSistemasDeArquivos) {
     teste::PastaTemporaria pasta;
     const fs::path outro = "/dev/shm";
-    struct stat daqui {}, dali {};
+    struct stat daqui {
+    }, dali{};
     if (::stat(pasta.caminho().c_str(), &daqui) != 0 || ::stat(outro.c_str(), &dali) != 0 ||
         daqui.st_dev == dali.st_dev || ::access(outro.c_str(), W_OK) != 0)
         GTEST_SKIP() << "no second file system to copy from";

@@ -263,7 +263,8 @@ TEST_F(ArquivosDeclaracaoTest, ConferenciaValeSoParaAsLinhasConferidas) {
     std::string alterada = bens.front();
     alterada[20] = alterada[20] == 'X' ? 'Y' : 'X';
     documento.AdicionaLinhas({alterada});
-    EXPECT_EQ(teste::mensagemDe([&] { documento.Registros("27"); }), "Número de controle inválido no registro 27");
+    EXPECT_EQ(teste::mensagemDe([&] { documento.Registros("27"); }),
+              "Número de controle inválido no registro 27");
     EXPECT_EQ(documento.LinhasDoTipo("27").size(), bens.size() + 1);
 }
 
