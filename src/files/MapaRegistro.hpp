@@ -109,30 +109,30 @@ public:
     static Linha calculado(std::string_view campo, Escrever escrever) { return {campo, std::move(escrever), {}}; }
 
 private:
-  // The place of each row's field in the records of each shape, found by name
-  // once per shape (a file has thousands of records of a few shapes). The
-  // places of a shape never change once found, so they are read unlocked.
-  struct Posicoes {
-      std::mutex guarda;
-      std::map<const void*, std::vector<std::size_t>> porForma;
-  };
+    // The place of each row's field in the records of each shape, found by name
+    // once per shape (a file has thousands of records of a few shapes). The
+    // places of a shape never change once found, so they are read unlocked.
+    struct Posicoes {
+        std::mutex guarda;
+        std::map<const void*, std::vector<std::size_t>> porForma;
+    };
 
-  const std::vector<std::size_t>* posicoesPara(const TRegistroTXT& registro) const {
-      const void* forma = registro.forma();
-      if (forma == nullptr) return nullptr;
-      const std::lock_guard<std::mutex> trava(posicoes_->guarda);
-      auto [it, nova] = posicoes_->porForma.try_emplace(forma);
-      if (nova) {
-          // A field the record lacks is raised by name, as always, and the shape is not kept.
-          try {
-              for (const Linha& l : linhas_) it->second.push_back(registro.PosicaoDoCampo(l.campo));
-          } catch (...) {
-              posicoes_->porForma.erase(it);
-              throw;
-          }
-      }
-      return &it->second;
-  }
+    const std::vector<std::size_t>* posicoesPara(const TRegistroTXT& registro) const {
+        const void* forma = registro.forma();
+        if (forma == nullptr) return nullptr;
+        const std::lock_guard<std::mutex> trava(posicoes_->guarda);
+        auto [it, nova] = posicoes_->porForma.try_emplace(forma);
+        if (nova) {
+            // A field the record lacks is raised by name, as always, and the shape is not kept.
+            try {
+                for (const Linha& l : linhas_) it->second.push_back(registro.PosicaoDoCampo(l.campo));
+            } catch (...) {
+                posicoes_->porForma.erase(it);
+                throw;
+            }
+        }
+        return &it->second;
+    }
 
     std::vector<Linha> linhas_;
     std::shared_ptr<Posicoes> posicoes_ = std::make_shared<Posicoes>();

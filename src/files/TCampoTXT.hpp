@@ -60,12 +60,12 @@ public:
     bool Preenchido() const;
 
 private:
-  const std::string* nome_;
-  std::string conteudo_;
-  int largura_ = 0;
-  int decimais_ = 0;
-  char tipo_ = 'C';
-  bool chave_ = false;
+    const std::string* nome_;
+    std::string conteudo_;
+    int largura_ = 0;
+    int decimais_ = 0;
+    char tipo_ = 'C';
+    bool chave_ = false;
 };
 
 }  // namespace orva
