@@ -80,12 +80,6 @@ void Cp1252::acrescentarUtf8(std::string& destino, char32_t c) {
 }
 
 // One pass without early exit, which the compiler widens to whole words.
-bool Cp1252::ehAscii(std::string_view texto) {
-    unsigned char todos = 0;
-    for (const char c : texto) todos |= static_cast<unsigned char>(c);
-    return todos < 0x80;
-}
-
 std::string Cp1252::paraUtf8(std::string_view bytes) {
     // Most of every file the program reads is plain ASCII.
     if (ehAscii(bytes)) return std::string(bytes);

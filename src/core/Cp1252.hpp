@@ -25,7 +25,12 @@ public:
     static void acrescentarUtf8(std::string& destino, char32_t c);
     // Whether every byte is plain ASCII, which is the same text in both encodings
     // (a line of a file then needs no conversion at all).
-    static bool ehAscii(std::string_view texto);
+    // Inline: every field of every record written or read asks it.
+    static bool ehAscii(std::string_view texto) {
+        unsigned char todos = 0;
+        for (const char c : texto) todos |= static_cast<unsigned char>(c);
+        return todos < 0x80;
+    }
 };
 
 }  // namespace orva

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "core/Cp1252.hpp"
@@ -92,6 +93,23 @@ std::string Formatador::formatarValor(double valor) {
 }
 
 std::string Formatador::formatarNumero(double valor, int decimais) {
+    // An amount of ordinary size is written straight from its rounded units.
+    std::uint64_t unidades = 0;
+    bool sinal = false;
+    if (TClasseStr::unidadesArredondadas(valor, decimais, unidades, sinal)) {
+        // Digits from the last: the decimals, the comma, then groups of three.
+        char texto[48];
+        std::size_t inicio = sizeof texto;
+        for (int i = 0; i < decimais; ++i, unidades /= 10)
+            texto[--inicio] = static_cast<char>('0' + unidades % 10);
+        if (decimais > 0) texto[--inicio] = ',';
+        for (int i = 0; i == 0 || unidades != 0; ++i, unidades /= 10) {
+            if (i > 0 && i % 3 == 0) texto[--inicio] = '.';
+            texto[--inicio] = static_cast<char>('0' + unidades % 10);
+        }
+        if (sinal) texto[--inicio] = '-';
+        return std::string(texto + inicio, sizeof texto - inicio);
+    }
     const std::string texto = TClasseStr::textoDecimal(valor, decimais);
     const bool negativo = !texto.empty() && texto.front() == '-';
     const std::size_t ponto = std::min(texto.find('.'), texto.size());

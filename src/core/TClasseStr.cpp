@@ -123,65 +123,66 @@ std::string momentoAtual() {
 // Above this size the log starts afresh.
 constexpr std::uintmax_t kLimiteLog = 1'000'000;
 
-}  // namespace
-
 std::string_view emDigitos(char (&buffer)[24], std::uint64_t n) {
     return {buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, n).ptr - buffer)};
 }
 
-// The amount written with those decimals from the integer of its 17 significant
-// digits; nothing when the digits kept do not fit 64 bits (the caller then goes
-// digit by digit).
-std::optional<std::string> textoDosDigitos(bool negativo, std::uint64_t digitos, int expoente, int decimais) {
+}  // namespace
+
+bool TClasseStr::unidadesArredondadas(double valor, int decimais, std::uint64_t& unidades, bool& negativo) {
     constexpr int kMaiorExpoente64 = 19;  // 10^19 is the last power of ten below 2^64
-    if (decimais < 0 || decimais > kMaiorExpoente64 - 1) return std::nullopt;
+    if (!std::isfinite(valor) || decimais < 0 || decimais > kMaiorExpoente64 - 1) return false;
+    std::uint64_t digitos = 0;
+    int expoente = 0;
+    if (valor != 0 && !dezesseteDigitos(std::fabs(valor), digitos, expoente)) return false;
     const auto potencia = [](int n) {
         return static_cast<std::uint64_t>(kPotenciasDeDez[static_cast<std::size_t>(n)]);
     };
     // The digits that fall off, and the rule: up when the first of them is 5 or more.
     const int caem = 16 - expoente - decimais;
-    std::uint64_t mantido = 0;
     if (caem > kMaiorExpoente64) {
-        mantido = 0;
+        unidades = 0;
     } else if (caem > 0) {
-        mantido = (digitos + 5 * potencia(caem - 1)) / potencia(caem);
+        unidades = (digitos + 5 * potencia(caem - 1)) / potencia(caem);
     } else if (caem >= -2) {
-        mantido = digitos * potencia(-caem);  // below 10^19
+        unidades = digitos * potencia(-caem);  // below 10^19
     } else {
-        return std::nullopt;
+        return false;
     }
-    // Amounts have two decimals nearly always: a constant divisor is a multiplication.
-    const std::uint64_t unidade = potencia(decimais);
-    const std::uint64_t parteInteira = decimais == 2 ? mantido / 100 : mantido / unidade;
-    const std::uint64_t parteDecimal = mantido - parteInteira * unidade;
-    char inteiro[24];
-    const std::string_view textoInteiro = emDigitos(inteiro, parteInteira);
-    std::string saida;
-    saida.reserve(textoInteiro.size() + static_cast<std::size_t>(decimais) + 2);
     // A value that rounds to zero loses its sign.
-    if (negativo && mantido != 0) saida += '-';
-    saida += textoInteiro;
-    if (decimais > 0) {
-        char fracao[24];
-        const std::string_view textoFracao = emDigitos(fracao, parteDecimal);
-        saida += '.';
-        saida.append(static_cast<std::size_t>(decimais) - textoFracao.size(), '0');
-        saida += textoFracao;
-    }
-    return saida;
+    negativo = std::signbit(valor) && unidades != 0;
+    return true;
 }
 
 std::string TClasseStr::textoDecimal(double valor, int decimais) {
     if (!std::isfinite(valor)) return fmt::format("{:.{}f}", valor, decimais);
     // 17 significant digits, as printf's "%.16e" writes them (d.dddddddddddddddde±XX).
     // Every amount of the program goes through here: an amount of ordinary size
-    // has its digits worked out directly, and no step below takes the heap.
-    const bool negativo = std::signbit(valor);
-    std::uint64_t exatos = 0;
-    int expoente = 0;
-    if (valor == 0 || dezesseteDigitos(std::fabs(valor), exatos, expoente)) {
-        if (auto texto = textoDosDigitos(negativo, exatos, expoente, decimais)) return *std::move(texto);
+    // is written from the whole number of its units.
+    std::uint64_t unidades = 0;
+    bool sinal = false;
+    if (unidadesArredondadas(valor, decimais, unidades, sinal)) {
+        // Amounts have two decimals nearly always: a constant divisor is a multiplication.
+        const std::uint64_t unidade =
+            static_cast<std::uint64_t>(kPotenciasDeDez[static_cast<std::size_t>(decimais)]);
+        const std::uint64_t parteInteira = decimais == 2 ? unidades / 100 : unidades / unidade;
+        char inteiro[24];
+        char fracao[24];
+        const std::string_view textoInteiro = emDigitos(inteiro, parteInteira);
+        const std::string_view textoFracao = emDigitos(fracao, unidades - parteInteira * unidade);
+        std::string saida;
+        saida.reserve(textoInteiro.size() + static_cast<std::size_t>(decimais) + 2);
+        if (sinal) saida += '-';
+        saida += textoInteiro;
+        if (decimais > 0) {
+            saida += '.';
+            saida.append(static_cast<std::size_t>(decimais) - textoFracao.size(), '0');
+            saida += textoFracao;
+        }
+        return saida;
     }
+    const bool negativo = std::signbit(valor);
+    int expoente = 0;
     // Any other amount, digit by digit.
     char mantissa[20];
     std::size_t tamanhoMantissa = 0;

@@ -3,6 +3,7 @@
 // money, cleaning and filling of texts, dates, three-valued answers, separated
 // lists, grid navigation and the activity log. Texts are UTF-8; rules that the
 // tax authority states per character apply to the characters (code page 1252).
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ public:
     // mark, rounded halves away from zero over its 17 significant digits; the
     // base of the rounding rule and of every amount shown.
     static std::string textoDecimal(double valor, int decimais);
+    // The same rounding as a whole number of the last decimal's units (1234.5 at
+    // two decimals: 123450) and the sign of a value that does not round to zero;
+    // false when it does not fit 64 bits (very large or very small values, or
+    // more than 18 decimals), which textoDecimal then writes digit by digit.
+    static bool unidadesArredondadas(double valor, int decimais, std::uint64_t& unidades, bool& negativo);
 
     static std::string removerBrancos(std::string_view texto);
     static std::string ajustarBrancos(std::string_view texto);  // trim, runs of blanks -> one

@@ -8,9 +8,14 @@ ContextoRegistrosTXT::ContextoRegistrosTXT(IFachadaORVA& fachada, IdDeclaracao& 
     : fachada_(fachada), id_(id), familia_(familia) {}
 
 std::unique_ptr<TRegistroORVATXT> ContextoRegistrosTXT::novo(std::string_view tipo, bool somenteComDados) const {
-    auto registro = std::make_unique<TRegistroORVATXT>(familia_, std::string(tipo), somenteComDados);
-    registro->Campo("NR_CPF").SetConteudo(id_.cpf());
-    return registro;
+    auto& modelos = modelos_[somenteComDados ? 1 : 0];
+    auto modelo = modelos.find(tipo);
+    if (modelo == modelos.end()) {
+        auto novoModelo = std::make_unique<TRegistroORVATXT>(familia_, std::string(tipo), somenteComDados);
+        novoModelo->Campo("NR_CPF").SetConteudo(id_.cpf());
+        modelo = modelos.emplace(std::string(tipo), std::move(novoModelo)).first;
+    }
+    return std::make_unique<TRegistroORVATXT>(*modelo->second);
 }
 
 const DocumentoTXT::ListaRegistros& ContextoRegistrosTXT::doTipo(const RegistrosPorTipo& registros,

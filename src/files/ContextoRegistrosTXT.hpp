@@ -37,6 +37,10 @@ private:
     IFachadaORVA& fachada_;
     IdDeclaracao& id_;
     int familia_;
+    // Records of one type for one return differ only in their values: each type
+    // is made once (layout, type code, CPF) and copied for every record, apart
+    // for records written only when they have data.
+    mutable std::map<std::string, std::unique_ptr<TRegistroORVATXT>, std::less<>> modelos_[2];
 };
 
 }  // namespace orva
