@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/Excecoes.hpp"
@@ -72,6 +73,36 @@ TEST(Arredondamento, TextoDecimalArredondaMetadesParaLongeDoZero) {
     for (const auto& c : casos)
         EXPECT_EQ(TClasseStr::textoDecimal(c.valor, c.decimais), c.esperado) << c.valor;
     EXPECT_EQ(TClasseStr::textoDecimal(1e300, 2), "10000000000000001" + std::string(284, '0') + ".00");
+}
+
+// The same rounding as whole units of the last decimal, where it fits 64 bits.
+TEST(Arredondamento, UnidadesArredondadas) {
+    const struct {
+        double valor;
+        int decimais;
+        bool cabe;
+        std::uint64_t unidades;
+        bool negativo;
+    } casos[] = {
+        {1234.5, 2, true, 123450, false},
+        {-0.125, 2, true, 13, true},
+        {-0.001, 2, true, 0, false},
+        {0.045, 2, true, 4, false},
+        {99999999999.999, 3, true, 99999999999999, false},
+        {1e300, 2, false, 0, false},
+        {5e-7, 8, false, 0, false},
+        {1.5, 19, false, 0, false},
+        {std::nan(""), 2, false, 0, false},
+    };
+    for (const auto& c : casos) {
+        std::uint64_t unidades = 0;
+        bool negativo = false;
+        ASSERT_EQ(TClasseStr::unidadesArredondadas(c.valor, c.decimais, unidades, negativo), c.cabe)
+            << c.valor;
+        if (!c.cabe) continue;
+        EXPECT_EQ(unidades, c.unidades) << c.valor;
+        EXPECT_EQ(negativo, c.negativo) << c.valor;
+    }
 }
 
 TEST(Formatador, Valores) {
