@@ -46,9 +46,9 @@ int tamanhoNoArquivo(std::string_view texto) {
 
 // Cut or blank-padded to a width counted in the file's characters, onto a line.
 // Plain ASCII, nearly every field, is one byte per character and is cut in place.
-void acrescentarNaLargura(std::string& linha, std::string_view texto, int largura) {
+void acrescentarNaLargura(std::string& linha, std::string_view texto, int largura, bool ascii) {
     const auto bytesLargura = static_cast<std::size_t>(largura);
-    if (Cp1252::ehAscii(texto)) {
+    if (ascii) {
         const std::string_view cabe = texto.substr(0, bytesLargura);
         linha.append(cabe);
         linha.append(bytesLargura - cabe.size(), ' ');
@@ -146,12 +146,15 @@ TCampoTXT::TCampoTXT(std::string nome, std::string_view formato, bool chave)
 
 void TCampoTXT::SetConteudo(std::string_view texto) {
     const std::string_view aparado = aparar(texto);
-    if (tamanhoNoArquivo(aparado) > largura_) throw EInvalido(mensagemMaiorQueCampo(texto, *nome_));
+    const bool ascii = Cp1252::ehAscii(aparado);
+    const std::size_t tamanho = ascii ? aparado.size() : Cp1252::deUtf8(aparado).size();
+    if (static_cast<int>(tamanho) > largura_) throw EInvalido(mensagemMaiorQueCampo(texto, *nome_));
     switch (tipo_) {
         case 'I':
         case 'D':
             if (aparado.empty()) {
                 conteudo_ = " ";
+                ascii_ = true;
                 return;
             }
             if (aparado != "S" && aparado != "s" && aparado != "N" && aparado != "n")
@@ -172,6 +175,7 @@ void TCampoTXT::SetConteudo(std::string_view texto) {
         default: break;
     }
     conteudo_.assign(aparado);
+    ascii_ = ascii;
 }
 
 std::string TCampoTXT::GetConteudoFormatado() const {
@@ -184,7 +188,7 @@ std::string TCampoTXT::GetConteudoFormatado() const {
 void TCampoTXT::acrescentarFormatado(std::string& linha) const {
     const std::string_view texto = aparar(conteudo_);
     if (tipo_ != 'N') {
-        acrescentarNaLargura(linha, texto, largura_);
+        acrescentarNaLargura(linha, texto, largura_, ascii_);
         return;
     }
     // The digits and sign as a line carries them, in one pass: the first decimal
@@ -202,7 +206,8 @@ void TCampoTXT::acrescentarFormatado(std::string& linha) const {
     if (!digitos.empty() && digitos.front() == '+') digitos.remove_prefix(1);
     // The line must keep its length whatever the content: a value longer than the
     // field never reaches the file.
-    if (tamanhoNoArquivo(digitos) > largura_) throw EInvalido(mensagemMaiorQueCampo(digitos, *nome_));
+    const int tamanho = ascii_ ? static_cast<int>(digitos.size()) : tamanhoNoArquivo(digitos);
+    if (tamanho > largura_) throw EInvalido(mensagemMaiorQueCampo(digitos, *nome_));
     const std::size_t menos = digitos.find('-');
     const int sinal = menos != std::string_view::npos ? 1 : 0;
     if (sinal) linha += '-';
@@ -222,6 +227,7 @@ void TCampoTXT::SetInteiro(long long n) {
     if (static_cast<int>(digitos.size()) > largura_)
         throw EInvalido("Erro atribuindo campo inteiro com tamanho maior que o definido (" + *nome_ + ")");
     conteudo_ = std::move(digitos);
+    ascii_ = true;
 }
 
 long long TCampoTXT::GetInteiro() const {
@@ -259,6 +265,7 @@ void TCampoTXT::SetDecimal(double x) {
     if (virgula != std::string::npos && static_cast<int>(texto.size() - virgula - 1) > decimais_)
         throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + *nome_);
     conteudo_ = std::move(texto);
+    ascii_ = true;
 }
 
 double TCampoTXT::GetDecimal() const {
@@ -281,6 +288,7 @@ void TCampoTXT::SetBooleano(bool b) {
     } else {
         conteudo_ = b ? "1" : "0";
     }
+    ascii_ = true;
 }
 
 bool TCampoTXT::GetBooleano() const {
@@ -292,6 +300,7 @@ bool TCampoTXT::GetBooleano() const {
 
 void TCampoTXT::SetIndicador(int valor) {
     conteudo_ = valor == kNao ? "N" : valor == kSim ? "S" : " ";
+    ascii_ = true;
 }
 
 TresValores TCampoTXT::GetIndicador() const {
@@ -302,6 +311,7 @@ TresValores TCampoTXT::GetIndicador() const {
 }
 
 void TCampoTXT::SetData(const Data& data) {
+    ascii_ = true;
     try {
         Validador::validarData(data.texto());
         conteudo_ = data.textoDDMMAAAA();

@@ -66,6 +66,9 @@ private:
     int decimais_ = 0;
     char tipo_ = 'C';
     bool chave_ = false;
+    // Whether the content is plain ASCII, its own file bytes: known when it is set,
+    // so that making a line does not look at every field's characters again.
+    bool ascii_ = true;
 };
 
 }  // namespace orva
