@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,24 @@ TEST(HashAdaptor, ConcatenadoIgualAoEncadeado) {
             EXPECT_EQ(HashAdaptor::concatenar(valorA, HashAdaptor::encadear(0, b), b.size()),
                       HashAdaptor::encadear(valorA, b))
                 << a.size() << " + " << b.size();
+        }
+    }
+}
+
+// Long runs of blanks are joined rather than read: the checksum is the library's
+// over the same bytes, for runs of every length around the point where joining
+// starts, at the start, middle and end of a text, from any running value.
+TEST(HashAdaptor, SequenciasDeBrancosDaoOMesmoChecksum) {
+    std::mt19937 sorteio(2004);
+    for (const std::size_t brancos : {0u, 1u, 31u, 32u, 33u, 127u, 128u, 129u, 500u, 4096u}) {
+        for (const char* forma : {"%", "A%", "%B", "AB%CD%EF", "%X%", "%%"}) {
+            std::string texto;
+            for (const char* c = forma; *c; ++c)
+                texto += *c == '%' ? std::string(brancos, ' ') : std::string(1, *c);
+            const auto inicial = static_cast<std::uint32_t>(sorteio());
+            EXPECT_EQ(HashAdaptor::encadearAscii(inicial, texto), Veldra32::CRC32(texto, inicial))
+                << brancos << " brancos em " << forma;
+            EXPECT_EQ(HashAdaptor::encadear(inicial, texto), Veldra32::CRC32(texto, inicial));
         }
     }
 }
