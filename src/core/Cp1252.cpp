@@ -79,7 +79,6 @@ void Cp1252::acrescentarUtf8(std::string& destino, char32_t c) {
     }
 }
 
-// One pass without early exit, which the compiler widens to whole words.
 std::string Cp1252::paraUtf8(std::string_view bytes) {
     // Most of every file the program reads is plain ASCII.
     if (ehAscii(bytes)) return std::string(bytes);

@@ -24,8 +24,9 @@ public:
     // Appends one code point to a UTF-8 text.
     static void acrescentarUtf8(std::string& destino, char32_t c);
     // Whether every byte is plain ASCII, which is the same text in both encodings
-    // (a line of a file then needs no conversion at all).
-    // Inline: every field of every record written or read asks it.
+    // (a line of a file then needs no conversion at all). Inline, and one pass
+    // without early exit, which the compiler widens to whole words: every field
+    // of every record written or read asks it.
     static bool ehAscii(std::string_view texto) {
         unsigned char todos = 0;
         for (const char c : texto) todos |= static_cast<unsigned char>(c);

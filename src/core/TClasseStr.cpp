@@ -127,6 +127,22 @@ std::string_view emDigitos(char (&buffer)[24], std::uint64_t n) {
     return {buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, n).ptr - buffer)};
 }
 
+// The sign, the integer digits and, after ".", that many decimals (zeros in
+// front of the decimal digits given when they are fewer).
+std::string juntarDecimal(bool negativo, std::string_view inteiro, std::string_view decimais,
+                          std::size_t casas) {
+    std::string saida;
+    saida.reserve(inteiro.size() + casas + 2);
+    if (negativo) saida += '-';
+    saida += inteiro;
+    if (casas > 0) {
+        saida += '.';
+        saida.append(casas - std::min(casas, decimais.size()), '0');
+        saida += decimais;
+    }
+    return saida;
+}
+
 }  // namespace
 
 bool TClasseStr::unidadesArredondadas(double valor, int decimais, std::uint64_t& unidades, bool& negativo) {
@@ -168,38 +184,27 @@ std::string TClasseStr::textoDecimal(double valor, int decimais) {
         const std::uint64_t parteInteira = decimais == 2 ? unidades / 100 : unidades / unidade;
         char inteiro[24];
         char fracao[24];
-        const std::string_view textoInteiro = emDigitos(inteiro, parteInteira);
-        const std::string_view textoFracao = emDigitos(fracao, unidades - parteInteira * unidade);
-        std::string saida;
-        saida.reserve(textoInteiro.size() + static_cast<std::size_t>(decimais) + 2);
-        if (sinal) saida += '-';
-        saida += textoInteiro;
-        if (decimais > 0) {
-            saida += '.';
-            saida.append(static_cast<std::size_t>(decimais) - textoFracao.size(), '0');
-            saida += textoFracao;
-        }
-        return saida;
+        return juntarDecimal(sinal, emDigitos(inteiro, parteInteira),
+                             emDigitos(fracao, unidades - parteInteira * unidade),
+                             static_cast<std::size_t>(decimais));
     }
-    const bool negativo = std::signbit(valor);
-    int expoente = 0;
-    // Any other amount, digit by digit.
+
+    // Any other amount, digit by digit from the library's text.
+    char buffer[40];
+    const auto fim =
+        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, 16).ptr;
+    const std::string_view texto(buffer, static_cast<std::size_t>(fim - buffer));
+    const bool negativo = texto.front() == '-';
+    const auto posE = texto.find('e');
     char mantissa[20];
     std::size_t tamanhoMantissa = 0;
-    {
-        char buffer[40];
-        const auto fim =
-            std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, 16).ptr;
-        const std::string_view texto(buffer, static_cast<std::size_t>(fim - buffer));
-        const auto posE = texto.find('e');
-        for (const char c : texto.substr(0, posE)) {
-            if (ehDigito(c) && tamanhoMantissa < sizeof mantissa) mantissa[tamanhoMantissa++] = c;
-        }
-        const auto textoExpoente = texto.substr(posE + 1);
-        expoente = 0;
-        std::from_chars(textoExpoente.data() + (textoExpoente.front() == '+' ? 1 : 0),
-                        textoExpoente.data() + textoExpoente.size(), expoente);
+    for (const char c : texto.substr(0, posE)) {
+        if (ehDigito(c) && tamanhoMantissa < sizeof mantissa) mantissa[tamanhoMantissa++] = c;
     }
+    int expoente = 0;
+    const auto textoExpoente = texto.substr(posE + 1);
+    std::from_chars(textoExpoente.data() + (textoExpoente.front() == '+' ? 1 : 0),
+                    textoExpoente.data() + textoExpoente.size(), expoente);
 
     // The digits that the wanted decimals keep, after one "0" that takes the
     // carry of rounding up, and whether what falls off is at least half a unit
@@ -235,16 +240,7 @@ std::string TClasseStr::textoDecimal(double valor, int decimais) {
     while (inteiro.size() > 1 && inteiro.front() == '0') inteiro.remove_prefix(1);
     if (inteiro.empty()) inteiro = "0";
     const bool zero = todos.find_first_not_of('0') == std::string_view::npos;
-    std::string saida;
-    saida.reserve(inteiro.size() + casas + 2);
-    if (negativo && !zero) saida += '-';
-    saida += inteiro;
-    if (decimais > 0) {
-        saida += '.';
-        saida.append(casas - std::min(casas, todos.size() - corte), '0');
-        saida += todos.substr(corte);
-    }
-    return saida;
+    return juntarDecimal(negativo && !zero, inteiro, todos.substr(corte), casas);
 }
 
 double TClasseStr::arredondar(double valor) {

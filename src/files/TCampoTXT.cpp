@@ -39,9 +39,9 @@ const std::string* nomeUnico(std::string nome) {
     return &*nomes.insert(std::move(nome)).first;
 }
 
-// Characters of the file's code page that a text takes.
-int tamanhoNoArquivo(std::string_view texto) {
-    return static_cast<int>(Cp1252::ehAscii(texto) ? texto.size() : Cp1252::deUtf8(texto).size());
+// Characters of the file's code page that a text takes; plain ASCII takes its bytes.
+int tamanhoNoArquivo(std::string_view texto, bool ascii) {
+    return static_cast<int>(ascii ? texto.size() : Cp1252::deUtf8(texto).size());
 }
 
 // Cut or blank-padded to a width counted in the file's characters, onto a line.
@@ -147,8 +147,7 @@ TCampoTXT::TCampoTXT(std::string nome, std::string_view formato, bool chave)
 void TCampoTXT::SetConteudo(std::string_view texto) {
     const std::string_view aparado = aparar(texto);
     const bool ascii = Cp1252::ehAscii(aparado);
-    const std::size_t tamanho = ascii ? aparado.size() : Cp1252::deUtf8(aparado).size();
-    if (static_cast<int>(tamanho) > largura_) throw EInvalido(mensagemMaiorQueCampo(texto, *nome_));
+    if (tamanhoNoArquivo(aparado, ascii) > largura_) throw EInvalido(mensagemMaiorQueCampo(texto, *nome_));
     switch (tipo_) {
         case 'I':
         case 'D':
@@ -206,8 +205,7 @@ void TCampoTXT::acrescentarFormatado(std::string& linha) const {
     if (!digitos.empty() && digitos.front() == '+') digitos.remove_prefix(1);
     // The line must keep its length whatever the content: a value longer than the
     // field never reaches the file.
-    const int tamanho = ascii_ ? static_cast<int>(digitos.size()) : tamanhoNoArquivo(digitos);
-    if (tamanho > largura_) throw EInvalido(mensagemMaiorQueCampo(digitos, *nome_));
+    if (tamanhoNoArquivo(digitos, ascii_) > largura_) throw EInvalido(mensagemMaiorQueCampo(digitos, *nome_));
     const std::size_t menos = digitos.find('-');
     const int sinal = menos != std::string_view::npos ? 1 : 0;
     if (sinal) linha += '-';
