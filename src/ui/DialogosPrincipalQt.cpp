@@ -13,6 +13,8 @@
 #include "ui/TfmGravarDeclaracao.hpp"
 #include "ui/TfmNovaDeclaracao.hpp"
 #include "ui/TfmTutorial.hpp"
+#include "ui/dialogos/TfmAssistenteComprovante.hpp"
+#include "ui/dialogos/TfrmCalculadora.hpp"
 
 namespace orva {
 
@@ -38,6 +40,12 @@ void DialogosPrincipalQt::importarDeclaracaoAnterior() {
 void DialogosPrincipalQt::gravarParaEntrega() {
     TfmGravarDeclaracao::executar(janela_, [this](const IdDeclaracao& id) { abrirPendencias(id); });
 }
+
+void DialogosPrincipalQt::preencherViaAssistente(const IdDeclaracao& id) {
+    TfmAssistenteComprovante::executar(janela_, &id, [this](int topico) { ajuda(topico); });
+}
+
+void DialogosPrincipalQt::calculadora() { TfrmCalculadora::abrir(janela_); }
 
 void DialogosPrincipalQt::ajuda(int topico) { TfmAjuda::mostrar(topico); }
 

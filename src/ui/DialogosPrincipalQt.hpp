@@ -1,8 +1,9 @@
 #pragma once
 // The dialogs of the desktop program behind the main window's commands: the
 // new, open, delete and write-for-delivery dialogs over the list of returns,
-// the previous exercise's import, the help window, the welcome and the
-// tutorial. The rest keeps the notice that the program does not have it yet.
+// the previous exercise's import, the help window, the welcome, the
+// tutorial, the income-receipt wizard and the calculator. The rest keeps the
+// notice that the program does not have it yet.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     void excluirDeclaracoes() override;
     void importarDeclaracaoAnterior() override;
     void gravarParaEntrega() override;
+    void preencherViaAssistente(const IdDeclaracao& id) override;
+    void calculadora() override;
     void ajuda(int topico) override;
     void tutorial() override;
 

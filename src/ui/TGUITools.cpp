@@ -22,6 +22,7 @@
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "tables/ColecaoRepresentacao.hpp"
+#include "ui/dialogos/ReceptorCalculadora.hpp"
 
 namespace orva {
 
@@ -246,6 +247,7 @@ QLineEdit* TGUITools::criarEditValor(QWidget* pai, const QString& nomeObjeto) {
     edit->setAlignment(Qt::AlignRight);
     edit->setMaxLength(16);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), edit));
+    ReceptorCalculadora::instalar(*edit);
     return edit;
 }
 

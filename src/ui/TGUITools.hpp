@@ -94,8 +94,9 @@ public:
     // a text that does not convert reads 0.
     static QString textoValor(double valor);
     static double lerValor(const QString& texto);
-    // A money edit: right-aligned, and the "-" key does nothing (amounts are
-    // never typed negative).
+    // A money edit: right-aligned, the "-" key does nothing (amounts are never
+    // typed negative), and the calculator's value may be dragged into it
+    // (ReceptorCalculadora::recusar for the fields that must not take it).
     static QLineEdit* criarEditValor(QWidget* pai, const QString& nomeObjeto);
     // A field's caption at (linha, coluna) and its control beside it, spanning
     // that many grid columns; the caption is the control's buddy.
