@@ -35,14 +35,20 @@ const std::map<QString, QString> kCaixas = {
     {"edDiarias", "1.250,00"},
     {"edIndenizacoes", "3.400,00"},
     {"edDecimoTerceiro", "4.860,00"},
+    {"edOutrosIsentos", "380,00"},
+    {"edDescricaoIsentos", "AUXILIO CRECHE"},
+    {"edCpfDependente", "111.444.777-35"},
 };
 
 void fotografarAssistente(const IdDeclaracao& id, const QString& prefixo, int primeira, int ultima) {
     TfmAssistenteComprovante assistente(id, {});
+    if (id.completa())
+        assistente.findChild<QRadioButton*>("rbPrevidenciaPrivada")->setChecked(true);
+    else
+        assistente.findChild<QRadioButton*>("rbDependente")->setChecked(true);
     for (const auto& [nome, texto] : kCaixas) {
         if (auto* edit = assistente.findChild<QLineEdit*>(nome); edit && edit->isEnabled()) edit->setText(texto);
     }
-    if (id.completa()) assistente.findChild<QRadioButton*>("rbPrevidenciaPrivada")->setChecked(true);
     centrar(assistente);
     assistente.show();
     (void)QTest::qWaitForWindowExposed(&assistente);
@@ -63,7 +69,7 @@ int main(int argc, char** argv) {
     TMsgErro::instalar(std::make_shared<ServicoMensagensQt>());
 
     fotografarAssistente(completa, QStringLiteral("60-assistente-completa"), 0, 4);
-    fotografarAssistente(simplificada, QStringLiteral("61-assistente-simplificada"), 2, 3);
+    fotografarAssistente(simplificada, QStringLiteral("61-assistente-simplificada"), 0, 3);
 
     QWidget principal;
     principal.setGeometry(20, 20, 980, 700);
@@ -71,7 +77,7 @@ int main(int argc, char** argv) {
     TfrmCalculadora& calculadora = TfrmCalculadora::abrir(&principal);
     (void)QTest::qWaitForWindowExposed(&calculadora);
     centrar(calculadora);
-    for (const char* teclas : {"1250,75+", "3480,1=", "M+", "x12=", "/0=", "4730,85-5000="}) {
+    for (const char* teclas : {"1250,75+", "3480,1=", "M+", "*12=", "/0=", "4730,85-5000="}) {
         for (const char* t = teclas; *t; ++t) calculadora.teclar(*t);
     }
     fotografar(QStringLiteral("62-calculadora"));

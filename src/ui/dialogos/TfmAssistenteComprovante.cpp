@@ -205,7 +205,8 @@ void TfmAssistenteComprovante::criarPaginas() {
         QLabel* legenda = criarLegenda(texto(rotulos.first), corpo);
         legenda->setBuddy(controle);
         grade->addWidget(legenda, linha++, 0);
-        grade->addWidget(controle, linha++, 0, Qt::AlignLeft);
+        // The name takes the page's width; the identifier its own.
+        grade->addWidget(controle, linha++, 0, controle == edCnpjCpf_ ? Qt::AlignLeft : Qt::Alignment());
         nomear(controle, legenda->text(), rotulos.second);
     }
     edCnpjCpf_->installEventFilter(this);

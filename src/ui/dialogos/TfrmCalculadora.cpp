@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDrag>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -132,7 +131,8 @@ void TfrmCalculadora::criarControles() {
     display_->setDigitos(Calculadora::kDigitosVisor);
     display_->setCorFundo(paleta.color(QPalette::Window));
     display_->setCorApagada(QColor(184, 196, 176));
-    display_->setMinimumSize(264, 44);
+    display_->setTamanhoSegmento(3);
+    display_->setMinimumSize(276, 48);
     linhaDisplay->addWidget(display_, 1);
     for (QWidget* parte : paDisplay_->findChildren<QWidget*>()) parte->installEventFilter(this);
     paDisplay_->installEventFilter(this);
@@ -207,7 +207,12 @@ void TfrmCalculadora::criarControles() {
     fita_->setObjectName(QStringLiteral("MeFita"));
     fita_->setAccessibleName(QStringLiteral("Fita"));
     fita_->setReadOnly(true);
-    fita_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The tape's lines keep the display's blanks: one width for every character
+    // keeps the figures aligned on the right.
+    QFont fixa(QStringLiteral("Monospace"));
+    fixa.setStyleHint(QFont::TypeWriter);
+    fixa.setFixedPitch(true);
+    fita_->setFont(fixa);
     fita_->setMinimumWidth(170);
     principal->addWidget(fita_);
 
