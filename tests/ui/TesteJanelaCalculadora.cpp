@@ -19,6 +19,7 @@
 #include "model/Bem.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/DialogosPrincipal.hpp"
+#include "ui/DialogosPrincipalQt.hpp"
 #include "ui/TFMPrincipal.hpp"
 #include "ui/TFrameGenerico.hpp"
 #include "ui/dialogos/ReceptorCalculadora.hpp"
@@ -57,6 +58,7 @@ private slots:
     void transportarParaCampoDeValor();
     void transportarParaGrade();
     void camposQueRecusam();
+    void comandosDaJanelaPrincipal();
 };
 
 void TesteJanelaCalculadora::somenteTeclado() {
@@ -234,6 +236,33 @@ void TesteJanelaCalculadora::camposQueRecusam() {
     valor.setReadOnly(true);
     QVERIFY(!soltar(&valor, QStringLiteral("5,00")));
     QCOMPARE(valor.text(), QStringLiteral("0"));
+}
+
+// The menu's "&Calculadora" opens the one window, owned by the main window;
+// the wizard's command runs the wizard for the open return.
+void TesteJanelaCalculadora::comandosDaJanelaPrincipal() {
+    teste_ui::AmbienteUi ambiente;
+    const IdDeclaracao id = ambiente.novaDeclaracao(false);
+    auto janela = std::make_unique<TFMPrincipal>(std::make_unique<DialogosPrincipalQt>(false));
+    janela->show();
+    janela->acao(QStringLiteral("acCalculadora"))->trigger();
+    QVERIFY(TfrmCalculadora::janela());
+    QCOMPARE(TfrmCalculadora::janela()->parentWidget(), janela.get());
+    janela->acao(QStringLiteral("acCalculadora"))->trigger();
+    QCOMPARE(janela->findChildren<TfrmCalculadora*>().size(), 1);
+
+    janela->abrirDeclaracao(id);
+    QString titulo;
+    teste_ui::quandoModal([&titulo](QWidget& modal) {
+        titulo = modal.windowTitle();
+        modal.close();
+    });
+    janela->acao(QStringLiteral("acAssistente"))->trigger();
+    QCOMPARE(titulo, QStringLiteral("Assistente para preenchimento via Comprovante de Rendimentos"));
+    janela->fecharDeclaracao();
+    janela.reset();
+    TFrameGenerico::destruirTodas();
+    QVERIFY(!TfrmCalculadora::janela());
 }
 
 QTEST_MAIN(TesteJanelaCalculadora)
