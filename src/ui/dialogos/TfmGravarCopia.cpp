@@ -100,6 +100,7 @@ void TfmGravarCopia::escolherPasta(const QString& pasta) {
     const QModelIndex indice = modelo_->index(pasta);
     if (!indice.isValid()) return;
     pastas_->setCurrentIndex(indice);
+    pastas_->scrollTo(indice);
     marcarPasta();
 }
 

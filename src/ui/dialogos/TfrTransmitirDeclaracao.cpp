@@ -67,6 +67,7 @@ TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::vector<Unidade> unidades, 
         grupoUnidades_->addButton(botao, static_cast<int>(i));
         linhaUnidades->addWidget(botao);
     }
+    linhaUnidades->addStretch(1);
     connect(grupoUnidades_, &QButtonGroup::idClicked, this, &TfrTransmitirDeclaracao::escolherUnidade);
 
     lista_ = new TfrListaId(this);
