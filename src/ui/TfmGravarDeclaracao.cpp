@@ -236,7 +236,6 @@ bool TfmGravarDeclaracao::gravar() {
 
 void TfmGravarDeclaracao::transmitirGravada() {
     try {
-        const CursorTemporario ampulheta(Qt::WaitCursor);
         const ResultadoEntrega entrega = AvisoEntrega::transmitir(this, arquivoGravado_, 0, imprimirRecibo_, true);
         if (entrega.id) lista_->atualizarIcone(*entrega.id);
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include "fachada/FabricaORVA.hpp"
 #include "files/MensagensTransmissao.hpp"
 #include "files/TransmissorTXT.hpp"
+#include "ui/CursorTemporario.hpp"
 #include "ui/dialogos/TfrMsgGateway.hpp"
 
 namespace orva {
@@ -16,7 +17,11 @@ constexpr int kBotaoImprimir = 2;
 
 ResultadoEntrega AvisoEntrega::transmitir(QWidget* pai, const std::string& arquivo, int modo,
                                           const ImprimirRecibo& imprimir, bool oferecerGateway) {
-    const ResultadoEntrega entrega = EntregaDeclaracao::transmitir(FabricaORVA::fachada(), arquivo, modo, pai);
+    const ResultadoEntrega entrega = [&] {
+        // The hourglass while the transmission program works, not over the messages after.
+        const CursorTemporario ampulheta(Qt::WaitCursor);
+        return EntregaDeclaracao::transmitir(FabricaORVA::fachada(), arquivo, modo, pai);
+    }();
     if (entrega.resultado != 0) {
         TMsgErro::mostrarErro("%s^", entrega.mensagem);
         return entrega;

@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
@@ -118,7 +119,7 @@ void TfmGravarCopia::gravar() {
     avancar_->setEnabled(false);
     copiando_ = true;
     cancelado_ = false;
-    bool falhou = false;
+    std::optional<std::string> falha;
     {
         const CursorTemporario ampulheta(Qt::WaitCursor);
         try {
@@ -134,17 +135,18 @@ void TfmGravarCopia::gravar() {
                 if (copiando_) cancelado_ = recusada;
             }
         } catch (const std::exception& e) {
-            falhou = true;
-            painelAviso_->hide();
-            TMsgErro::mostrarErro("%s", std::string(e.what()));
+            falha = e.what();
         }
     }
     const bool interrompida = !copiando_;
     copiando_ = false;
     avancar_->setEnabled(true);
     gravar_->setEnabled(pastaMarcada_);
-    if (falhou) return;
     painelAviso_->hide();
+    if (falha) {
+        TMsgErro::mostrarErro("%s", *falha);
+        return;
+    }
     if (cancelado_) {
         TMsgErro::mostrarInformacao(kCancelada);
         if (interrompida) reject();

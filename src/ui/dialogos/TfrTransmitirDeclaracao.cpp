@@ -200,7 +200,6 @@ void TfrTransmitirDeclaracao::transmitir() {
     if (indices.empty()) return;
     const bool uma = indices.size() == 1;
     try {
-        const CursorTemporario ampulheta(Qt::WaitCursor);
         for (const std::size_t indice : indices) {
             // Of several files, each is checked first; one was checked when it was selected.
             if (!uma && !conferir(indice)) continue;
