@@ -77,8 +77,8 @@ struct Ambiente : teste_ui::AmbienteUi {
     }
 
     // The filled return, and its delivery file written into "GRAVADAS".
-    std::string gravarPronta() {
-        auto id = teste::novaDeclaracao(FabricaORVA::fachada(), kCpf, kNome, true);
+    std::string gravarPronta(const std::string& cpf = kCpf) {
+        auto id = teste::novaDeclaracao(FabricaORVA::fachada(), cpf, kNome, true);
         teste::preencherDeclaracao(FabricaORVA::fachada(), *id, {.texto = Formatador::normalizarNome});
         const std::string arquivo = GeradorTXT(FabricaORVA::fachada()).gravarEntrega(*id, gravadas);
         FabricaORVA::fachada().reiniciar();
@@ -107,6 +107,7 @@ private slots:
     void semTransmissorMostraAviso();
     void transmissaoPeloDialogo();
     void pastaSemDeclaracao();
+    void variasDeUmaVez();
     void gravacaoTransmiteNaHora();
     void ofertaDoGateway();
     void copiaDeSeguranca();
@@ -199,6 +200,41 @@ void TesteEntrega::pastaSemDeclaracao() {
     dialogo.escolherUnidade(1);
     QCOMPARE(ambiente.respostas->textos.back(), std::string(M::kErroDrive));
     QVERIFY(!dialogo.botaoTransmitir()->isEnabled());
+}
+
+// Several rows: each is checked first, the one transmitted before is skipped
+// with its warning, the others go; no gateway offer for several.
+void TesteEntrega::variasDeUmaVez() {
+    Ambiente ambiente;
+    ambiente.instalarTransmissor();
+    const std::string primeira = ambiente.gravarPronta();
+    const std::string segunda = ambiente.gravarPronta("11144477735");
+    std::string mensagem;
+    QCOMPARE(VolpexAdaptor::transmitir(primeira, mensagem, 0), 0);
+    const QByteArray reciboAntes = [&] {
+        QFile f(QString::fromStdString(recibo(primeira)));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+
+    TfrTransmitirDeclaracao dialogo({{QStringLiteral("Pasta do programa"), TIni::instancia().dirAplicacao()}}, {});
+    dialogo.show();
+    dialogo.escolherUnidade(0);
+    QCOMPARE(dialogo.lista()->lista()->topLevelItemCount(), 2);
+    QVERIFY(dialogo.detalhes().isEmpty());
+    RespostasModais modais(RespostasModais::Mapa{{QStringLiteral("ORVA2004"), {QStringLiteral("&Sair")}}});
+    dialogo.lista()->lista()->selectAll();
+    QVERIFY(dialogo.botaoTransmitir()->isEnabled());
+    QVERIFY(dialogo.detalhes().isEmpty());
+    ambiente.respostas->textos.clear();
+    dialogo.transmitir();
+    QVERIFY(ambiente.respostas->mostrou(M::kJaTransmitida));
+    QVERIFY(existe(recibo(segunda)));
+    QFile depois(QString::fromStdString(recibo(primeira)));
+    QVERIFY(depois.open(QIODevice::ReadOnly));
+    QCOMPARE(depois.readAll(), reciboAntes);
+    QVERIFY(modais.vistos.isEmpty());
+    QVERIFY(!FabricaORVA::fachada().localizarIdDeclaracao("11144477735")->recibo().empty());
 }
 
 void TesteEntrega::gravacaoTransmiteNaHora() {
