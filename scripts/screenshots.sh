@@ -36,7 +36,8 @@ export XDG_RUNTIME_DIR=$TRABALHO TMPDIR=$TRABALHO QT_QPA_PLATFORM=xcb ASAN_OPTIO
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasFichas" "$SAIDA")
 
 # The dialogs of the commands: welcome, tutorial, help, new, open, delete,
-# writing for delivery, quotas and refund.
+# writing for delivery, quotas and refund, the notice without the transmission
+# program, transmission, the payment gateway's offer and the backup copy.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasDialogos" "$SAIDA")
 
 # The income-receipt wizard, page by page, and the calculator with a tape.

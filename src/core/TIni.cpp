@@ -167,7 +167,12 @@ void TIni::setOrdenarDescendente(bool v) const {
 
 std::string TIni::lerTexto(const std::string& secao, const std::string& chave,
                            const std::string& padrao) const {
-    const std::string conteudo = lerArquivo(arquivoIni_);
+    return lerTextoDe(arquivoIni_, secao, chave, padrao);
+}
+
+std::string TIni::lerTextoDe(const std::string& arquivo, const std::string& secao, const std::string& chave,
+                             const std::string& padrao) {
+    const std::string conteudo = lerArquivo(arquivo);
     const auto linhas = dividirLinhas(conteudo);
     const auto pos = localizar(conteudo, linhas, secao, chave);
     if (!pos.linha) return padrao;

@@ -35,6 +35,9 @@ public:
     // Raw access to one key, for the settings that other parts keep in the INI.
     std::string lerTexto(const std::string& secao, const std::string& chave, const std::string& padrao = {}) const;
     bool lerFlag(const std::string& secao, const std::string& chave) const;
+    // One key of another settings file of the same form (absent file or key: the default).
+    static std::string lerTextoDe(const std::string& arquivo, const std::string& secao, const std::string& chave,
+                                  const std::string& padrao = {});
     // Changes only that key and keeps the rest of the file as it was; failures ignored.
     void escreverTexto(const std::string& secao, const std::string& chave, const std::string& valor) const;
 

@@ -1,9 +1,13 @@
 #include "ui/AplicacaoORVA.hpp"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QIcon>
 #include <QLocale>
+#include <QUrl>
 #include <cstdio>
+
+#include "files/GatewayAdaptor.hpp"
 
 namespace orva {
 
@@ -23,6 +27,12 @@ void AplicacaoORVA::prepararAplicacao() {
     // a missing or unreadable file leaves the window without an icon.
     const QIcon icone(QDir(applicationDirPath()).filePath(QStringLiteral("nrx.ico")));
     if (!icone.isNull()) setWindowIcon(icone);
+    // The payment gateway's page opens in the desktop's browser.
+    GatewayAdaptor::instalarNavegador([](const std::string& pagina) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pagina)))
+                   ? GatewayAdaptor::kAberta
+                   : GatewayAdaptor::kFalhaAbertura;
+    });
 }
 
 void AplicacaoORVA::aplicarConvencoesRegionais() {

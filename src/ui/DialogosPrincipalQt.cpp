@@ -4,6 +4,7 @@
 
 #include "core/TIni.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "files/VolpexAdaptor.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "ui/TFMPrincipal.hpp"
 #include "ui/TfmAbrirDeclaracao.hpp"
@@ -15,6 +16,9 @@
 #include "ui/TfmTutorial.hpp"
 #include "ui/dialogos/TfmAssistenteComprovante.hpp"
 #include "ui/dialogos/TfrmCalculadora.hpp"
+#include "ui/dialogos/TFmNaoExisteVolpex.hpp"
+#include "ui/dialogos/TfmGravarCopia.hpp"
+#include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
 
 namespace orva {
 
@@ -38,7 +42,23 @@ void DialogosPrincipalQt::importarDeclaracaoAnterior() {
 }
 
 void DialogosPrincipalQt::gravarParaEntrega() {
-    TfmGravarDeclaracao::executar(janela_, [this](const IdDeclaracao& id) { abrirPendencias(id); });
+    TfmGravarDeclaracao::executar(janela_, [this](const IdDeclaracao& id) { abrirPendencias(id); },
+                                  [this](const std::string& cpf) { imprimirRecibo(cpf); });
+}
+
+void DialogosPrincipalQt::transmitir() {
+    if (!VolpexAdaptor::instalado()) {
+        TFmNaoExisteVolpex::executar(janela_);
+        return;
+    }
+    TfrTransmitirDeclaracao::executar(janela_, [this](const std::string& cpf) { imprimirRecibo(cpf); });
+}
+
+void DialogosPrincipalQt::gravarCopiaSeguranca() { TfmGravarCopia::executar(janela_); }
+
+void DialogosPrincipalQt::imprimirRecibo(const std::string& cpf) {
+    const auto id = FabricaORVA::fachada().localizarIdDeclaracao(cpf);
+    imprimir(Impressao::Recibo, id.get());
 }
 
 void DialogosPrincipalQt::preencherViaAssistente(const IdDeclaracao& id) {

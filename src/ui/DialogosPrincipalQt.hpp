@@ -25,6 +25,9 @@ public:
     void gravarParaEntrega() override;
     void preencherViaAssistente(const IdDeclaracao& id) override;
     void calculadora() override;
+    // The transmission dialog, or the notice that the transmission program is not installed.
+    void transmitir() override;
+    void gravarCopiaSeguranca() override;
     void ajuda(int topico) override;
     void tutorial() override;
 
@@ -33,6 +36,8 @@ protected:
     virtual std::vector<std::string> escolherArquivosAnteriores();
     // The pending-issue list of a return the writing refused.
     virtual void abrirPendencias(const IdDeclaracao& id);
+    // The delivery receipt of the return of that CPF, printed.
+    void imprimirRecibo(const std::string& cpf);
 
 private:
     bool mostrarBoasVindas_;

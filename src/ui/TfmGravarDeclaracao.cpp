@@ -21,6 +21,8 @@
 #include "fachada/ServicoVerificacao.hpp"
 #include "files/GeradorTXT.hpp"
 #include "files/MensagensGravacao.hpp"
+#include "files/MensagensTransmissao.hpp"
+#include "files/VolpexAdaptor.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/CaixaBotoes.hpp"
@@ -127,8 +129,9 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(AbrirPendencias abrirPendencias, std::v
     resize(620, 480);
 }
 
-void TfmGravarDeclaracao::executar(QWidget* pai, AbrirPendencias abrirPendencias) {
+void TfmGravarDeclaracao::executar(QWidget* pai, AbrirPendencias abrirPendencias, AvisoEntrega::ImprimirRecibo imprimir) {
     TfmGravarDeclaracao dialogo(std::move(abrirPendencias), destinosDisponiveis(), pai);
+    dialogo.setImprimirRecibo(std::move(imprimir));
     dialogo.exec();
 }
 
@@ -222,9 +225,22 @@ bool TfmGravarDeclaracao::gravar() {
         return false;
     }
     lista_->atualizarIcone(id);
-    // The transmission program is not installed on this system: the user is told how to deliver.
+    if (VolpexAdaptor::instalado()) {
+        if (TMsgErro::perguntar(MensagensTransmissao::kTransmitirAgora)) transmitirGravada();
+        return true;
+    }
+    // Without the transmission program the user is told how to deliver.
     TMsgErro::mostrarInformacao("%s. %s", std::string(kConcluida), std::string(kComoEntregar));
     return true;
+}
+
+void TfmGravarDeclaracao::transmitirGravada() {
+    try {
+        const ResultadoEntrega entrega = AvisoEntrega::transmitir(this, arquivoGravado_, 0, imprimirRecibo_, true);
+        if (entrega.id) lista_->atualizarIcone(*entrega.id);
+    } catch (const std::exception& e) {
+        TMsgErro::mostrarErro("%s", std::string(e.what()));
+    }
 }
 
 }  // namespace orva

@@ -14,6 +14,7 @@
 
 #include "files/MensagensGravacao.hpp"
 #include "model/IdDeclaracao.hpp"
+#include "ui/dialogos/AvisoEntrega.hpp"
 
 class QButtonGroup;
 class QPushButton;
@@ -52,7 +53,10 @@ public:
 
     TfmGravarDeclaracao(AbrirPendencias abrirPendencias, std::vector<DestinoGravacao> destinos,
                         QWidget* pai = nullptr);
-    static void executar(QWidget* pai, AbrirPendencias abrirPendencias);
+    static void executar(QWidget* pai, AbrirPendencias abrirPendencias, AvisoEntrega::ImprimirRecibo imprimir = {});
+    // When the transmission program is installed, a file just written may be
+    // transmitted at once; its receipt is printed through this.
+    void setImprimirRecibo(AvisoEntrega::ImprimirRecibo imprimir) { imprimirRecibo_ = std::move(imprimir); }
 
     TfrListaIdDeclaracoes* lista() const { return lista_; }
     QPushButton* botaoGravar() const { return gravar_; }
@@ -68,6 +72,7 @@ private:
     const DestinoGravacao& destino() const;
     bool volumeAceito(const DestinoGravacao& destino) const;
     bool passarPendencias(const IdDeclaracao& id);
+    void transmitirGravada();
 
     AbrirPendencias abrirPendencias_;
     std::vector<DestinoGravacao> destinos_;
@@ -75,6 +80,7 @@ private:
     QButtonGroup* grupoDestinos_ = nullptr;
     QPushButton* gravar_ = nullptr;
     std::string arquivoGravado_;
+    AvisoEntrega::ImprimirRecibo imprimirRecibo_;
 };
 
 }  // namespace orva

@@ -2,15 +2,11 @@
 // for the test.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "AmbienteArquivos.hpp"
-#include "DeclaracaoPreenchidaTXT.hpp"
-#include "core/Formatador.hpp"
+#include "AmbienteComandos.hpp"
 
 namespace orva::teste {
 namespace {
@@ -22,33 +18,7 @@ constexpr char kCpf[] = "12345678909";
 constexpr char kNomeDec[] = "12345678909-ORVA-2004-2003-ORIGI.DEC";
 constexpr char kNomeDbk[] = "12345678909-ORVA-2004-2003-ORIGI.DBK";
 
-struct Execucao {
-    int codigo;
-    std::string saida;
-    std::string erros;
-};
-
-class ComandosArquivosTest : public AmbienteArquivos {
-protected:
-    // orvacli run in the test's folder (its application folder) over a data folder.
-    Execucao orvacli(const std::string& argumentos, const std::string& dados = "Dados") {
-        const std::string comando = "cd '" + pasta() + "' && ASAN_OPTIONS=detect_leaks=0 '" ORVA_BIN_DIR "/orvacli' --dados '" +
-                                    caminho(dados) + "' --tabelas '" ORVA_DATA_DIR "/TabelasBase' " + argumentos +
-                                    " > saida.txt 2> erros.txt";
-        const int estado = std::system(comando.c_str());
-        return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, ler(caminho("saida.txt")), ler(caminho("erros.txt"))};
-    }
-
-    // A return ready for delivery (the one of the store "Dados", or a new one):
-    // filled, with its questions answered.
-    void declaracaoPronta() {
-        usarDados("Dados");
-        auto id = fachada().localizarIdDeclaracao(kCpf);
-        if (!id) id = novaDeclaracao(fachada(), kCpf, "JOSE DA CONCEICAO AVILA", true);
-        preencherDeclaracao(fachada(), *id, {.texto = Formatador::normalizarNome});
-        FabricaORVA::liberar();
-    }
-};
+class ComandosArquivosTest : public AmbienteComandos {};
 
 TEST_F(ComandosArquivosTest, GravarRecusaDeclaracaoComErrosEGravaQuandoSoHaAvisos) {
     usarDados("Dados");

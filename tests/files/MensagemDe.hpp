@@ -5,13 +5,13 @@
 
 namespace orva::teste {
 
-// Runs an action and answers the message of the EInvalido it raised, or "" when
-// it raised nothing.
-template <class Acao>
+// Runs an action and answers the message of the EInvalido (or of the exception
+// of our hierarchy asked for) it raised, or "" when it raised nothing.
+template <class Excecao = EInvalido, class Acao>
 std::string mensagemDe(Acao acao) {
     try {
         acao();
-    } catch (const EInvalido& e) {
+    } catch (const Excecao& e) {
         return e.what();
     }
     return "";

@@ -2,6 +2,7 @@
 // look at: run by scripts/screenshots.sh on a virtual screen, over a store of
 // returns of its own. Usage: FotografiasDialogos <folder>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -24,6 +25,11 @@
 #include "ui/TfrImpostoRestituir.hpp"
 #include "ui/TfrListaIdDeclaracoes.hpp"
 #include "ui/TfrOpcaoDeclaracao.hpp"
+#include "ui/dialogos/TFmNaoExisteVolpex.hpp"
+#include "ui/dialogos/TfmGravarCopia.hpp"
+#include "ui/dialogos/TfrMsgGateway.hpp"
+#include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
+#include "files/GeradorTXT.hpp"
 
 using namespace orva;
 using teste_ui::fotografar;
@@ -124,6 +130,34 @@ int main(int argc, char** argv) {
     {
         TfrImpostoRestituir restituicao(*preenchida);
         fotografarJanela(restituicao, QStringLiteral("30-restituicao"));
+    }
+    {
+        TFmNaoExisteVolpex aviso;
+        fotografarJanela(aviso, QStringLiteral("31-sem-volpexa"));
+    }
+    {
+        // The filled return's delivery file in the program's "GRAVADAS", listed and selected.
+        const std::string gravadas = TIni::instancia().dirAplicacao() + "GRAVADAS";
+        QDir().mkpath(QString::fromStdString(gravadas));
+        const std::string arquivo = GeradorTXT(FabricaORVA::fachada()).gravarEntrega(*preenchida, gravadas);
+        TfrTransmitirDeclaracao transmitir({{QStringLiteral("Pasta do programa (/home/maria/ORVA2004/GRAVADAS)"),
+                                             TIni::instancia().dirAplicacao()},
+                                            {QStringLiteral("Outra pasta..."), std::string()}},
+                                           {});
+        transmitir.escolherUnidade(0);
+        fotografarJanela(transmitir, QStringLiteral("32-transmitir"));
+        TfrMsgGateway gateway(GatewayAdaptor::Oferta::Agendamento, arquivo);
+        fotografarJanela(gateway, QStringLiteral("33-gateway"));
+        TfrMsgGateway pagina(GatewayAdaptor::Oferta::PaginaNrx, arquivo);
+        fotografarJanela(pagina, QStringLiteral("34-gateway-pagina"));
+    }
+    {
+        TfmGravarCopia copia;
+        selecionarPrimeira(*copia.lista(), 2);
+        fotografarJanela(copia, QStringLiteral("35-copia-lista"));
+        copia.avancar();
+        copia.escolherPasta(QDir::tempPath());
+        fotografarJanela(copia, QStringLiteral("36-copia-pastas"));
     }
     TFrameGenerico::destruirTodas();
     return 0;

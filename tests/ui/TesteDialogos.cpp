@@ -38,48 +38,13 @@
 #include "ui/TfrListaIdDeclaracoes.hpp"
 
 using namespace orva;
+using teste_ui::RespostasModais;
+using teste_ui::botaoComTexto;
 
 namespace {
 
 constexpr char kDuplicado[] =
     "Já existe Declaração para este CPF.\rUtilize a opção Abrir no Menu Declaração ou corrija o CPF.";
-
-QAbstractButton* botaoComTexto(QWidget& janela, const QString& texto) {
-    for (QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
-        if (b->text() == texto) return b;
-    }
-    return nullptr;
-}
-
-// Answers every modal window whose title it knows by pressing the button of
-// that title (the next one of its list when there are several, the last one
-// again when the list is spent), for as long as it lives; records the titles met.
-class RespostasModais {
-public:
-    using Mapa = std::map<QString, QStringList>;
-    explicit RespostasModais(Mapa respostas) : respostas_(std::move(respostas)) {
-        relogio_.setInterval(10);
-        QObject::connect(&relogio_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || modal == respondido_) return;
-            const auto it = respostas_.find(modal->windowTitle());
-            if (it == respostas_.end()) return;
-            const QString texto = it->second.size() > 1 ? it->second.takeFirst() : it->second.front();
-            if (QAbstractButton* b = botaoComTexto(*modal, texto); b && b->isEnabled()) {
-                vistos << modal->windowTitle();
-                respondido_ = modal;
-                b->click();
-            }
-        });
-        relogio_.start();
-    }
-    QStringList vistos;
-
-private:
-    std::map<QString, QStringList> respostas_;
-    QPointer<QWidget> respondido_;  // a box closing is not answered twice
-    QTimer relogio_;
-};
 
 // The window tests' folder, with the shipped reference tables.
 struct Ambiente : teste_ui::AmbienteUi {

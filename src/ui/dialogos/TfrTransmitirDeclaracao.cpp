@@ -1,0 +1,225 @@
+#include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/Excecoes.hpp"
+#include "core/Formatador.hpp"
+#include "core/TClasseStr.hpp"
+#include "core/TIni.hpp"
+#include "core/TMsgErro.hpp"
+#include "fachada/FabricaORVA.hpp"
+#include "ui/CursorTemporario.hpp"
+#include "ui/TfmGravarDeclaracao.hpp"
+#include "ui/dialogos/TfrListaId.hpp"
+
+namespace orva {
+
+namespace {
+
+void mostrarFalha(const std::exception& e) {
+    if (dynamic_cast<const EAvisoOrva*>(&e))
+        TMsgErro::mostrarAviso("%s", std::string(e.what()));
+    else
+        TMsgErro::mostrarErro("%s", std::string(e.what()));
+}
+
+}  // namespace
+
+std::vector<TfrTransmitirDeclaracao::Unidade> TfrTransmitirDeclaracao::unidadesDisponiveis() {
+    std::vector<Unidade> unidades;
+    const std::vector<DestinoGravacao> destinos = TfmGravarDeclaracao::destinosDisponiveis();
+    // The first destination is the program's "GRAVADAS": its place here is the program's folder.
+    for (std::size_t i = 0; i < destinos.size(); ++i)
+        unidades.push_back({destinos[i].rotulo, i == 0 ? TIni::instancia().dirAplicacao() : destinos[i].pasta});
+    unidades.push_back({QStringLiteral("Outra pasta..."), std::string()});
+    return unidades;
+}
+
+TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::vector<Unidade> unidades, AvisoEntrega::ImprimirRecibo imprimir,
+                                                 QWidget* pai)
+    : QDialog(pai),
+      unidades_(std::move(unidades)),
+      imprimir_(std::move(imprimir)),
+      transmissor_(std::make_unique<TransmissorTXT>(FabricaORVA::fachada())) {
+    setObjectName(QStringLiteral("TfrTransmitirDeclaracao"));
+    setWindowTitle(QString::fromUtf8(kTitulo));
+
+    auto* instrucoes = new QLabel(QString::fromUtf8(kInstrucoes), this);
+    instrucoes->setWordWrap(true);
+
+    auto* caixaUnidades = new QGroupBox(QStringLiteral("Unidade"), this);
+    auto* linhaUnidades = new QVBoxLayout(caixaUnidades);
+    grupoUnidades_ = new QButtonGroup(this);
+    grupoUnidades_->setExclusive(true);
+    for (std::size_t i = 0; i < unidades_.size(); ++i) {
+        auto* botao = new QPushButton(unidades_[i].rotulo, caixaUnidades);
+        botao->setCheckable(true);
+        botao->setAccessibleName(unidades_[i].rotulo);
+        grupoUnidades_->addButton(botao, static_cast<int>(i));
+        linhaUnidades->addWidget(botao);
+    }
+    linhaUnidades->addStretch(1);
+    connect(grupoUnidades_, &QButtonGroup::idClicked, this, &TfrTransmitirDeclaracao::escolherUnidade);
+
+    lista_ = new TfrListaId(this);
+    connect(lista_, &TfrListaIdDeclaracoes::selecaoAlterada, this, &TfrTransmitirDeclaracao::aoSelecionar);
+
+    auto* caixaDetalhes = new QGroupBox(QStringLiteral("Declaração selecionada"), this);
+    detalhes_ = new QLabel(caixaDetalhes);
+    detalhes_->setObjectName(QStringLiteral("lbDetalhes"));
+    detalhes_->setTextFormat(Qt::PlainText);
+    detalhes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    detalhes_->setMinimumHeight(80);
+    (new QVBoxLayout(caixaDetalhes))->addWidget(detalhes_);
+
+    auto* botoes = new QDialogButtonBox(this);
+    transmitir_ = botoes->addButton(QStringLiteral("&Transmitir"), QDialogButtonBox::ActionRole);
+    transmitir_->setEnabled(false);
+    QPushButton* sair = botoes->addButton(QStringLiteral("&Sair"), QDialogButtonBox::RejectRole);
+    connect(transmitir_, &QPushButton::clicked, this, &TfrTransmitirDeclaracao::transmitir);
+    connect(sair, &QPushButton::clicked, this, [this] {
+        // The list's events end before the dialog does.
+        disconnect(lista_, nullptr, this, nullptr);
+        reject();
+    });
+
+    auto* centro = new QHBoxLayout;
+    centro->addWidget(caixaUnidades);
+    centro->addWidget(lista_, 1);
+    auto* disposicao = new QVBoxLayout(this);
+    disposicao->addWidget(instrucoes);
+    disposicao->addLayout(centro, 1);
+    disposicao->addWidget(caixaDetalhes);
+    disposicao->addWidget(botoes);
+    resize(760, 520);
+}
+
+TfrTransmitirDeclaracao::~TfrTransmitirDeclaracao() = default;
+
+void TfrTransmitirDeclaracao::executar(QWidget* pai, AvisoEntrega::ImprimirRecibo imprimir) {
+    TfrTransmitirDeclaracao dialogo(unidadesDisponiveis(), std::move(imprimir), pai);
+    dialogo.exec();
+}
+
+QPushButton* TfrTransmitirDeclaracao::botaoUnidade(int indice) const {
+    return qobject_cast<QPushButton*>(grupoUnidades_->button(indice));
+}
+
+QString TfrTransmitirDeclaracao::detalhes() const { return detalhes_->text(); }
+
+void TfrTransmitirDeclaracao::limparDetalhes() { detalhes_->clear(); }
+
+void TfrTransmitirDeclaracao::escolherUnidade(int indice) {
+    if (indice < 0 || static_cast<std::size_t>(indice) >= unidades_.size()) return;
+    limparDetalhes();
+    transmitir_->setEnabled(false);
+    std::string pasta = unidades_[static_cast<std::size_t>(indice)].pasta;
+    if (pasta.empty()) {
+        pasta = QFileDialog::getExistingDirectory(this, QStringLiteral("Pasta da declaração"),
+                                                  QString::fromStdString(TIni::instancia().dirAplicacao()))
+                    .toStdString();
+        if (pasta.empty()) return;
+    }
+    if (QAbstractButton* botao = grupoUnidades_->button(indice)) botao->setChecked(true);
+    pasta_ = pasta;
+    lista_->limpar();
+    try {
+        const CursorTemporario ampulheta(Qt::WaitCursor);
+        transmissor_->listar(pasta_, [] { QApplication::processEvents(); });
+    } catch (const std::exception& e) {
+        TMsgErro::mostrarErro("%s", std::string(e.what()));
+        return;
+    }
+    preencherLista(true);
+}
+
+void TfrTransmitirDeclaracao::preencherLista(bool selecionarUnica) {
+    const QSignalBlocker semEventos(lista_);
+    lista_->preencherDeArquivos(transmissor_->entradas());
+    if (!selecionarUnica || lista_->lista()->topLevelItemCount() != 1) return;
+    lista_->lista()->topLevelItem(0)->setSelected(true);
+    lista_->lista()->setCurrentItem(lista_->lista()->topLevelItem(0));
+    if (const auto indices = lista_->indicesSelecionados(); !indices.empty()) mostrarDetalhes(indices.front());
+}
+
+void TfrTransmitirDeclaracao::aoSelecionar() {
+    const std::vector<std::size_t> indices = lista_->indicesSelecionados();
+    transmitir_->setEnabled(!indices.empty());
+    if (indices.size() == 1) {
+        mostrarDetalhes(indices.front());
+    } else {
+        limparDetalhes();
+    }
+}
+
+bool TfrTransmitirDeclaracao::mostrarDetalhes(std::size_t indice) {
+    limparDetalhes();
+    try {
+        const IdDeclaracao id = transmissor_->identidade(indice);
+        QStringList linhas{QStringLiteral("CPF: ") + QString::fromStdString(Formatador::formatarCpf(id.cpf())),
+                           QStringLiteral("Nome: ") + QString::fromStdString(id.nome())};
+        if (!TClasseStr::trim(id.recibo()).empty())
+            linhas << QStringLiteral("N.Recibo: ") + QString::fromStdString(id.recibo());
+        linhas << (id.retificadora() == kSim ? QStringLiteral("Retificadora") : QStringLiteral("Original"));
+        detalhes_->setText(linhas.join('\n'));
+    } catch (const std::exception& e) {
+        mostrarFalha(e);
+        transmitir_->setEnabled(false);
+        return false;
+    }
+    if (!conferir(indice)) {
+        transmitir_->setEnabled(false);
+        return false;
+    }
+    transmitir_->setEnabled(true);
+    transmitir_->setFocus();
+    return true;
+}
+
+bool TfrTransmitirDeclaracao::conferir(std::size_t indice) {
+    try {
+        transmissor_->conferirNaoTransmitida(indice);
+        return true;
+    } catch (const std::exception& e) {
+        mostrarFalha(e);
+        return false;
+    }
+}
+
+void TfrTransmitirDeclaracao::transmitir() {
+    const std::vector<std::size_t> indices = lista_->indicesSelecionados();
+    if (indices.empty()) return;
+    const bool uma = indices.size() == 1;
+    try {
+        for (const std::size_t indice : indices) {
+            // Of several files, each is checked first; one was checked when it was selected.
+            if (!uma && !conferir(indice)) continue;
+            const std::string arquivo = transmissor_->repositorio(indice).nomeArquivo();
+            AvisoEntrega::transmitir(this, arquivo, modo_, imprimir_, uma);
+        }
+    } catch (const Eorva& e) {
+        TMsgErro::mostrarErro("%s", std::string(e.what()));
+    } catch (const std::exception& e) {
+        mostrarFalha(e);
+    }
+    // The list again, from the files as they are now (marked, with their receipts).
+    limparDetalhes();
+    transmitir_->setEnabled(false);
+    try {
+        transmissor_->listar(pasta_);
+        preencherLista(false);
+    } catch (const std::exception& e) {
+        TMsgErro::mostrarErro("%s", std::string(e.what()));
+    }
+}
+
+}  // namespace orva
