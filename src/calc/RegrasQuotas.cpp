@@ -16,16 +16,11 @@ RegrasQuotas::Ajuste RegrasQuotas::ajustar(int digitado, int maximo) {
     return ajuste;
 }
 
-int RegrasQuotas::numeroQuotasExibido(Declaracao& declaracao) {
-    const int maximo = declaracao.maximoQuotas();
-    return std::min(maximo, declaracao.numeroQuotas());
-}
-
 RegrasQuotas::Parcelamento RegrasQuotas::parcelamento(Declaracao& declaracao) {
     const int maximo = declaracao.maximoQuotas();
     if (maximo > 0) declaracao.setNumeroQuotas(std::min(maximo, declaracao.numeroQuotas()));
-    return {std::max(0.0, declaracao.saldoImposto()), maximo, declaracao.numeroQuotas(),
-            declaracao.valorQuota()};
+    const Declaracao::Quotas quotas = declaracao.quotas();
+    return {std::max(0.0, declaracao.saldoImposto()), maximo, quotas.numero, quotas.valor};
 }
 
 RegrasQuotas::Resultado RegrasQuotas::informarNumeroQuotas(Declaracao& declaracao, int digitado) {
@@ -36,8 +31,8 @@ RegrasQuotas::Resultado RegrasQuotas::informarNumeroQuotas(Declaracao& declaraca
         if (ajuste.acimaDoMaximo) TMsgErro::mostrarInformacao(kMensagemLimite);
         declaracao.setNumeroQuotas(ajuste.numeroQuotas);
     }
-    const double valor = declaracao.valorQuota();
-    return {declaracao.numeroQuotas(), valor};
+    const Declaracao::Quotas quotas = declaracao.quotas();
+    return {quotas.numero, quotas.valor};
 }
 
 }  // namespace orva

@@ -1,6 +1,7 @@
 #pragma once
 // The number of quotas in which the tax to pay is paid: at most six, none below
-// fifty reais (the arithmetic is the return's maximoQuotas and valorQuota).
+// fifty reais (the arithmetic is the return's maximoQuotas and quotas, which
+// every screen, file and slip asks for the number and the value shown).
 // The quotas frame, the simplified summary page, the quotas dialog of the
 // delivery file and orvacli all keep the typed number within these bounds.
 #include "model/Declaracao.hpp"
@@ -19,10 +20,6 @@ class RegrasQuotas {
     };
     // A number above the maximum becomes the maximum; then 0 or less becomes 1.
     static Ajuste ajustar(int digitado, int maximo);
-
-    // The number the quotas field shows: the stored choice within the maximum
-    // (asking the maximum first normalises the stored choice).
-    static int numeroQuotasExibido(Declaracao& declaracao);
 
     // What the quotas frame shows when it is activated: the balance to pay
     // (never negative), the number of quotas within the maximum and the value

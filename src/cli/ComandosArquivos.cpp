@@ -97,7 +97,7 @@ int gravar(IFachadaORVA& fachada, const std::string& cpf, const std::string& pas
     switch (RegrasRestituicao::perguntaEntrega(declaracao)) {
         case RegrasRestituicao::PerguntaEntrega::Restituicao: acertarRestituicao(fachada, *id, declaracao); break;
         case RegrasRestituicao::PerguntaEntrega::Quotas:
-            RegrasQuotas::informarNumeroQuotas(declaracao, RegrasQuotas::numeroQuotasExibido(declaracao));
+            RegrasQuotas::informarNumeroQuotas(declaracao, declaracao.quotas().numero);
             fachada.salvarDeclaracao(*id);
             break;
         case RegrasRestituicao::PerguntaEntrega::Nenhuma: break;

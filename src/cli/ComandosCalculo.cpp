@@ -138,10 +138,11 @@ void escreverLinhas(const std::vector<LinhaResumo<Resumo>>& linhas, const Resumo
 }
 
 // The quotas as the quotas panel shows them: the stored choice within the
-// maximum (asking the maximum normalises it; nothing is saved here).
+// maximum and the value of one of that many (nothing is saved here).
 void escreverQuotas(Declaracao& declaracao) {
-    std::cout << "Número de Quotas (até 6): " << RegrasQuotas::numeroQuotasExibido(declaracao) << '\n';
-    escreverLinha("Valor da Quota", declaracao.valorQuota());
+    const Declaracao::Quotas quotas = declaracao.quotas();
+    std::cout << "Número de Quotas (até 6): " << quotas.numero << '\n';
+    escreverLinha("Valor da Quota", quotas.valor);
 }
 
 void escreverTexto(IFachadaORVA& fachada, const IdDeclaracao& id, Declaracao& declaracao) {
@@ -217,10 +218,9 @@ Json calculoJson(IFachadaORVA& fachada, const IdDeclaracao& id, Declaracao& d) {
     const double saldo = d.saldoImposto();
     json["VR_IMPREST"] = saldo < 0.0 ? -saldo : 0.0;
     json["VR_IMPPAGAR"] = saldo > 0.0 ? saldo : 0.0;
-    // The number of quotas shown is asked first: it normalises the stored choice
-    // on which the quota's value depends.
-    json["NR_QUOTAS"] = RegrasQuotas::numeroQuotasExibido(d);
-    json["VR_QUOTA"] = d.valorQuota();
+    const Declaracao::Quotas quotas = d.quotas();
+    json["NR_QUOTAS"] = quotas.numero;
+    json["VR_QUOTA"] = quotas.valor;
     json["impostoTabela"] = d.impostoPelaTabela(d.baseCalculo());
     json["modelo"] = id.completa() ? "completa" : "simplificada";
     json["VR_IMPRV"] = d.impostoPagoRendaVariavel();

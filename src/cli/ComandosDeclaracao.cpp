@@ -1,12 +1,16 @@
 // orvacli listar, nova, importar-xml, exportar-xml and excluir: the catalogue
 // of returns through the facade. A return is named by its CPF, with or without
 // its marks; a failure prints the program's message and exits with 3.
+// importar-xml lists on standard error each value of the file that does not
+// convert (its field keeps the default), since such a file may be made by hand.
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
+#include "core/ValoresNaoConvertidos.hpp"
+#include "model/Declaracao.hpp"
 #include "model/IdDeclaracao.hpp"
 
 namespace orva::cli {
@@ -45,6 +49,20 @@ int nova(IFachadaORVA& fachada, const std::string& cpf, const std::string& nome,
     return 0;
 }
 
+// The exchange file read into the store; its CPF is shown.
+int importarXml(IFachadaORVA& fachada, const std::string& arquivo) {
+    const ValoresNaoConvertidos naoConvertidos;
+    const auto id = fachada.importarDeclaracaoXML(arquivo);
+    // Every ficha is read now, while the values that do not convert are listened for.
+    fachada.recuperarDeclaracao(*id).carregarTudo();
+    for (const ValoresNaoConvertidos::Valor& v : naoConvertidos.valores()) {
+        std::cerr << "AVISO - <" << v.elemento << "> " << v.atributo << "=\"" << v.texto
+                  << "\": valor não reconhecido; o campo ficou com o valor padrão.\n";
+    }
+    std::cout << id->cpfFormatado() << '\n';
+    return 0;
+}
+
 struct Argumentos {
     std::string cpf, nome, arquivo;
     bool simplificada = false;
@@ -69,10 +87,7 @@ const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
         "importar-xml", "Cria ou substitui a declaração contida num arquivo XML de intercâmbio; mostra o CPF");
     cmdImportar->add_option("ARQ", args->arquivo, "Arquivo XML de intercâmbio")->required();
     cmdImportar->callback([&ctx, args] {
-        executarDeclaracao(ctx, [args](IFachadaORVA& f) {
-            std::cout << f.importarDeclaracaoXML(args->arquivo)->cpfFormatado() << '\n';
-            return 0;
-        });
+        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return importarXml(f, args->arquivo); });
     });
 
     auto* cmdExportar =

@@ -3,7 +3,9 @@
 // declaration files and of the companion programs' export files. Questions are
 // answered "no" unless --sim. A file that fails prints the program's message on
 // standard error and exits with 3; an import declined at its question prints
-// the question on standard error and exits with 4.
+// the question on standard error and exits with 4. A capital-gains or
+// foreign-currency file with nothing in it empties the demonstrative it
+// replaces, and says so in place of the success.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "imports/ImportarAtividadeRural.hpp"
 #include "imports/ImportarCarneLeao.hpp"
 #include "imports/MensagensImportacao.hpp"
+#include "model/IFachadaORVA.hpp"
 
 namespace orva::cli {
 
@@ -26,6 +29,19 @@ namespace {
 constexpr int kImportacaoRecusada = 4;
 
 using ImportarConfirmando = bool (*)(IFachadaORVA&, const IdDeclaracao&, const std::string&);
+// Whether the demonstrative that a file replaces holds anything after the import.
+using Preenchido = bool (IFachadaORVA::*)(const IdDeclaracao&);
+
+struct ComandoArquivo {
+    const char* nome;
+    const char* descricao;
+    ImportarConfirmando importar;
+    const char* sucesso;
+    // For a file that replaces a whole demonstrative: a file without anything
+    // empties it, and the user is told so instead of the success.
+    Preenchido preenchido = nullptr;
+    const char* vazio = nullptr;
+};
 
 void escreverPerguntas(const DialogosComando& dialogos) {
     for (const std::string& texto : dialogos.textos()) std::cerr << texto << '\n';
@@ -33,14 +49,15 @@ void escreverPerguntas(const DialogosComando& dialogos) {
 
 // One companion program's file into the return of the CPF.
 int importarArquivo(IFachadaORVA& fachada, const std::string& cpf, const std::string& arquivo, bool sim,
-                    ImportarConfirmando importar, const char* sucesso) {
+                    const ComandoArquivo& comando) {
     const auto id = identidadePorCpf(fachada, cpf);
     const DialogosComando dialogos(sim);
-    if (!importar(fachada, *id, arquivo)) {
+    if (!comando.importar(fachada, *id, arquivo)) {
         escreverPerguntas(dialogos);
         return kImportacaoRecusada;
     }
-    std::cout << sucesso << '\n';
+    const bool esvaziado = comando.preenchido && !(fachada.*comando.preenchido)(*id);
+    std::cout << (esvaziado ? comando.vazio : comando.sucesso) << '\n';
     return 0;
 }
 
@@ -74,23 +91,18 @@ struct Argumentos {
     bool sim = false;
 };
 
-struct ComandoArquivo {
-    const char* nome;
-    const char* descricao;
-    ImportarConfirmando importar;
-    const char* sucesso;
-};
-
 constexpr ComandoArquivo kComandosArquivo[] = {
     {"importar-mensalino", "Importa o arquivo do Carnê-leão (.le3) para os rendimentos mensais do titular",
      &ImportarCarneLeao::importarConfirmando, mensagens_importacao::kSucessoCarneLeao},
     {"importar-ruralino", "Importa o arquivo do livro-caixa da Atividade Rural (.ae3)",
      &ImportarAtividadeRural::importarConfirmando, mensagens_importacao::kSucessoAtividadeRural},
     {"importar-lucrino", "Importa o Demonstrativo de Ganhos de Capital (.ge3), que substitui o anterior",
-     &ImportadorGanhoCapital::importarConfirmando, mensagens_importacao::kSucessoDemonstrativo},
+     &ImportadorGanhoCapital::importarConfirmando, mensagens_importacao::kSucessoDemonstrativo,
+     &IFachadaORVA::ganhosCapitalPreenchido, mensagens_importacao::kGanhoCapitalVazio},
     {"importar-cambial",
      "Importa o Demonstrativo de Ganhos de Capital Moeda Estrangeira (.me3), que substitui o anterior",
-     &ImportadorVariacaoCambial::importarConfirmando, mensagens_importacao::kSucessoDemonstrativo},
+     &ImportadorVariacaoCambial::importarConfirmando, mensagens_importacao::kSucessoDemonstrativo,
+     &IFachadaORVA::variacaoCambialPreenchida, mensagens_importacao::kVariacaoCambialVazia},
 };
 
 const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
@@ -111,7 +123,7 @@ const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
         cmd->add_flag("--sim", args->sim, "Responde \"sim\" à pergunta de substituir os dados da ficha");
         cmd->callback([&ctx, args, &comando] {
             executarDeclaracao(ctx, [args, &comando](IFachadaORVA& f) {
-                return importarArquivo(f, args->cpf, args->arquivo, args->sim, comando.importar, comando.sucesso);
+                return importarArquivo(f, args->cpf, args->arquivo, args->sim, comando);
             });
         });
     }

@@ -105,11 +105,12 @@ void IdentificacaoAR::validarCondicaoExploracao() const {
                                                         condicaoExploracao_);
         },
         "Condição da Exploração inválida.");
-    // The texts keep "%%": the message formatter shows it as "%".
+    // A message travels as the text the user reads (every list, dialog and
+    // JSON shows it as a plain argument), so the percent sign is written once.
     if (condicaoExploracao_ == kSoleProprietario && participacao_ != kParticipacaoTotal)
-        throw EErroOrva("Para proprietário único ou posseiro, o percentual de participação é sempre 100%%.");
+        throw EErroOrva("Para proprietário único ou posseiro, o percentual de participação é sempre 100%.");
     if (contem(kCondominioOuParceria, condicaoExploracao_) && participacao_ >= kParticipacaoTotal)
-        throw EErroOrva("Para condomínio ou parceria, o percentual de participação não pode ser de 100%%.");
+        throw EErroOrva("Para condomínio ou parceria, o percentual de participação não pode ser de 100%.");
 }
 
 void IdentificacaoAR::validarNumeroNRX() const {

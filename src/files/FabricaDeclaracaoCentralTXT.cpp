@@ -440,7 +440,7 @@ std::unique_ptr<TRegistroORVATXT> registro16(const ContextoRegistrosTXT& ctx, De
     mapaContribuinte().escrever(c, *r);
     texto(*r, "CD_OCUP", c.ocupacaoPrincipal().codigo);
     texto(*r, "CD_NATUR", c.naturezaOcupacao().codigo);
-    r->Campo("NR_QUOTAS").SetInteiro(d.numeroQuotas());
+    r->Campo("NR_QUOTAS").SetInteiro(d.quotas().numero);
     r->Campo("IN_COMPLETA").SetBooleano(id.completa());
     r->Campo("IN_RETIFICADORA").SetIndicador(id.retificadora());
     r->Campo("IN_CONJUGE").SetIndicador(d.declaracaoConjunta());
@@ -473,6 +473,7 @@ std::unique_ptr<TRegistroORVATXT> registro20(const ContextoRegistrosTXT& ctx, De
     const IdDeclaracao& id = ctx.id();
     CalculosResumoCompleta resumo(id);
     f.preencherResumoCompleta(id, resumo);
+    const Declaracao::Quotas quotas = d.quotas();
     using R = CalculosResumoCompleta;
     static constexpr struct {
         const char* campo;
@@ -533,7 +534,7 @@ std::unique_ptr<TRegistroORVATXT> registro20(const ContextoRegistrosTXT& ctx, De
     } outros[] = {
         {"VR_PREVPRIV", d.totalPrevidenciaPrivada()},
         {"VR_FAPI", d.totalFAPI()},
-        {"VR_QUOTA", d.valorQuota()},
+        {"VR_QUOTA", quotas.valor},
         {"VR_ISENTOTITULAR", isentos.totalIsentosTitular()},
         {"VR_ISENTODEPENDENTE", isentos.rendDependentes()},
         {"VR_TOTRENDEXCLTITULAR", exclusivos.totalTributacaoExclusivaTitular()},
@@ -544,7 +545,7 @@ std::unique_ptr<TRegistroORVATXT> registro20(const ContextoRegistrosTXT& ctx, De
         {"VR_TOTAL13SALARIODEPENDENTE", decimoDependentes},
     };
     for (const auto& [campo, v] : outros) valor(*r, campo, v);
-    r->Campo("NR_QUOTAS").SetInteiro(d.numeroQuotas());
+    r->Campo("NR_QUOTAS").SetInteiro(quotas.numero);
     return r;
 }
 
@@ -557,7 +558,7 @@ std::unique_ptr<TRegistroORVATXT> registro18(const ContextoRegistrosTXT& ctx, De
     f.preencherTransporte(id, transporte);
     const RendImpostoPago demais = f.existeRendImpostoPago(id) ? f.rendImpostoPago(id) : RendImpostoPago();
     auto r = ctx.novo("18");
-    const double quota = d.valorQuota();
+    const Declaracao::Quotas quotas = d.quotas();
     const struct {
         const char* campo;
         double valor;
@@ -570,7 +571,7 @@ std::unique_ptr<TRegistroORVATXT> registro18(const ContextoRegistrosTXT& ctx, De
         {"VR_LEAO", resumo.carneLeaoEComplementar},
         {"VR_IMPRESTIT", resumo.impostoRestituir},
         {"VR_IMPPAGAR", resumo.saldoImpostoPagar},
-        {"VR_QUOTA", quota},
+        {"VR_QUOTA", quotas.valor},
         {"VR_TOTISENTO", resumo.rendimentosIsentos},
         {"VR_TOTEXCLUSIVO", resumo.tributacaoExclusiva},
         {"VR_CONJUGE", d.informacoesConjuge()},
@@ -595,7 +596,7 @@ std::unique_ptr<TRegistroORVATXT> registro18(const ContextoRegistrosTXT& ctx, De
         {"VR_RENDISENTOGCTRANSPORTE", transporte.parcelaIsentaGanhosCapital},
     };
     for (const auto& [campo, v] : valores) valor(*r, campo, v);
-    r->Campo("NR_QUOTAS").SetInteiro(d.numeroQuotas());
+    r->Campo("NR_QUOTAS").SetInteiro(quotas.numero);
     return r;
 }
 
@@ -875,8 +876,6 @@ std::vector<DocumentoTXT::ListaRegistros> FabricaDeclaracaoCentralTXT::registros
     const IdDeclaracao& id = ctx.id();
     Declaracao& d = f.recuperarDeclaracao(id);
     d.carregarTudo();
-    // The stored number of quotas is brought within what the balance allows, as the quotas frame does.
-    d.maximoQuotas();
     auto* completa = dynamic_cast<DeclaracaoCompleta*>(&d);
 
     std::vector<Lista> grupos;
@@ -968,8 +967,9 @@ DocumentoTXT::ListaRegistros FabricaDeclaracaoCentralTXT::registrosRecibo(const 
     const double saldo = d.saldoImposto();
     valor(*dr, "VR_IMPPAGAR", saldo > 0 ? saldo : 0.0);
     valor(*dr, "VR_IMPREST", saldo > 0 ? 0.0 : -saldo);
-    valor(*dr, "VR_QUOTA", d.valorQuota());
-    dr->Campo("NR_QUOTAS").SetInteiro(d.numeroQuotas());
+    const Declaracao::Quotas quotas = d.quotas();
+    valor(*dr, "VR_QUOTA", quotas.valor);
+    dr->Campo("NR_QUOTAS").SetInteiro(quotas.numero);
     valor(*dr, "VR_GCIMPOSTOPAGO", d.impostoPagoGanhosCapital());
     valor(*dr, "VR_VCMOEDAEST", d.impostoPagoMoedaEstrangeiraBens() + d.impostoPagoMoedaEstrangeiraEspecie());
     registros.push_back(std::move(dr));

@@ -307,7 +307,10 @@ void RegistrosVariacaoCambialTXT::ler(const ContextoRegistrosTXT& ctx, const Reg
     bool temRegistros = false;
     for (const char* tipo : {"70", "71", "72", "73", "74", "75", "76", "77", "78"})
         temRegistros = temRegistros || !ContextoRegistrosTXT::doTipo(registros, tipo).empty();
-    if (!temRegistros) return;
+    if (temRegistros) substituir(ctx, registros);
+}
+
+void RegistrosVariacaoCambialTXT::substituir(const ContextoRegistrosTXT& ctx, const RegistrosPorTipo& registros) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
     f.reiniciarVariacaoCambial(id);

@@ -22,7 +22,12 @@ public:
     // The demonstrative starts afresh and takes the operations of the records:
     // one in reais per "71", one in foreign currency per "73", one mixed per "70"
     // of origin 3, each with the records of its origin and item number, and one
-    // currency in cash per "77" with the "76" records of that currency.
+    // currency in cash per "77" with the "76" records of that currency; the
+    // totals carried to the return from the "78", zero without one. Records
+    // none: the demonstrative is left empty (the import of a companion file).
+    static void substituir(const ContextoRegistrosTXT& contexto, const RegistrosPorTipo& registros);
+    // The same from a declaration file, which without any of these records
+    // leaves the demonstrative alone.
     static void ler(const ContextoRegistrosTXT& contexto, const RegistrosPorTipo& registros);
 };
 

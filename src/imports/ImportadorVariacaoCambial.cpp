@@ -20,7 +20,9 @@ void ImportadorVariacaoCambial::importar(IFachadaORVA& fachada, const IdDeclarac
     // The records are those of the declaration file, and so is what they become.
     IdDeclaracao declaracao = id;
     const ContextoRegistrosTXT contexto(fachada, declaracao, CatalogoLayouts::kFamiliaDeclaracao);
-    TransacaoImportacao::executar(fachada, id, [&] { RegistrosVariacaoCambialTXT::ler(contexto, registros); });
+    // The file takes the place of the whole demonstrative, also when it holds no operation.
+    TransacaoImportacao::executar(fachada, id,
+                                  [&] { RegistrosVariacaoCambialTXT::substituir(contexto, registros); });
 }
 
 bool ImportadorVariacaoCambial::importarConfirmando(IFachadaORVA& fachada, const IdDeclaracao& id,

@@ -13,7 +13,8 @@ public:
     // The file is read and checked whole (program and CPF of a header, the
     // control number of every line) before the demonstrative is started afresh
     // and filled, each operation with the records of its origin and item; a
-    // file that fails leaves the return as it was.
+    // file that fails leaves the return as it was. A file without records (the
+    // header is optional) passes every check and leaves the demonstrative empty.
     static void importar(IFachadaORVA& fachada, const IdDeclaracao& id, const std::string& arquivo);
     // As the import screen does it: over a filled demonstrative the user is
     // asked first (mensagens_importacao::kVariacaoCambialPreenchida); false when

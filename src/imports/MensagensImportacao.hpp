@@ -23,6 +23,11 @@ inline constexpr char kVariacaoCambialPreenchida[] =
     " Já há Demonstrativo de Ganhos de Capital Moeda Estrangeira preenchido. A importação apagará os dados desse "
     "Demonstrativo. \rConfirma a importação?";
 inline constexpr char kSucessoDemonstrativo[] = "Importação realizada com sucesso";
+// A file without any operation or total: the import emptied the demonstrative.
+inline constexpr char kGanhoCapitalVazio[] =
+    "O arquivo não traz operações nem totais: o Demonstrativo de Ganhos de Capital ficou vazio";
+inline constexpr char kVariacaoCambialVazia[] =
+    "O arquivo não traz operações nem totais: o Demonstrativo de Ganhos de Capital Moeda Estrangeira ficou vazio";
 
 // Previous year's return.
 inline constexpr char kJaExiste[] =

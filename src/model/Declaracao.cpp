@@ -124,11 +124,11 @@ int Declaracao::maximoQuotas() {
     return 1;
 }
 
-double Declaracao::valorQuota() {
-    const double saldo = saldoImposto();
-    if (saldo > 0.0) return arredondar(saldo / std::max(1, numeroQuotas_));
-    if (saldo < 0.0) numeroQuotas_ = 0;
-    return 0.0;
+Declaracao::Quotas Declaracao::quotas() {
+    const int maximo = maximoQuotas();
+    if (maximo == 0) return {0, 0.0};
+    const int numero = std::clamp(numeroQuotas_, 1, maximo);
+    return {numero, arredondar(saldoImposto() / numero)};
 }
 
 double Declaracao::resultadoAtividadeRural() const {

@@ -63,8 +63,18 @@ class Declaracao {
     int maximoQuotas();
     int numeroQuotas() const { return numeroQuotas_; }
     void setNumeroQuotas(int numero) { numeroQuotas_ = numero; }
-    // Value of one quota (VR_QUOTA); a refund sets the stored choice to 0.
-    double valorQuota();
+    // The quotas wherever they are shown, printed, written to a file or handed
+    // to the slip (NR_QUOTAS, VR_QUOTA): the stored choice brought within 1 to
+    // the maximum (0 with nothing to pay), and the balance divided by that same
+    // number. A balance that fell after the choice was made lowers both alike;
+    // the stored choice itself is only normalised, as the maximum does.
+    struct Quotas {
+        int numero;
+        double valor;
+    };
+    Quotas quotas();
+    // Value of one quota (VR_QUOTA), that of quotas(); a refund sets the stored choice to 0.
+    double valorQuota() { return quotas().valor; }
 
     // Rural result of Brazil and abroad combined; may be negative.
     double resultadoAtividadeRural() const;

@@ -6,7 +6,6 @@
 #include <system_error>
 #include <utility>
 
-#include "calc/RegrasQuotas.hpp"
 #include "core/Cp1252.hpp"
 #include "core/Formatador.hpp"
 #include "guiabar/GuiaBar.h"
@@ -48,14 +47,14 @@ std::filesystem::path ImpressaoDarf::pastaPrograma() {
 }
 
 int ImpressaoDarf::quotasAImprimir(IFachadaORVA& fachada, const IdDeclaracao& id) {
-    return RegrasQuotas::numeroQuotasExibido(fachada.recuperarDeclaracao(id));
+    return fachada.recuperarDeclaracao(id).quotas().numero;
 }
 
 DarfAdaptor ImpressaoDarf::preencher(IFachadaORVA& fachada, const IdDeclaracao& id, int quota) {
     const std::string vencimento(CalendarioQuotas::vencimento(quota));
     Declaracao& declaracao = fachada.recuperarDeclaracao(id);
     const Endereco& endereco = fachada.contribuinte(id).endereco();
-    const std::string valor = Formatador::formatarNumero(declaracao.valorQuota(), 2);
+    const std::string valor = Formatador::formatarNumero(declaracao.quotas().valor, 2);
 
     DarfAdaptor darf;
     darf.nome = declaracao.id().nome();

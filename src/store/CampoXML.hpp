@@ -3,9 +3,11 @@
 // element) and how it is written from the object and read back into it. The
 // tables themselves (MapasXML.cpp) are data: one line per attribute, in the
 // order the element is written.
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 
+#include "core/ValoresNaoConvertidos.hpp"
 #include "store/CodecXML.hpp"
 
 namespace orva {
@@ -37,6 +39,28 @@ inline const char* valorDe(pugi::xml_node elemento, const char* nome, pugi::xml_
     return elemento.attribute(nome, dica).value();
 }
 
+// The attribute's text as `converter` reads it. A text that is there and does
+// not convert gives nothing, so that the field keeps its default, and is
+// reported (element, attribute, text) to whoever listens: an exchange file
+// made by hand never loses an amount without a word.
+template <class Converter>
+auto lerValor(pugi::xml_node elemento, const char* nome, pugi::xml_attribute& dica, Converter converter) {
+    const char* texto = valorDe(elemento, nome, dica);
+    auto valor = converter(texto);
+    if (!valor && *texto) ValoresNaoConvertidos::registrar(elemento.name(), nome, texto);
+    return valor;
+}
+inline std::optional<int> lerInt(pugi::xml_node elemento, const char* nome, pugi::xml_attribute& dica) {
+    return lerValor(elemento, nome, dica, [](const char* texto) { return CodecXML::lerInt(texto); });
+}
+inline std::optional<double> lerReal(pugi::xml_node elemento, const char* nome, pugi::xml_attribute& dica) {
+    return lerValor(elemento, nome, dica, [](const char* texto) { return CodecXML::lerReal(texto); });
+}
+// The empty date (31/12/1870) is a date: it reads as itself, which is the default.
+inline std::optional<Data> lerData(pugi::xml_node elemento, const char* nome, pugi::xml_attribute& dica) {
+    return lerValor(elemento, nome, dica, [](const char* texto) { return CodecXML::lerDataOuVazia(texto); });
+}
+
 // Text: written as held; a missing attribute reads as empty.
 template <auto Get, auto Set, class T = Classe<Get>>
 constexpr CampoXML<T> texto(const char* nome) {
@@ -56,7 +80,7 @@ constexpr CampoXML<T> inteiro(const char* nome) {
                 e.append_attribute(n).set_value(CodecXML::inteiro((o.*Get)(), t));
             },
             [](pugi::xml_node e, const char* n, T& o, pugi::xml_attribute& d) {
-                if (const auto v = CodecXML::lerInt(valorDe(e, n, d))) (o.*Set)(*v);
+                if (const auto v = lerInt(e, n, d)) (o.*Set)(*v);
             }};
 }
 
@@ -70,12 +94,12 @@ constexpr CampoXML<T> real(const char* nome) {
                 e.append_attribute(n).set_value(CodecXML::real((o.*Get)(), t));
             },
             [](pugi::xml_node e, const char* n, T& o, pugi::xml_attribute& d) {
-                if (const auto v = CodecXML::lerReal(valorDe(e, n, d))) (o.*Set)(*v);
+                if (const auto v = lerReal(e, n, d)) (o.*Set)(*v);
             }};
 }
 
 // Date: written only when it is a valid filled date; a missing or invalid one
-// keeps the default (the empty date).
+// keeps the default (the empty date), and so does the empty date itself.
 template <auto Get, auto Set, class T = Classe<Get>>
 constexpr CampoXML<T> data(const char* nome) {
     return {nome,
@@ -84,7 +108,7 @@ constexpr CampoXML<T> data(const char* nome) {
                 if (const char* texto = CodecXML::data((o.*Get)(), t)) e.append_attribute(n).set_value(texto);
             },
             [](pugi::xml_node e, const char* n, T& o, pugi::xml_attribute& d) {
-                if (const auto v = CodecXML::lerData(valorDe(e, n, d))) (o.*Set)(*v);
+                if (const auto v = lerData(e, n, d)) (o.*Set)(*v);
             }};
 }
 

@@ -112,7 +112,7 @@ constexpr CampoXML<T> realNaPosicao(const char* nome) {
                 e.append_attribute(n).set_value(CodecXML::real((o.*Get)(I), t));
             },
             [](pugi::xml_node e, const char* n, T& o, pugi::xml_attribute& d) {
-                if (const auto v = CodecXML::lerReal(valorDe(e, n, d))) (o.*Set)(I, *v);
+                if (const auto v = lerReal(e, n, d)) (o.*Set)(I, *v);
             }};
 }
 

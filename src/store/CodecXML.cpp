@@ -165,10 +165,12 @@ std::optional<double> CodecXML::lerReal(const char* texto) {
 }
 
 std::optional<Data> CodecXML::lerData(std::string_view texto) {
-    const auto valor = Data::ler(semBrancos(texto));
+    const auto valor = lerDataOuVazia(texto);
     if (!valor || valor->ehVazia()) return std::nullopt;
     return valor;
 }
+
+std::optional<Data> CodecXML::lerDataOuVazia(std::string_view texto) { return Data::ler(semBrancos(texto)); }
 
 TresValores CodecXML::lerTresValores(std::string_view texto) {
     return TClasseStr::textoParaTresValores(texto);

@@ -34,7 +34,10 @@ public:
     static std::optional<double> lerReal(std::string_view texto);
     // The same for a zero-terminated attribute value.
     static std::optional<double> lerReal(const char* texto);
+    // A valid filled date only.
     static std::optional<Data> lerData(std::string_view texto);
+    // Any valid date, the empty one (31/12/1870) included.
+    static std::optional<Data> lerDataOuVazia(std::string_view texto);
     // Only exactly "true" is true.
     static bool lerFlag(std::string_view texto) { return texto == "true"; }
     // "S" or "V" yes, "N" or "F" no (any letter case), anything else not answered.

@@ -402,7 +402,7 @@ std::span<const CampoXML<CustoAquisicaoParticipacaoSocietaria>> camposXML(
         },
         [](pugi::xml_node e, const char* n, C& o, pugi::xml_attribute& d) {
             constexpr double kLimite = 9.0e18;
-            if (const auto v = CodecXML::lerReal(valorDe(e, n, d)); v && std::fabs(*v) < kLimite)
+            if (const auto v = lerReal(e, n, d); v && std::fabs(*v) < kLimite)
                 o.setQuantidadeAlienada(std::llround(*v));
         }};
     static constexpr std::array campos{

@@ -54,7 +54,7 @@ constexpr CampoXML<RendimentoPFExterior> coluna(const char* nome) {
                 e.append_attribute(n).set_value(CodecXML::real(o.valor(C), t));
             },
             [](pugi::xml_node e, const char* n, RendimentoPFExterior& o, pugi::xml_attribute& d) {
-                if (const auto v = CodecXML::lerReal(valorDe(e, n, d))) o.setValor(C, *v);
+                if (const auto v = lerReal(e, n, d)) o.setValor(C, *v);
             }};
 }
 

@@ -87,7 +87,7 @@ TEST(QuotasTest, CampoMostraOGuardadoDentroDoMaximo) {
         DeclaracaoMemoria d(true);
         saldoDe(d.amb, d.id, c.saldo);
         d.declaracao->setNumeroQuotas(c.guardado);
-        EXPECT_EQ(RegrasQuotas::numeroQuotasExibido(*d.declaracao), c.mostrado);
+        EXPECT_EQ(d.declaracao->quotas().numero, c.mostrado);
         EXPECT_EQ(d.declaracao->numeroQuotas(), c.guardadoDepois);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,89 @@ TEST_P(DemonstrativosOrvacliTest, VerificarListaAsPendenciasRuraisPrimeiroEARend
         EXPECT_EQ(l.find("Renda Variável"), std::string::npos) << l;
     }
     EXPECT_THAT(meio, ::testing::Contains(HasSubstr("Identificação do Contribuinte")));
+}
+
+// A hand-made exchange file whose values are written otherwise than the
+// program writes them: each such value keeps its field's default, and
+// importar-xml names it on standard error (element, attribute, text). The
+// program's own export never gives one.
+TEST_P(DemonstrativosOrvacliTest, ImportarXmlAvisaDeCadaValorQueNaoConverte) {
+    const struct {
+        const char* original;
+        const char* alterado;
+        const char* aviso;
+    } casos[] = {
+        {"RedimentoPJ=\"30000\"", "RedimentoPJ=\"12696.01\"", "<RendPJ> RedimentoPJ=\"12696.01\""},
+        {"ImpostoPago=\"1500\"", "ImpostoPago=\"1500.00\"", "<RendaVariavel> ImpostoPago=\"1500.00\""},
+        {"DataAlienacao=\"05/03/2003\"", "DataAlienacao=\"2003-03-05\"", "<Bem> DataAlienacao=\"2003-03-05\""},
+        {"CotacaoVista=\"2,8884\"", "CotacaoVista=\"2.8884\"", "<ApuracaoEstrangeira> CotacaoVista=\"2.8884\""},
+        {"NumeroQuotas=\"1\"", "NumeroQuotas=\"um\"", "<DadosDeclaracao> NumeroQuotas=\"um\""},
+    };
+    std::string arquivo = arquivoIntercambio(kCpf, completa());
+    std::vector<std::string> avisos;
+    for (const auto& c : casos) {
+        const auto posicao = arquivo.find(c.original);
+        ASSERT_NE(posicao, std::string::npos) << c.original;
+        arquivo.replace(posicao, std::string(c.original).size(), c.alterado);
+        avisos.push_back(std::string("AVISO - ") + c.aviso + ": valor não reconhecido; o campo ficou com o valor padrão.");
+    }
+    // The file as the program writes it, and the program's own export of it: not a word.
+    const std::string original = ambiente.raiz() + "/original.xml";
+    const std::string exportado = ambiente.raiz() + "/exportado.xml";
+    std::ofstream(original, std::ios::binary) << arquivoIntercambio(kCpf, completa());
+    for (const std::string& semAviso : {original, exportado}) {
+        const Execucao e = orvacli("importar-xml '" + semAviso + "'");
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_EQ(e.erros, "") << semAviso;
+        ASSERT_EQ(orvacli(std::string("exportar-xml ") + kCpf + " '" + exportado + "'").codigo, 0);
+    }
+
+    const std::string caminho = ambiente.raiz() + "/feito-a-mao.xml";
+    std::ofstream(caminho, std::ios::binary) << arquivo;
+    const Execucao e = orvacli("importar-xml '" + caminho + "'");
+    ASSERT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(e.saida, std::string(kCpfFormatado) + "\n");
+    std::vector<std::string> linhas;
+    std::istringstream erros(e.erros);
+    for (std::string linha; std::getline(erros, linha);) linhas.push_back(linha);
+    EXPECT_THAT(linhas, ::testing::UnorderedElementsAreArray(avisos));
+    EXPECT_NEAR(calcularJson(ambiente.dados()).at("VR_RENDJUR").get<double>(), 0.0, 0.001);
+}
+
+// The participation messages of the rural properties carry a percent sign:
+// the list, its JSON and the gate of gravar show it once, as the user reads it.
+TEST_P(DemonstrativosOrvacliTest, MensagensDeParticipacaoMostramUmSinalDePorcento) {
+    importar(R"(<?xml version="1.0" encoding="UTF-8"?>
+<REPOSITORIOS>
+<Declaracao)" + std::string(kNamespaceDeclaracao) +
+                 ">\n" + identidadeIntercambio(kCpf, completa()) + R"(<ATIVIDADERURAL_BRASIL>
+<IdsAR><IdAR Pais="Brasil" Codigo="10" NomeImovel="SITIO" LocalizacaoImovel="GO" Area="10" Participacao="50" CondicaoExploracao="1"/></IdsAR>
+</ATIVIDADERURAL_BRASIL>
+<ATIVIDADERURAL_EXTERIOR>
+<IdsAR><IdAR Pais="Exterior" Codigo="10" NomeImovel="FAZENDA" LocalizacaoImovel="TEXAS" Area="10" Participacao="100" CondicaoExploracao="2"/></IdsAR>
+</ATIVIDADERURAL_EXTERIOR>
+</Declaracao>
+</REPOSITORIOS>
+)",
+             ambiente.dados());
+    const std::string unico = "Para proprietário único ou posseiro, o percentual de participação é sempre 100%.";
+    const std::string condominio = "Para condomínio ou parceria, o percentual de participação não pode ser de 100%.";
+
+    const Execucao texto = orvacli(std::string("verificar ") + kCpf);
+    EXPECT_EQ(texto.codigo, 2) << texto.erros;
+    EXPECT_THAT(texto.saida, HasSubstr("ERRO  - " + unico + "\n"));
+    EXPECT_THAT(texto.saida, HasSubstr("ERRO  - " + condominio + "\n"));
+
+    const Execucao json = orvacli(std::string("verificar ") + kCpf + " --json");
+    std::vector<std::string> mensagens;
+    for (const auto& p : nlohmann::json::parse(json.saida)) mensagens.push_back(p.at("mensagem").get<std::string>());
+    EXPECT_THAT(mensagens, ::testing::IsSupersetOf({unico, condominio}));
+
+    const Execucao gravar = orvacli(std::string("gravar ") + kCpf + " --pasta '" + ambiente.raiz() + "'");
+    EXPECT_EQ(gravar.codigo, 2);
+    EXPECT_THAT(gravar.erros, HasSubstr(unico + "\n"));
+    for (const std::string& saida : {texto.saida, json.saida, gravar.erros})
+        EXPECT_EQ(saida.find("%%"), std::string::npos) << saida;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelos, DemonstrativosOrvacliTest, ::testing::Bool(),

@@ -401,21 +401,29 @@ TEST(CalculoTest, SaldoARestituir) {
 }
 
 TEST(CalculoTest, QuotasDoSaldoAPagar) {
+    // The number shown is the stored choice within the maximum; the value is
+    // the balance divided by that number, never by a choice the balance no
+    // longer allows.
     const struct {
         double saldo;
         int escolha;
         int maximo;
+        int mostrado;
         int escolhaDepois;
         double valor;
     } casos[] = {
-        {80.00, 1, 1, 1, 80.00},
-        {99.99, 1, 1, 1, 99.99},
-        {100.00, 2, 2, 2, 50.00},
-        {100.00, 3, 2, 3, 33.33},  // the value follows the stored choice; the facade clamps it
-        {299.99, 5, 5, 5, 59.99},
-        {300.00, 6, 6, 6, 50.00},
-        {300.00, 0, 6, 1, 300.00},  // with tax to pay a stored 0 becomes 1
-        {40.00, 1, 1, 1, 40.00},
+        {80.00, 1, 1, 1, 1, 80.00},
+        {99.99, 1, 1, 1, 1, 99.99},
+        {100.00, 2, 2, 2, 2, 50.00},
+        {100.00, 3, 2, 2, 3, 50.00},  // the choice stays stored; what is shown comes within the maximum
+        {100.00, 6, 2, 2, 6, 50.00},
+        {9.99, 6, 1, 1, 6, 9.99},
+        {299.99, 5, 5, 5, 5, 59.99},
+        {299.99, 6, 5, 5, 6, 59.99},
+        {300.00, 6, 6, 6, 6, 50.00},
+        {300.00, 0, 6, 1, 1, 300.00},  // with tax to pay a stored 0 becomes 1
+        {40.00, 1, 1, 1, 1, 40.00},
+        {3173.10, 4, 6, 4, 4, 793.27},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.saldo << " in " << c.escolha);
@@ -424,6 +432,9 @@ TEST(CalculoTest, QuotasDoSaldoAPagar) {
         Declaracao& dec = *d.declaracao;
         ASSERT_DOUBLE_EQ(dec.saldoImposto(), c.saldo);
         dec.setNumeroQuotas(c.escolha);
+        const Declaracao::Quotas quotas = dec.quotas();
+        EXPECT_EQ(quotas.numero, c.mostrado);
+        EXPECT_DOUBLE_EQ(quotas.valor, c.valor);
         EXPECT_DOUBLE_EQ(dec.valorQuota(), c.valor);
         EXPECT_EQ(dec.maximoQuotas(), c.maximo);
         EXPECT_EQ(dec.numeroQuotas(), c.escolhaDepois);
@@ -437,6 +448,7 @@ TEST(CalculoTest, SemSaldoAPagarNaoHaQuotas) {
         saldoDe(d, saldo);
         Declaracao& dec = *d.declaracao;
         dec.setNumeroQuotas(3);
+        EXPECT_EQ(dec.quotas().numero, 0);
         EXPECT_DOUBLE_EQ(dec.valorQuota(), 0.00);
         EXPECT_EQ(dec.maximoQuotas(), 0);
         EXPECT_EQ(dec.numeroQuotas(), 0);
