@@ -311,64 +311,73 @@ inline void preencherRendaVariavel(IFachadaORVA& f, const IdDeclaracao& id) {
     f.salvarRendaVariavel(id);
 }
 
-// Two properties in each place, every kind of herd, every month in Brazil and two
-// countries abroad.
-inline void preencherAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
-    for (const LocalAtividadeRural local : {LocalAtividadeRural::Brasil, LocalAtividadeRural::Exterior}) {
-        const bool exterior = local == LocalAtividadeRural::Exterior;
-        const int k = exterior ? 2 : 1;
-        for (int n = 1; n <= 2; ++n) {
-            auto imovel = std::make_unique<IdentificacaoAR>();
-            imovel->setLugar(local);
-            imovel->setCodigo(std::to_string(9 + k + n));
-            imovel->setNomeImovel(t((exterior ? "Estância Río Negro " : "Fazenda Boa Esperança ") + std::to_string(n)));
-            imovel->setLocalizacaoImovel(t(exterior ? "Salto, Uruguai" : "Ribeirão Preto - SP"));
-            imovel->setArea(1250.5 * k + n);
-            imovel->setParticipacao(40.25 * k + n);
-            imovel->setCondicaoExploracao(std::to_string(k + n));
-            imovel->setNumeroNRX(exterior ? "" : "1234567" + std::to_string(n));
-            f.incluirIdentificacaoAR(id, local, std::move(imovel));
-        }
-        f.salvarIdentificacaoAR(id, local);
-
-        ResultadoAR& resultado = f.resultadoAR(id, local);
-        resultado.setPrejuizoExercicioAnterior(1500.15 * k);
-        resultado.setReceitaVendaEntregaFutura(2500.25 * k);
-        resultado.setValorAdiantamento(700.70 * k);
-        resultado.setOpcaoArbitramento(exterior ? 10.01 : 0.0);
-        f.salvarResultadoAR(id, local);
-
-        for (int especie = 1; especie <= RebanhoAR::kEspecies; ++especie) {
-            RebanhoAR* rebanho = f.especieRebanhoAR(id, local, especie);
-            for (int c = 0; c < 5; ++c)
-                rebanho->setValor(static_cast<CampoRebanho>(c), 1000.0 * k + 100 * especie + 10 * c + 5);
-        }
-        f.salvarRebanhoAR(id, local);
-
-        auto bem = std::make_unique<BemAR>();
-        bem->setLugar(local);
-        bem->setCodigo(exterior ? "14" : "11");
-        bem->setPaisBem(exterior ? 845 : 0);
-        bem->setDiscriminacao(t(exterior ? "Trator Massey Ferguson" : "Galpão de máquinas"));
-        bem->setValor(exterior ? 45000.45 : 80000.08);
-        f.incluirBemAR(id, local, std::move(bem));
-        f.salvarBensAR(id, local);
-
-        auto divida = std::make_unique<DividaAR>();
-        divida->setLugar(local);
-        divida->setDiscriminacao(t(exterior ? "Crédito rural no exterior" : "Custeio agrícola - Banco do Brasil"));
-        divida->setContraidaAnoAnterior(exterior ? 1000.10 : 30000.30);
-        divida->setContraidaAnoAtual(exterior ? 500.50 : 15000.15);
-        divida->setPagaAnoAtual(exterior ? 200.20 : 12000.12);
-        f.incluirDividaAR(id, local, std::move(divida));
-        f.salvarDividasAR(id, local);
+// Every kind of herd of one place, each count of its own.
+inline void preencherRebanhoAR(IFachadaORVA& f, const IdDeclaracao& id, LocalAtividadeRural local) {
+    const int k = local == LocalAtividadeRural::Exterior ? 2 : 1;
+    for (int especie = 1; especie <= RebanhoAR::kEspecies; ++especie) {
+        RebanhoAR* rebanho = f.especieRebanhoAR(id, local, especie);
+        for (int c = 0; c < 5; ++c)
+            rebanho->setValor(static_cast<CampoRebanho>(c), 1000.0 * k + 100 * especie + 10 * c + 5);
     }
-    for (int m = 1; m <= 12; ++m) {
-        ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, m);
-        mes->setReceitaBrutaMensal(10000.00 * m + 0.25);
-        mes->setDespesasCusteioInvestimento(4000.00 * m + 0.5);
+    f.salvarRebanhoAR(id, local);
+}
+
+// The rural activity of one place: two properties, the result, every kind of
+// herd, an asset and a debt; in Brazil every month, abroad two countries.
+inline void preencherAtividadeRuralNoLugar(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t,
+                                           LocalAtividadeRural local) {
+    const bool exterior = local == LocalAtividadeRural::Exterior;
+    const int k = exterior ? 2 : 1;
+    for (int n = 1; n <= 2; ++n) {
+        auto imovel = std::make_unique<IdentificacaoAR>();
+        imovel->setLugar(local);
+        imovel->setCodigo(std::to_string(9 + k + n));
+        imovel->setNomeImovel(t((exterior ? "Estância Río Negro " : "Fazenda Boa Esperança ") + std::to_string(n)));
+        imovel->setLocalizacaoImovel(t(exterior ? "Salto, Uruguai" : "Ribeirão Preto - SP"));
+        imovel->setArea(1250.5 * k + n);
+        imovel->setParticipacao(40.25 * k + n);
+        imovel->setCondicaoExploracao(std::to_string(k + n));
+        imovel->setNumeroNRX(exterior ? "" : "1234567" + std::to_string(n));
+        f.incluirIdentificacaoAR(id, local, std::move(imovel));
     }
-    f.salvarReceitasDespesasAR(id);
+    f.salvarIdentificacaoAR(id, local);
+
+    ResultadoAR& resultado = f.resultadoAR(id, local);
+    resultado.setPrejuizoExercicioAnterior(1500.15 * k);
+    resultado.setReceitaVendaEntregaFutura(2500.25 * k);
+    resultado.setValorAdiantamento(700.70 * k);
+    resultado.setOpcaoArbitramento(exterior ? 10.01 : 0.0);
+    f.salvarResultadoAR(id, local);
+
+    preencherRebanhoAR(f, id, local);
+
+    auto bem = std::make_unique<BemAR>();
+    bem->setLugar(local);
+    bem->setCodigo(exterior ? "14" : "11");
+    bem->setPaisBem(exterior ? 845 : 0);
+    bem->setDiscriminacao(t(exterior ? "Trator Massey Ferguson" : "Galpão de máquinas"));
+    bem->setValor(exterior ? 45000.45 : 80000.08);
+    f.incluirBemAR(id, local, std::move(bem));
+    f.salvarBensAR(id, local);
+
+    auto divida = std::make_unique<DividaAR>();
+    divida->setLugar(local);
+    divida->setDiscriminacao(t(exterior ? "Crédito rural no exterior" : "Custeio agrícola - Banco do Brasil"));
+    divida->setContraidaAnoAnterior(exterior ? 1000.10 : 30000.30);
+    divida->setContraidaAnoAtual(exterior ? 500.50 : 15000.15);
+    divida->setPagaAnoAtual(exterior ? 200.20 : 12000.12);
+    f.incluirDividaAR(id, local, std::move(divida));
+    f.salvarDividasAR(id, local);
+
+    if (!exterior) {
+        for (int m = 1; m <= 12; ++m) {
+            ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, m);
+            mes->setReceitaBrutaMensal(10000.00 * m + 0.25);
+            mes->setDespesasCusteioInvestimento(4000.00 * m + 0.5);
+        }
+        f.salvarReceitasDespesasAR(id);
+        return;
+    }
     for (const int codigo : {845, 105}) {
         auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
         pais->setPais(codigo);
@@ -378,6 +387,11 @@ inline void preencherAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id, con
         f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
     }
     f.salvarReceitasDespesasExteriorAR(id);
+}
+
+inline void preencherAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
+    for (const LocalAtividadeRural local : {LocalAtividadeRural::Brasil, LocalAtividadeRural::Exterior})
+        preencherAtividadeRuralNoLugar(f, id, t, local);
 }
 
 // The disposal of one item: its amounts differ with the item and with its kind
