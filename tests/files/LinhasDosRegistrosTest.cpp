@@ -41,6 +41,36 @@ std::string linha(const std::string& tipo, std::initializer_list<Campo> campos) 
            DocumentoAjusteTXT::controleRegistro(texto);
 }
 
+// A line expected in the file: the cases name it, and the first characters of
+// the key (type, CPF, and the place, nature, origin or item where the file holds
+// several lines of a type) find it.
+struct Caso {
+    const char* caso;
+    std::size_t chave;
+    std::string esperada;
+};
+
+// The lines of a file as it is on disk (code page 1252, CRLF).
+std::vector<std::string> linhasDoArquivo(const std::string& bytes) {
+    std::vector<std::string> linhas;
+    for (std::size_t inicio = 0, fim; inicio < bytes.size(); inicio = fim + 2) {
+        fim = bytes.find("\r\n", inicio);
+        linhas.push_back(bytes.substr(inicio, fim - inicio));
+    }
+    return linhas;
+}
+
+void conferirLinhas(const std::vector<std::string>& linhas, const std::vector<Caso>& casos) {
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto achada = std::find_if(linhas.begin(), linhas.end(), [&](const std::string& l) {
+            return l.compare(0, c.chave, c.esperada, 0, c.chave) == 0;
+        });
+        ASSERT_NE(achada, linhas.end());
+        EXPECT_EQ(*achada, c.esperada);
+    }
+}
+
 class LinhasDosRegistrosTest : public AmbienteArquivos {
 protected:
     // A complete return with one item of each list, every text in normal form.
@@ -235,94 +265,88 @@ protected:
 TEST_F(LinhasDosRegistrosTest, CadaRegistroGravadoTemOsCamposNasColunasDoLeiaute) {
     auto id = declaracaoPequena();
     ASSERT_FALSE(GeradorTXT(fachada()).gravarCopia(*id, pasta()));
-    const std::string bytes = ler(GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia));
-    std::vector<std::string> linhas;
-    for (std::size_t inicio = 0, fim; inicio < bytes.size(); inicio = fim + 2) {
-        fim = bytes.find("\r\n", inicio);
-        linhas.push_back(bytes.substr(inicio, fim - inicio));
-    }
+    const std::vector<std::string> linhas = linhasDoArquivo(ler(GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia)));
 
     const std::string branco;
-    const struct {
-        const char* caso;
-        std::string esperada;
-    } casos[] = {
+    const std::vector<Caso> casos = {
         // No number of quotas was chosen: the file carries one quota, the least there is.
-        {"16 identificação",
+        {"16 identificação", 13,
          linha("16", {C(60, "MARIA TESTE"), C(40, "RUA A"), C(6, "10"), C(21, "APTO 1"), C(19, "CENTRO"),
                       C(9, "01234567"), C(40, "SAO PAULO"), C(2, "SP"), C(3, branco), C(3, branco),
                       C(100, "MARIA@EXEMPLO.COM.BR"), C(4, "12"), C(8, "32165499"), C(4, "11"), C(8, "32165498"),
                       C(8, "15041962"), C(13, "0012345678912"), C(3, "103"), C(2, "11"), N(1, 1), C(1, "S"),
                       C(1, "N"), C(1, "N"), C(1, "N"), C(1, "S"), C(12, branco), C(3, "001"), C(5, "1234"),
                       C(1, "5"), C(13, "0012345"), C(2, "9"), C(1, "S")})},
-        {"19 imposto pago", linha("19", {C(14, branco), N(13, 1000), N(13, 2000)})},
-        {"21 rendimento de pessoa jurídica",
+        {"19 imposto pago", 13, linha("19", {C(14, branco), N(13, 1000), N(13, 2000)})},
+        {"21 rendimento de pessoa jurídica", 13,
          linha("21", {C(14, "33000167000101"), C(60, "EMPRESA A"), N(13, 100000), N(13, 10000), N(13, 5000),
                       N(13, 1000)})},
-        {"22 rendimento de pessoa física, janeiro",
+        {"22 rendimento de pessoa física, janeiro", 13,
          linha("22", {C(1, "N"), N(2, 1), N(13, 200000), N(13, 50000), N(13, 5000), N(13, 30000), N(13, 10600),
                       N(13, 22000), N(13, 182400), N(13, 10010)})},
         // Exempt: the part of the rural results that is not taxed, 20,000.00 in Brazil and
         // 1,344.20 abroad.
-        {"23 isentos",
+        {"23 isentos", 13,
          linha("23", {N(13, 0), N(13, 0), N(13, 0), N(13, 2134420), N(13, 0), N(13, 0), N(13, 0), N(13, 0),
                       N(13, 0), N(13, 0), C(60, branco), N(13, 0), N(13, 0), N(13, 0), N(13, 0), N(13, 0),
                       N(13, 0), N(13, 0), N(13, 0), N(13, 0), N(13, 0), N(13, 0)})},
         // Exclusively taxed: the thirteenth salaries of the holder and of the dependents.
-        {"24 tributação exclusiva",
+        {"24 tributação exclusiva", 13,
          linha("24", {N(13, 5000), N(13, 0), N(13, 0), N(13, 0), N(13, 0), C(60, branco), N(13, 0), N(13, 0),
                       N(13, 6667), N(13, 0)})},
-        {"25 dependente",
+        {"25 dependente", 13,
          linha("25", {N(5, 3), C(2, "11"), C(60, "ANA TESTE"), N(8, 3021965), C(11, "39053344705")})},
-        {"26 pagamento",
+        {"26 pagamento", 13,
          linha("26", {N(2, 1), N(5, 3), C(14, "11222333000181"), C(60, "COLEGIO A"), N(13, 350000),
                       N(13, 10000)})},
-        {"27 bem", linha("27", {N(2, 11), N(1, 0), N(3, 0), C(512, "CASA NA RUA A"), N(13, 10000000),
+        {"27 bem", 13, linha("27", {N(2, 11), N(1, 0), N(3, 0), C(512, "CASA NA RUA A"), N(13, 10000000),
                                 N(13, 11000055)})},
-        {"28 dívida", linha("28", {N(2, 11), C(250, "EMPRESTIMO BANCO"), N(13, 500000), N(13, 250025)})},
+        {"28 dívida", 13, linha("28", {N(2, 11), C(250, "EMPRESTIMO BANCO"), N(13, 500000), N(13, 250025)})},
         // The spouse's result: base - (monthly tax + tax withheld) + exempt + exclusive.
-        {"29 cônjuge",
+        {"29 cônjuge", 13,
          linha("29", {C(11, "11144477735"), N(13, 2100010), N(13, 120020), N(13, 30030), N(13, 0), N(13, 40040),
                       N(13, 50050), N(13, 2040050), C(1, "S"), C(1, "N")})},
-        {"30 inventariante",
+        {"30 inventariante", 13,
          linha("30", {N(11, 52998224725), C(60, "PEDRO INVENTARIANTE"), C(70, "AV PAULISTA 1000")})},
-        {"32 rendimento de pessoa jurídica de dependente",
+        {"32 rendimento de pessoa jurídica de dependente", 13,
          linha("32", {C(11, "39053344705"), C(14, "11222333000181"), C(60, "EMPRESA B"), N(13, 80000),
                       N(13, 8000), N(13, 6667), N(13, 800)})},
-        {"35 alimentando", linha("35", {N(5, 4), C(60, "JULIA ALIMENTANDA")})},
-        {"36 CPF de dependente", linha("36", {N(11, 39053344705)})},
-        {"50 imóvel rural",
+        {"35 alimentando", 13, linha("35", {N(5, 4), C(60, "JULIA ALIMENTANDA")})},
+        {"36 CPF de dependente", 13, linha("36", {N(11, 39053344705)})},
+        {"50 imóvel rural", 13,
          linha("50", {N(1, 0), C(8, "12345679"), C(60, "FAZENDA A"), C(55, "CIDADE - SP"), N(10, 1005),
                       N(5, 10000), C(1, "1"), C(2, "10")})},
-        {"51 receitas e despesas, janeiro", linha("51", {N(1, 0), N(2, 1), N(13, 6000000), N(13, 10000000)})},
+        {"51 receitas e despesas, janeiro", 13, linha("51", {N(1, 0), N(2, 1), N(13, 6000000), N(13, 10000000)})},
         // Brazil: result I 40,000.00, arbitration 20,000.00 (line 06), taxed 20,000.00,
         // not taxed 40,000.00 - 20,000.00.
-        {"52 resultado no Brasil",
+        {"52 resultado no Brasil", 14,
          linha("52", {N(1, 0), N(13, 10000000), N(13, 6000000), N(13, 4000000), N(13, 0), N(13, 4000000),
                       N(13, 2000000), N(13, 2000000), N(13, 0), N(13, 0), N(13, 0), N(13, 2000000), N(13, 0)})},
         // Abroad: result I US$ 500.00 x 2,8884 = R$ 1.444,20; the option typed, 100.00, is taxed.
-        {"52 resultado no exterior",
+        {"52 resultado no exterior", 14,
          linha("52", {N(1, 1), N(13, 100000), N(13, 40000), N(13, 144420), N(13, 0), N(13, 144420), N(13, 10000),
                       N(13, 10000), N(13, 0), N(13, 0), N(13, 0), N(13, 134420), N(13, 50000)})},
-        {"53 rebanho",
+        {"53 rebanho", 13,
          linha("53", {N(1, 0), N(1, 1), N(10, 1000), N(10, 200), N(10, 300), N(10, 100), N(10, 400),
                       N(10, 1000)})},
-        {"54 bem da atividade rural", linha("54", {N(1, 0), N(3, 0), N(2, 11), C(512, "TRATOR"), N(13, 8000008)})},
-        {"55 dívida da atividade rural",
+        {"54 bem da atividade rural", 13, linha("54", {N(1, 0), N(3, 0), N(2, 11), C(512, "TRATOR"), N(13, 8000008)})},
+        {"55 dívida da atividade rural", 13,
          linha("55", {N(1, 0), C(250, "CUSTEIO"), N(13, 3000030), N(13, 1500015), N(13, 1200012)})},
-        {"56 resultado no exterior por país",
+        {"56 resultado no exterior por país", 13,
          linha("56", {N(3, 845), N(13, 100000), N(13, 40000), N(13, 60000), N(13, 50000)})},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        const std::string tipo = c.esperada.substr(0, 2);
-        // Of several lines of a type (the results of both places), the one of the same place.
-        const auto achada = std::find_if(linhas.begin(), linhas.end(), [&](const std::string& l) {
-            return l.starts_with(tipo) && (tipo != "52" || l[13] == c.esperada[13]);
-        });
-        ASSERT_NE(achada, linhas.end());
-        EXPECT_EQ(*achada, c.esperada);
-    }
+    conferirLinhas(linhas, casos);
+
+    // The header: the system's constants, the return's name, state, birth date and
+    // model, in normal form; a backup copy is sealed with a zero hash.
+    std::string header;
+    for (const Campo& c : {C(8, "ORVA"), N(4, 2004), N(4, 2003), N(4, 1300), C(1, "0"), C(11, kCpf), C(3, branco),
+                           N(1, 1), N(3, 120), C(60, "MARIA TESTE"), C(2, "SP"), N(10, 0), N(8, 15041962), C(1, "S"),
+                           C(1, "0"), C(1, "N"), C(10, branco), C(1, "1"), C(20, "SO NAO IDENTIFICADO"),
+                           C(10, branco), C(10, branco), C(62, branco), C(3, branco), N(10, 0)})
+        header += c.conteudo;
+    EXPECT_EQ(linhas.front(), header.substr(0, header.size() - DocumentoAjusteTXT::kTamanhoControle) +
+                                  DocumentoAjusteTXT::controleHeader("12345678.DBK", header));
 
     // The trailer: the lines before it, then the count of each type in the layout's
     // order, "16" to "32", "35", "36", "40", "41", "50" to "56", "60" to "67", "70" to "78".
