@@ -260,6 +260,213 @@ protected:
         f.resultadoAR(id, kExterior).setOpcaoArbitramento(100.00);
         f.salvarResultadoAR(id, kExterior);
     }
+
+    // The disposal of any capital-gain item, the same for each kind.
+    template <class Bem>
+    static void alienacao(Bem& bem) {
+        bem.setNumeroItem(1);
+        bem.setNomeAdquirente("COMPRADOR A");
+        bem.setCgcCpfAdquirente("98765432100");
+        bem.setDataAlienacao(Data(11, 4, 2003));
+        bem.setIndAlienacaoPrazo(true);
+        bem.setAlienacao(150000.00);
+        bem.setCusto(90000.00);
+        bem.setResultado1(60000.00);
+        bem.setGanhoCapital(50000.00);
+        bem.setImpostoDevido(7500.00);
+        bem.setImpostoPago(7000.00);
+        bem.setIsento(1000.00);
+        bem.setExclusivo(49000.00);
+        bem.setTotalRecebidoPrazo(30000.00);
+        bem.setIndFichaIdentif(true);
+        bem.setIndFichaCalculo(true);
+        bem.setIndFichaApuracao(true);
+        CalculoPrazoGanhoCapital julho(7);
+        julho.setRecebido(10000.00);
+        julho.setPercentDiferimento(40.33);
+        julho.setGanhoCapital(3340.00);
+        julho.setImpostoDevido(501.00);
+        julho.setImpostoPago(401.00);
+        bem.setCalculosPrazo({julho});
+    }
+
+    static void identificacaoVC(IdentificacaoVC& i, const std::string& bem) {
+        i.setNomeAdquirente("ADQUIRENTE A");
+        i.setNumeroAdquirente("11222333000181");
+        i.setDescricaoBem(bem);
+        i.setEnderecoBem("WALL STREET 11");
+        i.setDescricaoOperacao("VENDA EM BOLSA");
+        i.setDataAquisicao(Data(2, 1, 1999));
+        i.setDataAlienacao(Data(3, 9, 2003));
+        i.setIndicadorPrestacao(true);
+    }
+
+    // A property, a movable asset and a shareholding, each item 1; an operation in
+    // reais, one in foreign currency and a mixed one; cash in a foreign currency.
+    std::unique_ptr<IdDeclaracao> declaracaoComDemonstrativos() {
+        IFachadaORVA& f = fachada();
+        auto id = novaDeclaracao(f, kCpf, "MARIA TESTE", true);
+        f.reiniciarGanhosCapital(*id);
+        auto imovel = std::make_unique<BemImovelGanhoCapital>();
+        alienacao(*imovel);
+        imovel->setDescricaoBem("APARTAMENTO");
+        imovel->setDataAquisicao(Data(1, 3, 1985));
+        imovel->setDescricaoOperacao("VENDA");
+        imovel->setEnderecoLogradouro("RUA IPE");
+        imovel->setEnderecoNumero("44");
+        imovel->setEnderecoComplemento("AP 1");
+        imovel->setEnderecoBairro("JARDIM");
+        imovel->setEnderecoCEP("22460031");
+        imovel->setEnderecoMunicipio("RIO DE JANEIRO");
+        imovel->setEnderecoUF("RJ");
+        imovel->setCustoPermuta(1234.56);
+        imovel->setResultado2(55000.00);
+        imovel->setResultado3(52000.00);
+        imovel->setTotalReducaoDiferida(3000.00);
+        imovel->setIndRedAmpliacaoReforma(true);
+        imovel->setIndFichaReducao(true);
+        ReducaoImovelGanhoCapital reducao;
+        reducao.setAno("1984");
+        reducao.setParcela(45000.00);
+        reducao.setCoeficienteCusto(50.25);
+        reducao.setPassivelReducao(25000.00);
+        reducao.setPercentualReducao(65.00);
+        reducao.setReducao(1500.00);
+        imovel->incluirReducao(reducao);
+        f.incluirGanhoCapital(*id, std::move(imovel));
+        auto movel = std::make_unique<BemMovelGanhoCapital>();
+        alienacao(*movel);
+        movel->setDescricaoBem("AUTOMOVEL");
+        movel->setDataAquisicao(Data(5, 5, 2000));
+        movel->setDescricaoOperacao("VENDA A PRAZO");
+        f.incluirGanhoCapital(*id, std::move(movel));
+        auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+        alienacao(*participacao);
+        participacao->setNomeSociedade("COMERCIO LTDA");
+        participacao->setCnpjSociedade("11222333000181");
+        participacao->setCidadeSociedade("NITEROI");
+        participacao->setSiglaUF("RJ");
+        participacao->setIndFichaCusto(true);
+        CustoAquisicaoParticipacaoSocietaria custo;
+        custo.setCodigoEspecie(2);
+        custo.setDescricaoEspecie("QUOTAS");
+        custo.setQuantidadeAlienada(1500);
+        custo.setValorPonderado(12.3456);
+        custo.setValorCusto(18518.40);
+        participacao->incluirCustoAquisicao(custo);
+        f.incluirGanhoCapital(*id, std::move(participacao));
+        f.salvarGanhosCapital(*id);
+        TransportesGanhoCapital totaisGC;
+        totaisGC.setTotalExclusivo(147000.01);
+        totaisGC.setTotalPequenoValor(1000.02);
+        totaisGC.setTotalUnicoImovel(2000.03);
+        totaisGC.setTotalReducao(3000.04);
+        totaisGC.setTotalImpostoPago(21000.05);
+        f.gravarTransportesGanhoCapital(*id, totaisGC);
+
+        f.reiniciarVariacaoCambial(*id);
+        auto reais = std::make_unique<VariacaoCambialReais>();
+        reais->setNumeroItem(1);
+        identificacaoVC(reais->identificacao(), "ACOES A");
+        reais->setIndUltimaParcela(true);
+        reais->setDataUltimaParcela(Data(30, 11, 2003));
+        reais->setAquisicao(1000.00);
+        reais->setAlienacao(2000.00);
+        reais->setTotalRecebidoParcelas(1500.00);
+        reais->setTotalCustoParcelas(750.00);
+        reais->setGanhoCapital1(500.00);
+        reais->setTotalReducao(10.00);
+        reais->setGanhoCapital2(400.00);
+        reais->setTotalImpostoDevido(60.00);
+        reais->setTotalImpostoPago(50.00);
+        reais->setGanhoCapital3(300.00);
+        reais->setReducaoAjuste(11.00);
+        reais->setGanhoCapital4(200.00);
+        reais->setImpostoAjuste(30.00);
+        reais->setSaldoImpostoAjuste(10.00);
+        reais->setImpostoPagoAjuste(20.00);
+        reais->setIndFichaAjuste(true);
+        PrazoVC prazo;
+        prazo.setDataRecebimentoParcela(Data(15, 10, 2003));
+        prazo.setNumeroOrdem(1);
+        prazo.setRecebidoParcela(501.00);
+        prazo.setCustoParcela(251.00);
+        prazo.setGanhoCapital1Parcela(252.00);
+        prazo.setReducaoParcela(6.00);
+        prazo.setGanhoCapital2Parcela(201.00);
+        prazo.setImpostoDevidoParcela(21.00);
+        prazo.setImpostoPagoParcela(22.00);
+        reais->incluirPrazo(prazo);
+        f.incluirVariacaoCambial(*id, std::move(reais));
+
+        auto estrangeira = std::make_unique<VariacaoCambialMEstrangeira>();
+        estrangeira->setNumeroItem(1);
+        identificacaoVC(estrangeira->identificacao(), "ACOES B");
+        estrangeira->setAquisicao(3000.00);
+        estrangeira->setAlienacao(9000.00);
+        estrangeira->setTotalRecebidoParcelas(3000.00);
+        estrangeira->setTotalCustoParcelas(1500.00);
+        estrangeira->setGanhoCapital1(6000.00);
+        estrangeira->setCotacaoVista(2.89);
+        estrangeira->setGanhoCapital1Reais(17340.00);
+        estrangeira->setGanhoCapital2(3000.00);
+        estrangeira->setTotalReducao(20.00);
+        estrangeira->setTotalImpostoDevido(450.00);
+        estrangeira->setTotalImpostoPago(300.00);
+        PrazoVCEstrangeira prazoUS;
+        prazoUS.setDataRecebimentoParcela(Data(1, 11, 2003));
+        prazoUS.setNumeroOrdem(1);
+        prazoUS.setRecebidoParcela(3001.00);
+        prazoUS.setCustoParcela(601.00);
+        prazoUS.setGanhoCapital1Parcela(1501.00);
+        prazoUS.setCotacaoDolar(3.95);
+        prazoUS.setGanhoCapital1Real(4411.00);
+        prazoUS.setReducaoParcela(2.00);
+        prazoUS.setGanhoCapital2Parcela(301.00);
+        prazoUS.setImpostoDevidoParcela(151.00);
+        prazoUS.setImpostoPagoParcela(121.00);
+        estrangeira->incluirPrazo(prazoUS);
+        f.incluirVariacaoCambial(*id, std::move(estrangeira));
+
+        auto mista = std::make_unique<VariacaoCambialMista>();
+        mista->setNumeroItem(2);
+        identificacaoVC(mista->identificacao(), "ACOES C");
+        ImpostoConsolidadoMistoVC consolidado;
+        consolidado.setData(Data(29, 10, 2003));
+        consolidado.setImposto1(75.00);
+        consolidado.setImposto2(105.00);
+        consolidado.setImpostoConsolidado(180.00);
+        mista->incluirImpostoConsolidado(consolidado);
+        f.incluirVariacaoCambial(*id, std::move(mista));
+
+        auto especie = std::make_unique<Especie>();
+        especie->setNumeroItem(1);
+        especie->setNomePais("ESTADOS");
+        especie->setNomeMoeda("DOLAR");
+        especie->setGanhoCapital(450.00);
+        especie->setImposto(67.50);
+        CustoAlienacaoEspecie venda;
+        venda.setNumeroItem(1);
+        venda.setNomeAdquirente("CASA DE CAMBIO");
+        venda.setAdquirente("11222333000181");
+        venda.setDataAlienacao(Data(11, 12, 2003));
+        venda.setAlienacao(2950.00);
+        venda.setQuantidadeAlienada(1000.00);
+        venda.setCusto(3.50);
+        venda.setCustoTotal(2500.00);
+        venda.setGanhoCapital(450.00);
+        especie->incluirAlienacao(venda);
+        f.incluirVariacaoCambial(*id, std::move(especie));
+        f.salvarVariacaoCambial(*id);
+        TransportesVariacaoCambial totaisVC;
+        totaisVC.setIsentoBens(100.00);
+        totaisVC.setImpostoBens(30.00);
+        totaisVC.setExclusivoBens(200.00);
+        totaisVC.setImpostoEspecie(67.50);
+        totaisVC.setExclusivoEspecie(450.00);
+        f.gravarTransportesVariacaoCambial(*id, totaisVC);
+        return id;
+    }
 };
 
 TEST_F(LinhasDosRegistrosTest, CadaRegistroGravadoTemOsCamposNasColunasDoLeiaute) {
@@ -356,6 +563,80 @@ TEST_F(LinhasDosRegistrosTest, CadaRegistroGravadoTemOsCamposNasColunasDoLeiaute
                      N(5, 0), N(5, 1), N(5, 1), N(5, 1), N(5, 2), N(5, 1), N(5, 1), N(5, 1), N(5, 1), N(40, 0),
                      N(45, 0)});
     EXPECT_EQ(linhas.back(), trailer);
+}
+
+// The capital-gain and foreign-currency records, which come back through the
+// demonstratives' own readers.
+TEST_F(LinhasDosRegistrosTest, RegistrosDosDemonstrativosTemOsCamposNasColunasDoLeiaute) {
+    auto id = declaracaoComDemonstrativos();
+    ASSERT_FALSE(GeradorTXT(fachada()).gravarCopia(*id, pasta()));
+    const std::vector<std::string> linhas = linhasDoArquivo(ler(GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia)));
+    const std::string branco;
+    // The disposal, of the same figures for the three kinds (nature 1, 2 and 3).
+    const auto alienacao = [&](int natureza) {
+        return linha("63", {N(1, natureza), N(2, 1), C(60, "COMPRADOR A"), C(14, "98765432100"), N(8, 11042003),
+                            C(1, "S"), N(13, 15000000), N(13, 9000000), N(13, 6000000), N(13, 5000000), N(13, 750000),
+                            N(13, 700000), N(13, 100000), N(13, 4900000), N(13, 3000000), C(1, "S"), C(1, "S"),
+                            C(1, "N"), C(1, "S"), C(1, "N"), C(1, "N")});
+    };
+    const auto julho = [&](int natureza) {
+        return linha("66", {N(1, natureza), N(2, 1), N(2, 7), N(13, 1000000), N(5, 4033), N(13, 334000),
+                            N(13, 50100), N(13, 40100)});
+    };
+    const auto operacao = [&](int origem, int item, const std::string& bem) {
+        return linha("70", {N(1, origem), N(2, item), C(60, "ADQUIRENTE A"), C(14, "11222333000181"), C(250, bem),
+                            C(250, "WALL STREET 11"), C(43, "VENDA EM BOLSA"), N(8, 2011999), N(8, 3092003),
+                            C(1, "S")});
+    };
+    const std::vector<Caso> casos = {
+        {"60 imóvel", 13,
+         linha("60", {N(2, 1), C(152, "APARTAMENTO"), N(8, 1031985), C(43, "VENDA"), C(40, "RUA IPE"), C(6, "44"),
+                      C(21, "AP 1"), C(20, "JARDIM"), C(8, "22460031"), C(40, "RIO DE JANEIRO"), C(2, "RJ"),
+                      N(13, 123456), N(13, 5500000), N(13, 5200000), N(13, 300000), C(1, "N"), C(1, "S"), C(1, "N"),
+                      C(1, "N"), C(1, "N"), C(1, "N"), C(1, "S")})},
+        {"61 bem móvel", 13,
+         linha("61", {N(2, 1), C(152, "AUTOMOVEL"), N(8, 5052000), C(43, "VENDA A PRAZO")})},
+        {"62 participação societária", 13,
+         linha("62", {N(2, 1), C(60, "COMERCIO LTDA"), C(14, "11222333000181"), C(20, "NITEROI"), C(2, "RJ"),
+                      C(1, "S")})},
+        {"63 alienação do imóvel", 14, alienacao(1)},
+        {"63 alienação do bem móvel", 14, alienacao(2)},
+        {"63 alienação da participação", 14, alienacao(3)},
+        {"64 redução", 13,
+         linha("64", {N(2, 1), N(5, 6500), N(13, 150000), C(4, "1984"), N(13, 4500000), N(5, 5025),
+                      N(13, 2500000)})},
+        {"65 custo médio da espécie", 13,
+         linha("65", {N(2, 1), N(1, 2), C(60, "QUOTAS"), N(10, 1500), N(13, 123456), N(13, 1851840)})},
+        {"66 recebimento do imóvel em julho", 14, julho(1)},
+        {"66 recebimento da participação em julho", 14, julho(3)},
+        {"67 totais transportados", 13,
+         linha("67", {N(13, 14700001), N(13, 100002), N(13, 200003), N(13, 300004), N(13, 2100005)})},
+        {"70 operação em reais", 14, operacao(1, 1, "ACOES A")},
+        {"70 operação mista", 14, operacao(3, 2, "ACOES C")},
+        {"71 apuração em reais", 14,
+         linha("71", {N(1, 1), N(2, 1), C(1, "S"), N(8, 30112003), N(13, 100000), N(13, 200000), N(13, 150000),
+                      N(13, 75000), N(13, 50000), N(13, 1000), N(13, 40000), N(13, 6000), N(13, 5000), N(13, 30000),
+                      N(13, 1100), N(13, 20000), N(13, 3000), N(13, 1000), N(13, 2000), C(1, "S")})},
+        {"72 parcela em reais", 14,
+         linha("72", {N(1, 1), N(2, 1), N(8, 15102003), N(3, 1), N(13, 50100), N(13, 25100), N(13, 25200),
+                      N(13, 600), N(13, 20100), N(13, 2100), N(13, 2200)})},
+        {"73 apuração em dólares", 14,
+         linha("73", {N(1, 2), N(2, 1), N(13, 300000), N(13, 900000), N(13, 300000), N(13, 150000), N(13, 600000),
+                      N(13, 289), N(13, 1734000), N(13, 300000), N(13, 2000), N(13, 0), N(13, 45000),
+                      N(13, 30000)})},
+        {"74 parcela em dólares", 14,
+         linha("74", {N(1, 2), N(2, 1), N(8, 1112003), N(3, 1), N(13, 300100), N(13, 60100), N(13, 150100),
+                      N(13, 395), N(13, 441100), N(13, 200), N(13, 30100), N(13, 15100), N(13, 12100)})},
+        {"75 imposto consolidado", 13,
+         linha("75", {N(2, 2), N(8, 29102003), N(13, 7500), N(13, 10500), N(13, 18000)})},
+        {"76 alienação de moeda em espécie", 13,
+         linha("76", {C(7, "ESTADOS"), C(40, "DOLAR"), N(2, 1), C(60, "CASA DE CAMBIO"), C(14, "11222333000181"),
+                      N(8, 11122003), N(13, 295000), N(13, 100000), N(13, 350), N(13, 250000), N(13, 45000)})},
+        {"77 resumo da moeda", 13, linha("77", {N(2, 1), C(40, "DOLAR"), N(13, 45000), N(13, 6750)})},
+        {"78 totais transportados", 13,
+         linha("78", {N(13, 10000), N(13, 3000), N(13, 20000), N(13, 6750), N(13, 45000)})},
+    };
+    conferirLinhas(linhas, casos);
 }
 
 }  // namespace
