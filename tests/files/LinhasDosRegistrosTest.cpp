@@ -639,5 +639,42 @@ TEST_F(LinhasDosRegistrosTest, RegistrosDosDemonstrativosTemOsCamposNasColunasDo
     conferirLinhas(linhas, casos);
 }
 
+// The simplified model's own records: the income with tax paid of the holder and
+// of the dependents ("17") and the income from legal persons ("31").
+TEST_F(LinhasDosRegistrosTest, RegistrosDoModeloSimplificadoTemOsCamposNasColunasDoLeiaute) {
+    IFachadaORVA& f = fachada();
+    auto id = novaDeclaracao(f, kCpf, "MARIA TESTE", false);
+    auto pj = std::make_unique<RendPJ>();
+    pj->setCgcCpf("33000167000101");
+    pj->setNomeFontePagadora("EMPRESA A");
+    pj->setRendimento(1000.00);
+    pj->setImpostoRetidoFonte(10.00);
+    f.incluirRendPJ(*id, std::move(pj), Beneficiario::Titular);
+    f.salvarRendPJ(*id, Beneficiario::Titular);
+    RendImpostoPago& demais = f.rendImpostoPago(*id);
+    demais.setRendTribPF(1000.01);
+    demais.setImpComplementar(102.02);
+    demais.setRendIsentosNaoTributaveis(2003.03);
+    demais.setRendTribExclusiva(3004.04);
+    demais.setDecimoTerceiroTitular(5005.05);
+    demais.setRendTribPFDependentes(606.06);
+    demais.setImpComplementarDependentes(70.07);
+    demais.setDecimoTerceiroDependentes(808.08);
+    demais.setRendTribExclusivaDependentes(909.09);
+    demais.setRendIsentosNaoTributaveisDependentes(110.10);
+    f.salvarRendImpostoPago(*id);
+    ASSERT_FALSE(GeradorTXT(f).gravarCopia(*id, pasta()));
+    const std::vector<std::string> linhas = linhasDoArquivo(ler(GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia)));
+
+    const std::vector<Caso> casos = {
+        {"17 rendimentos e imposto pago", 13,
+         linha("17", {N(13, 100001), N(13, 10202), N(13, 200303), N(13, 300404), N(13, 500505), N(13, 80808),
+                      N(13, 11010), N(13, 90909), N(13, 60606), N(13, 7007)})},
+        {"31 rendimento de pessoa jurídica", 13,
+         linha("31", {C(14, "33000167000101"), C(60, "EMPRESA A"), N(13, 100000), N(13, 1000)})},
+    };
+    conferirLinhas(linhas, casos);
+}
+
 }  // namespace
 }  // namespace orva::teste
