@@ -81,25 +81,64 @@ inline std::unique_ptr<IdDeclaracao> novaDeclaracao(IFachadaORVA& f, const std::
     return id;
 }
 
-inline void preencherIdentificacao(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
-    Declaracao& d = f.recuperarDeclaracao(id);
-    d.setDeclaracaoConjunta(kNao);
-    d.setMudancaEndereco(kSim);
-    d.setNumeroQuotas(0);  // a refund: no quotas
-    InformacoesBancarias& banco = d.informacoesBancarias();
-    banco.setCodigoBanco("001");
-    banco.setCodigoAgencia("1234");
-    banco.setDvAgencia("5");
-    banco.setContaCorrente("0012345");
-    banco.setDvContaCorrente("9");
-
-    Contribuinte& c = f.contribuinte(id);
+// Birth date, voter title, nature and occupation; the address in Brazil, to be filled.
+inline Endereco& preencherDadosPessoais(IFachadaORVA& f, Contribuinte& c) {
     c.setDataNascimento(Data(15, 4, 1962));
     c.setTituloEleitoral("0012345678912");
     c.setNaturezaOcupacao({"11", descricao(f.naturezasOcupacao(), "11")});
     c.setOcupacaoPrincipal({"103", descricao(f.ocupacoesPrincipais(), "103")});
     Endereco& e = c.endereco();
     e.setTipoEndereco(Endereco::kBrasil);
+    return e;
+}
+
+inline void preencherBanco(InformacoesBancarias& banco) {
+    banco.setCodigoBanco("001");
+    banco.setCodigoAgencia("1234");
+    banco.setDvAgencia("5");
+    banco.setContaCorrente("0012345");
+    banco.setDvContaCorrente("9");
+}
+
+// The spouse's result: 21,000.10 - (300.30 + 1,200.20) + 400.40 + 500.50 = 20,400.50.
+inline void preencherConjuge(IFachadaORVA& f, const IdDeclaracao& id) {
+    Conjuge& conjuge = f.conjuge(id);
+    conjuge.setCpf("11144477735");
+    conjuge.setBaseCalculo(21000.10);
+    conjuge.setImpostoRetidoFonte(1200.20);
+    conjuge.setCarneLeao(300.30);
+    conjuge.setRendIsentos(400.40);
+    conjuge.setRendTribExclusiva(500.50);
+    conjuge.setBensComunsInformados(kSim);
+    conjuge.setEhSimplificada(kNao);
+    f.salvarConjuge(id);
+}
+
+// The simplified model's income with tax paid, of the holder and of the dependents.
+inline void preencherRendImpostoPago(IFachadaORVA& f, const IdDeclaracao& id) {
+    RendImpostoPago& demais = f.rendImpostoPago(id);
+    demais.setRendTribPF(1000.01);
+    demais.setImpComplementar(102.02);
+    demais.setRendIsentosNaoTributaveis(2003.03);
+    demais.setRendTribExclusiva(3004.04);
+    demais.setDecimoTerceiroTitular(5005.05);
+    demais.setRendTribPFDependentes(606.06);
+    demais.setImpComplementarDependentes(70.07);
+    demais.setDecimoTerceiroDependentes(808.08);
+    demais.setRendTribExclusivaDependentes(909.09);
+    demais.setRendIsentosNaoTributaveisDependentes(110.10);
+    f.salvarRendImpostoPago(id);
+}
+
+inline void preencherIdentificacao(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
+    Declaracao& d = f.recuperarDeclaracao(id);
+    d.setDeclaracaoConjunta(kNao);
+    d.setMudancaEndereco(kSim);
+    d.setNumeroQuotas(0);  // a refund: no quotas
+    preencherBanco(d.informacoesBancarias());
+
+    Contribuinte& c = f.contribuinte(id);
+    Endereco& e = preencherDadosPessoais(f, c);
     e.setLogradouro(t("Rua das Acácias"));
     e.setNumero("123");
     e.setComplemento(t("Apto 4 - Bloco Ó"));
@@ -115,16 +154,7 @@ inline void preencherIdentificacao(IFachadaORVA& f, const IdDeclaracao& id, cons
     e.setContactarViaEmail(true);
     f.salvarContribuinte(id);
 
-    Conjuge& conjuge = f.conjuge(id);
-    conjuge.setCpf("11144477735");
-    conjuge.setBaseCalculo(21000.10);
-    conjuge.setImpostoRetidoFonte(1200.20);
-    conjuge.setCarneLeao(300.30);
-    conjuge.setRendIsentos(400.40);
-    conjuge.setRendTribExclusiva(500.50);
-    conjuge.setBensComunsInformados(kSim);
-    conjuge.setEhSimplificada(kNao);
-    f.salvarConjuge(id);
+    preencherConjuge(f, id);
 
     Inventariante& inventariante = f.inventariante(id);
     inventariante.setCpf("52998224725");
@@ -230,18 +260,7 @@ inline void preencherRendimentos(IFachadaORVA& f, const IdDeclaracao& id, const 
     f.salvarRendPJ(id, Beneficiario::Dependentes);
 
     if (!completa) {
-        RendImpostoPago& demais = f.rendImpostoPago(id);
-        demais.setRendTribPF(1000.01);
-        demais.setImpComplementar(102.02);
-        demais.setRendIsentosNaoTributaveis(2003.03);
-        demais.setRendTribExclusiva(3004.04);
-        demais.setDecimoTerceiroTitular(5005.05);
-        demais.setRendTribPFDependentes(606.06);
-        demais.setImpComplementarDependentes(70.07);
-        demais.setDecimoTerceiroDependentes(808.08);
-        demais.setRendTribExclusivaDependentes(909.09);
-        demais.setRendIsentosNaoTributaveisDependentes(110.10);
-        f.salvarRendImpostoPago(id);
+        preencherRendImpostoPago(f, id);
         return;
     }
 

@@ -73,6 +73,12 @@ void conferirLinhas(const std::vector<std::string>& linhas, const std::vector<Ca
 
 class LinhasDosRegistrosTest : public AmbienteArquivos {
 protected:
+    // The lines of the return's backup copy.
+    std::vector<std::string> linhasDaCopia(IdDeclaracao& id) {
+        EXPECT_FALSE(GeradorTXT(fachada()).gravarCopia(id, pasta()));
+        return linhasDoArquivo(ler(GeradorTXT::nomeArquivo(id, pasta(), GeradorTXT::kCopia)));
+    }
+
     // A complete return with one item of each list, every text in normal form.
     std::unique_ptr<IdDeclaracao> declaracaoPequena() {
         IFachadaORVA& f = fachada();
@@ -81,23 +87,13 @@ protected:
         Declaracao& d = f.recuperarDeclaracao(*id);
         d.setDeclaracaoConjunta(kNao);
         d.setMudancaEndereco(kSim);
-        InformacoesBancarias& banco = d.informacoesBancarias();
-        banco.setCodigoBanco("001");
-        banco.setCodigoAgencia("1234");
-        banco.setDvAgencia("5");
-        banco.setContaCorrente("0012345");
-        banco.setDvContaCorrente("9");
+        preencherBanco(d.informacoesBancarias());
         auto& completa = dynamic_cast<DeclaracaoCompleta&>(d);
         completa.setImpostoPagoExterior(10.00);
         completa.setImpostoComplementar(20.00);
 
         Contribuinte& c = f.contribuinte(*id);
-        c.setDataNascimento(Data(15, 4, 1962));
-        c.setTituloEleitoral("0012345678912");
-        c.setNaturezaOcupacao({"11", descricao(f.naturezasOcupacao(), "11")});
-        c.setOcupacaoPrincipal({"103", descricao(f.ocupacoesPrincipais(), "103")});
-        Endereco& e = c.endereco();
-        e.setTipoEndereco(Endereco::kBrasil);
+        Endereco& e = preencherDadosPessoais(f, c);
         e.setLogradouro("RUA A");
         e.setNumero("10");
         e.setComplemento("APTO 1");
@@ -113,16 +109,7 @@ protected:
         e.setContactarViaEmail(true);
         f.salvarContribuinte(*id);
 
-        Conjuge& conjuge = f.conjuge(*id);
-        conjuge.setCpf("11144477735");
-        conjuge.setBaseCalculo(21000.10);
-        conjuge.setImpostoRetidoFonte(1200.20);
-        conjuge.setCarneLeao(300.30);
-        conjuge.setRendIsentos(400.40);
-        conjuge.setRendTribExclusiva(500.50);
-        conjuge.setBensComunsInformados(kSim);
-        conjuge.setEhSimplificada(kNao);
-        f.salvarConjuge(*id);
+        preencherConjuge(f, *id);
 
         Inventariante& inventariante = f.inventariante(*id);
         inventariante.setCpf("52998224725");
@@ -471,8 +458,7 @@ protected:
 
 TEST_F(LinhasDosRegistrosTest, CadaRegistroGravadoTemOsCamposNasColunasDoLeiaute) {
     auto id = declaracaoPequena();
-    ASSERT_FALSE(GeradorTXT(fachada()).gravarCopia(*id, pasta()));
-    const std::vector<std::string> linhas = linhasDoArquivo(ler(GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia)));
+    const std::vector<std::string> linhas = linhasDaCopia(*id);
 
     const std::string branco;
     const std::vector<Caso> casos = {
@@ -569,8 +555,7 @@ TEST_F(LinhasDosRegistrosTest, CadaRegistroGravadoTemOsCamposNasColunasDoLeiaute
 // demonstratives' own readers.
 TEST_F(LinhasDosRegistrosTest, RegistrosDosDemonstrativosTemOsCamposNasColunasDoLeiaute) {
     auto id = declaracaoComDemonstrativos();
-    ASSERT_FALSE(GeradorTXT(fachada()).gravarCopia(*id, pasta()));
-    const std::vector<std::string> linhas = linhasDoArquivo(ler(GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia)));
+    const std::vector<std::string> linhas = linhasDaCopia(*id);
     const std::string branco;
     // The disposal, of the same figures for the three kinds (nature 1, 2 and 3).
     const auto alienacao = [&](int natureza) {
@@ -651,20 +636,8 @@ TEST_F(LinhasDosRegistrosTest, RegistrosDoModeloSimplificadoTemOsCamposNasColuna
     pj->setImpostoRetidoFonte(10.00);
     f.incluirRendPJ(*id, std::move(pj), Beneficiario::Titular);
     f.salvarRendPJ(*id, Beneficiario::Titular);
-    RendImpostoPago& demais = f.rendImpostoPago(*id);
-    demais.setRendTribPF(1000.01);
-    demais.setImpComplementar(102.02);
-    demais.setRendIsentosNaoTributaveis(2003.03);
-    demais.setRendTribExclusiva(3004.04);
-    demais.setDecimoTerceiroTitular(5005.05);
-    demais.setRendTribPFDependentes(606.06);
-    demais.setImpComplementarDependentes(70.07);
-    demais.setDecimoTerceiroDependentes(808.08);
-    demais.setRendTribExclusivaDependentes(909.09);
-    demais.setRendIsentosNaoTributaveisDependentes(110.10);
-    f.salvarRendImpostoPago(*id);
-    ASSERT_FALSE(GeradorTXT(f).gravarCopia(*id, pasta()));
-    const std::vector<std::string> linhas = linhasDoArquivo(ler(GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia)));
+    preencherRendImpostoPago(f, *id);
+    const std::vector<std::string> linhas = linhasDaCopia(*id);
 
     const std::vector<Caso> casos = {
         {"17 rendimentos e imposto pago", 13,
