@@ -175,14 +175,15 @@ TEST_F(ComandosArquivosTest, RestaurarPorCimaDeclaracaoComAtividadeRuralSoNoBras
     FabricaORVA::liberar();
 
     ASSERT_EQ(orvacli(std::string("copia ") + kCpf + " --pasta '" + pasta() + "'").codigo, 0);
-    ASSERT_EQ(orvacli(std::string("exportar-xml ") + kCpf + " '" + caminho("antes.xml") + "'").codigo, 0);
+    const std::string copia = ler(caminho(kNomeDbk));
     const Execucao restaurada = orvacli(std::string("restaurar --substituir '") + caminho(kNomeDbk) + "'");
     EXPECT_EQ(restaurada.codigo, 0) << restaurada.erros;
     EXPECT_EQ(restaurada.saida,
               "Restauração da declaração de JOSE DA SILVA, CPF: 123.456.789-09 realizada com sucesso.\n");
-    EXPECT_THAT(orvacli("listar").saida, HasSubstr(kCpf));
-    ASSERT_EQ(orvacli(std::string("exportar-xml ") + kCpf + " '" + caminho("depois.xml") + "'").codigo, 0);
-    EXPECT_EQ(ler(caminho("depois.xml")), ler(caminho("antes.xml")));
+    EXPECT_THAT(orvacli("listar").saida, HasSubstr("123.456.789-09\tJOSE DA SILVA"));
+    // The return restored writes the very copy it came from.
+    EXPECT_EQ(orvacli(std::string("copia ") + kCpf + " --sim --pasta '" + pasta() + "'").codigo, 0);
+    EXPECT_EQ(ler(caminho(kNomeDbk)), copia);
 }
 
 TEST_F(ComandosArquivosTest, FalhasVaoParaOErroComCodigoTres) {
