@@ -917,10 +917,10 @@ std::vector<DocumentoTXT::ListaRegistros> FabricaDeclaracaoCentralTXT::registros
     }
     escreverItens(ctx, novoGrupo(), "27", *f.listarBens(id), mapaBem(), true);
     escreverItens(ctx, novoGrupo(), "28", *f.listarDividas(id), mapaDivida(), true);
-    auto r29 = ctx.novo("29");
+    auto r29 = ctx.novo("29", true);
     mapaConjuge().escrever(f.conjuge(id), *r29);
     grupo(std::move(r29));
-    auto r30 = ctx.novo("30");
+    auto r30 = ctx.novo("30", true);
     mapaInventariante().escrever(f.inventariante(id), *r30);
     grupo(std::move(r30));
     if (!completa)

@@ -25,8 +25,9 @@ public:
 
     // One file: when the store already keeps a return of its CPF, asks whether
     // it may be replaced (No keeps it: Mantida). The file is checked whole before
-    // the kept return is removed. Failures raise their message. The success
-    // message is left in `mensagem`.
+    // the kept return is removed, and a failure while it is read puts the kept
+    // return back. Failures raise their message. The success message is left in
+    // `mensagem`.
     static Resultado restaurar(IFachadaORVA& fachada, const std::string& arquivo, std::string& mensagem);
 
     // The files chosen, in order: each success is shown; the first failure is

@@ -1,6 +1,7 @@
 #include "files/RegistrosAtividadeRuralTXT.hpp"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "demonstratives/BemAR.hpp"
@@ -52,12 +53,15 @@ const MapaRegistro<ReceitasDespesasAR>& mapaMes() {
     return mapa;
 }
 
+// Line 06 of the result ficha, "Opção pelo Arbitramento Sobre a Receita Bruta":
+// in Brazil 20% of the gross receipts, abroad the option typed.
+constexpr char kCampoArbitramento[] = "VR_OPCAO";
+
 const MapaRegistro<ResultadoAR>& mapaResultado() {
     using M = MapaRegistro<ResultadoAR>;
     static const M mapa = {
         M::valor<&ResultadoAR::prejuizoExercicioAnterior, &ResultadoAR::setPrejuizoExercicioAnterior>(
             "VR_PREJEXERCANT"),
-        M::valor<&ResultadoAR::opcaoArbitramento, &ResultadoAR::setOpcaoArbitramento>("VR_OPCAO"),
         M::valor<&ResultadoAR::receitaVendaEntregaFutura, &ResultadoAR::setReceitaVendaEntregaFutura>(
             "VR_RECVENDAFUTURA"),
         M::valor<&ResultadoAR::valorAdiantamento, &ResultadoAR::setValorAdiantamento>("VR_ADIANT"),
@@ -153,6 +157,7 @@ void escreverResultado(const ContextoRegistrosTXT& ctx, Lista& saida, LocalAtivi
         {"VR_DESPTOTAL", f.despesasAR(id, local)},
         {"VR_RES1REAL", f.resultadoIAR(id, local)},
         {"VR_RESAPOS", f.resultadoAposCompensacaoAR(id, local)},
+        {kCampoArbitramento, f.arbitramentoAR(id, local)},
         {"VR_RESTRIB", f.resultadoTributavelAR(id, local)},
         {"VR_PREJUIZO", f.prejuizoACompensarAR(id, local)},
         {"VR_RESNAOTRIBAR", f.resultadoNaoTributavelAR(id, local)},
@@ -173,14 +178,33 @@ void escreverRebanho(const ContextoRegistrosTXT& ctx, Lista& saida, LocalAtivida
     }
 }
 
+// The places of which records of one type were read into their fichas: only
+// these fichas were recovered, so only these are saved.
+class LugaresLidos {
+public:
+    void marcar(LocalAtividadeRural local) { lidos_[static_cast<std::size_t>(local)] = true; }
+    template <class Salvar>
+    void salvar(Salvar salvar) const {
+        for (const LocalAtividadeRural local : LugarAtividadeRural::kLugares)
+            if (lidos_[static_cast<std::size_t>(local)]) salvar(local);
+    }
+
+private:
+    std::array<bool, LugarAtividadeRural::kLugares.size()> lidos_{};
+};
+
 template <class Item, class Incluir>
-void lerLista(const RegistrosPorTipo& registros, std::string_view tipo, const MapaRegistro<Item>& mapa,
-              Incluir incluir) {
+LugaresLidos lerLista(const RegistrosPorTipo& registros, std::string_view tipo, const MapaRegistro<Item>& mapa,
+                      Incluir incluir) {
+    LugaresLidos lidos;
     for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, tipo)) {
         auto item = std::make_unique<Item>();
         mapa.ler(*registro, *item);
-        incluir(lugarDe(*registro), std::move(item));
+        const LocalAtividadeRural local = lugarDe(*registro);
+        incluir(local, std::move(item));
+        lidos.marcar(local);
     }
+    return lidos;
 }
 
 }  // namespace
@@ -232,66 +256,68 @@ DocumentoTXT::ListaRegistros RegistrosAtividadeRuralTXT::escrever(const Contexto
 void RegistrosAtividadeRuralTXT::ler(const ContextoRegistrosTXT& ctx, const RegistrosPorTipo& registros) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
-    // A ficha is reached only when the file has its records: a file without rural
-    // activity reads into a program without the rural store.
-    const auto tem = [&](std::string_view tipo) { return !ContextoRegistrosTXT::doTipo(registros, tipo).empty(); };
-    const auto salvarLugares = [&](auto salvar) {
-        for (const LocalAtividadeRural local : LugarAtividadeRural::kLugares) salvar(local);
-    };
+    // A ficha of a place is reached, and saved, only when the file has records of
+    // it: a file of one place reads into a return whose other place was never
+    // recovered, and a file without rural activity into a program without the
+    // rural store.
+    lerLista<IdentificacaoAR>(registros, "50", mapaImovel(), [&](LocalAtividadeRural local, auto item) {
+        item->setLugar(local);
+        f.incluirIdentificacaoAR(id, local, std::move(item));
+    }).salvar([&](auto local) { f.salvarIdentificacaoAR(id, local); });
 
-    if (tem("50")) {
-        lerLista<IdentificacaoAR>(registros, "50", mapaImovel(), [&](LocalAtividadeRural local, auto item) {
-            item->setLugar(local);
-            f.incluirIdentificacaoAR(id, local, std::move(item));
-        });
-        salvarLugares([&](auto local) { f.salvarIdentificacaoAR(id, local); });
-    }
-    if (tem("51")) {
-        for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "51")) {
-            if (lugarDe(*registro) != LocalAtividadeRural::Brasil) continue;
-            const int numero = static_cast<int>(registro->Campo("NR_MES").GetInteiro());
-            if (numero < 1 || numero > kMeses) continue;
-            if (ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, numero)) mapaMes().ler(*registro, *mes);
+    LugaresLidos meses;
+    for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "51")) {
+        if (lugarDe(*registro) != LocalAtividadeRural::Brasil) continue;
+        const int numero = static_cast<int>(registro->Campo("NR_MES").GetInteiro());
+        if (numero < 1 || numero > kMeses) continue;
+        if (ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, numero)) {
+            mapaMes().ler(*registro, *mes);
+            meses.marcar(LocalAtividadeRural::Brasil);
         }
-        f.salvarReceitasDespesasAR(id);
     }
-    if (tem("56")) {
-        for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "56")) {
+    meses.salvar([&](auto) { f.salvarReceitasDespesasAR(id); });
+
+    if (const auto& paises = ContextoRegistrosTXT::doTipo(registros, "56"); !paises.empty()) {
+        for (const auto& registro : paises) {
             auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
             mapaPais().ler(*registro, *pais);
             f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
         }
         f.salvarReceitasDespesasExteriorAR(id);
     }
-    if (tem("52")) {
-        for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "52"))
-            mapaResultado().ler(*registro, f.resultadoAR(id, lugarDe(*registro)));
-        salvarLugares([&](auto local) { f.salvarResultadoAR(id, local); });
+
+    LugaresLidos resultados;
+    for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "52")) {
+        const LocalAtividadeRural local = lugarDe(*registro);
+        ResultadoAR& resultado = f.resultadoAR(id, local);
+        mapaResultado().ler(*registro, resultado);
+        // The arbitration is typed abroad only; in Brazil the line is worked out
+        // from the receipts again, like the other computed lines.
+        if (local == LocalAtividadeRural::Exterior)
+            resultado.setOpcaoArbitramento(registro->Campo(kCampoArbitramento).GetDecimal());
+        resultados.marcar(local);
     }
-    if (tem("53")) {
-        for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "53")) {
-            const int numero = static_cast<int>(registro->Campo("CD_ESPEC").GetInteiro());
-            RebanhoAR* especie = f.especieRebanhoAR(id, lugarDe(*registro), numero);
-            if (!especie) continue;
-            for (const auto& [campo, valor] : kCamposRebanho)
-                especie->setValor(valor, registro->Campo(campo).GetDecimal());
-        }
-        salvarLugares([&](auto local) { f.salvarRebanhoAR(id, local); });
+    resultados.salvar([&](auto local) { f.salvarResultadoAR(id, local); });
+
+    LugaresLidos rebanhos;
+    for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "53")) {
+        const LocalAtividadeRural local = lugarDe(*registro);
+        const int numero = static_cast<int>(registro->Campo("CD_ESPEC").GetInteiro());
+        RebanhoAR* especie = f.especieRebanhoAR(id, local, numero);
+        if (!especie) continue;
+        for (const auto& [campo, valor] : kCamposRebanho) especie->setValor(valor, registro->Campo(campo).GetDecimal());
+        rebanhos.marcar(local);
     }
-    if (tem("54")) {
-        lerLista<BemAR>(registros, "54", mapaBem(), [&](LocalAtividadeRural local, auto item) {
-            item->setLugar(local);
-            f.incluirBemAR(id, local, std::move(item));
-        });
-        salvarLugares([&](auto local) { f.salvarBensAR(id, local); });
-    }
-    if (tem("55")) {
-        lerLista<DividaAR>(registros, "55", mapaDivida(), [&](LocalAtividadeRural local, auto item) {
-            item->setLugar(local);
-            f.incluirDividaAR(id, local, std::move(item));
-        });
-        salvarLugares([&](auto local) { f.salvarDividasAR(id, local); });
-    }
+    rebanhos.salvar([&](auto local) { f.salvarRebanhoAR(id, local); });
+
+    lerLista<BemAR>(registros, "54", mapaBem(), [&](LocalAtividadeRural local, auto item) {
+        item->setLugar(local);
+        f.incluirBemAR(id, local, std::move(item));
+    }).salvar([&](auto local) { f.salvarBensAR(id, local); });
+    lerLista<DividaAR>(registros, "55", mapaDivida(), [&](LocalAtividadeRural local, auto item) {
+        item->setLugar(local);
+        f.incluirDividaAR(id, local, std::move(item));
+    }).salvar([&](auto local) { f.salvarDividasAR(id, local); });
 }
 
 }  // namespace orva

@@ -10,6 +10,7 @@
 #include "files/ContextoRegistrosTXT.hpp"
 #include "files/FabricaDeclaracaoCentralTXT.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "model/TransacaoImportacao.hpp"
 
 namespace orva {
 
@@ -77,24 +78,18 @@ void RepositorioDeclaracaoCentralTXT::lerDeclaracao(IdDeclaracao& id, bool subst
     for (const char* tipo : kTiposSomenteConferidos) documento_->Registros(tipo);
     documento_->ConfereTrailer();
 
-    // Only a file that passed every check may take the place of a kept return.
-    if (const auto existente = fachada_.localizarIdDeclaracao(id.identificador())) {
-        if (!substituirExistente)
-            throw EInvalido("Já existe declaração para o CPF " + Formatador::formatarCpf(id.cpf()) +
-                            " em sua base de dados.");
-        fachada_.excluirDeclaracao(*existente);
-    }
+    // Only a file that passed every check may take the place of a kept return,
+    // and only as a whole: should reading it into the store fail after the kept
+    // return was removed, the kept return is put back as it was.
+    const auto existente = fachada_.localizarIdDeclaracao(id.identificador());
+    if (existente && !substituirExistente)
+        throw EInvalido("Já existe declaração para o CPF " + Formatador::formatarCpf(id.cpf()) +
+                        " em sua base de dados.");
     const ContextoRegistrosTXT contexto(fachada_, id, familia_);
-    try {
+    TransacaoImportacao::executar(fachada_, id, [&] {
+        if (existente) fachada_.excluirDeclaracao(*existente);
         FabricaDeclaracaoCentralTXT::lerDeclaracao(contexto, registros);
-    } catch (...) {
-        try {
-            fachada_.excluirDeclaracao(id);
-        } catch (const std::exception&) {
-            // The failure that stopped the reading is the one the user must read.
-        }
-        throw;
-    }
+    });
 }
 
 void RepositorioDeclaracaoCentralTXT::gravarRegistrosDaDeclaracao(IdDeclaracao& id, bool normalizada) {

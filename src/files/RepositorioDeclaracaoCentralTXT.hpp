@@ -33,7 +33,8 @@ public:
     // before anything is stored: the header (CPF, control number of the file's
     // name, system), the control number of every line and the trailer's counts.
     // A return already kept for that CPF is replaced only when asked, else
-    // EInvalido; a failure while storing leaves no half-read return behind.
+    // EInvalido; a failure while storing leaves no half-read return behind, and
+    // the kept return, if any, as it was.
     void lerDeclaracao(IdDeclaracao& id, bool substituirExistente = false);
 
     // The delivery file: the return is loaded and marked written, the records

@@ -18,7 +18,7 @@
 #include "files/MapaRegistro.hpp"
 #include "files/TCampoTXT.hpp"
 #include "imports/DeclaracaoAnterior.hpp"
-#include "imports/TransacaoImportacao.hpp"
+#include "model/TransacaoImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 

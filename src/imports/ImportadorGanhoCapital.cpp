@@ -3,7 +3,7 @@
 #include "core/TMsgErro.hpp"
 #include "imports/MensagensImportacao.hpp"
 #include "imports/RepositorioImportacaoGanhoCapitalTXT.hpp"
-#include "imports/TransacaoImportacao.hpp"
+#include "model/TransacaoImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {

@@ -5,7 +5,7 @@
 #include "files/RegistrosVariacaoCambialTXT.hpp"
 #include "imports/MensagensImportacao.hpp"
 #include "imports/RepositorioImportacaoVariacaoCambialTXT.hpp"
-#include "imports/TransacaoImportacao.hpp"
+#include "model/TransacaoImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {

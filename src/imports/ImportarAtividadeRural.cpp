@@ -10,7 +10,7 @@
 #include "imports/CopiaAParte.hpp"
 #include "imports/MensagensImportacao.hpp"
 #include "imports/RepositorioImportacaoAtividadeRuralTXT.hpp"
-#include "imports/TransacaoImportacao.hpp"
+#include "model/TransacaoImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {

@@ -4,7 +4,7 @@
 #include "imports/CopiaAParte.hpp"
 #include "imports/MensagensImportacao.hpp"
 #include "imports/RepositorioImportacaoCarneLeaoTXT.hpp"
-#include "imports/TransacaoImportacao.hpp"
+#include "model/TransacaoImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {

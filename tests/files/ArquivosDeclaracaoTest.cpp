@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,7 +189,7 @@ TEST_F(ArquivosDeclaracaoTest, TrailerContaAsLinhasDeCadaTipoAntesDele) {
         const char* contador;
         long long linhas;
     } contadores[] = {
-        {"QT_R27", 4}, {"QT_R25", 2}, {"QT_R31", 2},
+        {"QT_R27", 4}, {"QT_R25", 2}, {"QT_R31", 2}, {"QT_R29", 1}, {"QT_R30", 1},
         // A simplified return has no payments: no "26" line, and its counter stays 0.
         {"QT_R26", 0},
         // Every month of variable income; two properties in each place, each kind of
@@ -206,6 +207,75 @@ TEST_F(ArquivosDeclaracaoTest, TrailerContaAsLinhasDeCadaTipoAntesDele) {
     };
     for (const auto& c : contadores) EXPECT_EQ(trailer.Campo(c.contador).GetInteiro(), c.linhas) << c.contador;
     EXPECT_EQ(t9 + 1, linhas.size());  // a backup copy has no receipt data
+}
+
+// A return with one optional section alone, written as a backup copy and as a
+// delivery file and restored into an empty store, writes the very same file
+// again: a file whose rural activity is of one place only used to stop the
+// restore half way.
+TEST_F(ArquivosDeclaracaoTest, CadaSecaoOpcionalSozinhaVoltaIgualDaCopiaEDaDeclaracaoDeEntrega) {
+    using Preencher = std::function<void(IFachadaORVA&, const IdDeclaracao&)>;
+    constexpr auto kBrasil = LocalAtividadeRural::Brasil;
+    constexpr auto kExterior = LocalAtividadeRural::Exterior;
+    const Texto t = normalizado;
+    const struct {
+        const char* caso;
+        Preencher preencher;
+    } casos[] = {
+        {"atividade rural só no Brasil", [&](auto& f, auto& id) { preencherAtividadeRuralNoLugar(f, id, t, kBrasil); }},
+        {"atividade rural só no exterior",
+         [&](auto& f, auto& id) { preencherAtividadeRuralNoLugar(f, id, t, kExterior); }},
+        {"rebanho só do Brasil", [](auto& f, auto& id) { preencherRebanhoAR(f, id, kBrasil); }},
+        {"rebanho só do exterior", [](auto& f, auto& id) { preencherRebanhoAR(f, id, kExterior); }},
+        {"ganhos de capital", [&](auto& f, auto& id) { preencherGanhosCapital(f, id, t); }},
+        {"ganhos em moeda estrangeira", [&](auto& f, auto& id) { preencherVariacaoCambial(f, id, t); }},
+        {"renda variável", [](auto& f, auto& id) { preencherRendaVariavel(f, id); }},
+    };
+    // The file of the return in the folder, as a delivery file or a backup copy.
+    const auto gravar = [&](IdDeclaracao& id, const std::string& pasta, bool entrega) {
+        std::filesystem::create_directories(pasta);
+        GeradorTXT gerador(fachada());
+        if (entrega) return ler(gerador.gravarEntrega(id, pasta));
+        EXPECT_FALSE(gerador.gravarCopia(id, pasta));
+        return ler(GeradorTXT::nomeArquivo(id, pasta, GeradorTXT::kCopia));
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        for (const bool entrega : {false, true}) {
+            SCOPED_TRACE(std::string(c.caso) + (entrega ? ", declaração de entrega" : ", cópia de segurança"));
+            const std::string sufixo = std::to_string(n++);
+            usarDados("Original" + sufixo);
+            auto id = novaDeclaracao(fachada(), kCpf, "JOSE DA SILVA", true);
+            c.preencher(fachada(), *id);
+            const std::string original = gravar(*id, caminho("original" + sufixo), entrega);
+            const std::string arquivo =
+                GeradorTXT::nomeArquivo(*id, caminho("original" + sufixo), entrega ? GeradorTXT::kEntrega
+                                                                                    : GeradorTXT::kCopia);
+
+            usarDados("Restaurada" + sufixo);
+            ImportadorTXT importador(fachada());
+            IdDeclaracao restaurada = importador.identidade(arquivo);
+            ASSERT_EQ(falha([&] { importador.lerDeclaracao(arquivo, restaurada); }), "");
+            const std::string denovo = gravar(restaurada, caminho("denovo" + sufixo), entrega);
+            EXPECT_EQ(denovo, original) << primeiraDiferenca(original, denovo);
+        }
+    }
+}
+
+// A new return has neither spouse nor estate administrator: like every record
+// from "21" to "31" without data, theirs are not written.
+TEST_F(ArquivosDeclaracaoTest, DeclaracaoNovaTemSoOsRegistrosSempreGravados) {
+    auto id = novaDeclaracao(fachada(), kCpf, "JOSE DA SILVA", true);
+    ASSERT_FALSE(GeradorTXT(fachada()).gravarCopia(*id, pasta()));
+    const std::vector<std::string> linhas = linhasDe(ler(GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia)));
+    std::vector<std::string> tipos;
+    for (const std::string& linha : linhas) tipos.push_back(linha.substr(0, 2));
+    EXPECT_EQ(tipos, (std::vector<std::string>{"OR", "16", "19", "20", "41", "T9"}));
+    TRegistroORVATXT trailer(1, "T9");
+    trailer.LeLinha(linhas.back());
+    EXPECT_EQ(trailer.Campo("QT_R29").GetInteiro(), 0);
+    EXPECT_EQ(trailer.Campo("QT_R30").GetInteiro(), 0);
+    EXPECT_EQ(trailer.Campo("QT_TOTAL").GetInteiro(), 5);
 }
 
 // --- Checks of a written file -------------------------------------------------------
@@ -453,6 +523,39 @@ TEST_F(ArquivosDanificadosTest, CpfDoArquivoQueNaoEhDeOnzeDigitosEhRecusado) {
         EXPECT_TRUE(fachada().listarIdDeclaracoes()->vazia());
     }
     EXPECT_FALSE(std::filesystem::exists(pasta_ / "evil"));
+}
+
+// A file sound in every line whose reading into the store fails half way, after
+// the kept return of its CPF was removed (here an e-mail contact mark that is
+// neither "S" nor "N"): the kept return comes back as it was, and a store that
+// had none keeps nothing.
+TEST_F(ArquivosDanificadosTest, LeituraQueFalhaDepoisDeRemoverADeclaracaoExistenteDevolveAExistente) {
+    std::vector<std::string> linhas = copiaValida();
+    std::size_t i16 = 0;
+    while (linhas[i16].substr(0, 2) != "16") ++i16;
+    constexpr std::size_t kContatoPorEmail = 408;  // column 409 of "16"
+    linhas[i16][kContatoPorEmail] = 'X';
+    linhas[i16] = linhas[i16].substr(0, linhas[i16].size() - 10) +
+                  DocumentoAjusteTXT::controleRegistro(Cp1252::paraUtf8(linhas[i16]));
+    const std::string arquivo = caminho("12345678909-ORVA-2004-2003-ORIGI.DBK");
+    constexpr char kRecusa[] = "Erro acessando campo tipo C como booleano - conteúdo = X";
+
+    EXPECT_EQ(restaurar(juntar(linhas)), kRecusa);
+    EXPECT_FALSE(restouDeclaracao());
+
+    auto existente = novaDeclaracao(fachada(), kCpf, "Existente", true);
+    preencherBensEDividas(fachada(), *existente, {});
+    const std::string antes = exportar(*existente, "antes.xml");
+    std::string mensagem;
+    servico_->enfileirar(BotaoMsg::Sim);
+    EXPECT_EQ(falha([&] { RecuperarCopia::restaurar(fachada(), arquivo, mensagem); }), kRecusa);
+    EXPECT_EQ(exportar(*existente, "depois.xml"), antes);
+
+    // As the next run of the program finds it.
+    usarDados("Vazia");
+    ASSERT_TRUE(restouDeclaracao());
+    EXPECT_EQ(fachada().localizarIdDeclaracao(kCpf)->nome(), "Existente");
+    EXPECT_EQ(exportar(*existente, "depois.xml"), antes);
 }
 
 TEST_F(ArquivosDanificadosTest, DeclaracaoExistenteSoEhSubstituidaPorArquivoIntegroQuandoConfirmado) {

@@ -126,6 +126,36 @@ TEST_F(ComandosArquivosTest, CopiaERestauracaoNumaBaseVazia) {
     EXPECT_EQ(ler(caminho("restaurada.xml")), ler(caminho("original.xml")));
 }
 
+// A return whose rural activity is in Brazil only, copied and restored over
+// itself: the restore used to stop at the place abroad after the kept return
+// had been removed, and the return was lost.
+TEST_F(ComandosArquivosTest, RestaurarPorCimaDeclaracaoComAtividadeRuralSoNoBrasil) {
+    usarDados("Dados");
+    auto id = novaDeclaracao(fachada(), kCpf, "JOSE DA SILVA", true);
+    auto imovel = std::make_unique<IdentificacaoAR>();
+    imovel->setLugar(LocalAtividadeRural::Brasil);
+    imovel->setCodigo("10");
+    imovel->setNomeImovel("FAZENDA BOA VISTA");
+    imovel->setLocalizacaoImovel("RIBEIRAO PRETO - SP");
+    imovel->setArea(120.5);
+    imovel->setParticipacao(100.0);
+    imovel->setCondicaoExploracao("1");
+    fachada().incluirIdentificacaoAR(*id, LocalAtividadeRural::Brasil, std::move(imovel));
+    fachada().salvarIdentificacaoAR(*id, LocalAtividadeRural::Brasil);
+    FabricaORVA::liberar();
+
+    ASSERT_EQ(orvacli(std::string("copia ") + kCpf + " --pasta '" + pasta() + "'").codigo, 0);
+    const std::string copia = ler(caminho(kNomeDbk));
+    const Execucao restaurada = orvacli(std::string("restaurar --substituir '") + caminho(kNomeDbk) + "'");
+    EXPECT_EQ(restaurada.codigo, 0) << restaurada.erros;
+    EXPECT_EQ(restaurada.saida,
+              "Restauração da declaração de JOSE DA SILVA, CPF: 123.456.789-09 realizada com sucesso.\n");
+    EXPECT_THAT(orvacli("listar").saida, HasSubstr("123.456.789-09\tJOSE DA SILVA"));
+    // The return restored writes the very copy it came from.
+    EXPECT_EQ(orvacli(std::string("copia ") + kCpf + " --sim --pasta '" + pasta() + "'").codigo, 0);
+    EXPECT_EQ(ler(caminho(kNomeDbk)), copia);
+}
+
 TEST_F(ComandosArquivosTest, FalhasVaoParaOErroComCodigoTres) {
     declaracaoPronta();
     const Execucao semDeclaracao = orvacli("gravar 11144477735");

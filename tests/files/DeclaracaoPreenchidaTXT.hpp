@@ -81,25 +81,64 @@ inline std::unique_ptr<IdDeclaracao> novaDeclaracao(IFachadaORVA& f, const std::
     return id;
 }
 
-inline void preencherIdentificacao(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
-    Declaracao& d = f.recuperarDeclaracao(id);
-    d.setDeclaracaoConjunta(kNao);
-    d.setMudancaEndereco(kSim);
-    d.setNumeroQuotas(0);  // a refund: no quotas
-    InformacoesBancarias& banco = d.informacoesBancarias();
-    banco.setCodigoBanco("001");
-    banco.setCodigoAgencia("1234");
-    banco.setDvAgencia("5");
-    banco.setContaCorrente("0012345");
-    banco.setDvContaCorrente("9");
-
-    Contribuinte& c = f.contribuinte(id);
+// Birth date, voter title, nature and occupation; the address in Brazil, to be filled.
+inline Endereco& preencherDadosPessoais(IFachadaORVA& f, Contribuinte& c) {
     c.setDataNascimento(Data(15, 4, 1962));
     c.setTituloEleitoral("0012345678912");
     c.setNaturezaOcupacao({"11", descricao(f.naturezasOcupacao(), "11")});
     c.setOcupacaoPrincipal({"103", descricao(f.ocupacoesPrincipais(), "103")});
     Endereco& e = c.endereco();
     e.setTipoEndereco(Endereco::kBrasil);
+    return e;
+}
+
+inline void preencherBanco(InformacoesBancarias& banco) {
+    banco.setCodigoBanco("001");
+    banco.setCodigoAgencia("1234");
+    banco.setDvAgencia("5");
+    banco.setContaCorrente("0012345");
+    banco.setDvContaCorrente("9");
+}
+
+// The spouse's result: 21,000.10 - (300.30 + 1,200.20) + 400.40 + 500.50 = 20,400.50.
+inline void preencherConjuge(IFachadaORVA& f, const IdDeclaracao& id) {
+    Conjuge& conjuge = f.conjuge(id);
+    conjuge.setCpf("11144477735");
+    conjuge.setBaseCalculo(21000.10);
+    conjuge.setImpostoRetidoFonte(1200.20);
+    conjuge.setCarneLeao(300.30);
+    conjuge.setRendIsentos(400.40);
+    conjuge.setRendTribExclusiva(500.50);
+    conjuge.setBensComunsInformados(kSim);
+    conjuge.setEhSimplificada(kNao);
+    f.salvarConjuge(id);
+}
+
+// The simplified model's income with tax paid, of the holder and of the dependents.
+inline void preencherRendImpostoPago(IFachadaORVA& f, const IdDeclaracao& id) {
+    RendImpostoPago& demais = f.rendImpostoPago(id);
+    demais.setRendTribPF(1000.01);
+    demais.setImpComplementar(102.02);
+    demais.setRendIsentosNaoTributaveis(2003.03);
+    demais.setRendTribExclusiva(3004.04);
+    demais.setDecimoTerceiroTitular(5005.05);
+    demais.setRendTribPFDependentes(606.06);
+    demais.setImpComplementarDependentes(70.07);
+    demais.setDecimoTerceiroDependentes(808.08);
+    demais.setRendTribExclusivaDependentes(909.09);
+    demais.setRendIsentosNaoTributaveisDependentes(110.10);
+    f.salvarRendImpostoPago(id);
+}
+
+inline void preencherIdentificacao(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
+    Declaracao& d = f.recuperarDeclaracao(id);
+    d.setDeclaracaoConjunta(kNao);
+    d.setMudancaEndereco(kSim);
+    d.setNumeroQuotas(0);  // a refund: no quotas
+    preencherBanco(d.informacoesBancarias());
+
+    Contribuinte& c = f.contribuinte(id);
+    Endereco& e = preencherDadosPessoais(f, c);
     e.setLogradouro(t("Rua das Acácias"));
     e.setNumero("123");
     e.setComplemento(t("Apto 4 - Bloco Ó"));
@@ -115,16 +154,7 @@ inline void preencherIdentificacao(IFachadaORVA& f, const IdDeclaracao& id, cons
     e.setContactarViaEmail(true);
     f.salvarContribuinte(id);
 
-    Conjuge& conjuge = f.conjuge(id);
-    conjuge.setCpf("11144477735");
-    conjuge.setBaseCalculo(21000.10);
-    conjuge.setImpostoRetidoFonte(1200.20);
-    conjuge.setCarneLeao(300.30);
-    conjuge.setRendIsentos(400.40);
-    conjuge.setRendTribExclusiva(500.50);
-    conjuge.setBensComunsInformados(kSim);
-    conjuge.setEhSimplificada(kNao);
-    f.salvarConjuge(id);
+    preencherConjuge(f, id);
 
     Inventariante& inventariante = f.inventariante(id);
     inventariante.setCpf("52998224725");
@@ -230,18 +260,7 @@ inline void preencherRendimentos(IFachadaORVA& f, const IdDeclaracao& id, const 
     f.salvarRendPJ(id, Beneficiario::Dependentes);
 
     if (!completa) {
-        RendImpostoPago& demais = f.rendImpostoPago(id);
-        demais.setRendTribPF(1000.01);
-        demais.setImpComplementar(102.02);
-        demais.setRendIsentosNaoTributaveis(2003.03);
-        demais.setRendTribExclusiva(3004.04);
-        demais.setDecimoTerceiroTitular(5005.05);
-        demais.setRendTribPFDependentes(606.06);
-        demais.setImpComplementarDependentes(70.07);
-        demais.setDecimoTerceiroDependentes(808.08);
-        demais.setRendTribExclusivaDependentes(909.09);
-        demais.setRendIsentosNaoTributaveisDependentes(110.10);
-        f.salvarRendImpostoPago(id);
+        preencherRendImpostoPago(f, id);
         return;
     }
 
@@ -311,64 +330,73 @@ inline void preencherRendaVariavel(IFachadaORVA& f, const IdDeclaracao& id) {
     f.salvarRendaVariavel(id);
 }
 
-// Two properties in each place, every kind of herd, every month in Brazil and two
-// countries abroad.
-inline void preencherAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
-    for (const LocalAtividadeRural local : {LocalAtividadeRural::Brasil, LocalAtividadeRural::Exterior}) {
-        const bool exterior = local == LocalAtividadeRural::Exterior;
-        const int k = exterior ? 2 : 1;
-        for (int n = 1; n <= 2; ++n) {
-            auto imovel = std::make_unique<IdentificacaoAR>();
-            imovel->setLugar(local);
-            imovel->setCodigo(std::to_string(9 + k + n));
-            imovel->setNomeImovel(t((exterior ? "Estância Río Negro " : "Fazenda Boa Esperança ") + std::to_string(n)));
-            imovel->setLocalizacaoImovel(t(exterior ? "Salto, Uruguai" : "Ribeirão Preto - SP"));
-            imovel->setArea(1250.5 * k + n);
-            imovel->setParticipacao(40.25 * k + n);
-            imovel->setCondicaoExploracao(std::to_string(k + n));
-            imovel->setNumeroNRX(exterior ? "" : "1234567" + std::to_string(n));
-            f.incluirIdentificacaoAR(id, local, std::move(imovel));
-        }
-        f.salvarIdentificacaoAR(id, local);
-
-        ResultadoAR& resultado = f.resultadoAR(id, local);
-        resultado.setPrejuizoExercicioAnterior(1500.15 * k);
-        resultado.setReceitaVendaEntregaFutura(2500.25 * k);
-        resultado.setValorAdiantamento(700.70 * k);
-        resultado.setOpcaoArbitramento(exterior ? 10.01 : 0.0);
-        f.salvarResultadoAR(id, local);
-
-        for (int especie = 1; especie <= RebanhoAR::kEspecies; ++especie) {
-            RebanhoAR* rebanho = f.especieRebanhoAR(id, local, especie);
-            for (int c = 0; c < 5; ++c)
-                rebanho->setValor(static_cast<CampoRebanho>(c), 1000.0 * k + 100 * especie + 10 * c + 5);
-        }
-        f.salvarRebanhoAR(id, local);
-
-        auto bem = std::make_unique<BemAR>();
-        bem->setLugar(local);
-        bem->setCodigo(exterior ? "14" : "11");
-        bem->setPaisBem(exterior ? 845 : 0);
-        bem->setDiscriminacao(t(exterior ? "Trator Massey Ferguson" : "Galpão de máquinas"));
-        bem->setValor(exterior ? 45000.45 : 80000.08);
-        f.incluirBemAR(id, local, std::move(bem));
-        f.salvarBensAR(id, local);
-
-        auto divida = std::make_unique<DividaAR>();
-        divida->setLugar(local);
-        divida->setDiscriminacao(t(exterior ? "Crédito rural no exterior" : "Custeio agrícola - Banco do Brasil"));
-        divida->setContraidaAnoAnterior(exterior ? 1000.10 : 30000.30);
-        divida->setContraidaAnoAtual(exterior ? 500.50 : 15000.15);
-        divida->setPagaAnoAtual(exterior ? 200.20 : 12000.12);
-        f.incluirDividaAR(id, local, std::move(divida));
-        f.salvarDividasAR(id, local);
+// Every kind of herd of one place, each count of its own.
+inline void preencherRebanhoAR(IFachadaORVA& f, const IdDeclaracao& id, LocalAtividadeRural local) {
+    const int k = local == LocalAtividadeRural::Exterior ? 2 : 1;
+    for (int especie = 1; especie <= RebanhoAR::kEspecies; ++especie) {
+        RebanhoAR* rebanho = f.especieRebanhoAR(id, local, especie);
+        for (int c = 0; c < 5; ++c)
+            rebanho->setValor(static_cast<CampoRebanho>(c), 1000.0 * k + 100 * especie + 10 * c + 5);
     }
-    for (int m = 1; m <= 12; ++m) {
-        ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, m);
-        mes->setReceitaBrutaMensal(10000.00 * m + 0.25);
-        mes->setDespesasCusteioInvestimento(4000.00 * m + 0.5);
+    f.salvarRebanhoAR(id, local);
+}
+
+// The rural activity of one place: two properties, the result, every kind of
+// herd, an asset and a debt; in Brazil every month, abroad two countries.
+inline void preencherAtividadeRuralNoLugar(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t,
+                                           LocalAtividadeRural local) {
+    const bool exterior = local == LocalAtividadeRural::Exterior;
+    const int k = exterior ? 2 : 1;
+    for (int n = 1; n <= 2; ++n) {
+        auto imovel = std::make_unique<IdentificacaoAR>();
+        imovel->setLugar(local);
+        imovel->setCodigo(std::to_string(9 + k + n));
+        imovel->setNomeImovel(t((exterior ? "Estância Río Negro " : "Fazenda Boa Esperança ") + std::to_string(n)));
+        imovel->setLocalizacaoImovel(t(exterior ? "Salto, Uruguai" : "Ribeirão Preto - SP"));
+        imovel->setArea(1250.5 * k + n);
+        imovel->setParticipacao(40.25 * k + n);
+        imovel->setCondicaoExploracao(std::to_string(k + n));
+        imovel->setNumeroNRX(exterior ? "" : "1234567" + std::to_string(n));
+        f.incluirIdentificacaoAR(id, local, std::move(imovel));
     }
-    f.salvarReceitasDespesasAR(id);
+    f.salvarIdentificacaoAR(id, local);
+
+    ResultadoAR& resultado = f.resultadoAR(id, local);
+    resultado.setPrejuizoExercicioAnterior(1500.15 * k);
+    resultado.setReceitaVendaEntregaFutura(2500.25 * k);
+    resultado.setValorAdiantamento(700.70 * k);
+    resultado.setOpcaoArbitramento(exterior ? 10.01 : 0.0);
+    f.salvarResultadoAR(id, local);
+
+    preencherRebanhoAR(f, id, local);
+
+    auto bem = std::make_unique<BemAR>();
+    bem->setLugar(local);
+    bem->setCodigo(exterior ? "14" : "11");
+    bem->setPaisBem(exterior ? 845 : 0);
+    bem->setDiscriminacao(t(exterior ? "Trator Massey Ferguson" : "Galpão de máquinas"));
+    bem->setValor(exterior ? 45000.45 : 80000.08);
+    f.incluirBemAR(id, local, std::move(bem));
+    f.salvarBensAR(id, local);
+
+    auto divida = std::make_unique<DividaAR>();
+    divida->setLugar(local);
+    divida->setDiscriminacao(t(exterior ? "Crédito rural no exterior" : "Custeio agrícola - Banco do Brasil"));
+    divida->setContraidaAnoAnterior(exterior ? 1000.10 : 30000.30);
+    divida->setContraidaAnoAtual(exterior ? 500.50 : 15000.15);
+    divida->setPagaAnoAtual(exterior ? 200.20 : 12000.12);
+    f.incluirDividaAR(id, local, std::move(divida));
+    f.salvarDividasAR(id, local);
+
+    if (!exterior) {
+        for (int m = 1; m <= 12; ++m) {
+            ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, m);
+            mes->setReceitaBrutaMensal(10000.00 * m + 0.25);
+            mes->setDespesasCusteioInvestimento(4000.00 * m + 0.5);
+        }
+        f.salvarReceitasDespesasAR(id);
+        return;
+    }
     for (const int codigo : {845, 105}) {
         auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
         pais->setPais(codigo);
@@ -378,6 +406,11 @@ inline void preencherAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id, con
         f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
     }
     f.salvarReceitasDespesasExteriorAR(id);
+}
+
+inline void preencherAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
+    for (const LocalAtividadeRural local : {LocalAtividadeRural::Brasil, LocalAtividadeRural::Exterior})
+        preencherAtividadeRuralNoLugar(f, id, t, local);
 }
 
 // The disposal of one item: its amounts differ with the item and with its kind

@@ -1,4 +1,4 @@
-#include "imports/TransacaoImportacao.hpp"
+#include "model/TransacaoImportacao.hpp"
 
 #include <stdlib.h>
 
