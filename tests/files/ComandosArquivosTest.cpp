@@ -31,7 +31,10 @@ struct Execucao {
 class ComandosArquivosTest : public AmbienteArquivos {
 protected:
     // orvacli run in the test's folder (its application folder) over a data folder.
+    // The model of this process ends first, and with it the returns it held for
+    // writing, as the window's would when it closes.
     Execucao orvacli(const std::string& argumentos, const std::string& dados = "Dados") {
+        FabricaORVA::liberar();
         const std::string comando = "cd '" + pasta() + "' && ASAN_OPTIONS=detect_leaks=0 '" ORVA_BIN_DIR "/orvacli' --dados '" +
                                     caminho(dados) + "' --tabelas '" ORVA_DATA_DIR "/TabelasBase' " + argumentos +
                                     " > saida.txt 2> erros.txt";
