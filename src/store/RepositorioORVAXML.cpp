@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/Excecoes.hpp"
+#include "core/GravacaoAtomica.hpp"
 #include "core/TArqTools.hpp"
 #include "model/ColecaoIdDeclaracoes.hpp"
 #include "model/Declaracao.hpp"
@@ -254,6 +255,9 @@ void RepositorioORVAXML::liberar() {
     caminhoDEC_.clear();
     caminhoGC_.clear();
     caminhoVC_.clear();
+    textoDEC_.clear();
+    textoGC_.clear();
+    textoVC_.clear();
     modulo_.esvaziarDeclaracao();
 }
 
@@ -272,10 +276,13 @@ void RepositorioORVAXML::carregar(const IdDeclaracao& id) {
             throw ERepositorioXMLError(kArquivoNaoEncontrado);
         carregarArquivo(modulo_.cacheGanhoCapital, c.gc, kArquivoGC);
         caminhoGC_ = c.gc;
+        textoGC_ = DomXML::serializar(modulo_.cacheGanhoCapital);
         carregarArquivo(modulo_.cacheVariacaoCambial, c.vc, kArquivoVC);
         caminhoVC_ = c.vc;
+        textoVC_ = DomXML::serializar(modulo_.cacheVariacaoCambial);
         carregarArquivo(modulo_.cacheDeclaracao, c.dec, kArquivoDEC);
         caminhoDEC_ = c.dec;
+        textoDEC_ = DomXML::serializar(modulo_.cacheDeclaracao);
     } catch (...) {
         liberar();
         throw;
@@ -510,22 +517,33 @@ void RepositorioORVAXML::setIdCarregadoFicha(TipoFicha tipo, const IdDeclaracao*
         idsFichas_[i].reset();
 }
 
-void RepositorioORVAXML::salvarDeclaracaoXML() {
-    if (!modulo_.cacheDeclaracao.document_element() || !idCorrente_ || caminhoDEC_.empty()) return;
+void RepositorioORVAXML::salvarDocumento(const pugi::xml_document& documento, const std::string& caminho,
+                                         std::string& gravado, const char* mensagem) {
+    if (!documento.document_element() || !idCorrente_ || caminho.empty()) return;
+    std::string texto = DomXML::serializar(documento);
+    // A document that says what its file already says is not written again: a
+    // return that was only read never needs its lock, and never puts back over
+    // what another program wrote since.
+    if (texto == gravado) return;
     exigirTrava(*idCorrente_);
-    gravarDocumento(modulo_.cacheDeclaracao, caminhoDEC_, kErroGravandoDEC);
+    try {
+        GravacaoAtomica::gravar(caminho, texto);
+    } catch (const std::exception&) {
+        throw ERepositorioXMLError(mensagem);
+    }
+    gravado = std::move(texto);
+}
+
+void RepositorioORVAXML::salvarDeclaracaoXML() {
+    salvarDocumento(modulo_.cacheDeclaracao, caminhoDEC_, textoDEC_, kErroGravandoDEC);
 }
 
 void RepositorioORVAXML::salvarGanhosCapitalXML() {
-    if (!modulo_.cacheGanhoCapital.document_element() || !idCorrente_ || caminhoGC_.empty()) return;
-    exigirTrava(*idCorrente_);
-    gravarDocumento(modulo_.cacheGanhoCapital, caminhoGC_, kErroGravandoGC);
+    salvarDocumento(modulo_.cacheGanhoCapital, caminhoGC_, textoGC_, kErroGravandoGC);
 }
 
 void RepositorioORVAXML::salvarVariacaoCambialXML() {
-    if (!modulo_.cacheVariacaoCambial.document_element() || !idCorrente_ || caminhoVC_.empty()) return;
-    exigirTrava(*idCorrente_);
-    gravarDocumento(modulo_.cacheVariacaoCambial, caminhoVC_, kErroGravandoVC);
+    salvarDocumento(modulo_.cacheVariacaoCambial, caminhoVC_, textoVC_, kErroGravandoVC);
 }
 
 }  // namespace orva

@@ -106,6 +106,11 @@ private:
     void gravarNoIndice(const IdDeclaracao& id);
     // The current return's three documents are written to their files.
     void salvarDocumentosCorrentes();
+    // One working document written to its file of the current return, unless
+    // the file already holds it (gravado: the text last read from or written to
+    // that file, updated here).
+    void salvarDocumento(const pugi::xml_document& documento, const std::string& caminho, std::string& gravado,
+                         const char* mensagem);
     // Forgets the current and loaded identities, every ficha kind's identity,
     // the paths and the working documents of the open return.
     void liberar();
@@ -128,6 +133,9 @@ private:
     bool carregada_ = false;
 
     std::string caminhoDEC_, caminhoGC_, caminhoVC_;
+    // What the three files hold as far as this store knows: the text last read
+    // from or written to each; empty when not known.
+    std::string textoDEC_, textoGC_, textoVC_;
     std::array<std::optional<std::string>, kQuantidadeTiposFicha> idsFichas_;
     std::vector<DecStatus> statusReconstrucao_;
     // The index file holds what the index document holds (its last save worked).

@@ -126,6 +126,24 @@ TEST_F(TravaDeclaracaoTest, DeclaracaoAbertaNaJanelaNaoMudaPorTras) {
     EXPECT_NE(exportada().find("EMPRESA LTDA"), std::string::npos);
 }
 
+// A return this program only read is not written back when it turns to
+// another return: what another program wrote meanwhile stays.
+TEST_F(TravaDeclaracaoTest, DeclaracaoSoLidaNaoEGravadaDeNovo) {
+    auto id = ambiente.novaDeclaracao();
+    ambiente.incluirRendPJ(*id, 30000.0, 1000.0);
+    ASSERT_EQ(orvacli("exportar-xml " + std::string(kCpf) + " '" + arquivo("com-renda.xml") + "'").codigo, 0);
+    ASSERT_EQ(orvacli("excluir " + std::string(kCpf)).codigo, 0);
+    id = ambiente.novaDeclaracao();
+    const auto outra = ambiente.novaDeclaracao("11144477735");
+    FabricaORVA::liberar();
+
+    ambiente.fachada().contribuinte(*id);
+    const Execucao importada = orvacliAoLado("importar-xml '" + arquivo("com-renda.xml") + "'");
+    ASSERT_EQ(importada.codigo, 0) << importada.erros;
+    ambiente.fachada().exportarDeclaracaoXML(*outra, arquivo("outra.xml"));
+    EXPECT_NE(exportada().find("EMPRESA LTDA"), std::string::npos);
+}
+
 TEST_F(TravaDeclaracaoTest, ComandosQueAlteramSaoRecusadosEOsQueLeemFuncionam) {
     const auto id = ambiente.novaDeclaracao();
     ambiente.incluirRendPJ(*id, 30000.0, 1000.0);
