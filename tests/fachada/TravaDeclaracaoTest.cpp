@@ -94,6 +94,16 @@ protected:
         return lerArquivo(arquivo("agora.xml"));
     }
 
+    // An empty return in the store, and the exchange file "com-renda.xml" of a
+    // version of it with an income from a company.
+    std::unique_ptr<IdDeclaracao> declaracaoEVersaoComRenda() {
+        const auto comRenda = ambiente.novaDeclaracao();
+        ambiente.incluirRendPJ(*comRenda, 30000.0, 1000.0);
+        EXPECT_EQ(orvacli("exportar-xml " + std::string(kCpf) + " '" + arquivo("com-renda.xml") + "'").codigo, 0);
+        EXPECT_EQ(orvacli("excluir " + std::string(kCpf)).codigo, 0);
+        return ambiente.novaDeclaracao();
+    }
+
     AmbienteFachada ambiente;
 };
 
@@ -101,11 +111,7 @@ protected:
 // imports a version of it with an income; the window then saves its ficha and
 // closes the return, and the income was gone without a word.
 TEST_F(TravaDeclaracaoTest, DeclaracaoAbertaNaJanelaNaoMudaPorTras) {
-    auto id = ambiente.novaDeclaracao();
-    ambiente.incluirRendPJ(*id, 30000.0, 1000.0);
-    ASSERT_EQ(orvacli("exportar-xml " + std::string(kCpf) + " '" + arquivo("com-renda.xml") + "'").codigo, 0);
-    ASSERT_EQ(orvacli("excluir " + std::string(kCpf)).codigo, 0);
-    id = ambiente.novaDeclaracao();
+    const auto id = declaracaoEVersaoComRenda();
     const std::string antes = exportada();
 
     // The window opens the return and shows its identification.
@@ -129,11 +135,7 @@ TEST_F(TravaDeclaracaoTest, DeclaracaoAbertaNaJanelaNaoMudaPorTras) {
 // A return this program only read is not written back when it turns to
 // another return: what another program wrote meanwhile stays.
 TEST_F(TravaDeclaracaoTest, DeclaracaoSoLidaNaoEGravadaDeNovo) {
-    auto id = ambiente.novaDeclaracao();
-    ambiente.incluirRendPJ(*id, 30000.0, 1000.0);
-    ASSERT_EQ(orvacli("exportar-xml " + std::string(kCpf) + " '" + arquivo("com-renda.xml") + "'").codigo, 0);
-    ASSERT_EQ(orvacli("excluir " + std::string(kCpf)).codigo, 0);
-    id = ambiente.novaDeclaracao();
+    const auto id = declaracaoEVersaoComRenda();
     const auto outra = ambiente.novaDeclaracao("11144477735");
     FabricaORVA::liberar();
 
