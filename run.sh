@@ -4,12 +4,21 @@
 # returns, written files and the reference tables shipped in data/TabelasBase).
 # Arguments, when given, go to the command-line program orvacli instead, run
 # in the current directory (./run.sh --help lists its commands).
+# Only what runs is built: the two programs and the payment-slip library that
+# orva2002 loads when it prints a slip, never the tests (./test.sh builds those).
+# What it is doing goes to standard error, so that orvacli's output stays its own.
 set -euo pipefail
 cd "$(dirname "$0")"
 RAIZ=$PWD
-scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" >/dev/null
+scripts/install-deps.sh >&2
+echo "Compilando orva2002 e orvacli em build/ (a primeira vez leva alguns minutos)..." >&2
+mkdir -p build
+if ! { cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVA_TESTS=OFF &&
+       cmake --build build -j"$(nproc)" --target orva2002 orvacli guiabar; } >build/compilacao.log 2>&1; then
+  tail -n 30 build/compilacao.log >&2
+  echo "A compilação falhou; a saída completa está em build/compilacao.log." >&2
+  exit 1
+fi
 if [ $# -gt 0 ]; then
   exec build/bin/orvacli "$@"
 fi

@@ -79,7 +79,7 @@ void acertarRestituicao(IFachadaORVA& fachada, const IdDeclaracao& id, Declaraca
 // The writing dialog's "&Gravar", in its order, without screens.
 int gravar(IFachadaORVA& fachada, const std::string& cpf, const std::string& pasta, bool sim) {
     const DialogosComando dialogos(sim);
-    auto id = identidadePorCpf(fachada, cpf);
+    auto id = identidadeParaAlterar(fachada, cpf);
     GeradorTXT gerador(fachada);
     const std::string destino = pastaDestino(pasta);
 

@@ -259,7 +259,7 @@ void escreverDialogos(const DialogosComando& dialogos) {
 // maximum (with the message of the limit), 0 or less becomes 1; with nothing
 // to pay nothing is stored. The return is saved.
 int quotas(IFachadaORVA& fachada, const std::string& cpf, int digitado) {
-    const auto id = identidadePorCpf(fachada, cpf);
+    const auto id = identidadeParaAlterar(fachada, cpf);
     const DialogosComando dialogos(false);
     const auto resultado = RegrasQuotas::informarNumeroQuotas(fachada.recuperarDeclaracao(*id), digitado);
     fachada.salvarDeclaracao(*id);
@@ -272,7 +272,7 @@ int quotas(IFachadaORVA& fachada, const std::string& cpf, int digitado) {
 // The conversion as the menu starts it: its questions first, then the
 // confirmation and the carrying over. Questions are answered "no" unless --sim.
 int converter(IFachadaORVA& fachada, const std::string& cpf, bool sim) {
-    auto id = identidadePorCpf(fachada, cpf);
+    auto id = identidadeParaAlterar(fachada, cpf);
     const DialogosComando dialogos(sim);
     fachada.reiniciar();  // the return is closed before it changes model
     if (Conversao::podeConverter(fachada, id.get())) Conversao::converter(fachada, id.get());

@@ -105,7 +105,7 @@ const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
     cmdExcluir->add_option("CPF", args->cpf, "CPF da declaração")->required();
     cmdExcluir->callback([&ctx, args] {
         executarDeclaracao(ctx, [args](IFachadaORVA& f) {
-            f.excluirDeclaracao(*identidadePorCpf(f, args->cpf));
+            f.excluirDeclaracao(*identidadeParaAlterar(f, args->cpf));
             return 0;
         });
     });

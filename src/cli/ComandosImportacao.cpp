@@ -50,7 +50,7 @@ void escreverPerguntas(const DialogosComando& dialogos) {
 // One companion program's file into the return of the CPF.
 int importarArquivo(IFachadaORVA& fachada, const std::string& cpf, const std::string& arquivo, bool sim,
                     const ComandoArquivo& comando) {
-    const auto id = identidadePorCpf(fachada, cpf);
+    const auto id = identidadeParaAlterar(fachada, cpf);
     const DialogosComando dialogos(sim);
     if (!comando.importar(fachada, *id, arquivo)) {
         escreverPerguntas(dialogos);

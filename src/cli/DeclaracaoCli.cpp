@@ -34,6 +34,12 @@ std::unique_ptr<IdDeclaracao> identidadePorCpf(IFachadaORVA& fachada, const std:
     return id;
 }
 
+std::unique_ptr<IdDeclaracao> identidadeParaAlterar(IFachadaORVA& fachada, const std::string& cpf) {
+    auto id = identidadePorCpf(fachada, cpf);
+    fachada.abrirParaEscrita(*id);
+    return id;
+}
+
 std::string textoTerminal(std::string texto) {
     for (std::size_t i = 0; i < texto.size(); ++i) {
         if (texto[i] != '\r') continue;

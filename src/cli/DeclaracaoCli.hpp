@@ -25,6 +25,12 @@ void executarDeclaracao(ContextoCli& ctx, const std::function<int(IFachadaORVA&)
 // The identity of the return of that CPF, typed with or without its marks.
 std::unique_ptr<IdDeclaracao> identidadePorCpf(IFachadaORVA& fachada, const std::string& cpf);
 
+// The same, held for writing by this command until it ends: a return that
+// another program holds open (the window, another command) fails the command
+// with the message naming it, after a short wait for a command that is
+// changing it now.
+std::unique_ptr<IdDeclaracao> identidadeParaAlterar(IFachadaORVA& fachada, const std::string& cpf);
+
 // The program's texts break lines with a carriage return, which a terminal
 // would use to write over the line: each becomes a line feed.
 std::string textoTerminal(std::string texto);

@@ -151,6 +151,8 @@ void FachadaORVA::salvarDeclaracao(const IdDeclaracao& id) { c_.declaracao->salv
 bool FachadaORVA::podeAbrir(const IdDeclaracao& id) { return c_.declaracao->podeAbrir(id); }
 void FachadaORVA::excluirDeclaracao(const IdDeclaracao& id) { c_.declaracao->excluirDeclaracao(id); }
 void FachadaORVA::reiniciar() { c_.declaracao->reiniciar(); }
+void FachadaORVA::abrirParaEscrita(const IdDeclaracao& id) { c_.declaracao->abrirParaEscrita(id); }
+void FachadaORVA::fecharParaEscrita() { c_.declaracao->fecharParaEscrita(); }
 std::unique_ptr<IdDeclaracao> FachadaORVA::iniciarNovaDeclaracao(std::string_view cpfDigitado) {
     return c_.declaracao->iniciarNovaDeclaracao(cpfDigitado);
 }

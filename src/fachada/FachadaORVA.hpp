@@ -154,6 +154,8 @@ public:
     bool podeAbrir(const IdDeclaracao& id) override;
     void excluirDeclaracao(const IdDeclaracao& id) override;
     void reiniciar() override;
+    void abrirParaEscrita(const IdDeclaracao& id) override;
+    void fecharParaEscrita() override;
     std::unique_ptr<IdDeclaracao> iniciarNovaDeclaracao(std::string_view cpfDigitado) override;
     Declaracao& confirmarNovaDeclaracao(IdDeclaracao& id, std::string_view cpfDigitado, std::string nome,
                                         bool completa) override;

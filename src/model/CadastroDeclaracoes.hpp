@@ -24,6 +24,8 @@ public:
     }
     void reiniciar() { repositorio_.reiniciar(); }
     void excluirDeclaracao(const IdDeclaracao& id) { repositorio_.excluirDeclaracao(id); }
+    void abrirParaEscrita(const IdDeclaracao& id) { repositorio_.abrirParaEscrita(id); }
+    void fecharParaEscrita() { repositorio_.fecharParaEscrita(); }
 
     // First steps of a new return: the CPF as typed (mask and all) must pass the
     // CPF rule and must not already have a return in the store. Answers the new

@@ -25,6 +25,10 @@ void ControladorDeclaracao::excluirDeclaracao(const IdDeclaracao& id) const { ca
 
 void ControladorDeclaracao::reiniciar() const { cadastro_->reiniciar(); }
 
+void ControladorDeclaracao::abrirParaEscrita(const IdDeclaracao& id) const { cadastro_->abrirParaEscrita(id); }
+
+void ControladorDeclaracao::fecharParaEscrita() const { cadastro_->fecharParaEscrita(); }
+
 std::unique_ptr<IdDeclaracao> ControladorDeclaracao::iniciarNovaDeclaracao(std::string_view cpfDigitado) const {
     return cadastro_->iniciarNovaDeclaracao(cpfDigitado);
 }

@@ -22,6 +22,8 @@ public:
     bool podeAbrir(const IdDeclaracao& id) const;
     void excluirDeclaracao(const IdDeclaracao& id) const;
     void reiniciar() const;
+    void abrirParaEscrita(const IdDeclaracao& id) const;
+    void fecharParaEscrita() const;
     std::unique_ptr<IdDeclaracao> iniciarNovaDeclaracao(std::string_view cpfDigitado) const;
     Declaracao& confirmarNovaDeclaracao(IdDeclaracao& id, std::string_view cpfDigitado, std::string nome,
                                         bool completa) const;

@@ -189,6 +189,14 @@ public:
     // The store forgets its open return: the next request reads it again. Used
     // when a return is closed and after a conversion between the models.
     virtual void reiniciar() = 0;
+    // The return is held for writing by this program until fecharParaEscrita
+    // (the window while the return is open, orvacli for one command): any
+    // other program that would change it is refused, with a message naming
+    // this one, and one that changes it now is waited for a moment. Raises
+    // EDeclaracaoEmUso when another program still holds it. Reading a return
+    // never needs it.
+    virtual void abrirParaEscrita(const IdDeclaracao& id) = 0;
+    virtual void fecharParaEscrita() = 0;
     // A new return: the CPF as typed must pass its rule and have no return yet;
     // answers the identity keyed by the CPF, nothing stored.
     virtual std::unique_ptr<IdDeclaracao> iniciarNovaDeclaracao(std::string_view cpfDigitado) = 0;

@@ -28,6 +28,12 @@ public:
     virtual void reiniciar() = 0;
     // Removes the return from the index and deletes its files and folder.
     virtual void excluirDeclaracao(const IdDeclaracao& id) = 0;
+    // The return is held for writing by this program, against every other
+    // program, until fecharParaEscrita; the hold of any other return ends. A
+    // store that no other program shares needs nothing of the kind.
+    virtual void abrirParaEscrita(const IdDeclaracao& /*id*/) {}
+    // Every return this program holds for writing is free again.
+    virtual void fecharParaEscrita() {}
 };
 
 }  // namespace orva

@@ -48,6 +48,9 @@ void restaurar(IFachadaORVA& fachada, const IdDeclaracao& id, const std::optiona
 
 void TransacaoImportacao::executar(IFachadaORVA& fachada, const IdDeclaracao& id,
                                    const std::function<void()>& alteracoes) {
+    // The whole import is one turn: no other program changes the return between
+    // the copy and the changes, nor while they are put back.
+    fachada.abrirParaEscrita(id);
     std::optional<CopiaDeSeguranca> copia;
     if (fachada.podeAbrir(id)) {
         copia.emplace();

@@ -32,6 +32,9 @@ public:
     static std::string assinaturaVA5(std::string_view identificador, std::string_view controle, int dia,
                                      int mes, int ano, int hora, int minuto, int segundo);
 
+    // HMAC-SHA-256 of the message under the key: the 32 bytes of the digest.
+    static std::string hmacSha256(std::string_view chave, std::string_view mensagem);
+
     // The signing key: setting ChaveAssinatura of section [VELDRA32] of the
     // configuration file, with a default for installations that set none.
     static std::string chaveAssinatura();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/Excecoes.hpp"
+#include "core/GravacaoAtomica.hpp"
 #include "core/TArqTools.hpp"
 #include "model/ColecaoIdDeclaracoes.hpp"
 #include "model/Declaracao.hpp"
@@ -254,6 +255,9 @@ void RepositorioORVAXML::liberar() {
     caminhoDEC_.clear();
     caminhoGC_.clear();
     caminhoVC_.clear();
+    textoDEC_.clear();
+    textoGC_.clear();
+    textoVC_.clear();
     modulo_.esvaziarDeclaracao();
 }
 
@@ -272,10 +276,13 @@ void RepositorioORVAXML::carregar(const IdDeclaracao& id) {
             throw ERepositorioXMLError(kArquivoNaoEncontrado);
         carregarArquivo(modulo_.cacheGanhoCapital, c.gc, kArquivoGC);
         caminhoGC_ = c.gc;
+        textoGC_ = DomXML::serializar(modulo_.cacheGanhoCapital);
         carregarArquivo(modulo_.cacheVariacaoCambial, c.vc, kArquivoVC);
         caminhoVC_ = c.vc;
+        textoVC_ = DomXML::serializar(modulo_.cacheVariacaoCambial);
         carregarArquivo(modulo_.cacheDeclaracao, c.dec, kArquivoDEC);
         caminhoDEC_ = c.dec;
+        textoDEC_ = DomXML::serializar(modulo_.cacheDeclaracao);
     } catch (...) {
         liberar();
         throw;
@@ -399,7 +406,23 @@ void RepositorioORVAXML::reiniciar() {
     for (auto& id : idsFichas_) id.reset();
 }
 
+void RepositorioORVAXML::abrirParaEscrita(const IdDeclaracao& id) {
+    exigirTrava(id);
+    std::erase_if(travas_, [&](const auto& trava) { return trava.first != id.identificador(); });
+}
+
+void RepositorioORVAXML::fecharParaEscrita() { travas_.clear(); }
+
+void RepositorioORVAXML::exigirTrava(const IdDeclaracao& id) {
+    if (travas_.contains(id.identificador())) return;
+    const Caminhos c = caminhos(id);
+    std::error_code erro;
+    fs::create_directories(c.pasta, erro);  // a folder that cannot be made is reported by the lock
+    travas_.emplace(id.identificador(), std::make_unique<TravaDeclaracao>(c.pasta, id.identificador(), kEsperaTrava));
+}
+
 void RepositorioORVAXML::excluirDeclaracao(const IdDeclaracao& id) {
+    if (identificadorValido(id.identificador())) exigirTrava(id);
     liberar();
     pugi::xml_node raiz = modulo_.cacheIdDeclaracoes.document_element();
     if (pugi::xml_node entrada = raiz.find_child_by_attribute(
@@ -407,8 +430,13 @@ void RepositorioORVAXML::excluirDeclaracao(const IdDeclaracao& id) {
         raiz.remove_child(entrada);
         salvarIndice();
     }
-    // Only a return folder of the data folder is ever deleted.
-    if (identificadorValido(id.identificador())) TArqTools::excluirArquivos(id.identificador());
+    // Only a return folder of the data folder is ever deleted; its lock files
+    // go with it, the lock itself is held until the folder is gone.
+    if (const auto trava = travas_.find(id.identificador()); trava != travas_.end()) {
+        trava->second->removerArquivos();
+        TArqTools::excluirArquivos(id.identificador());
+        travas_.erase(trava);
+    }
 }
 
 // ---------------------------------------------------------------- the exchange file
@@ -445,6 +473,7 @@ void RepositorioORVAXML::importar(const IdDeclaracao& id) {
     executar(kErroImportando, [&] {
         pugi::xml_node origem = modulo_.cacheIntegrador.document_element();
         if (!origem.child(EsqueletoDeclaracaoXML::kRaiz)) throw ERepositorioXMLError(kErroImportando);
+        exigirTrava(id);
         // The working documents are about to hold the imported return: the
         // open return's are written first and the open return released, so
         // that they can never be saved over its files afterwards.
@@ -459,8 +488,6 @@ void RepositorioORVAXML::importar(const IdDeclaracao& id) {
             {modulo_.cacheGanhoCapital, EsqueletoDeclaracaoXML::kRaizGanhosCapital, c.gc},
             {modulo_.cacheVariacaoCambial, EsqueletoDeclaracaoXML::kRaizVariacaoCambial, c.vc},
             {modulo_.cacheDeclaracao, EsqueletoDeclaracaoXML::kRaiz, c.dec}};
-        std::error_code erro;
-        fs::create_directories(c.pasta, erro);
         // Demonstratives first, the return document last, as when a return is made.
         for (const Destino& d : destinos) {
             d.documento.reset();
@@ -490,19 +517,33 @@ void RepositorioORVAXML::setIdCarregadoFicha(TipoFicha tipo, const IdDeclaracao*
         idsFichas_[i].reset();
 }
 
+void RepositorioORVAXML::salvarDocumento(const pugi::xml_document& documento, const std::string& caminho,
+                                         std::string& gravado, const char* mensagem) {
+    if (!documento.document_element() || !idCorrente_ || caminho.empty()) return;
+    std::string texto = DomXML::serializar(documento);
+    // A document that says what its file already says is not written again: a
+    // return that was only read never needs its lock, and never puts back over
+    // what another program wrote since.
+    if (texto == gravado) return;
+    exigirTrava(*idCorrente_);
+    try {
+        GravacaoAtomica::gravar(caminho, texto);
+    } catch (const std::exception&) {
+        throw ERepositorioXMLError(mensagem);
+    }
+    gravado = std::move(texto);
+}
+
 void RepositorioORVAXML::salvarDeclaracaoXML() {
-    if (modulo_.cacheDeclaracao.document_element() && idCorrente_ && !caminhoDEC_.empty())
-        gravarDocumento(modulo_.cacheDeclaracao, caminhoDEC_, kErroGravandoDEC);
+    salvarDocumento(modulo_.cacheDeclaracao, caminhoDEC_, textoDEC_, kErroGravandoDEC);
 }
 
 void RepositorioORVAXML::salvarGanhosCapitalXML() {
-    if (modulo_.cacheGanhoCapital.document_element() && idCorrente_ && !caminhoGC_.empty())
-        gravarDocumento(modulo_.cacheGanhoCapital, caminhoGC_, kErroGravandoGC);
+    salvarDocumento(modulo_.cacheGanhoCapital, caminhoGC_, textoGC_, kErroGravandoGC);
 }
 
 void RepositorioORVAXML::salvarVariacaoCambialXML() {
-    if (modulo_.cacheVariacaoCambial.document_element() && idCorrente_ && !caminhoVC_.empty())
-        gravarDocumento(modulo_.cacheVariacaoCambial, caminhoVC_, kErroGravandoVC);
+    salvarDocumento(modulo_.cacheVariacaoCambial, caminhoVC_, textoVC_, kErroGravandoVC);
 }
 
 }  // namespace orva

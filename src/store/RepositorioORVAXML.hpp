@@ -8,11 +8,18 @@
 // Every file is written atomically (GravacaoAtomica), so a crash at any moment
 // leaves each file either as it was or as it was meant to be.
 //
+// Nothing is written into a return's folder without holding the return's lock
+// (TravaDeclaracao): taken when the return is opened for writing, or else at
+// its first write, and kept until fecharParaEscrita or the end of the store.
+// A return that another program holds is refused with its lock's message.
+//
 // A return's identifier names its folder; only identifiers of exactly eleven
 // digits (a CPF) are accepted, whether they come from the caller, the index, a
 // return document or an exchange file, so that no file can make the store read
 // or write outside the data folder.
 #include <array>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,12 +30,16 @@
 #include "model/IRepositorioDeclaracao.hpp"
 #include "store/IRepositorioORVAXML.hpp"
 #include "store/TDataModuleRepositorio.hpp"
+#include "store/TravaDeclaracao.hpp"
 
 namespace orva {
 
 class RepositorioORVAXML : public IRepositorioDeclaracao, public IRepositorioORVAXML {
 public:
     static constexpr const char* kNamespace = "http://www.nrx.gov.br/declaracao";
+    // How long a writer waits for another program to end its change of a
+    // return before it is refused.
+    static constexpr std::chrono::milliseconds kEsperaTrava{3000};
 
     // Reads the data folder of TIni; the index is reconciled with the return
     // folders on disk, or rebuilt from them when it is missing or unreadable.
@@ -56,6 +67,8 @@ public:
     std::unique_ptr<IdDeclaracao> localizarIdDeclaracao(const std::string& identificador) override;
     void reiniciar() override;
     void excluirDeclaracao(const IdDeclaracao& id) override;
+    void abrirParaEscrita(const IdDeclaracao& id) override;
+    void fecharParaEscrita() override;
 
     // --- IRepositorioORVAXML
     bool ehCorrente(const IdDeclaracao& id) const override;
@@ -93,10 +106,18 @@ private:
     void gravarNoIndice(const IdDeclaracao& id);
     // The current return's three documents are written to their files.
     void salvarDocumentosCorrentes();
+    // One working document written to its file of the current return, unless
+    // the file already holds it (gravado: the text last read from or written to
+    // that file, updated here).
+    void salvarDocumento(const pugi::xml_document& documento, const std::string& caminho, std::string& gravado,
+                         const char* mensagem);
     // Forgets the current and loaded identities, every ficha kind's identity,
     // the paths and the working documents of the open return.
     void liberar();
     void criarDeclaracao(const IdDeclaracao& id);
+    // This store holds the lock of that return from now on: taken (waiting
+    // its turn) when it does not hold it yet.
+    void exigirTrava(const IdDeclaracao& id);
 
     const std::string namespace_ = kNamespace;
     const std::string caminhoIndice_;
@@ -112,10 +133,15 @@ private:
     bool carregada_ = false;
 
     std::string caminhoDEC_, caminhoGC_, caminhoVC_;
+    // What the three files hold as far as this store knows: the text last read
+    // from or written to each; empty when not known.
+    std::string textoDEC_, textoGC_, textoVC_;
     std::array<std::optional<std::string>, kQuantidadeTiposFicha> idsFichas_;
     std::vector<DecStatus> statusReconstrucao_;
     // The index file holds what the index document holds (its last save worked).
     bool indiceEmDia_ = false;
+    // The returns this store holds for writing, by identifier.
+    std::map<std::string, std::unique_ptr<TravaDeclaracao>> travas_;
 };
 
 }  // namespace orva

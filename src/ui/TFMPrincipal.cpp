@@ -28,6 +28,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/EDeclaracaoEmUso.hpp"
 #include "core/Excecoes.hpp"
 #include "core/Formatador.hpp"
 #include "core/TClasseStr.hpp"
@@ -495,6 +496,9 @@ void TFMPrincipal::aplicarEstado(bool aberta) {
 }
 
 void TFMPrincipal::atualizarComandosCatalogo() {
+    // With no return open the window holds none: a return that a command of
+    // the catalogue wrote (restored, imported) is free for other programs again.
+    if (!aberta_) FabricaORVA::fachada().fecharParaEscrita();
     const auto ids = FabricaORVA::fachada().listarIdDeclaracoes();
     const bool temDeclaracoes = ids && !ids->vazia();
     for (const char* nome : {"acAbrir", "acExcluir", "acCopiaGravar", "acImprimirDeclaracao", "acImprimirDarf",
@@ -514,6 +518,15 @@ void TFMPrincipal::changeEvent(QEvent* evento) {
 
 void TFMPrincipal::abrirDeclaracao(const IdDeclaracao& id) {
     if (aberta_) fecharDeclaracao();
+    // While it is open the return is the window's to change: a return that
+    // another program holds for writing does not open, and says who holds it.
+    try {
+        const CursorTemporario ampulheta(Qt::WaitCursor);
+        FabricaORVA::fachada().abrirParaEscrita(id);
+    } catch (const EDeclaracaoEmUso& e) {
+        TMsgErro::mostrarErro("%s", std::string(e.what()));
+        return;
+    }
     registrarLog("Abrindo declaração " + id.cpfFormatado());
     {
         const CursorTemporario ampulheta(Qt::WaitCursor);
@@ -590,6 +603,7 @@ void TFMPrincipal::descartarDeclaracao() {
     nos_.clear();
     aplicarEstado(false);
     if (haviaDeclaracao) FabricaORVA::fachada().reiniciar();
+    FabricaORVA::fachada().fecharParaEscrita();
 }
 
 void TFMPrincipal::comandoFechar() {

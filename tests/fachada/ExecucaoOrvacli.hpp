@@ -26,9 +26,11 @@ inline std::string lerArquivo(const std::string& caminho) {
 }
 
 // The model of this process is ended first, so that the two never hold the
-// same return open.
-inline Execucao executarOrvacli(const std::string& raiz, const std::string& dados, const std::string& argumentos) {
-    FabricaORVA::liberar();
+// same return open, unless the case keeps it on purpose (as the window keeps
+// the return it shows while orvacli runs beside it).
+inline Execucao executarOrvacli(const std::string& raiz, const std::string& dados, const std::string& argumentos,
+                                bool encerrarModelo = true) {
+    if (encerrarModelo) FabricaORVA::liberar();
     const std::string saida = raiz + "/saida.txt";
     const std::string erros = raiz + "/erros.txt";
     const std::string comando = "cd '" + raiz + "' && '" ORVA_BIN_DIR "/orvacli' --dados '" + dados +

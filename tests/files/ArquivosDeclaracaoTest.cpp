@@ -18,6 +18,7 @@
 #include "files/CatalogoLayouts.hpp"
 #include "files/DocumentoAjusteTXT.hpp"
 #include "files/GeradorTXT.hpp"
+#include "files/HashAdaptor.hpp"
 #include "files/ImportadorTXT.hpp"
 #include "files/RecuperarCopia.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
@@ -366,6 +367,49 @@ TEST_F(ArquivosDeclaracaoTest, ControleDoHeaderCobreONomeCurtoDoArquivo) {
         EXPECT_EQ(falha([&] { RepositorioDeclaracaoCentralTXT(fachada(), renomeado).conferirArquivo(); }), c.esperada)
             << c.nome;
     }
+}
+
+// Receipts kept from before the signature's digest came from libcrypto: a
+// delivery file and receipts of it signed under the default key and under a
+// configured one. Every receipt already issued must still check, and only
+// against its own data.
+TEST_F(ArquivosDeclaracaoTest, RecibosAssinadosAntesContinuamConferindo) {
+    const std::string recibos = ORVA_TEST_DIR "/recibos/";
+    auto id = RepositorioDeclaracaoCentralTXT(fachada(), recibos + "12345678909-ORVA-2004-2003-ORIGI.DEC").identidade();
+    const std::string hash =
+        RepositorioDeclaracaoCentralTXT(fachada(), recibos + "12345678909-ORVA-2004-2003-ORIGI.DEC").hashHeader();
+    struct Caso {
+        const char* recibo;
+        const char* chave;  // ChaveAssinatura of the configuration; empty: the default key
+    };
+    const Caso casos[] = {{"chave-padrao.REC", ""}, {"chave-configurada.REC", "RECEPCAO-2004-XYZ"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.recibo);
+        escrever(caminho("ORVA2004.INI"), std::string("[VELDRA32]\r\nChaveAssinatura=") + c.chave + "\r\n");
+        EXPECT_EQ(falha([&] {
+                      RepositorioDeclaracaoCentralTXT(fachada(), recibos + c.recibo, CatalogoLayouts::kFamiliaRecibo)
+                          .conferirRecibo(id);
+                  }),
+                  "");
+        TRegistroORVATXT rc(CatalogoLayouts::kFamiliaRecibo, "RC");
+        rc.LeLinha(linhasDe(ler(recibos + c.recibo))[1]);
+        const auto numero = [&](const char* campo) { return static_cast<int>(rc.Campo(campo).GetInteiro()); };
+        const auto confere = [&](const std::string& controle, int segundo) {
+            return HashAdaptor::assinaturaConfere(rc.Campo("ASSINATURA").GetConteudo(),
+                                                  "000" + rc.Campo("NR_CPF").GetConteudo(), controle,
+                                                  numero("DIAREC"), numero("MESREC"), numero("ANOREC"),
+                                                  numero("HORAREC"), numero("MINREC"), segundo);
+        };
+        EXPECT_TRUE(confere(hash, numero("SEGREC")));
+        EXPECT_FALSE(confere(hash, numero("SEGREC") + 1));
+        EXPECT_FALSE(confere("0000000001", numero("SEGREC")));
+    }
+    // Each receipt was signed under its own key only.
+    escrever(caminho("ORVA2004.INI"), "[VELDRA32]\r\nChaveAssinatura=outra\r\n");
+    TRegistroORVATXT rc(CatalogoLayouts::kFamiliaRecibo, "RC");
+    rc.LeLinha(linhasDe(ler(recibos + "chave-padrao.REC"))[1]);
+    EXPECT_FALSE(HashAdaptor::assinaturaConfere(rc.Campo("ASSINATURA").GetConteudo(), "00012345678909", hash, 30, 4,
+                                                2004, 23, 59, 58));
 }
 
 TEST_F(ArquivosDeclaracaoTest, ReciboAoLadoDaDeclaracaoEntregueEMarcaDeTransmitida) {

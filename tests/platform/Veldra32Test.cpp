@@ -42,6 +42,52 @@ TEST(Veldra32CRC32, DependeDoValorCorrente) {
     EXPECT_NE(Veldra32::CRC32("\xC7", 0), Veldra32::CRC32("C", 0));
 }
 
+std::string hexadecimal(std::string_view bytes) {
+    static const char kDigitos[] = "0123456789abcdef";
+    std::string texto;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        texto += kDigitos[b >> 4];
+        texto += kDigitos[b & 0xF];
+    }
+    return texto;
+}
+
+// The test cases of RFC 4231 for HMAC-SHA-256; case 5 checks the first 128 bits only.
+TEST(Veldra32HMAC, VetoresDaRFC4231) {
+    struct Caso {
+        const char* nome;
+        std::string chave, mensagem;
+        const char* resumo;
+    };
+    std::string chave4;
+    for (char c = 1; c <= 25; ++c) chave4 += c;
+    const Caso casos[] = {
+        {"1", std::string(20, '\x0b'), "Hi There",
+         "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"2", "Jefe", "what do ya want for nothing?",
+         "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {"3", std::string(20, '\xaa'), std::string(50, '\xdd'),
+         "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
+        {"4", chave4, std::string(50, '\xcd'), "82558a389a443c0ea4cc819899f2083a85f0faa3e578f8077a2e3ff46729665b"},
+        {"5", std::string(20, '\x0c'), "Test With Truncation", "a3b6167473100ee06e0c796c2955552b"},
+        {"6", std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+        {"7", std::string(131, '\xaa'),
+         "This is a test using a larger than block-size key and a larger than block-size data. The key needs to "
+         "be hashed before being used by the HMAC algorithm.",
+         "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
+    };
+    for (const Caso& c : casos) {
+        const std::string resumo = hexadecimal(Veldra32::hmacSha256(c.chave, c.mensagem));
+        ASSERT_EQ(resumo.size(), 64u) << "caso " << c.nome;
+        EXPECT_EQ(resumo.substr(0, std::string_view(c.resumo).size()), c.resumo) << "caso " << c.nome;
+    }
+    // No key and no message at all are data like any other.
+    EXPECT_EQ(hexadecimal(Veldra32::hmacSha256("", "")),
+              "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+}
+
 class Veldra32VA5 : public ::testing::Test {
 protected:
     void SetUp() override {

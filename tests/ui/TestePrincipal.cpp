@@ -9,6 +9,9 @@
 
 #include "AmbienteUi.hpp"
 #include "model/RendPJ.hpp"
+#include "core/EDeclaracaoEmUso.hpp"
+#include "core/TIni.hpp"
+#include "store/TravaDeclaracao.hpp"
 #include "ui/AplicacaoORVA.hpp"
 #include "ui/TFMPrincipal.hpp"
 #include "ui/TFrameGenerico.hpp"
@@ -104,6 +107,7 @@ private slots:
     void irParaPendencia();
     void comandosEntregamOTrabalho();
     void esconderArvorePedeConfirmacao();
+    void declaracaoAbertaFicaTravada();
 };
 
 void TestePrincipal::arvoreDoModelo_data() {
@@ -526,6 +530,38 @@ void TestePrincipal::esconderArvorePedeConfirmacao() {
     QVERIFY(!mostrar->isChecked());
     QVERIFY(!j.janela->arvore()->isVisible());
     QCOMPARE(j.ambiente.mensagens->registro().size(), std::size_t{2});
+}
+
+// While a return is open the window holds it against every other program, and
+// lets it go when the return is closed; a return that another program holds
+// does not open, and the message says who holds it.
+void TestePrincipal::declaracaoAbertaFicaTravada() {
+    Janela j;
+    const IdDeclaracao id = j.ambiente.novaDeclaracao(true);
+    const std::string pasta = TIni::instancia().dirDados() + id.identificador();
+    // Another program that would change the return, in its own file description
+    // of the lock: refused at once while the window holds it.
+    const auto outroPrograma = [&] { return std::make_unique<TravaDeclaracao>(pasta, id.cpf(), std::chrono::milliseconds(0)); };
+
+    j.janela->abrirDeclaracao(id);
+    QVERIFY(j.janela->declaracaoAberta());
+    QVERIFY_THROWS_EXCEPTION(EDeclaracaoEmUso, outroPrograma());
+    j.janela->fecharDeclaracao();
+    auto trava = outroPrograma();
+
+    j.ambiente.mensagens->limpar();
+    j.janela->abrirDeclaracao(id);
+    QVERIFY(!j.janela->declaracaoAberta());
+    const QStringList dialogos = textos(*j.ambiente.mensagens);
+    QCOMPARE(dialogos.size(), 1);
+    QVERIFY2(dialogos.front().startsWith(
+                 "A declaração do CPF 111.444.777-35 está aberta para alteração em outro programa: TestePrincipal "
+                 "(processo " + QString::number(QCoreApplication::applicationPid())),
+             qPrintable(dialogos.front()));
+
+    trava.reset();
+    j.janela->abrirDeclaracao(id);
+    QVERIFY(j.janela->declaracaoAberta());
 }
 
 int main(int argc, char** argv) {
