@@ -398,7 +398,12 @@ void TFMPrincipal::criarCentro() {
     arvore_->setMinimumWidth(120);
     arvore_->setProperty(kPropriedadeAjuda, kTopicoPadrao);
     connect(arvore_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* atual) {
-        if (!selecionando_ && atual) selecionarNo(atual);
+        if (selecionando_ || !atual) return;
+        // A mouse press selects the pressed node after this handler has run: when
+        // the node shown is another (a node that only groups others, or a ficha
+        // that could not be left), the highlight goes back to it afterwards.
+        QTimer::singleShot(0, this, [this] { realcarNoAtual(); });
+        selecionarNo(atual);
     });
 
     auto* lado = new QWidget(divisor_);
@@ -696,6 +701,13 @@ void TFMPrincipal::mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia) {
     barraTitulo_->setText(frame->nome());
 }
 
+void TFMPrincipal::realcarNoAtual() {
+    if (!noAtual_ || arvore_->selectedItems() == QList<QTreeWidgetItem*>{noAtual_}) return;
+    selecionando_ = true;
+    arvore_->setCurrentItem(noAtual_);
+    selecionando_ = false;
+}
+
 QString TFMPrincipal::tituloFicha() const { return barraTitulo_->text(); }
 
 void TFMPrincipal::reconstruirMenuFichas(QTreeWidgetItem* pai) {
@@ -811,6 +823,9 @@ void TFMPrincipal::seguirFoco(bool seguir) {
 
 bool TFMPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
     const auto tipo = evento->type();
+    if (objeto == arvore_ && tipo == QEvent::FocusIn && arvore_->currentItem()) {
+        registrarLog("OnEnter do tree-view - Item selecionado: " + arvore_->currentItem()->text(0).toStdString());
+    }
     if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) return QMainWindow::eventFilter(objeto, evento);
     auto* widget = qobject_cast<QWidget*>(objeto);
     if (!widget || widget->window() != this) return QMainWindow::eventFilter(objeto, evento);

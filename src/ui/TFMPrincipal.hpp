@@ -97,6 +97,8 @@ private:
     void construirArvore(bool completa);
     void descartarDeclaracao();
     void selecionarNo(QTreeWidgetItem* no, const Pendencia* pendencia = nullptr);
+    // The tree's highlight on the node whose ficha is shown.
+    void realcarNoAtual();
     void mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia);
     void reconstruirMenuFichas(QTreeWidgetItem* pai);
     void atualizarAnteriorProximo(int indice);
