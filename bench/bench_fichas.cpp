@@ -8,8 +8,8 @@
 #include "AmbienteUi.hpp"
 #include "model/Bem.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/TFMPrincipal.hpp"
-#include "ui/TFrameGenerico.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
 
 using namespace orva;
 

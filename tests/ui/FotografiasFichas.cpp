@@ -15,9 +15,9 @@
 #include "core/Data.hpp"
 #include "model/Bem.hpp"
 #include "model/Contribuinte.hpp"
-#include "ui/TFMPendencias.hpp"
-#include "ui/TFMPrincipal.hpp"
-#include "ui/TFrameGenerico.hpp"
+#include "ui/principal/TFMPendencias.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
 
 using namespace orva;
 using teste_ui::fotografar;

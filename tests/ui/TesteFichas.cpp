@@ -18,10 +18,10 @@
 #include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/TFMPendencias.hpp"
-#include "ui/TFMPrincipal.hpp"
-#include "ui/TFrameGenerico.hpp"
-#include "ui/TfmBens.hpp"
+#include "ui/principal/TFMPendencias.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/fichas/TfmBens.hpp"
 
 using namespace orva;
 

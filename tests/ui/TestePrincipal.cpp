@@ -9,10 +9,10 @@
 
 #include "AmbienteUi.hpp"
 #include "model/RendPJ.hpp"
-#include "ui/AplicacaoORVA.hpp"
-#include "ui/TFMPrincipal.hpp"
-#include "ui/TFrameGenerico.hpp"
-#include "ui/TFrameIndisponivel.hpp"
+#include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/fichas/TFrameIndisponivel.hpp"
 
 using namespace orva;
 using teste_ui::identidade;
