@@ -21,6 +21,7 @@
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/fichas/TGUITools.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
 #include "ui/dialogos/TfrEnderecoExterior.hpp"
 #include "ui/dialogos/TfrOcupacaoPrincipal.hpp"
 
@@ -71,15 +72,6 @@ QLineEdit* TFMContribuinte::criarEdit(const QString& nomeObjeto, int maximo) {
     return edit;
 }
 
-void TFMContribuinte::aoSair(QLineEdit* edit, const std::function<void(const QString&)>& guardar) {
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, guardar] {
-        if (!edit->isModified()) return;
-        edit->setModified(false);
-        guardar(edit->text());
-        setModificado(true);
-    });
-}
-
 void TFMContribuinte::criarControles() {
     auto* disposicao = new QVBoxLayout(this);
 
@@ -127,6 +119,8 @@ void TFMContribuinte::criarControles() {
     g->addWidget(lbOcupacao_, 3, 2, 1, 4);
     TGUITools::adicionarCampo(*g, 4, 0, QStringLiteral("CPF do Cônjuge"), edCpfConjuge_);
     TGUITools::adicionarCampo(*g, 4, 2, QStringLiteral("Título Eleitoral"), edTitulo_);
+    // Made with the other identifiers, read after the spouse's CPF.
+    QWidget::setTabOrder(edCpfConjuge_, edTitulo_);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(5, 1);
@@ -192,75 +186,84 @@ void TFMContribuinte::criarControles() {
     disposicao->addWidget(quadroEndereco);
     disposicao->addStretch(1);
 
-    // The labels the taxpayer's checks give the fields.
-    registrarCampo(QStringLiteral("Nome do Contribuinte"), edNome_);
-    registrarCampo(QStringLiteral("Data de Nascimento"), edNascimento_);
-    registrarCampo(QStringLiteral("Título Eleitoral"), edTitulo_);
-    registrarCampo(QStringLiteral("Código de Natureza da Ocupação"), cbNatureza_);
-    registrarCampo(QStringLiteral("Código de Ocupação Principal"), edOcupacao_);
-    registrarCampo(QStringLiteral("CPF do Cônjuge"), edCpfConjuge_);
-    registrarCampo(QStringLiteral("Nome do Logradouro"), edLogradouro_);
-    registrarCampo(QStringLiteral("Município"), edCidade_);
-    registrarCampo(QStringLiteral("UF"), cbUf_);
-    registrarCampo(QStringLiteral("CEP"), edCep_);
-    registrarCampo(QStringLiteral("Código do País"), cbPais_);
-    registrarCampo(QStringLiteral("Cod. EX"), edExterior_);
-
-    aoSair(edNome_, [this](const QString& t) {
+    // The fields, under the labels the taxpayer's checks give them; a field
+    // those checks never name is described by its caption.
+    TabelaCampos& c = campos();
+    const auto proprio = [&c](QLineEdit* edit, const QString& legenda, const QString& rotulo,
+                              std::function<void(const QString&)> gravar) {
+        c.adicionar({legenda, rotulo, edit, TipoValor::Texto, {}, std::move(gravar), {}});
+    };
+    proprio(edNome_, QStringLiteral("Nome"), QStringLiteral("Nome do Contribuinte"), [this](const QString& t) {
         edNome_->setText(qtexto(TClasseStr::ajustarBrancos(Formatador::normalizarNome(texto(t)))));
         nomeAlterado_ = true;
     });
-    aoSair(edNascimento_, [this](const QString& t) { dataDigitada(t); });
-    aoSair(edTitulo_, [this](const QString& t) {
-        const std::string titulo = semMarcas(t);
-        contribuinte().setTituloEleitoral(titulo);
-        if (!titulo.empty()) TGUITools::aplicar([&] { contribuinte().verificarTituloEleitoral(titulo); });
-    });
-    aoSair(edOcupacao_, [this](const QString& t) { ocupacaoEscolhida(t.trimmed()); });
-    aoSair(edCpfConjuge_, [this](const QString& t) {
+    proprio(edNascimento_, QStringLiteral("Data de Nascimento"), QStringLiteral("Data de Nascimento"),
+            [this](const QString& t) { dataDigitada(t); });
+    c.proprio(QStringLiteral("Natureza da Ocupação"), QStringLiteral("Código de Natureza da Ocupação"), cbNatureza_);
+    proprio(edOcupacao_, QStringLiteral("Ocupação Principal"), QStringLiteral("Código de Ocupação Principal"),
+            [this](const QString& t) { ocupacaoEscolhida(t.trimmed()); });
+    proprio(edCpfConjuge_, QStringLiteral("CPF do Cônjuge"), QStringLiteral("CPF do Cônjuge"), [this](const QString& t) {
         const std::string cpf = semMarcas(t);
         contribuinte().conjuge().setCpf(cpf);
         if (cpf.empty()) return;
         try {
             contribuinte().conjuge().verificarCpf(cpf);
         } catch (const Exception&) {
-            TMsgErro::mostrarErro("Número de inscrição no CPF do cônjuge inválido.");
+            throw EErroOrva("Número de inscrição no CPF do cônjuge inválido.");
         }
     });
-    aoSair(edLogradouro_, [this](const QString& t) { endereco().setLogradouro(texto(t)); });
-    aoSair(edNumero_, [this](const QString& t) { endereco().setNumero(texto(t)); });
-    aoSair(edComplemento_, [this](const QString& t) { endereco().setComplemento(texto(t)); });
-    aoSair(edBairro_, [this](const QString& t) { endereco().setBairro(texto(t)); });
-    aoSair(edCidade_, [this](const QString& t) { endereco().setCidade(texto(t)); });
-    aoSair(edCep_, [this](const QString& t) {
+    proprio(edTitulo_, QStringLiteral("Título Eleitoral"), QStringLiteral("Título Eleitoral"), [this](const QString& t) {
+        const std::string titulo = semMarcas(t);
+        contribuinte().setTituloEleitoral(titulo);
+        if (!titulo.empty()) contribuinte().verificarTituloEleitoral(titulo);
+    });
+    c.proprio(QStringLiteral("Endereço No Brasil"), QStringLiteral("Endereço no Brasil"), rbBrasil_, TipoValor::SimNao);
+    c.proprio(QStringLiteral("Endereço No Exterior"), QStringLiteral("Endereço no Exterior"), rbExterior_,
+              TipoValor::SimNao);
+    const auto textoEndereco = [&c, this](QLineEdit* edit, const QString& legenda, const QString& rotulo,
+                                          const std::string& (Endereco::*ler)() const, void (Endereco::*gravar)(std::string)) {
+        c.texto(legenda, rotulo, edit, [this, ler] { return (endereco().*ler)(); },
+                [this, gravar](const std::string& v) { (endereco().*gravar)(v); });
+    };
+    textoEndereco(edLogradouro_, QStringLiteral("Logradouro"), QStringLiteral("Nome do Logradouro"),
+                  &Endereco::logradouro, &Endereco::setLogradouro);
+    textoEndereco(edNumero_, QStringLiteral("Número"), QStringLiteral("Número do endereço"), &Endereco::numero,
+                  &Endereco::setNumero);
+    textoEndereco(edComplemento_, QStringLiteral("Complemento"), QStringLiteral("Complemento do endereço"),
+                  &Endereco::complemento, &Endereco::setComplemento);
+    textoEndereco(edBairro_, QStringLiteral("Bairro/Distrito"), QStringLiteral("Bairro/Distrito"),
+                  &Endereco::bairro, &Endereco::setBairro);
+    textoEndereco(edCidade_, QStringLiteral("Município"), QStringLiteral("Município"), &Endereco::cidade,
+                  &Endereco::setCidade);
+    c.proprio(QStringLiteral("UF"), QStringLiteral("UF"), cbUf_);
+    proprio(edCep_, QStringLiteral("CEP"), QStringLiteral("CEP"), [this](const QString& t) {
         const std::string cep = semMarcas(t);
         // Only an address in Brazil has a CEP to check; a ZIP code is kept as typed.
-        TGUITools::aplicar([&] {
-            if (!endereco().noExterior()) endereco().verificarCep(cep);
-            endereco().setCep(cep);
-        });
+        if (!endereco().noExterior()) endereco().verificarCep(cep);
+        endereco().setCep(cep);
     });
-    const auto telefone = [this](QLineEdit* edit, void (Endereco::*guardar)(std::string), bool ddd) {
-        aoSair(edit, [this, guardar, ddd](const QString& t) {
+    c.proprio(QStringLiteral("País"), QStringLiteral("Código do País"), cbPais_);
+    proprio(edExterior_, QStringLiteral("Cod. EX"), QStringLiteral("Cod. EX"), [this](const QString& t) {
+        const std::string codigo = texto(t);
+        endereco().verificarExterior(codigo);
+        endereco().setCodigoExterior(codigo);
+    });
+    const auto telefone = [&proprio, this](QLineEdit* edit, const QString& legenda, const QString& rotulo,
+                                           void (Endereco::*guardar)(std::string), bool ddd) {
+        proprio(edit, legenda, rotulo, [this, guardar, ddd](const QString& t) {
             const std::string numero = semMarcas(t);
-            TGUITools::aplicar([&] {
-                if (ddd && !numero.empty()) endereco().verificarDDD(numero);
-                (endereco().*guardar)(numero);
-            });
+            if (ddd && !numero.empty()) endereco().verificarDDD(numero);
+            (endereco().*guardar)(numero);
         });
     };
-    telefone(edDddFone_, &Endereco::setDddFone, true);
-    telefone(edFone_, &Endereco::setNumeroFone, false);
-    telefone(edDddFax_, &Endereco::setDddFax, true);
-    telefone(edFax_, &Endereco::setNumeroFax, false);
-    aoSair(edEmail_, [this](const QString& t) { emailDigitado(t); });
-    aoSair(edExterior_, [this](const QString& t) {
-        const std::string codigo = texto(t);
-        TGUITools::aplicar([&] {
-            endereco().verificarExterior(codigo);
-            endereco().setCodigoExterior(codigo);
-        });
-    });
+    telefone(edDddFone_, QStringLiteral("DDD 0xx do Telefone"), QStringLiteral("DDD do telefone"), &Endereco::setDddFone,
+             true);
+    telefone(edFone_, QStringLiteral("Telefone"), QStringLiteral("Telefone"), &Endereco::setNumeroFone, false);
+    telefone(edDddFax_, QStringLiteral("DDD 0xx do Fax"), QStringLiteral("DDD do fax"), &Endereco::setDddFax, true);
+    telefone(edFax_, QStringLiteral("Fax"), QStringLiteral("Fax"), &Endereco::setNumeroFax, false);
+    proprio(edEmail_, QStringLiteral("E-mail"), QStringLiteral("E-mail"), [this](const QString& t) { emailDigitado(t); });
+    TGUITools::nomearFerramenta(btOcupacao_, btOcupacao_->toolTip());
+    TGUITools::nomearFerramenta(btExterior_, btExterior_->toolTip());
 
     connect(grupoEndereco_, &QButtonGroup::idClicked, this, [this](int tipo) {
         endereco().setTipoEndereco(tipo);
@@ -290,11 +293,6 @@ void TFMContribuinte::carregar(const IdDeclaracao& id) {
     setPrimeiroControle(edNome_);
     // The ficha is saved whenever it is left.
     setModificado(true);
-}
-
-void TFMContribuinte::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
-    carregar(id);
-    focarCampoPendente(pendencia);
 }
 
 void TFMContribuinte::mostrar() {
@@ -342,6 +340,11 @@ void TFMContribuinte::aplicarTipoEndereco() {
     const QString ddd = exterior ? QStringLiteral("DDI 0xx") : QStringLiteral("DDD 0xx");
     lbDddFone_->setText(ddd);
     lbDddFax_->setText(ddd);
+    // What a screen reader says follows the captions.
+    edCidade_->setAccessibleName(lbCidade_->text().trimmed());
+    edCep_->setAccessibleName(lbCep_->text());
+    edDddFone_->setAccessibleName(ddd + QStringLiteral(" do Telefone"));
+    edDddFax_->setAccessibleName(ddd + QStringLiteral(" do Fax"));
     const QString mascaraDdd = exterior ? QStringLiteral("0000;_") : QStringLiteral("00;_");
     edDddFone_->setInputMask(mascaraDdd);
     edDddFax_->setInputMask(mascaraDdd);

@@ -31,14 +31,11 @@ public:
     TFMContribuinte();
 
     void carregar(const IdDeclaracao& id) override;
-    void carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) override;
     void gravar() override;
 
 private:
     void criarControles();
     QLineEdit* criarEdit(const QString& nomeObjeto, int maximo);
-    // Runs `guardar` when the user leaves the edit after changing it.
-    void aoSair(QLineEdit* edit, const std::function<void(const QString&)>& guardar);
     void mostrar();
     void aplicarTipoEndereco();
     void naturezaEscolhida();

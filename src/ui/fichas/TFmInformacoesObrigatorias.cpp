@@ -15,6 +15,7 @@
 #include "model/IFachadaORVA.hpp"
 #include "model/InformacoesObrigatorias.hpp"
 #include "ui/fichas/TGUITools.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
 
 namespace orva {
 
@@ -74,7 +75,12 @@ TFmInformacoesObrigatorias::TFmInformacoesObrigatorias() : TFrameGenerico(QStrin
         connect(grupo, &QButtonGroup::idClicked, this, [this, pergunta](int botao) {
             responder(pergunta, botao == kBotaoSim ? orva::kSim : orva::kNao);
         });
-        registrarCampo(QString::fromUtf8(definicao.campo), sim);
+        // The pair answers one field: "Sim" carries its label, "Não" the same
+        // label marked, so that no two controls read alike.
+        const QString texto = QString::fromUtf8(definicao.texto);
+        const QString campo = QString::fromUtf8(definicao.campo);
+        campos().proprio(texto + QStringLiteral(" Sim"), campo, sim, TipoValor::SimNao);
+        campos().proprio(texto + QStringLiteral(" Não"), campo + QStringLiteral(" - Não"), nao, TipoValor::SimNao);
         disposicao->addWidget(quadro);
         if (definicao.pergunta == Retificadora) {
             auto* recibo = new QHBoxLayout;
@@ -88,14 +94,14 @@ TFmInformacoesObrigatorias::TFmInformacoesObrigatorias() : TFrameGenerico(QStrin
             recibo->addWidget(edRecibo_);
             recibo->addStretch(1);
             linha->addLayout(recibo);
-            registrarCampo(QString::fromUtf8(kCampoRecibo), edRecibo_);
-            connect(edRecibo_, &QLineEdit::editingFinished, this, [this] {
-                if (!edRecibo_->isModified()) return;
-                edRecibo_->setModified(false);
-                declaracao().setNumeroReciboDeclaracaoAnterior(
-                    TClasseStr::tirarMascara(TClasseStr::trim(edRecibo_->text().toStdString())));
-                setModificado(true);
-            });
+            campos().adicionar({QString::fromUtf8(kCampoRecibo), QString::fromUtf8(kCampoRecibo), edRecibo_,
+                                TipoValor::Identificador,
+                                [this] { return QString::fromStdString(declaracao().numeroReciboDeclaracaoAnterior()); },
+                                [this](const QString& t) {
+                                    declaracao().setNumeroReciboDeclaracaoAnterior(
+                                        TClasseStr::tirarMascara(TClasseStr::trim(t.toStdString())));
+                                },
+                                {}});
         }
     }
     disposicao->addStretch(1);
@@ -121,11 +127,6 @@ void TFmInformacoesObrigatorias::carregar(const IdDeclaracao& id) {
     edRecibo_->setModified(false);
     mostrarRecibo(d.id().retificadora() == orva::kSim);
     setPrimeiroControle(botaoSim(Retificadora));
-}
-
-void TFmInformacoesObrigatorias::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
-    carregar(id);
-    focarCampoPendente(pendencia);
 }
 
 void TFmInformacoesObrigatorias::mostrarRecibo(bool mostrar) {

@@ -29,7 +29,6 @@ public:
     TFmInformacoesObrigatorias();
 
     void carregar(const IdDeclaracao& id) override;
-    void carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) override;
     void gravar() override;
     void liberar() override;
 

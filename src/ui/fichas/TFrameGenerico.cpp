@@ -8,6 +8,7 @@
 #include "core/Excecoes.hpp"
 #include "core/TClasseStr.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
 
 namespace orva {
 
@@ -60,7 +61,8 @@ void TFrameGenerico::destruirTodas() {
     instancias().clear();
 }
 
-TFrameGenerico::TFrameGenerico(const QString& nome, QWidget* pai) : QFrame(pai), nome_(nome) {
+TFrameGenerico::TFrameGenerico(const QString& nome, QWidget* pai)
+    : QFrame(pai), campos_(new TabelaCampos(this, [this] { campoAlterado(); })), nome_(nome) {
     // The frame itself takes the focus when it is left, so that the control
     // being edited runs its exit handling first.
     setFocusPolicy(Qt::ClickFocus);
@@ -76,7 +78,10 @@ TFrameGenerico::~TFrameGenerico() {
     }
 }
 
-void TFrameGenerico::carregarComPendencia(const IdDeclaracao& id, const Pendencia&) { carregar(id); }
+void TFrameGenerico::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
+    carregar(id);
+    if (!campos_->vinculos().empty()) focarCampoPendente(pendencia);
+}
 
 void TFrameGenerico::colocarEm(QWidget* pai) {
     if (parentWidget() != pai) setParent(pai);
@@ -125,12 +130,10 @@ void TFrameGenerico::desativar() {
     hide();
 }
 
-void TFrameGenerico::registrarCampo(const QString& rotulo, QWidget* controle) { campos_[rotulo] = controle; }
-
 void TFrameGenerico::focarCampoPendente(const Pendencia& pendencia) {
-    const auto it = campos_.find(QString::fromStdString(pendencia.campo()));
-    if (it == campos_.end() || !it->second) campoPendenteDesconhecido();
-    setPrimeiroControle(it->second);
+    QWidget* controle = campos_->controle(QString::fromStdString(pendencia.campo()));
+    if (!controle) campoPendenteDesconhecido();
+    setPrimeiroControle(controle);
 }
 
 void TFrameGenerico::campoPendenteDesconhecido() const {

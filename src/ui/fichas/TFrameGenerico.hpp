@@ -18,6 +18,7 @@
 namespace orva {
 
 class IFachadaORVA;
+class TabelaCampos;
 
 class TFrameGenerico : public QFrame {
     Q_OBJECT
@@ -37,10 +38,10 @@ public:
 
     // Fills the controls from the return.
     virtual void carregar(const IdDeclaracao& id) = 0;
-    // As carregar, then makes the field the issue names the first control, which
-    // takes the focus once the frame shows; a ficha that does not know the field
-    // raises "O campo pendente especificado não foi tratado pela
-    // ficha: " + its name.
+    // As carregar; a ficha with fields then makes the field the issue names the
+    // first control, which takes the focus once the frame shows. A ficha that
+    // does not know the field raises "O campo pendente especificado não foi
+    // tratado pela ficha: " + its name.
     virtual void carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia);
     virtual void setModificado(bool modificado) { modificado_ = modificado; }
     // Releases what the frame holds for the shown return.
@@ -53,6 +54,9 @@ public:
     virtual void gravar() = 0;
     // After the Tab key.
     virtual void aoTabular() {}
+    // Asked before the main window leaves the ficha for another; false keeps
+    // the user on it.
+    virtual bool podeSair() { return true; }
     // The list fichas' keyboard short-cuts (Ctrl+Delete, Ctrl+Home, Ctrl+End,
     // Ctrl+Up, Ctrl+Down).
     virtual void excluirItem() {}
@@ -72,6 +76,8 @@ public:
     bool saiu() const { return saiu_; }
     bool modificado() const { return modificado_; }
     const std::string& classe() const { return classe_; }
+    // The ficha's fields: caption, verification label, control.
+    const TabelaCampos& tabelaCampos() const { return *campos_; }
 
     // "O campo pendente especificado não foi tratado pela ficha: " + name.
     [[noreturn]] void campoPendenteDesconhecido() const;
@@ -80,9 +86,9 @@ protected:
     explicit TFrameGenerico(const QString& nome, QWidget* pai = nullptr);
     // The facade, obtained at every activation.
     IFachadaORVA& fachada() const { return *fachada_; }
-    // The control of a field under the label that the entity's checks give the
-    // field in its pending issues.
-    void registrarCampo(const QString& rotulo, QWidget* controle);
+    TabelaCampos& campos() { return *campos_; }
+    // After a field stored a new value in the entity.
+    virtual void campoAlterado() { setModificado(true); }
     // The control of the issue's field becomes the first control; a label the
     // ficha does not know raises the unknown-field failure.
     void focarCampoPendente(const Pendencia& pendencia);
@@ -92,7 +98,7 @@ private:
     void focarPrimeiroControle(bool registrar);
 
     QPointer<QWidget> primeiroControle_;
-    std::map<QString, QPointer<QWidget>> campos_;
+    TabelaCampos* campos_ = nullptr;  // owned by the frame
     QString nome_;
     bool saiu_ = false;
     bool modificado_ = false;

@@ -266,4 +266,27 @@ QString TGUITools::descricaoDoCodigo(const QComboBox& grade, const QString& codi
     return {};
 }
 
+QLabel* TGUITools::criarNumeroItem(QWidget* pai, const QString& nomeObjeto) {
+    auto* numero = new QLabel(pai);  // owned by the ficha
+    numero->setObjectName(nomeObjeto);
+    QFont negrito = numero->font();
+    negrito.setBold(true);
+    numero->setFont(negrito);
+    return numero;
+}
+
+QLabel* TGUITools::criarTotal(QWidget* pai, const QString& nomeObjeto) {
+    auto* total = new QLabel(pai);  // owned by the ficha
+    total->setObjectName(nomeObjeto);
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    total->setFrameShape(QFrame::StyledPanel);
+    total->setMinimumWidth(130);
+    return total;
+}
+
+void TGUITools::nomearFerramenta(QWidget* controle, const QString& nome) {
+    controle->setAccessibleName(nome);
+    controle->setAccessibleDescription(nome);
+}
+
 }  // namespace orva

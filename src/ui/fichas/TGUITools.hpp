@@ -101,6 +101,13 @@ public:
     // that many grid columns; the caption is the control's buddy.
     static QLabel* adicionarCampo(QGridLayout& grade, int linha, int coluna, const QString& rotulo,
                                   QWidget* controle, int colunas = 1);
+    // The bold "item n° ..." caption of a list ficha.
+    static QLabel* criarNumeroItem(QWidget* pai, const QString& nomeObjeto);
+    // A total of the list: right-aligned in a sunken panel.
+    static QLabel* criarTotal(QWidget* pai, const QString& nomeObjeto);
+    // A control that is no field of the entity (a search, a table button): its
+    // accessible name and description say what it does.
+    static void nomearFerramenta(QWidget* controle, const QString& nome);
     // The description of a code in a filled drop-down grid; empty when the code
     // is not in it.
     static QString descricaoDoCodigo(const QComboBox& grade, const QString& codigo);

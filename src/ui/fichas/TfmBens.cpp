@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -17,10 +16,9 @@
 #include "core/Excecoes.hpp"
 #include "core/TClasseStr.hpp"
 #include "core/TMsgErro.hpp"
-#include "model/Bem.hpp"
-#include "model/ColecaoBens.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/fichas/TGUITools.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
 
 namespace orva {
 
@@ -38,18 +36,9 @@ QString legendaSituacao(int ano) { return QStringLiteral("Situação em 31/12/%1
 
 QString codigoPais(int pais) { return pais == 0 ? QString() : QStringLiteral("%1").arg(pais, 3, 10, QLatin1Char('0')); }
 
-QLabel* valorTotal(QWidget* pai, const QString& nomeObjeto) {
-    auto* total = new QLabel(pai);  // owned by the ficha
-    total->setObjectName(nomeObjeto);
-    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    total->setFrameShape(QFrame::StyledPanel);
-    total->setMinimumWidth(130);
-    return total;
-}
-
 }  // namespace
 
-TfmBens::TfmBens() : TFrameGenerico(QString::fromUtf8(kNome)) {
+TfmBens::TfmBens() : TFichaLista(QString::fromUtf8(kNome), "Deseja excluir este bem?") {
     setObjectName(QStringLiteral("fmBens"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -61,21 +50,13 @@ void TfmBens::criarControles() {
     auto* disposicao = new QVBoxLayout(this);
 
     auto* topo = new QHBoxLayout;
-    lbNumero_ = new QLabel(this);
-    lbNumero_->setObjectName(QStringLiteral("lbNumeroBem"));
-    QFont negrito = lbNumero_->font();
-    negrito.setBold(true);
-    lbNumero_->setFont(negrito);
-    navegador_ = new TORVANavigator(this);
-    navegador_->setObjectName(QStringLiteral("nvBens"));
-    navegador_->setVisibleButtons({TORVANavigator::nbFirst, TORVANavigator::nbPrior, TORVANavigator::nbNext,
-                                   TORVANavigator::nbLast, TORVANavigator::nbInsert, TORVANavigator::nbDelete});
-    navegador_->setHints({QStringLiteral("Primeiro bem"), QStringLiteral("Bem anterior"), QStringLiteral("Próximo bem"),
-                          QStringLiteral("Último bem"), QStringLiteral("Novo bem"), QStringLiteral("Excluir bem")});
-    navegador_->setFixedSize(TORVANavigator::kLarguraPadrao * 6 / 10, TORVANavigator::kAlturaPadrao);
+    lbNumero_ = TGUITools::criarNumeroItem(this, QStringLiteral("lbNumeroBem"));
+    criarNavegador(QStringLiteral("nvBens"), {QStringLiteral("Primeiro bem"), QStringLiteral("Bem anterior"),
+                                              QStringLiteral("Próximo bem"), QStringLiteral("Último bem"),
+                                              QStringLiteral("Novo bem"), QStringLiteral("Excluir bem")});
     topo->addWidget(lbNumero_);
     topo->addStretch(1);
-    topo->addWidget(navegador_);
+    topo->addWidget(navegador());
     disposicao->addLayout(topo);
 
     auto* quadroBem = new QGroupBox(QStringLiteral("Dados do Bem"), this);
@@ -127,10 +108,11 @@ void TfmBens::criarControles() {
     btRepetir_ = new QPushButton(QStringLiteral("&Repetir"), quadroBem);
     btRepetir_->setObjectName(QStringLiteral("btRepetir"));
     btRepetir_->setToolTip(QStringLiteral("Repete em 31/12/%1 o valor em reais de 31/12/%2").arg(kAnoCalendario).arg(kAnoCalendario - 1));
+    btRepetir_->setAccessibleDescription(btRepetir_->toolTip());
     btRepetir_->installEventFilter(this);
     auto* valores = new QGridLayout;
-    lbAnoAnterior_ = new QLabel(quadroBem);
-    lbAnoAtual_ = new QLabel(quadroBem);
+    lbAnoAnterior_ = new QLabel(legendaSituacao(kAnoCalendario - 1), quadroBem);
+    lbAnoAtual_ = new QLabel(legendaSituacao(kAnoCalendario), quadroBem);
     lbAnoAnterior_->setBuddy(edAnterior_);
     lbAnoAtual_->setBuddy(edAtual_);
     valores->addWidget(lbAnoAnterior_, 0, 0);
@@ -146,8 +128,8 @@ void TfmBens::criarControles() {
     auto* baixo = new QHBoxLayout;
     auto* quadroTotais = new QGroupBox(QStringLiteral("Totais"), this);
     auto* t = new QGridLayout(quadroTotais);
-    lbTotalAnterior_ = valorTotal(quadroTotais, QStringLiteral("lbTotalAnoAnterior"));
-    lbTotalAtual_ = valorTotal(quadroTotais, QStringLiteral("lbTotalAnoAtual"));
+    lbTotalAnterior_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalAnoAnterior"));
+    lbTotalAtual_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalAnoAtual"));
     t->addWidget(new QLabel(legendaSituacao(kAnoCalendario - 1), quadroTotais), 0, 0);
     t->addWidget(lbTotalAnterior_, 0, 1);
     t->addWidget(new QLabel(legendaSituacao(kAnoCalendario), quadroTotais), 1, 0);
@@ -168,24 +150,43 @@ void TfmBens::criarControles() {
     cbProcuraCodigo_->setObjectName(QStringLiteral("cbProcuraCodigo"));
     cbProcuraCodigo_->setMaximumWidth(70);
     cbProcuraCodigo_->setEnabled(false);
+    auto* legendaNumero = new QLabel(QStringLiteral("  N° do Item:"), quadroPesquisa);
+    auto* legendaCodigo = new QLabel(QStringLiteral("código do bem:"), quadroPesquisa);
+    legendaNumero->setBuddy(edProcuraNumero_);
+    legendaCodigo->setBuddy(cbProcuraCodigo_);
     p->addWidget(rbPorNumero_, 0, 0);
     p->addWidget(rbPorCodigo_, 0, 1);
-    p->addWidget(new QLabel(QStringLiteral("  N° do Item:"), quadroPesquisa), 1, 0);
-    p->addWidget(new QLabel(QStringLiteral("código do bem:"), quadroPesquisa), 1, 1);
+    p->addWidget(legendaNumero, 1, 0);
+    p->addWidget(legendaCodigo, 1, 1);
     p->addWidget(edProcuraNumero_, 2, 0);
     p->addWidget(cbProcuraCodigo_, 2, 1);
     baixo->addWidget(quadroPesquisa);
     disposicao->addLayout(baixo);
     disposicao->addStretch(1);
 
-    // The labels the checks of the assets give the fields.
-    registrarCampo(QStringLiteral("Tipo do Bem ou Direito"), cbCodigo_);
-    registrarCampo(QStringLiteral("Código do país onde se localiza o bem"), cbPais_);
-    registrarCampo(QStringLiteral("Descricao do bem ou direito"), edDiscriminacao_);
-    registrarCampo(QStringLiteral("Valor do Bem ou Direito no ano anterior"), edAnterior_);
-    registrarCampo(QStringLiteral("Valor do Bem ou Direito no ano atual"), edAtual_);
+    // The search is no field of the asset: named for what it does.
+    TGUITools::nomearFerramenta(rbPorNumero_, QStringLiteral("Pesquisa por N° do Item"));
+    TGUITools::nomearFerramenta(rbPorCodigo_, QStringLiteral("Pesquisa por Código do Bem"));
+    TGUITools::nomearFerramenta(edProcuraNumero_, QStringLiteral("N° do Item a mostrar"));
+    TGUITools::nomearFerramenta(cbProcuraCodigo_, QStringLiteral("código do bem a mostrar"));
 
-    connect(navegador_, &TORVANavigator::antesDoBotao, this, [this](TORVANavigator::Botao b) { botaoNavegador(b); });
+    // The fields, under the labels the checks of the assets give them.
+    TabelaCampos& c = campos();
+    c.proprio(QStringLiteral("Código"), QStringLiteral("Tipo do Bem ou Direito"), cbCodigo_);
+    c.proprio(QStringLiteral("Localização Brasil"), QStringLiteral("Localização do bem: Brasil"), rbBrasil_,
+              TipoValor::SimNao);
+    c.proprio(QStringLiteral("Localização Exterior"), QStringLiteral("Localização do bem: Exterior"), rbExterior_,
+              TipoValor::SimNao);
+    c.proprio(QStringLiteral("País"), QStringLiteral("Código do país onde se localiza o bem"), cbPais_);
+    c.proprio(QStringLiteral("Discriminação"), QStringLiteral("Descricao do bem ou direito"), edDiscriminacao_,
+              TipoValor::Texto);
+    c.dinheiro(legendaSituacao(kAnoCalendario - 1), QStringLiteral("Valor do Bem ou Direito no ano anterior"),
+               edAnterior_, [this] { return atual_->valorAnoAnterior(); },
+               [this](double v) { atual_->setValorAnoAnterior(v); });
+    c.dinheiro(legendaSituacao(kAnoCalendario), QStringLiteral("Valor do Bem ou Direito no ano atual"), edAtual_,
+               [this] { return atual_->valorAnoAtual(); }, [this](double v) { atual_->setValorAnoAtual(v); });
+    setCampoInicial(cbCodigo_);
+
     connect(cbCodigo_, &QComboBox::activated, this, [this] { codigoDigitado(); });
     connect(cbCodigo_->lineEdit(), &QLineEdit::editingFinished, this, [this] { codigoDigitado(); });
     // A code typed to the table's width is taken at once.
@@ -195,20 +196,6 @@ void TfmBens::criarControles() {
     connect(grupoLocal_, &QButtonGroup::idClicked, this, [this](int local) { localizacaoEscolhida(local); });
     connect(cbPais_, &QComboBox::activated, this, [this] { paisEscolhido(); });
     connect(cbPais_->lineEdit(), &QLineEdit::editingFinished, this, [this] { paisEscolhido(); });
-    for (QLineEdit* valor : {edAnterior_, edAtual_}) {
-        connect(valor, &QLineEdit::editingFinished, this, [this, valor] {
-            if (!valor->isModified() || !atual_) return;
-            valor->setModified(false);
-            const double lido = TGUITools::lerValor(valor->text());
-            if (valor == edAnterior_) {
-                atual_->setValorAnoAnterior(lido);
-            } else {
-                atual_->setValorAnoAtual(lido);
-            }
-            valor->setText(TGUITools::textoValor(lido));
-            alterado();
-        });
-    }
     connect(btRepetir_, &QPushButton::clicked, this, [this] { repetir(); });
     connect(rbPorNumero_, &QRadioButton::clicked, this, [this] { ordemEscolhida(kOrdemDocumento); });
     connect(rbPorCodigo_, &QRadioButton::clicked, this, [this] { ordemEscolhida(kOrdemCodigo); });
@@ -222,182 +209,57 @@ void TfmBens::criarControles() {
 
 // ---------------------------------------------------------------- the list
 
-void TfmBens::listar() { lista_ = fachada().listarBens(id_, ordem_); }
-
-int TfmBens::numeroAtual() const { return lista_ && atual_ ? lista_->indice(atual_) + 1 : 0; }
-
-int TfmBens::quantidade() const { return lista_ ? lista_->contar() : 0; }
+std::shared_ptr<ColecaoBens> TfmBens::listar() { return fachada().listarBens(id(), ordem_); }
+std::shared_ptr<ColecaoBens> TfmBens::listarPorEntrada() { return fachada().listarBens(id(), kOrdemDocumento); }
+void TfmBens::incluir(std::unique_ptr<Bem> bem) { fachada().incluirBem(id(), std::move(bem)); }
+void TfmBens::excluir(Bem* bem) { fachada().excluirBem(id(), bem); }
+void TfmBens::salvar() { fachada().salvarBens(id()); }
 
 void TfmBens::carregar(const IdDeclaracao& id) {
-    // Reloaded while shown (an issue of this ficha): an untouched new asset goes.
-    if (lista_) descartarNovo();
-    id_ = id;
-    novo_ = false;
-    atual_ = nullptr;
-    lbAnoAnterior_->setText(legendaSituacao(kAnoCalendario - 1));
-    lbAnoAtual_->setText(legendaSituacao(kAnoCalendario));
     TGUITools::preencherGrade(*cbCodigo_, 30, fachada(), TabelaGrade::Bens, 460);
     TGUITools::preencherGrade(*cbProcuraCodigo_, 30, fachada(), TabelaGrade::Bens, 460);
     TGUITools::preencherGrade(*cbPais_, 40, fachada(), TabelaGrade::Paises, 260);
-    listar();
-    if (lista_->vazia()) {
-        inserirItem();
-    } else {
-        mostrar(lista_->primeiro());
-    }
-    setPrimeiroControle(cbCodigo_);
+    carregarLista(id);
 }
 
-void TfmBens::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
-    carregar(id);
-    // The issues number the assets in the order they were entered.
-    const auto porEntrada = fachada().listarBens(id_, kOrdemDocumento);
-    if (Bem* bem = porEntrada->item(pendencia.item() - 1)) irPara(bem, true);
-    focarCampoPendente(pendencia);
-}
-
-void TfmBens::mostrar(Bem* bem) {
-    mostrando_ = true;
-    atual_ = bem;
+void TfmBens::mostrarItem(Bem& bem) {
     mostrarTotais();
     lbNumero_->setText(QStringLiteral("Dados do Bem de n° ") + QString::number(numeroAtual()));
-    const QString codigo = QString::fromStdString(bem->codigo());
+    const QString codigo = QString::fromStdString(bem.codigo());
     cbCodigo_->setEditText(codigo);
     lbCodigo_->setText(TGUITools::descricaoDoCodigo(*cbCodigo_, codigo));
     // A new asset waits for its place to be chosen.
     grupoLocal_->setExclusive(false);
-    rbBrasil_->setChecked(!novo_ && !bem->noExterior());
-    rbExterior_->setChecked(!novo_ && bem->noExterior());
+    rbBrasil_->setChecked(!itemNovo() && !bem.noExterior());
+    rbExterior_->setChecked(!itemNovo() && bem.noExterior());
     grupoLocal_->setExclusive(true);
-    cbPais_->setEditText(codigoPais(bem->codigoPais()));
-    lbPais_->setText(TGUITools::descricaoDoCodigo(*cbPais_, codigoPais(bem->codigoPais())));
-    cbPais_->setEnabled(bem->noExterior());
-    edDiscriminacao_->setPlainText(QString::fromStdString(bem->discriminacao()));
+    cbPais_->setEditText(codigoPais(bem.codigoPais()));
+    lbPais_->setText(TGUITools::descricaoDoCodigo(*cbPais_, codigoPais(bem.codigoPais())));
+    cbPais_->setEnabled(bem.noExterior());
+    edDiscriminacao_->setPlainText(QString::fromStdString(bem.discriminacao()));
     edDiscriminacao_->document()->setModified(false);
-    edAnterior_->setText(TGUITools::textoValor(bem->valorAnoAnterior()));
-    edAtual_->setText(TGUITools::textoValor(bem->valorAnoAtual()));
+    campos().mostrar();
     aplicarCodigo();
-    mostrando_ = false;
 }
 
 void TfmBens::mostrarTotais() {
-    lbTotalAnterior_->setText(TGUITools::textoValor(fachada().totalBensAnoAnterior(id_)));
-    lbTotalAtual_->setText(TGUITools::textoValor(fachada().totalBensAnoAtual(id_)));
+    lbTotalAnterior_->setText(TGUITools::textoValor(fachada().totalBensAnoAnterior(id())));
+    lbTotalAtual_->setText(TGUITools::textoValor(fachada().totalBensAnoAtual(id())));
     // The registry sums the list in entry order and leaves the shared list in
     // that order: the order the user chose is put back.
-    if (ordem_ != kOrdemDocumento) listar();
-}
-
-void TfmBens::guardarAtual() {
-    // The field being edited stores its value before anything moves.
-    if (QWidget* foco = focusWidget(); foco && isAncestorOf(foco)) setFocus(Qt::OtherFocusReason);
-    if (modificado()) gravar();
-}
-
-void TfmBens::descartarNovo() {
-    if (!novo_ || !atual_) return;
-    Bem* novo = atual_;
-    atual_ = nullptr;
-    novo_ = false;
-    fachada().excluirBem(id_, novo);
-    listar();
-}
-
-void TfmBens::irPara(Bem* destino, bool voltando) {
-    if (!destino || destino == atual_) return;
-    // The user goes on typing in the same field of the next asset.
-    const QPointer<QWidget> foco = isAncestorOf(focusWidget()) ? focusWidget() : nullptr;
-    guardarAtual();
-    if (voltando) descartarNovo();
-    mostrar(destino);
-    if (foco && foco->isEnabled()) foco->setFocus();
-}
-
-void TfmBens::primeiroItem() { irPara(lista_->primeiro(), true); }
-void TfmBens::ultimoItem() { irPara(lista_->ultimo(), false); }
-void TfmBens::itemAnterior() { irPara(lista_->anterior(atual_), true); }
-void TfmBens::proximoItem() { irPara(lista_->proximo(atual_), false); }
-
-void TfmBens::inserirItem() {
-    guardarAtual();
-    if (!novo_) {
-        auto bem = std::make_unique<Bem>();
-        Bem* incluido = bem.get();
-        fachada().incluirBem(id_, std::move(bem));
-        listar();
-        novo_ = true;
-        mostrar(incluido);
-    }
-    cbCodigo_->setFocus();
-}
-
-void TfmBens::excluirItem() {
-    if (!atual_ || lista_->vazia()) return;
-    if (!TMsgErro::perguntar("Deseja excluir este bem?")) return;
-    Bem* seguinte = lista_->proximo(atual_);
-    if (!seguinte) seguinte = lista_->anterior(atual_);
-    Bem* excluido = atual_;
-    atual_ = nullptr;
-    novo_ = false;
-    fachada().excluirBem(id_, excluido);
-    fachada().salvarBens(id_);
-    setModificado(false);
-    listar();
-    if (seguinte) {
-        mostrar(seguinte);
-    } else {
-        inserirItem();
-    }
-}
-
-void TfmBens::botaoNavegador(TORVANavigator::Botao botao) {
-    switch (botao) {
-        case TORVANavigator::nbFirst:
-            primeiroItem();
-            break;
-        case TORVANavigator::nbPrior:
-            itemAnterior();
-            break;
-        case TORVANavigator::nbNext:
-            proximoItem();
-            break;
-        case TORVANavigator::nbLast:
-            ultimoItem();
-            break;
-        case TORVANavigator::nbInsert:
-            inserirItem();
-            break;
-        case TORVANavigator::nbDelete:
-            excluirItem();
-            break;
-        default:
-            break;
-    }
-}
-
-void TfmBens::gravar() {
-    fachada().salvarBens(id_);
-    novo_ = false;
-    setModificado(false);
-}
-
-void TfmBens::liberar() {
-    // A new asset the user left untouched is not kept.
-    descartarNovo();
-    atual_ = nullptr;
-    lista_.reset();
+    if (ordem_ != kOrdemDocumento) relistar();
 }
 
 // ---------------------------------------------------------------- the fields
 
-void TfmBens::alterado() {
-    fachada().atualizarBens(id_);
+void TfmBens::campoAlterado() {
+    fachada().atualizarBens(id());
     setModificado(true);
     mostrarTotais();
 }
 
 void TfmBens::codigoDigitado() {
-    if (mostrando_ || !atual_) return;
+    if (mostrando() || !atual_) return;
     const QString codigo = cbCodigo_->currentText().trimmed();
     if (codigo.toStdString() == atual_->codigo()) return;
     atual_->setCodigo(codigo.toStdString());
@@ -412,7 +274,7 @@ void TfmBens::codigoDigitado() {
         }
     }
     aplicarCodigo();
-    alterado();
+    campoAlterado();
 }
 
 void TfmBens::aplicarCodigo() {
@@ -445,11 +307,11 @@ void TfmBens::localizacaoEscolhida(int localizacao) {
         cbPais_->setEditText({});
         lbPais_->clear();
     }
-    alterado();
+    campoAlterado();
 }
 
 void TfmBens::paisEscolhido() {
-    if (mostrando_ || !atual_) return;
+    if (mostrando() || !atual_) return;
     const QString digitado = cbPais_->currentText().trimmed();
     bool numero = false;
     const int pais = digitado.toInt(&numero);
@@ -458,14 +320,14 @@ void TfmBens::paisEscolhido() {
     cbPais_->setEditText(codigoPais(atual_->codigoPais()));
     lbPais_->setText(TGUITools::descricaoDoCodigo(*cbPais_, codigoPais(atual_->codigoPais())));
     if (!digitado.isEmpty()) TGUITools::aplicar([this] { atual_->validarPais(); });
-    alterado();
+    campoAlterado();
 }
 
 void TfmBens::repetir() {
     if (!atual_) return;
     atual_->setValorAnoAtual(atual_->valorAnoAnterior());
     edAtual_->setText(TGUITools::textoValor(atual_->valorAnoAtual()));
-    alterado();
+    campoAlterado();
     edAtual_->setFocus();
 }
 
@@ -474,32 +336,28 @@ bool TfmBens::eventFilter(QObject* objeto, QEvent* evento) {
         edDiscriminacao_->document()->isModified()) {
         edDiscriminacao_->document()->setModified(false);
         atual_->setDiscriminacao(TClasseStr::trim(edDiscriminacao_->toPlainText().toStdString()));
-        alterado();
+        campoAlterado();
     }
     if (objeto == btRepetir_ && evento->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Tab) {
         // Tab after the last field goes on to the next asset, or to a new one.
-        if (lista_->temProximo(atual_)) {
-            proximoItem();
-        } else {
-            inserirItem();
-        }
-        cbCodigo_->setFocus();
+        avancarOuInserir();
         return true;
     }
-    return TFrameGenerico::eventFilter(objeto, evento);
+    return TFichaLista::eventFilter(objeto, evento);
 }
 
 // ---------------------------------------------------------------- search
 
 void TfmBens::ordemEscolhida(int ordem) {
-    guardarAtual();
+    if (QWidget* foco = focusWidget(); foco && isAncestorOf(foco)) setFocus(Qt::OtherFocusReason);
+    if (modificado()) gravar();
     ordem_ = ordem;
     edProcuraNumero_->setEnabled(ordem == kOrdemDocumento);
     cbProcuraCodigo_->setEnabled(ordem == kOrdemCodigo);
-    fachada().alterarOrdemBens(id_, ordem);
+    fachada().alterarOrdemBens(id(), ordem);
     Bem* atual = atual_;
-    listar();
+    relistar();
     if (atual) mostrar(atual);
 }
 

@@ -4,9 +4,9 @@
 // shown has controls, so a list of thousands opens as fast as a list of one.
 #include <memory>
 
-#include "model/IdDeclaracao.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
-#include "ui/principal/TORVANavigator.hpp"
+#include "model/Bem.hpp"
+#include "model/ColecaoBens.hpp"
+#include "ui/fichas/TFichaLista.hpp"
 
 class QButtonGroup;
 class QComboBox;
@@ -18,10 +18,7 @@ class QRadioButton;
 
 namespace orva {
 
-class Bem;
-class ColecaoBens;
-
-class TfmBens : public TFrameGenerico {
+class TfmBens : public TFichaLista<Bem, ColecaoBens> {
     Q_OBJECT
 public:
     static constexpr const char* kNome = "Bens e Direitos";
@@ -31,37 +28,22 @@ public:
     ~TfmBens() override;
 
     void carregar(const IdDeclaracao& id) override;
-    void carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) override;
-    void gravar() override;
-    void liberar() override;
-    void excluirItem() override;
-    void primeiroItem() override;
-    void ultimoItem() override;
-    void itemAnterior() override;
-    void proximoItem() override;
-    void inserirItem();
 
-    // What tests look at.
-    Bem* bemAtual() const { return atual_; }
-    int numeroAtual() const;  // from 1; 0 without an asset
-    int quantidade() const;
-    bool itemNovo() const { return novo_; }
-    TORVANavigator* navegador() const { return navegador_; }
+    Bem* bemAtual() const { return itemAtual(); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    std::shared_ptr<ColecaoBens> listar() override;
+    std::shared_ptr<ColecaoBens> listarPorEntrada() override;
+    void incluir(std::unique_ptr<Bem> bem) override;
+    void excluir(Bem* bem) override;
+    void salvar() override;
+    void mostrarItem(Bem& bem) override;
+    void campoAlterado() override;
 
 private:
     void criarControles();
-    void listar();
-    void mostrar(Bem* bem);
     void mostrarTotais();
-    // Moves to another asset: the shown one is stored first when changed, and a
-    // new asset never stored is dropped when the user moves back from it.
-    void irPara(Bem* destino, bool voltando);
-    void guardarAtual();
-    void descartarNovo();
-    void botaoNavegador(TORVANavigator::Botao botao);
     void codigoDigitado();
     void aplicarCodigo();
     void localizacaoEscolhida(int localizacao);
@@ -70,13 +52,7 @@ private:
     void procurarNumero();
     void procurarCodigo();
     void ordemEscolhida(int ordem);
-    void alterado();
 
-    IdDeclaracao id_;
-    std::shared_ptr<ColecaoBens> lista_;
-    Bem* atual_ = nullptr;
-    bool novo_ = false;
-    bool mostrando_ = false;
     int ordem_ = 0;
 
     QLabel* lbNumero_ = nullptr;
@@ -95,7 +71,6 @@ private:
     QLabel* lbTotalAtual_ = nullptr;
     QLabel* lbAnoAnterior_ = nullptr;
     QLabel* lbAnoAtual_ = nullptr;
-    TORVANavigator* navegador_ = nullptr;
     QRadioButton* rbPorNumero_ = nullptr;
     QRadioButton* rbPorCodigo_ = nullptr;
     QLineEdit* edProcuraNumero_ = nullptr;
