@@ -1,5 +1,6 @@
 // Photographs of the fichas of the taxpayer's identification, of the other
-// mandatory information and of the assets inside the main window, and of the
+// mandatory information, of the assets and of the income from legal entities
+// inside the main window, and of the
 // pending-issue list in its window and in the window's panel, for a person to
 // look at: run by scripts/screenshots.sh on a virtual 1024x768 screen, with a
 // store of returns of its own. Usage: FotografiasFichas <folder>
@@ -10,11 +11,12 @@
 #include <QToolButton>
 #include <QTest>
 
-#include "AmbienteUi.hpp"
 #include "Fotografias.hpp"
+#include "JanelaFichas.hpp"
 #include "core/Data.hpp"
 #include "model/Bem.hpp"
 #include "model/Contribuinte.hpp"
+#include "model/RendPJ.hpp"
 #include "ui/principal/TFMPendencias.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
@@ -24,13 +26,6 @@ using teste_ui::fotografar;
 using teste_ui::fotografarModal;
 
 namespace {
-
-class DialogosVerificacao : public DialogosPrincipal {
-public:
-    void verificarPendencias(TFMPrincipal& janela, const IdDeclaracao& id, bool naJanela) override {
-        TFMPendencias::verificar(janela, id, naJanela);
-    }
-};
 
 // A return with a taxpayer half filled in and a few assets, one of them abroad.
 void preencher(const IdDeclaracao& id) {
@@ -75,6 +70,32 @@ void preencher(const IdDeclaracao& id) {
         fachada.incluirBem(id, std::move(bem));
     }
     fachada.salvarBens(id);
+    struct {
+        const char* dependente;
+        const char* fonte;
+        const char* nome;
+        double rendimento, previdencia, decimo, imposto;
+    } const rendimentos[] = {
+        {"", "11222333000181", "METALURGICA SAO JOSE LTDA", 38540.12, 4239.41, 3211.67, 4120.55},
+        {"", "52998224725", "JOAO CARLOS PEREIRA", 6000.00, 0.0, 0.0, 0.0},
+        {"", "11444777000161", "COMERCIO DE ALIMENTOS BOA VIAGEM S/A", 12696.01, 1396.56, 1058.00, 512.30},
+        {"39053344705", "11222333000181", "METALURGICA SAO JOSE LTDA", 4800.00, 528.00, 400.00, 0.0},
+    };
+    for (const auto& r : rendimentos) {
+        const bool dependente = *r.dependente != '\0';
+        auto item = std::make_unique<RendPJ>();
+        item->setEhDependente(dependente);
+        item->setCpfBeneficiario(r.dependente);
+        item->setCgcCpf(r.fonte);
+        item->setNomeFontePagadora(r.nome);
+        item->setRendimento(r.rendimento);
+        item->setPrevidenciaOficial(r.previdencia);
+        item->setDecimoTerceiro(r.decimo);
+        item->setImpostoRetidoFonte(r.imposto);
+        fachada.incluirRendPJ(id, std::move(item), dependente ? Beneficiario::Dependentes : Beneficiario::Titular);
+    }
+    fachada.salvarRendPJ(id, Beneficiario::Titular);
+    fachada.salvarRendPJ(id, Beneficiario::Dependentes);
     fachada.reiniciar();
 }
 
@@ -88,7 +109,7 @@ int main(int argc, char** argv) {
     const IdDeclaracao id = ambiente.novaDeclaracao(true, "11144477735", "MARIA APARECIDA DOS SANTOS OLIVEIRA");
     preencher(id);
     {
-        TFMPrincipal janela(std::make_unique<DialogosVerificacao>());
+        TFMPrincipal janela(std::make_unique<teste_ui::DialogosVerificacao>());
         janela.setGeometry(0, 0, 1024, 768);
         janela.show();
         (void)QTest::qWaitForWindowExposed(&janela);
@@ -112,6 +133,11 @@ int main(int argc, char** argv) {
         janela.frameAtual()->ultimoItem();
         janela.frameAtual()->itemAnterior();
         fotografar("23-bens-exterior");
+
+        janela.navegarPorTitulo("pelo Titular");
+        fotografar("30-rendpj-titular");
+        janela.navegarPorTitulo("pelos Dependentes");
+        fotografar("31-rendpj-dependentes");
 
         janela.acao("acVerificar")->trigger();
         if (QWidget* lista = TFMPendencias::instancia()) lista->move(200, 150);

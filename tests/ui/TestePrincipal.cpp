@@ -484,20 +484,22 @@ void TestePrincipal::irParaPendencia() {
     const IdDeclaracao id = identidade(true);
     struct Caso {
         const char* ficha;
+        const char* campo;  // one the ficha knows
         const char* no;
         const char* pai;
     };
     const Caso casos[] = {
-        {"Imposto Pago", "Imposto Pago", "Declaração Completa"},
-        {"Rendimentos Tributáveis Recebidos de PJ pelos Dependentes", "pelos Dependentes", "Rend. Trib. Receb. de PJ"},
-        {"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "pelo Titular",
+        {"Imposto Pago", "campo", "Imposto Pago", "Declaração Completa"},
+        {"Rendimentos Tributáveis Recebidos de PJ pelos Dependentes", "CPF do dependente", "pelos Dependentes",
+         "Rend. Trib. Receb. de PJ"},
+        {"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "campo", "pelo Titular",
          "Rend. Trib. Receb. de PF/Exterior"},
-        {"Bens da Atividade Rural - Exterior", "Bens da Atividade Rural - Exterior", "Exterior"},
-        {"Apuração do Resultado - Brasil", "Apuração do Resultado - Brasil", "Brasil"},
+        {"Bens da Atividade Rural - Exterior", "campo", "Bens da Atividade Rural - Exterior", "Exterior"},
+        {"Apuração do Resultado - Brasil", "campo", "Apuração do Resultado - Brasil", "Brasil"},
     };
     for (const Caso& c : casos) {
         // With no return open the return is opened first.
-        j.janela->irParaPendencia(id, Pendencia(true, 0, "mensagem", "campo", c.ficha));
+        j.janela->irParaPendencia(id, Pendencia(true, 0, "mensagem", c.campo, c.ficha));
         QVERIFY(j.janela->declaracaoAberta());
         QCOMPARE(j.janela->arvore()->currentItem()->text(0), QString::fromUtf8(c.no));
         QCOMPARE(j.janela->arvore()->currentItem()->parent()->text(0), QString::fromUtf8(c.pai));

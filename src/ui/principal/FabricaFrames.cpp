@@ -6,6 +6,8 @@
 #include "ui/fichas/TFMContribuinte.hpp"
 #include "ui/fichas/TFmInformacoesObrigatorias.hpp"
 #include "ui/fichas/TFrameIndisponivel.hpp"
+#include "ui/fichas/TFMRendPJ.hpp"
+#include "ui/fichas/TFMRendPjDependentes.hpp"
 #include "ui/fichas/TfmBens.hpp"
 
 namespace orva {
@@ -23,6 +25,8 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::Identificacao, {"TFMContribuinte", [] { return std::make_unique<TFMContribuinte>(); }}},
         {Ficha::OutrasInformacoes,
          {"TFmInformacoesObrigatorias", [] { return std::make_unique<TFmInformacoesObrigatorias>(); }}},
+        {Ficha::RendPJTitular, {"TFMRendPJ", [] { return std::make_unique<TFMRendPJ>(); }}},
+        {Ficha::RendPJDependentes, {"TFMRendPjDependentes", [] { return std::make_unique<TFMRendPjDependentes>(); }}},
         {Ficha::Bens, {"TfmBens", [] { return std::make_unique<TfmBens>(); }}},
     };
     return frames;

@@ -669,6 +669,11 @@ void TFMPrincipal::selecionarNo(QTreeWidgetItem* no, const Pendencia* pendencia)
 
 void TFMPrincipal::mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia) {
     TFrameGenerico* frame = frames_.at(fichaDoNo(no));
+    if (frameAtual_ && frameAtual_ != frame && !frameAtual_->podeSair()) {
+        // The ficha keeps the user: the highlight goes back to its node.
+        realcarNoAtual();
+        return;
+    }
     if (frameAtual_ && frameAtual_ != frame) {
         try {
             frameAtual_->desativar();
