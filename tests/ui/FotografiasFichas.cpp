@@ -16,6 +16,7 @@
 #include "core/Data.hpp"
 #include "model/Bem.hpp"
 #include "model/Contribuinte.hpp"
+#include "model/RendImpostoPago.hpp"
 #include "model/RendPJ.hpp"
 #include "ui/principal/TFMPendencias.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
@@ -156,6 +157,32 @@ int main(int argc, char** argv) {
             }
         }
         fotografar("26-pendencia-clicada");
+    }
+    TFrameGenerico::destruirTodas();
+
+    // A simplified return: the other income and tax paid of the holder and of the dependents.
+    const IdDeclaracao simplificada = ambiente.novaDeclaracao(false, "52998224725", "JOSE CARLOS DE ALMEIDA");
+    RendImpostoPago& demais = FabricaORVA::fachada().rendImpostoPago(simplificada);
+    demais.setRendTribPF(18250.00);
+    demais.setImpComplementar(1432.18);
+    demais.setRendIsentosNaoTributaveis(6400.00);
+    demais.setDecimoTerceiroTitular(2120.45);
+    demais.setRendTribExclusiva(830.12);
+    demais.setRendTribPFDependentes(4800.00);
+    demais.setImpComplementarDependentes(120.00);
+    demais.setDecimoTerceiroDependentes(400.00);
+    FabricaORVA::fachada().salvarRendImpostoPago(simplificada);
+    FabricaORVA::fachada().reiniciar();
+    {
+        TFMPrincipal janela(std::make_unique<teste_ui::DialogosVerificacao>());
+        janela.setGeometry(0, 0, 1024, 768);
+        janela.show();
+        (void)QTest::qWaitForWindowExposed(&janela);
+        janela.abrirDeclaracao(simplificada);
+        janela.navegarPorTitulo("do Titular");
+        fotografar("32-demais-rendimentos-titular");
+        janela.navegarPorTitulo("dos Dependentes");
+        fotografar("33-demais-rendimentos-dependentes");
     }
     TFrameGenerico::destruirTodas();
     return 0;

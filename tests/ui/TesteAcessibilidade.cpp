@@ -77,6 +77,8 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
         QTest::newRow(no) << QString::fromUtf8(no) << true;
     }
     QTest::newRow("pelo Titular, simplificada") << QStringLiteral("pelo Titular") << false;
+    QTest::newRow("do Titular") << QStringLiteral("do Titular") << false;
+    QTest::newRow("dos Dependentes") << QStringLiteral("dos Dependentes") << false;
 }
 
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {

@@ -9,6 +9,8 @@
 #include "ui/fichas/TFMRendPJ.hpp"
 #include "ui/fichas/TFMRendPjDependentes.hpp"
 #include "ui/fichas/TfmBens.hpp"
+#include "ui/fichas/TfmRendImpPago.hpp"
+#include "ui/fichas/TfmRendImpPagoDependente.hpp"
 
 namespace orva {
 
@@ -28,6 +30,9 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::RendPJTitular, {"TFMRendPJ", [] { return std::make_unique<TFMRendPJ>(); }}},
         {Ficha::RendPJDependentes, {"TFMRendPjDependentes", [] { return std::make_unique<TFMRendPjDependentes>(); }}},
         {Ficha::Bens, {"TfmBens", [] { return std::make_unique<TfmBens>(); }}},
+        {Ficha::RendImpPagoTitular, {"TfmRendImpPago", [] { return std::make_unique<TfmRendImpPago>(); }}},
+        {Ficha::RendImpPagoDependentes,
+         {"TfmRendImpPagoDependente", [] { return std::make_unique<TfmRendImpPagoDependente>(); }}},
     };
     return frames;
 }
