@@ -18,6 +18,7 @@
 #include "model/Contribuinte.hpp"
 #include "model/RendImpostoPago.hpp"
 #include "model/RendPJ.hpp"
+#include "model/RendTribExclusiva.hpp"
 #include "ui/principal/TFMPendencias.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
@@ -97,6 +98,12 @@ void preencher(const IdDeclaracao& id) {
     }
     fachada.salvarRendPJ(id, Beneficiario::Titular);
     fachada.salvarRendPJ(id, Beneficiario::Dependentes);
+    RendTribExclusiva& exclusiva = fachada.rendTribExclusiva(id);
+    exclusiva.setRendAplicacoesFinanceiras(2315.44);
+    exclusiva.setOutros(500.00);
+    exclusiva.setDescricaoOutros("PREMIO DE SORTEIO");
+    exclusiva.setRendDependentes(120.35);
+    fachada.salvarRendTribExclusiva(id);
     fachada.reiniciar();
 }
 
@@ -139,6 +146,8 @@ int main(int argc, char** argv) {
         fotografar("30-rendpj-titular");
         janela.navegarPorTitulo("pelos Dependentes");
         fotografar("31-rendpj-dependentes");
+        janela.navegarPorTitulo("Rend. Sujeitos à Trib. Exclusiva/Definitiva");
+        fotografar("34-tributacao-exclusiva");
 
         janela.acao("acVerificar")->trigger();
         if (QWidget* lista = TFMPendencias::instancia()) lista->move(200, 150);

@@ -73,7 +73,7 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::addColumn<QString>("no");  // the tree node
     QTest::addColumn<bool>("completa");
     for (const char* no : {"Identificação do Contribuinte", "Outras Informações Obrigatórias", "Bens e Direitos",
-                           "pelo Titular", "pelos Dependentes"}) {
+                           "pelo Titular", "pelos Dependentes", "Rend. Sujeitos à Trib. Exclusiva/Definitiva"}) {
         QTest::newRow(no) << QString::fromUtf8(no) << true;
     }
     QTest::newRow("pelo Titular, simplificada") << QStringLiteral("pelo Titular") << false;

@@ -11,6 +11,7 @@
 #include "ui/fichas/TfmBens.hpp"
 #include "ui/fichas/TfmRendImpPago.hpp"
 #include "ui/fichas/TfmRendImpPagoDependente.hpp"
+#include "ui/fichas/TfmTribExcl.hpp"
 
 namespace orva {
 
@@ -30,6 +31,7 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::RendPJTitular, {"TFMRendPJ", [] { return std::make_unique<TFMRendPJ>(); }}},
         {Ficha::RendPJDependentes, {"TFMRendPjDependentes", [] { return std::make_unique<TFMRendPjDependentes>(); }}},
         {Ficha::Bens, {"TfmBens", [] { return std::make_unique<TfmBens>(); }}},
+        {Ficha::Exclusivos, {"TfmTribExcl", [] { return std::make_unique<TfmTribExcl>(); }}},
         {Ficha::RendImpPagoTitular, {"TfmRendImpPago", [] { return std::make_unique<TfmRendImpPago>(); }}},
         {Ficha::RendImpPagoDependentes,
          {"TfmRendImpPagoDependente", [] { return std::make_unique<TfmRendImpPagoDependente>(); }}},
