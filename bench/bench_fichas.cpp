@@ -76,6 +76,7 @@ BENCHMARK_CAPTURE(BM_AbrirFicha, RendPJDependentes, "pelos Dependentes", true)->
 BENCHMARK_CAPTURE(BM_AbrirFicha, TribExcl, "Rend. Sujeitos à Trib. Exclusiva/Definitiva", true)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, ImpPago, "Imposto Pago", true)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AbrirFicha, RendImpPagoTitular, "do Titular", false)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AbrirFicha, RendImpPagoDependentes, "dos Dependentes", false)
     ->Arg(5000)

@@ -6,6 +6,7 @@
 // store of returns of its own. Usage: FotografiasFichas <folder>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QToolButton>
@@ -148,6 +149,14 @@ int main(int argc, char** argv) {
         fotografar("31-rendpj-dependentes");
         janela.navegarPorTitulo("Rend. Sujeitos à Trib. Exclusiva/Definitiva");
         fotografar("34-tributacao-exclusiva");
+        janela.navegarPorTitulo("Imposto Pago");
+        fotografar("35-imposto-pago");
+        // A tax paid abroad above the limit: the dialog over the ficha.
+        auto* exterior = janela.frameAtual()->findChild<QLineEdit*>(QStringLiteral("edImpostoExterior"));
+        exterior->setText(QStringLiteral("1.250,00"));
+        exterior->setModified(true);
+        fotografarModal(QStringLiteral("36-limite-imposto-exterior"));
+        emit exterior->editingFinished();
 
         janela.acao("acVerificar")->trigger();
         if (QWidget* lista = TFMPendencias::instancia()) lista->move(200, 150);

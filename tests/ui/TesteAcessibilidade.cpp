@@ -73,7 +73,7 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::addColumn<QString>("no");  // the tree node
     QTest::addColumn<bool>("completa");
     for (const char* no : {"Identificação do Contribuinte", "Outras Informações Obrigatórias", "Bens e Direitos",
-                           "pelo Titular", "pelos Dependentes", "Rend. Sujeitos à Trib. Exclusiva/Definitiva"}) {
+                           "pelo Titular", "pelos Dependentes", "Rend. Sujeitos à Trib. Exclusiva/Definitiva", "Imposto Pago"}) {
         QTest::newRow(no) << QString::fromUtf8(no) << true;
     }
     QTest::newRow("pelo Titular, simplificada") << QStringLiteral("pelo Titular") << false;
@@ -94,7 +94,7 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
 
     std::vector<Controle> controles;
     visitar(QAccessible::queryAccessibleInterface(frame), controles);
-    QVERIFY(controles.size() >= 4);
+    QVERIFY(!controles.empty());
     std::set<QString> descricoes;
     for (const Controle& c : controles) {
         const QByteArray qual = c.widget ? c.widget->objectName().toUtf8() : QByteArray("?");

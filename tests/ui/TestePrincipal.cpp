@@ -489,7 +489,7 @@ void TestePrincipal::irParaPendencia() {
         const char* pai;
     };
     const Caso casos[] = {
-        {"Imposto Pago", "campo", "Imposto Pago", "Declaração Completa"},
+        {"Imposto Pago", "01. Imposto Complementar", "Imposto Pago", "Declaração Completa"},
         {"Rendimentos Tributáveis Recebidos de PJ pelos Dependentes", "CPF do dependente", "pelos Dependentes",
          "Rend. Trib. Receb. de PJ"},
         {"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "campo", "pelo Titular",

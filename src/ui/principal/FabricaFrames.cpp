@@ -9,6 +9,7 @@
 #include "ui/fichas/TFMRendPJ.hpp"
 #include "ui/fichas/TFMRendPjDependentes.hpp"
 #include "ui/fichas/TfmBens.hpp"
+#include "ui/fichas/TfmImpPago.hpp"
 #include "ui/fichas/TfmRendImpPago.hpp"
 #include "ui/fichas/TfmRendImpPagoDependente.hpp"
 #include "ui/fichas/TfmTribExcl.hpp"
@@ -31,6 +32,7 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::RendPJTitular, {"TFMRendPJ", [] { return std::make_unique<TFMRendPJ>(); }}},
         {Ficha::RendPJDependentes, {"TFMRendPjDependentes", [] { return std::make_unique<TFMRendPjDependentes>(); }}},
         {Ficha::Bens, {"TfmBens", [] { return std::make_unique<TfmBens>(); }}},
+        {Ficha::ImpostoPago, {"TfmImpPago", [] { return std::make_unique<TfmImpPago>(); }}},
         {Ficha::Exclusivos, {"TfmTribExcl", [] { return std::make_unique<TfmTribExcl>(); }}},
         {Ficha::RendImpPagoTitular, {"TfmRendImpPago", [] { return std::make_unique<TfmRendImpPago>(); }}},
         {Ficha::RendImpPagoDependentes,
