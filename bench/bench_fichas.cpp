@@ -1,6 +1,7 @@
-// The assets ficha of a return with thousands of assets, opened in the main
-// window on the offscreen platform: from the click on its node until it is
-// shown with its first asset and the totals of the whole list.
+// The fichas of a complete return with thousands of items (5,000 assets and
+// 1,000 incomes in each list), opened in the main window on the offscreen
+// platform: from the click on the ficha's node until it is shown with its
+// first item and the totals of the whole list. One frame is 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,16 +9,15 @@
 #include "AmbienteUi.hpp"
 #include "model/Bem.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/TFMPrincipal.hpp"
-#include "ui/TFrameGenerico.hpp"
+#include "model/RendPJ.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
 
 using namespace orva;
 
 namespace {
 
-IdDeclaracao declaracaoComBens(teste_ui::AmbienteUi& ambiente, int quantidade) {
-    const IdDeclaracao id = ambiente.novaDeclaracao(true);
-    IFachadaORVA& fachada = FabricaORVA::fachada();
+void incluirBens(IFachadaORVA& fachada, const IdDeclaracao& id, int quantidade) {
     for (int i = 0; i < quantidade; ++i) {
         auto bem = std::make_unique<Bem>();
         bem->setCodigo(i % 2 == 0 ? "11" : "21");
@@ -27,19 +27,40 @@ IdDeclaracao declaracaoComBens(teste_ui::AmbienteUi& ambiente, int quantidade) {
         fachada.incluirBem(id, std::move(bem));
     }
     fachada.salvarBens(id);
-    return id;
 }
 
-void BM_AbrirFichaBens(benchmark::State& state) {
+void incluirRendimentos(IFachadaORVA& fachada, const IdDeclaracao& id, Beneficiario lista, int quantidade) {
+    for (int i = 0; i < quantidade; ++i) {
+        auto rendimento = std::make_unique<RendPJ>();
+        rendimento->setCgcCpf("11222333000181");
+        rendimento->setNomeFontePagadora("FONTE PAGADORA " + std::to_string(i + 1));
+        rendimento->setRendimento(20000.0 + i);
+        rendimento->setImpostoRetidoFonte(1500.0 + i);
+        rendimento->setEhDependente(lista == Beneficiario::Dependentes);
+        if (lista == Beneficiario::Dependentes) rendimento->setCpfBeneficiario("52998224725");
+        fachada.incluirRendPJ(id, std::move(rendimento), lista);
+    }
+    fachada.salvarRendPJ(id, lista);
+}
+
+// The ficha of the node with that caption, opened again and again, on a
+// return of `state.range(0)` assets and a fifth of that in each income list.
+void BM_AbrirFicha(benchmark::State& state, const char* no, bool completa) {
     teste_ui::AmbienteUi ambiente;
-    const IdDeclaracao id = declaracaoComBens(ambiente, static_cast<int>(state.range(0)));
+    const IdDeclaracao id = ambiente.novaDeclaracao(completa);
+    IFachadaORVA& fachada = FabricaORVA::fachada();
+    const int bens = static_cast<int>(state.range(0));
+    incluirBens(fachada, id, bens);
+    incluirRendimentos(fachada, id, Beneficiario::Titular, bens / 5);
+    incluirRendimentos(fachada, id, Beneficiario::Dependentes, bens / 5);
     {
         TFMPrincipal janela;
         janela.resize(1024, 740);
         janela.show();
         janela.abrirDeclaracao(id);
+        const QString titulo = QString::fromUtf8(no);
         for (auto _ : state) {
-            janela.navegarPorTitulo(QStringLiteral("Bens e Direitos"));
+            janela.navegarPorTitulo(titulo);
             QApplication::processEvents();
             state.PauseTiming();
             janela.navegarPorTitulo(QStringLiteral("Dependentes"));
@@ -49,7 +70,17 @@ void BM_AbrirFichaBens(benchmark::State& state) {
     }
     TFrameGenerico::destruirTodas();
 }
-BENCHMARK(BM_AbrirFichaBens)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, Bens, "Bens e Direitos", true)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, RendPJTitular, "pelo Titular", true)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, RendPJDependentes, "pelos Dependentes", true)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, TribExcl, "Rend. Sujeitos à Trib. Exclusiva/Definitiva", true)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, ImpPago, "Imposto Pago", true)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, RendImpPagoTitular, "do Titular", false)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, RendImpPagoDependentes, "dos Dependentes", false)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,8 +31,10 @@ export XDG_RUNTIME_DIR=$TRABALHO TMPDIR=$TRABALHO QT_QPA_PLATFORM=xcb ASAN_OPTIO
 # The window's states, menus and dialogs, with returns kept in memory.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasJanela" "$SAIDA")
 
-# The fichas of the identification, the other mandatory information and the
-# assets, and the pending-issue list in its window and in the side panel.
+# The fichas of the identification, the other mandatory information, the
+# assets, the income from legal entities, the other income and tax paid, the
+# exclusively taxed income and the tax paid (with its limit dialog), and the
+# pending-issue list in its window and in the side panel.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasFichas" "$SAIDA")
 
 # The dialogs of the commands: welcome, tutorial, help, new, open, delete,

@@ -16,12 +16,12 @@
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/AplicacaoORVA.hpp"
-#include "ui/DialogosPrincipalQt.hpp"
-#include "ui/InstanciaUnica.hpp"
-#include "ui/ServicoMensagensQt.hpp"
-#include "ui/TFMPrincipal.hpp"
-#include "ui/TFrameGenerico.hpp"
+#include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/principal/DialogosPrincipalQt.hpp"
+#include "ui/principal/InstanciaUnica.hpp"
+#include "ui/principal/ServicoMensagensQt.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
 
 namespace {
 

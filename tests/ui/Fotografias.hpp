@@ -16,7 +16,7 @@
 
 #include "AmbienteUi.hpp"
 #include "core/GravacaoAtomica.hpp"
-#include "ui/AplicacaoORVA.hpp"
+#include "ui/principal/AplicacaoORVA.hpp"
 
 namespace orva::teste_ui {
 

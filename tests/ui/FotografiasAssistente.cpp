@@ -11,7 +11,7 @@
 #include "AmbienteUi.hpp"
 #include "Fotografias.hpp"
 #include "core/Calculadora.hpp"
-#include "ui/ServicoMensagensQt.hpp"
+#include "ui/principal/ServicoMensagensQt.hpp"
 #include "ui/dialogos/TfmAssistenteComprovante.hpp"
 #include "ui/dialogos/TfrmCalculadora.hpp"
 

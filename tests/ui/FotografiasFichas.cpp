@@ -1,36 +1,34 @@
 // Photographs of the fichas of the taxpayer's identification, of the other
-// mandatory information and of the assets inside the main window, and of the
+// mandatory information, of the assets and of the income from legal entities
+// inside the main window, and of the
 // pending-issue list in its window and in the window's panel, for a person to
 // look at: run by scripts/screenshots.sh on a virtual 1024x768 screen, with a
 // store of returns of its own. Usage: FotografiasFichas <folder>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTest>
 
-#include "AmbienteUi.hpp"
 #include "Fotografias.hpp"
+#include "JanelaFichas.hpp"
 #include "core/Data.hpp"
 #include "model/Bem.hpp"
 #include "model/Contribuinte.hpp"
-#include "ui/TFMPendencias.hpp"
-#include "ui/TFMPrincipal.hpp"
-#include "ui/TFrameGenerico.hpp"
+#include "model/RendImpostoPago.hpp"
+#include "model/RendPJ.hpp"
+#include "model/RendTribExclusiva.hpp"
+#include "ui/principal/TFMPendencias.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
 
 using namespace orva;
 using teste_ui::fotografar;
 using teste_ui::fotografarModal;
 
 namespace {
-
-class DialogosVerificacao : public DialogosPrincipal {
-public:
-    void verificarPendencias(TFMPrincipal& janela, const IdDeclaracao& id, bool naJanela) override {
-        TFMPendencias::verificar(janela, id, naJanela);
-    }
-};
 
 // A return with a taxpayer half filled in and a few assets, one of them abroad.
 void preencher(const IdDeclaracao& id) {
@@ -75,6 +73,38 @@ void preencher(const IdDeclaracao& id) {
         fachada.incluirBem(id, std::move(bem));
     }
     fachada.salvarBens(id);
+    struct {
+        const char* dependente;
+        const char* fonte;
+        const char* nome;
+        double rendimento, previdencia, decimo, imposto;
+    } const rendimentos[] = {
+        {"", "11222333000181", "METALURGICA SAO JOSE LTDA", 38540.12, 4239.41, 3211.67, 4120.55},
+        {"", "52998224725", "JOAO CARLOS PEREIRA", 6000.00, 0.0, 0.0, 0.0},
+        {"", "11444777000161", "COMERCIO DE ALIMENTOS BOA VIAGEM S/A", 12696.01, 1396.56, 1058.00, 512.30},
+        {"39053344705", "11222333000181", "METALURGICA SAO JOSE LTDA", 4800.00, 528.00, 400.00, 0.0},
+    };
+    for (const auto& r : rendimentos) {
+        const bool dependente = *r.dependente != '\0';
+        auto item = std::make_unique<RendPJ>();
+        item->setEhDependente(dependente);
+        item->setCpfBeneficiario(r.dependente);
+        item->setCgcCpf(r.fonte);
+        item->setNomeFontePagadora(r.nome);
+        item->setRendimento(r.rendimento);
+        item->setPrevidenciaOficial(r.previdencia);
+        item->setDecimoTerceiro(r.decimo);
+        item->setImpostoRetidoFonte(r.imposto);
+        fachada.incluirRendPJ(id, std::move(item), dependente ? Beneficiario::Dependentes : Beneficiario::Titular);
+    }
+    fachada.salvarRendPJ(id, Beneficiario::Titular);
+    fachada.salvarRendPJ(id, Beneficiario::Dependentes);
+    RendTribExclusiva& exclusiva = fachada.rendTribExclusiva(id);
+    exclusiva.setRendAplicacoesFinanceiras(2315.44);
+    exclusiva.setOutros(500.00);
+    exclusiva.setDescricaoOutros("PREMIO DE SORTEIO");
+    exclusiva.setRendDependentes(120.35);
+    fachada.salvarRendTribExclusiva(id);
     fachada.reiniciar();
 }
 
@@ -88,7 +118,7 @@ int main(int argc, char** argv) {
     const IdDeclaracao id = ambiente.novaDeclaracao(true, "11144477735", "MARIA APARECIDA DOS SANTOS OLIVEIRA");
     preencher(id);
     {
-        TFMPrincipal janela(std::make_unique<DialogosVerificacao>());
+        TFMPrincipal janela(std::make_unique<teste_ui::DialogosVerificacao>());
         janela.setGeometry(0, 0, 1024, 768);
         janela.show();
         (void)QTest::qWaitForWindowExposed(&janela);
@@ -113,6 +143,21 @@ int main(int argc, char** argv) {
         janela.frameAtual()->itemAnterior();
         fotografar("23-bens-exterior");
 
+        janela.navegarPorTitulo("pelo Titular");
+        fotografar("30-rendpj-titular");
+        janela.navegarPorTitulo("pelos Dependentes");
+        fotografar("31-rendpj-dependentes");
+        janela.navegarPorTitulo("Rend. Sujeitos à Trib. Exclusiva/Definitiva");
+        fotografar("34-tributacao-exclusiva");
+        janela.navegarPorTitulo("Imposto Pago");
+        fotografar("35-imposto-pago");
+        // A tax paid abroad above the limit: the dialog over the ficha.
+        auto* exterior = janela.frameAtual()->findChild<QLineEdit*>(QStringLiteral("edImpostoExterior"));
+        exterior->setText(QStringLiteral("1.250,00"));
+        exterior->setModified(true);
+        fotografarModal(QStringLiteral("36-limite-imposto-exterior"));
+        emit exterior->editingFinished();
+
         janela.acao("acVerificar")->trigger();
         if (QWidget* lista = TFMPendencias::instancia()) lista->move(200, 150);
         fotografar("24-pendencias");
@@ -130,6 +175,32 @@ int main(int argc, char** argv) {
             }
         }
         fotografar("26-pendencia-clicada");
+    }
+    TFrameGenerico::destruirTodas();
+
+    // A simplified return: the other income and tax paid of the holder and of the dependents.
+    const IdDeclaracao simplificada = ambiente.novaDeclaracao(false, "52998224725", "JOSE CARLOS DE ALMEIDA");
+    RendImpostoPago& demais = FabricaORVA::fachada().rendImpostoPago(simplificada);
+    demais.setRendTribPF(18250.00);
+    demais.setImpComplementar(1432.18);
+    demais.setRendIsentosNaoTributaveis(6400.00);
+    demais.setDecimoTerceiroTitular(2120.45);
+    demais.setRendTribExclusiva(830.12);
+    demais.setRendTribPFDependentes(4800.00);
+    demais.setImpComplementarDependentes(120.00);
+    demais.setDecimoTerceiroDependentes(400.00);
+    FabricaORVA::fachada().salvarRendImpostoPago(simplificada);
+    FabricaORVA::fachada().reiniciar();
+    {
+        TFMPrincipal janela(std::make_unique<teste_ui::DialogosVerificacao>());
+        janela.setGeometry(0, 0, 1024, 768);
+        janela.show();
+        (void)QTest::qWaitForWindowExposed(&janela);
+        janela.abrirDeclaracao(simplificada);
+        janela.navegarPorTitulo("do Titular");
+        fotografar("32-demais-rendimentos-titular");
+        janela.navegarPorTitulo("dos Dependentes");
+        fotografar("33-demais-rendimentos-dependentes");
     }
     TFrameGenerico::destruirTodas();
     return 0;

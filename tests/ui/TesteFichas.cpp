@@ -11,29 +11,21 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "AmbienteUi.hpp"
+#include "JanelaFichas.hpp"
 #include "core/Excecoes.hpp"
 #include "core/TClasseStr.hpp"
 #include "model/Bem.hpp"
 #include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/TFMPendencias.hpp"
-#include "ui/TFMPrincipal.hpp"
-#include "ui/TFrameGenerico.hpp"
-#include "ui/TfmBens.hpp"
+#include "ui/principal/TFMPendencias.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/fichas/TfmBens.hpp"
 
 using namespace orva;
 
 namespace {
-
-// The verification command runs the program's list.
-class DialogosVerificacao : public DialogosPrincipal {
-public:
-    void verificarPendencias(TFMPrincipal& janela, const IdDeclaracao& id, bool naJanela) override {
-        TFMPendencias::verificar(janela, id, naJanela);
-    }
-};
 
 struct BemInicial {
     const char* codigo;
@@ -43,64 +35,31 @@ struct BemInicial {
 };
 
 // A complete return kept in the store, with these assets, open in the window.
-class Janela {
+class Janela : public teste_ui::JanelaFichas {
 public:
-    explicit Janela(std::initializer_list<BemInicial> bens = {}) {
-        id = ambiente.novaDeclaracao(true);
-        IFachadaORVA& fachada = FabricaORVA::fachada();
-        for (const BemInicial& b : bens) {
-            auto bem = std::make_unique<Bem>();
-            bem->setCodigo(b.codigo);
-            bem->setDiscriminacao(b.discriminacao);
-            bem->setValorAnoAnterior(b.anterior);
-            bem->setValorAnoAtual(b.atual);
-            fachada.incluirBem(id, std::move(bem));
-        }
-        if (bens.size() > 0) fachada.salvarBens(id);
-        fachada.reiniciar();
-        janela = std::make_unique<TFMPrincipal>(std::make_unique<DialogosVerificacao>());
-        janela->resize(1024, 740);
-        janela->show();
-        (void)QTest::qWaitForWindowExposed(janela.get());
-        janela->abrirDeclaracao(id);
-        ambiente.mensagens->limpar();
-    }
-    ~Janela() {
-        janela.reset();
-        TFrameGenerico::destruirTodas();
-    }
+    explicit Janela(std::initializer_list<BemInicial> bens = {}) : JanelaFichas(comBens(bens)) {}
 
-    template <class W>
-    W* controle(const char* nome) const {
-        return janela->frameAtual()->findChild<W*>(QString::fromLatin1(nome));
-    }
-    // Leaves the field as the user does: the focus goes elsewhere.
-    void digitar(QWidget* campo, const QString& texto) const {
-        campo->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(campo)) {
-            edit->selectAll();
-        }
-        QTest::keyClicks(campo, texto);
-    }
     TfmBens& bens() const { return dynamic_cast<TfmBens&>(*janela->frameAtual()); }
-    // The line of the list that shows the issue of that ficha, field and item.
-    int linhaDaPendencia(const std::string& ficha, const std::string& campo, int item = 0) const {
-        const TFMPendencias* lista = TFMPendencias::instancia();
-        for (int i = 0; i < lista->lista()->count(); ++i) {
-            const QVariant indice = lista->lista()->item(i)->data(Qt::UserRole);
-            if (!indice.isValid()) continue;
-            const Pendencia& p = lista->pendencias().at(static_cast<std::size_t>(indice.toInt()));
-            if (p.ficha() == ficha && p.campo() == campo && (item == 0 || p.item() == item)) return i;
-        }
-        return -1;
-    }
 
-    teste_ui::AmbienteUi ambiente;
-    IdDeclaracao id;
-    std::unique_ptr<TFMPrincipal> janela;
+private:
+    static Preparo comBens(std::initializer_list<BemInicial> bens) {
+        std::vector<BemInicial> lista(bens);
+        return [lista](IFachadaORVA& fachada, const IdDeclaracao& id) {
+            for (const BemInicial& b : lista) {
+                auto bem = std::make_unique<Bem>();
+                bem->setCodigo(b.codigo);
+                bem->setDiscriminacao(b.discriminacao);
+                bem->setValorAnoAnterior(b.anterior);
+                bem->setValorAnoAtual(b.atual);
+                fachada.incluirBem(id, std::move(bem));
+            }
+            if (!lista.empty()) fachada.salvarBens(id);
+        };
+    }
 };
 
-IFachadaORVA& fachada() { return FabricaORVA::fachada(); }
+using teste_ui::fachada;
+
 
 QStringList textos(const teste_ui::AmbienteUi& ambiente) {
     QStringList lista;

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "AmbienteUi.hpp"
-#include "ui/TFrameGenerico.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
 
 using namespace orva;
 

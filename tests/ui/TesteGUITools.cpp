@@ -10,8 +10,8 @@
 
 #include "tables/ColecaoElementosTabela.hpp"
 #include "tables/ColecaoRepresentacao.hpp"
-#include "ui/TGUITools.hpp"
-#include "ui/TORVANavigator.hpp"
+#include "ui/fichas/TGUITools.hpp"
+#include "ui/principal/TORVANavigator.hpp"
 
 using namespace orva;
 

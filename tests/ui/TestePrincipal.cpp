@@ -9,13 +9,13 @@
 
 #include "AmbienteUi.hpp"
 #include "model/RendPJ.hpp"
+#include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/fichas/TFrameIndisponivel.hpp"
 #include "core/EDeclaracaoEmUso.hpp"
 #include "core/TIni.hpp"
 #include "store/TravaDeclaracao.hpp"
-#include "ui/AplicacaoORVA.hpp"
-#include "ui/TFMPrincipal.hpp"
-#include "ui/TFrameGenerico.hpp"
-#include "ui/TFrameIndisponivel.hpp"
 
 using namespace orva;
 using teste_ui::identidade;
@@ -93,6 +93,9 @@ private slots:
     void arvoreDoModelo();
     void abrirMostraIdentificacao();
     void noSemFichaMostraOProximo();
+    void realceFicaNoNoMostrado_data();
+    void realceFicaNoNoMostrado();
+    void entradaNaArvoreVaiAoLog();
     void ruralBrasilEExteriorDividemOFrame();
     void anteriorEProximo();
     void menuFichasListaOsIrmaos();
@@ -206,6 +209,57 @@ void TestePrincipal::noSemFichaMostraOProximo() {
     j.janela->arvore()->setCurrentItem(pj);
     QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Rendimentos Tributáveis Recebidos de PJ pelo Titular"));
     QCOMPARE(j.janela->arvore()->currentItem()->text(0), QStringLiteral("pelo Titular"));
+}
+
+void TestePrincipal::realceFicaNoNoMostrado_data() {
+    QTest::addColumn<bool>("peloMouse");
+    QTest::newRow("clique") << true;
+    QTest::newRow("seta para baixo") << false;
+}
+
+void TestePrincipal::realceFicaNoNoMostrado() {
+    QFETCH(bool, peloMouse);
+    Janela j;
+    j.janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(j.janela.get()));
+    j.janela->abrirDeclaracao(identidade(true));
+    QTreeWidget* arvore = j.janela->arvore();
+    if (!arvore->isVisible()) j.janela->acao("acMostrarArvore")->trigger();
+    j.janela->navegarPorTitulo("Outras Informações Obrigatórias");
+    QTreeWidgetItem* grupo = arvore->topLevelItem(0)->child(2);
+    QCOMPARE(grupo->text(0), QStringLiteral("Rend. Trib. Receb. de PJ"));
+    if (peloMouse) {
+        QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(grupo).center());
+    } else {
+        arvore->setFocus();
+        QTest::keyClick(arvore, Qt::Key_Down);
+    }
+    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Rendimentos Tributáveis Recebidos de PJ pelo Titular"));
+    // The highlight is on the node whose ficha is shown, never on the group.
+    QTRY_COMPARE(arvore->selectedItems(), QList<QTreeWidgetItem*>{grupo->child(0)});
+    QCOMPARE(arvore->currentItem(), grupo->child(0));
+}
+
+void TestePrincipal::entradaNaArvoreVaiAoLog() {
+    Janela j;
+    j.janela->show();
+    QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
+    j.janela->abrirDeclaracao(identidade(true));
+    if (!j.janela->arvore()->isVisible()) j.janela->acao("acMostrarArvore")->trigger();
+    const QString linha = QStringLiteral("OnEnter do tree-view - Item selecionado: Identificação do Contribuinte");
+    j.janela->frameAtual()->setFocus();
+    j.janela->arvore()->setFocus();
+    QVERIFY(j.ambiente.log().contains(linha));
+    // With the preference off, entering the tree writes nothing.
+    j.janela->frameAtual()->setFocus();
+    QFile ini(j.ambiente.pasta.filePath(QStringLiteral("ORVA2004.INI")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Preferencias]\nEfetuarLog=0\n");
+    ini.close();
+    const QString antes = j.ambiente.log();
+    j.janela->navegarPorTitulo("Bens e Direitos");
+    j.janela->arvore()->setFocus();
+    QCOMPARE(j.ambiente.log(), antes);
 }
 
 void TestePrincipal::ruralBrasilEExteriorDividemOFrame() {
@@ -434,20 +488,22 @@ void TestePrincipal::irParaPendencia() {
     const IdDeclaracao id = identidade(true);
     struct Caso {
         const char* ficha;
+        const char* campo;  // one the ficha knows
         const char* no;
         const char* pai;
     };
     const Caso casos[] = {
-        {"Imposto Pago", "Imposto Pago", "Declaração Completa"},
-        {"Rendimentos Tributáveis Recebidos de PJ pelos Dependentes", "pelos Dependentes", "Rend. Trib. Receb. de PJ"},
-        {"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "pelo Titular",
+        {"Imposto Pago", "01. Imposto Complementar", "Imposto Pago", "Declaração Completa"},
+        {"Rendimentos Tributáveis Recebidos de PJ pelos Dependentes", "CPF do dependente", "pelos Dependentes",
+         "Rend. Trib. Receb. de PJ"},
+        {"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "campo", "pelo Titular",
          "Rend. Trib. Receb. de PF/Exterior"},
-        {"Bens da Atividade Rural - Exterior", "Bens da Atividade Rural - Exterior", "Exterior"},
-        {"Apuração do Resultado - Brasil", "Apuração do Resultado - Brasil", "Brasil"},
+        {"Bens da Atividade Rural - Exterior", "campo", "Bens da Atividade Rural - Exterior", "Exterior"},
+        {"Apuração do Resultado - Brasil", "campo", "Apuração do Resultado - Brasil", "Brasil"},
     };
     for (const Caso& c : casos) {
         // With no return open the return is opened first.
-        j.janela->irParaPendencia(id, Pendencia(true, 0, "mensagem", "campo", c.ficha));
+        j.janela->irParaPendencia(id, Pendencia(true, 0, "mensagem", c.campo, c.ficha));
         QVERIFY(j.janela->declaracaoAberta());
         QCOMPARE(j.janela->arvore()->currentItem()->text(0), QString::fromUtf8(c.no));
         QCOMPARE(j.janela->arvore()->currentItem()->parent()->text(0), QString::fromUtf8(c.pai));

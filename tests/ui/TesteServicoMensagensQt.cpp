@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "AmbienteUi.hpp"
-#include "ui/ServicoMensagensQt.hpp"
+#include "ui/principal/ServicoMensagensQt.hpp"
 
 using namespace orva;
 

@@ -6,7 +6,7 @@
 #include "fachada/FabricaORVA.hpp"
 #include "files/MensagensTransmissao.hpp"
 #include "files/TransmissorTXT.hpp"
-#include "ui/CursorTemporario.hpp"
+#include "ui/principal/CursorTemporario.hpp"
 #include "ui/dialogos/TfrMsgGateway.hpp"
 
 namespace orva {

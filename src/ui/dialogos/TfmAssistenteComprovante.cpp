@@ -19,7 +19,7 @@
 #include "fachada/TransporteComprovante.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
-#include "ui/TGUITools.hpp"
+#include "ui/fichas/TGUITools.hpp"
 
 namespace orva {
 

@@ -15,9 +15,9 @@
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "files/GeradorTXT.hpp"
-#include "ui/CursorTemporario.hpp"
-#include "ui/TfmAjuda.hpp"
-#include "ui/TfrListaIdDeclaracoes.hpp"
+#include "ui/principal/CursorTemporario.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
 
 namespace orva {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/TransmissorTXT.hpp"
-#include "ui/TfrListaIdDeclaracoes.hpp"
+#include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
 
 namespace orva {
 

@@ -17,8 +17,8 @@
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
-#include "ui/CursorTemporario.hpp"
-#include "ui/TfmGravarDeclaracao.hpp"
+#include "ui/principal/CursorTemporario.hpp"
+#include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/dialogos/TfrListaId.hpp"
 
 namespace orva {

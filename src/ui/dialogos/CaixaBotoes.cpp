@@ -1,0 +1,32 @@
+#include "ui/dialogos/CaixaBotoes.hpp"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+namespace orva {
+
+int CaixaBotoes::perguntar(QWidget* pai, const QString& titulo, const QString& texto, const QStringList& botoes,
+                           const QList<int>& desabilitados) {
+    QMessageBox caixa(pai);
+    caixa.setIcon(QMessageBox::Question);
+    caixa.setWindowTitle(titulo);
+    caixa.setText(texto);
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.setWindowModality(Qt::ApplicationModal);
+    std::vector<QPushButton*> criados;
+    for (int i = 0; i < botoes.size(); ++i) {
+        QPushButton* botao = caixa.addButton(botoes[i], QMessageBox::ActionRole);
+        botao->setEnabled(!desabilitados.contains(i));
+        criados.push_back(botao);
+    }
+    caixa.setDefaultButton(criados.front());
+    caixa.setEscapeButton(criados.back());
+    caixa.exec();
+    for (int i = 0; i < static_cast<int>(criados.size()); ++i) {
+        if (caixa.clickedButton() == criados[static_cast<std::size_t>(i)]) return i;
+    }
+    return static_cast<int>(criados.size()) - 1;
+}
+
+}  // namespace orva

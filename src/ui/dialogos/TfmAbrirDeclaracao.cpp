@@ -1,0 +1,74 @@
+#include "ui/dialogos/TfmAbrirDeclaracao.hpp"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/TMsgErro.hpp"
+#include "ui/principal/DialogosPrincipal.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
+
+namespace orva {
+
+namespace {
+constexpr int kContextoAjuda = 11509;
+}
+
+TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("TfmAbrirDeclaracao"));
+    setWindowTitle(QStringLiteral("Abrir declaração"));
+    lista_ = new TfrListaIdDeclaracoes(this);
+    lista_->setSelecaoMultipla(false);
+    lista_->preencher();
+
+    auto* botoes = new QDialogButtonBox(this);
+    ok_ = botoes->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    ok_->setDefault(true);
+    QPushButton* imprimir = botoes->addButton(QStringLiteral("&Imprimir"), QDialogButtonBox::ActionRole);
+    botoes->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
+    QPushButton* ajuda = botoes->addButton(QStringLiteral("&Ajuda"), QDialogButtonBox::HelpRole);
+    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The printed list of returns is not part of this version of the program.
+    connect(imprimir, &QPushButton::clicked, this,
+            [] { TMsgErro::mostrarInformacao("%s", std::string(DialogosPrincipal::kIndisponivel)); });
+    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kContextoAjuda); });
+    connect(lista_, &TfrListaIdDeclaracoes::selecaoAlterada, this,
+            [this] { ok_->setEnabled(lista_->selecionada() != nullptr); });
+    connect(lista_, &TfrListaIdDeclaracoes::linhaConfirmada, this, &QDialog::accept);
+    ok_->setEnabled(false);
+
+    auto* disposicao = new QVBoxLayout(this);
+    disposicao->addWidget(new QLabel(QStringLiteral("Selecione a declaração que deseja abrir:"), this));
+    disposicao->addWidget(lista_, 1);
+    disposicao->addWidget(botoes);
+    resize(600, 400);
+}
+
+std::unique_ptr<IdDeclaracao> TfmAbrirDeclaracao::executar(QWidget* pai) {
+    TfmAbrirDeclaracao dialogo(pai);
+    if (dialogo.exec() != QDialog::Accepted) return nullptr;
+    return dialogo.escolhida();
+}
+
+std::unique_ptr<IdDeclaracao> TfmAbrirDeclaracao::escolhida() const {
+    const IdDeclaracao* id = lista_->selecionada();
+    return id ? std::make_unique<IdDeclaracao>(*id) : nullptr;
+}
+
+void TfmAbrirDeclaracao::accept() {
+    if (!lista_->selecionada()) {
+        PedidoDialogo pedido;
+        pedido.tipo = TipoMensagem::Informacao;
+        pedido.titulo = "ORVA 2004";
+        pedido.texto = "Nenhuma Declaração selecionada.";
+        pedido.botoes = {BotaoMsg::Ok};
+        TMsgErro::mostrarDialogo(pedido);
+        return;
+    }
+    QDialog::accept();
+}
+
+}  // namespace orva

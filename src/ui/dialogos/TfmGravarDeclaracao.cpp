@@ -1,0 +1,246 @@
+#include "ui/dialogos/TfmGravarDeclaracao.hpp"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+
+#include "calc/Conversao.hpp"
+#include "calc/RegrasRestituicao.hpp"
+#include "core/TIni.hpp"
+#include "core/TMsgErro.hpp"
+#include "fachada/FabricaORVA.hpp"
+#include "fachada/ServicoVerificacao.hpp"
+#include "files/GeradorTXT.hpp"
+#include "files/MensagensGravacao.hpp"
+#include "files/MensagensTransmissao.hpp"
+#include "files/VolpexAdaptor.hpp"
+#include "model/Declaracao.hpp"
+#include "model/IFachadaORVA.hpp"
+#include "ui/dialogos/CaixaBotoes.hpp"
+#include "ui/principal/CursorTemporario.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/dialogos/TfrImpostoPagar.hpp"
+#include "ui/dialogos/TfrImpostoRestituir.hpp"
+#include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
+
+namespace orva {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kContextoAjuda = 15516;
+const QString kPendenciasSoAvisos = QStringLiteral(
+    "A  declaração possui pendências que não impedem a gravação. \nVocê pode abrir a lista de pendências para "
+    "verificação, continuar a gravação ou cancelar a operação. O que deseja fazer?");
+enum RespostaAvisos { kCorrigir = 0, kGravar = 1, kCancelar = 2 };
+
+// The mount points listed by the system decode "\040" and its kin.
+QString pontoDeMontagem(const QByteArray& campo) {
+    QByteArray r;
+    for (int i = 0; i < campo.size(); ++i) {
+        if (campo[i] == '\\' && i + 3 < campo.size()) {
+            r.append(static_cast<char>(campo.mid(i + 1, 3).toInt(nullptr, 8)));
+            i += 3;
+        } else {
+            r.append(campo[i]);
+        }
+    }
+    return QString::fromUtf8(r);
+}
+
+}  // namespace
+
+std::vector<DestinoGravacao> TfmGravarDeclaracao::destinosDisponiveis() {
+    const std::string gravadas =
+        (fs::path(TIni::instancia().dirAplicacao()) / MensagensGravacao::kPastaGravadas).string();
+    std::vector<DestinoGravacao> destinos{
+        {QStringLiteral("Pasta do programa (%1)").arg(QString::fromStdString(gravadas)), gravadas, false}};
+
+    const QString usuario = qEnvironmentVariable("USER");
+    if (usuario.isEmpty()) return destinos;
+    const QStringList raizes = {QStringLiteral("/media/") + usuario + '/', QStringLiteral("/run/media/") + usuario + '/'};
+    QFile montagens(QStringLiteral("/proc/self/mounts"));
+    if (!montagens.open(QIODevice::ReadOnly)) return destinos;
+    QStringList volumes;
+    for (const QByteArray& linha : montagens.readAll().split('\n')) {
+        const QList<QByteArray> campos = linha.split(' ');
+        if (campos.size() < 2) continue;
+        const QString ponto = pontoDeMontagem(campos[1]);
+        for (const QString& raiz : raizes) {
+            if (ponto.startsWith(raiz) && ponto.size() > raiz.size() && !volumes.contains(ponto)) volumes << ponto;
+        }
+    }
+    volumes.sort();
+    for (const QString& volume : volumes)
+        destinos.push_back({QStringLiteral("Unidade removível %1").arg(volume), volume.toStdString(), true});
+    return destinos;
+}
+
+TfmGravarDeclaracao::TfmGravarDeclaracao(AbrirPendencias abrirPendencias, std::vector<DestinoGravacao> destinos,
+                                         QWidget* pai)
+    : QDialog(pai), abrirPendencias_(std::move(abrirPendencias)), destinos_(std::move(destinos)) {
+    setObjectName(QStringLiteral("TfmGravarDeclaracao"));
+    setWindowTitle(QString::fromUtf8(kTitulo));
+    lista_ = new TfrListaIdDeclaracoes(this);
+    lista_->setSelecaoMultipla(false);
+    lista_->preencher();
+
+    auto* unidades = new QGroupBox(this);
+    auto* linhasUnidades = new QVBoxLayout(unidades);
+    auto* explicacao = new QLabel(QStringLiteral("Selecione a unidade onde será feita a gravação. Se disco flexível, "
+                                                 "coloque um disquete formatado e vazio na unidade escolhida."),
+                                  unidades);
+    explicacao->setWordWrap(true);
+    linhasUnidades->addWidget(explicacao);
+    grupoDestinos_ = new QButtonGroup(this);
+    for (std::size_t i = 0; i < destinos_.size(); ++i) {
+        auto* opcao = new QRadioButton(destinos_[i].rotulo, unidades);
+        grupoDestinos_->addButton(opcao, static_cast<int>(i));
+        linhasUnidades->addWidget(opcao);
+    }
+    if (!destinos_.empty()) grupoDestinos_->button(0)->setChecked(true);
+
+    auto* botoes = new QDialogButtonBox(this);
+    gravar_ = botoes->addButton(QStringLiteral("&Gravar"), QDialogButtonBox::ActionRole);
+    gravar_->setEnabled(false);
+    botoes->addButton(QStringLiteral("&Fechar"), QDialogButtonBox::RejectRole);
+    QPushButton* ajuda = botoes->addButton(QStringLiteral("&Ajuda"), QDialogButtonBox::HelpRole);
+    connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(gravar_, &QPushButton::clicked, this, &TfmGravarDeclaracao::gravar);
+    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kContextoAjuda); });
+    connect(lista_, &TfrListaIdDeclaracoes::selecaoAlterada, this, &TfmGravarDeclaracao::aoSelecionar);
+    connect(grupoDestinos_, &QButtonGroup::idClicked, this, &TfmGravarDeclaracao::aoSelecionar);
+
+    auto* disposicao = new QVBoxLayout(this);
+    disposicao->addWidget(new QLabel(QStringLiteral("Selecione o CPF da declaração a ser gravada:"), this));
+    disposicao->addWidget(lista_, 1);
+    disposicao->addWidget(unidades);
+    disposicao->addWidget(botoes);
+    resize(620, 480);
+}
+
+void TfmGravarDeclaracao::executar(QWidget* pai, AbrirPendencias abrirPendencias, AvisoEntrega::ImprimirRecibo imprimir) {
+    TfmGravarDeclaracao dialogo(std::move(abrirPendencias), destinosDisponiveis(), pai);
+    dialogo.setImprimirRecibo(std::move(imprimir));
+    dialogo.exec();
+}
+
+const DestinoGravacao& TfmGravarDeclaracao::destino() const {
+    return destinos_.at(static_cast<std::size_t>(std::max(0, grupoDestinos_->checkedId())));
+}
+
+void TfmGravarDeclaracao::aoSelecionar() {
+    const IdDeclaracao* id = lista_->selecionada();
+    gravar_->setEnabled(id != nullptr);
+    if (!id || destinos_.empty()) return;
+    // A file delivered from that folder with its receipt may be replaced only by a rectifying return.
+    if (GeradorTXT(FabricaORVA::fachada()).podeGravar(*id, destino().pasta)) return;
+    gravar_->setEnabled(false);
+    if (id->retificadora() != kNao) {
+        gravar_->setEnabled(TMsgErro::perguntar(MensagensGravacao::kEntregueRetificadora));
+    } else {
+        TMsgErro::mostrarInformacao(MensagensGravacao::kEntregueOriginal);
+    }
+}
+
+bool TfmGravarDeclaracao::volumeAceito(const DestinoGravacao& d) const {
+    if (!d.removivel) return true;
+    const QFileInfo volume(QString::fromStdString(d.pasta));
+    if (!volume.isDir() || !volume.isWritable()) {
+        TMsgErro::mostrarErro(kVolumeProtegido);
+        return false;
+    }
+    if (!QDir(volume.filePath()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        TMsgErro::mostrarErro(kVolumeComArquivos);
+        return false;
+    }
+    return true;
+}
+
+bool TfmGravarDeclaracao::passarPendencias(const IdDeclaracao& id) {
+    ServicoVerificacao verificacao(FabricaORVA::fachada());
+    switch (verificacao.verificar(id)) {
+        case kSemPendencias: return true;
+        case kComErros:
+            if (TMsgErro::perguntar(kErrosImpedem)) {
+                if (abrirPendencias_) abrirPendencias_(id);
+                reject();
+            }
+            return false;
+        case kSoAvisos: break;
+    }
+    switch (CaixaBotoes::perguntar(this, QStringLiteral("Gravação da Declaração"), kPendenciasSoAvisos,
+                                   {QStringLiteral("&Corrigir"), QStringLiteral("&Gravar"), QStringLiteral("&Cancelar")})) {
+        case kGravar: return true;
+        case kCorrigir:
+            if (abrirPendencias_) abrirPendencias_(id);
+            reject();
+            return false;
+        default: return false;
+    }
+}
+
+bool TfmGravarDeclaracao::gravar() {
+    const IdDeclaracao* selecionada = lista_->selecionada();
+    if (!selecionada || destinos_.empty()) return false;
+    IdDeclaracao id = *selecionada;
+    const DestinoGravacao alvo = destino();
+    IFachadaORVA& fachada = FabricaORVA::fachada();
+
+    if (!volumeAceito(alvo)) return false;
+    if (id.gerada() && !TMsgErro::perguntar(MensagensGravacao::kJaGravada)) return false;
+    if (id.retificadora() == kNao) Conversao::oferecerSimplificada(fachada, &id);
+    lista_->atualizarIcone(id);
+
+    switch (RegrasRestituicao::perguntaEntrega(fachada.recuperarDeclaracao(id))) {
+        case RegrasRestituicao::PerguntaEntrega::Restituicao:
+            if (!TfrImpostoRestituir::executar(id, this)) return false;
+            break;
+        case RegrasRestituicao::PerguntaEntrega::Quotas: TfrImpostoPagar::executar(id, this); break;
+        case RegrasRestituicao::PerguntaEntrega::Nenhuma: break;
+    }
+    if (!passarPendencias(id)) return false;
+
+    if (!alvo.removivel) {
+        std::error_code erro;
+        fs::create_directories(alvo.pasta, erro);  // a folder that cannot be made is reported by the writing
+        TMsgErro::mostrarInformacao(MensagensGravacao::kPastaDestino, alvo.pasta);
+    }
+    try {
+        const CursorTemporario ampulheta(Qt::WaitCursor);
+        // The writer marks the return written and saves it only once the file is whole.
+        arquivoGravado_ = GeradorTXT(fachada).gravarEntrega(id, alvo.pasta);
+    } catch (const std::exception& e) {
+        TMsgErro::mostrarErro("%s", std::string(e.what()));
+        return false;
+    }
+    lista_->atualizarIcone(id);
+    if (VolpexAdaptor::instalado()) {
+        if (TMsgErro::perguntar(MensagensTransmissao::kTransmitirAgora)) transmitirGravada();
+        return true;
+    }
+    // Without the transmission program the user is told how to deliver.
+    TMsgErro::mostrarInformacao("%s. %s", std::string(kConcluida), std::string(kComoEntregar));
+    return true;
+}
+
+void TfmGravarDeclaracao::transmitirGravada() {
+    try {
+        const ResultadoEntrega entrega = AvisoEntrega::transmitir(this, arquivoGravado_, 0, imprimirRecibo_, true);
+        if (entrega.id) lista_->atualizarIcone(*entrega.id);
+    } catch (const std::exception& e) {
+        TMsgErro::mostrarErro("%s", std::string(e.what()));
+    }
+}
+
+}  // namespace orva

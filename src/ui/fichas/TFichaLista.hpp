@@ -1,0 +1,226 @@
+#pragma once
+// What every list ficha shares: one item of a list at a time, walked with the
+// record navigator. Moving stores the item shown when it was changed; a new
+// item never stored is dropped when the user moves back from it; insert,
+// delete with the ficha's own confirmation text, the next (or previous) item
+// after a delete, a new item when the list becomes empty, the walk to the item
+// of a pending issue. A list ficha gives its list, its fields and what is
+// truly its own; the mechanics live here once.
+#include <QPointer>
+#include <QStringList>
+#include <QToolButton>
+#include <memory>
+#include <string>
+
+#include "core/TMsgErro.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
+#include "model/IdDeclaracao.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/principal/TORVANavigator.hpp"
+
+namespace orva {
+
+template <class Item, class Lista>
+class TFichaLista : public TFrameGenerico {
+public:
+    void carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) override {
+        carregar(id);
+        // The issues number the items in the order they were entered.
+        if (Item* item = listarPorEntrada()->item(pendencia.item() - 1)) irPara(item, true);
+        focarCampoPendente(pendencia);
+    }
+    void gravar() override {
+        salvar();
+        novo_ = false;
+        setModificado(false);
+    }
+    void liberar() override {
+        // A new item the user left untouched is not kept.
+        descartarNovo();
+        atual_ = nullptr;
+        lista_.reset();
+    }
+    void excluirItem() override {
+        if (!atual_ || !lista_ || lista_->vazia()) return;
+        if (!TMsgErro::perguntar(textoExclusao_)) return;
+        Item* seguinte = lista_->proximo(atual_);
+        if (!seguinte) seguinte = lista_->anterior(atual_);
+        Item* excluido = atual_;
+        atual_ = nullptr;
+        novo_ = false;
+        excluir(excluido);
+        salvar();
+        setModificado(false);
+        relistar();
+        if (seguinte) {
+            mostrar(seguinte);
+        } else {
+            inserirItem();
+        }
+    }
+    void primeiroItem() override { irPara(lista_->primeiro(), true); }
+    void ultimoItem() override { irPara(lista_->ultimo(), false); }
+    void itemAnterior() override { irPara(lista_->anterior(atual_), true); }
+    void proximoItem() override { irPara(lista_->proximo(atual_), false); }
+    void inserirItem() {
+        if (!guardarAtual()) return;
+        if (!novo_) {
+            auto item = criarItem();
+            Item* incluido = item.get();
+            incluir(std::move(item));
+            relistar();
+            novo_ = true;
+            mostrar(incluido);
+        }
+        if (campoInicial_) campoInicial_->setFocus();
+    }
+
+    // What tests look at.
+    Item* itemAtual() const { return atual_; }
+    int numeroAtual() const { return lista_ && atual_ ? lista_->indice(atual_) + 1 : 0; }  // from 1
+    int quantidade() const { return lista_ ? lista_->contar() : 0; }
+    bool itemNovo() const { return novo_; }
+    TORVANavigator* navegador() const { return navegador_; }
+
+protected:
+    TFichaLista(const QString& nome, std::string textoExclusao)
+        : TFrameGenerico(nome), textoExclusao_(std::move(textoExclusao)) {
+        campos().setAtivo([this] { return atual_ != nullptr; });
+    }
+
+    // The list as the ficha shows it, and in the order its issues count.
+    virtual std::shared_ptr<Lista> listar() = 0;
+    virtual std::shared_ptr<Lista> listarPorEntrada() { return listar(); }
+    virtual std::unique_ptr<Item> criarItem() { return std::make_unique<Item>(); }
+    virtual void incluir(std::unique_ptr<Item> item) = 0;
+    virtual void excluir(Item* item) = 0;
+    // Saves the ficha's registry.
+    virtual void salvar() = 0;
+    // Fills the controls from the item.
+    virtual void mostrarItem(Item& item) = 0;
+    // Asked before the item shown is left; false keeps the user on it.
+    virtual bool podeDeixarItem() { return true; }
+
+    // The navigator with the buttons of a list and one hint per button, in
+    // the order first, prior, next, last, insert, delete.
+    TORVANavigator* criarNavegador(const QString& nomeObjeto, const QStringList& dicas) {
+        navegador_ = new TORVANavigator(this);  // owned by the ficha
+        navegador_->setObjectName(nomeObjeto);
+        navegador_->setAccessibleName(QStringLiteral("Navegador"));
+        navegador_->setVisibleButtons({TORVANavigator::nbFirst, TORVANavigator::nbPrior, TORVANavigator::nbNext,
+                                       TORVANavigator::nbLast, TORVANavigator::nbInsert, TORVANavigator::nbDelete});
+        navegador_->setHints(dicas);
+        for (int b = TORVANavigator::nbFirst; b <= TORVANavigator::nbDelete; ++b) {
+            const auto botao = static_cast<TORVANavigator::Botao>(b);
+            navegador_->botao(botao)->setAccessibleName(dicas.value(b));
+        }
+        navegador_->setFixedSize(TORVANavigator::kLarguraPadrao * 6 / 10, TORVANavigator::kAlturaPadrao);
+        QObject::connect(navegador_, &TORVANavigator::antesDoBotao, this,
+                         [this](TORVANavigator::Botao b) { botaoNavegador(b); });
+        return navegador_;
+    }
+
+    // The list of the return, its first item shown; an empty list starts a new item.
+    void carregarLista(const IdDeclaracao& id) {
+        // Reloaded while shown (an issue of this ficha): an untouched new item goes.
+        if (lista_) descartarNovo();
+        id_ = id;
+        novo_ = false;
+        atual_ = nullptr;
+        relistar();
+        setPrimeiroControle(campoInicial_);
+        if (lista_->vazia()) {
+            inserirItem();
+        } else {
+            mostrar(lista_->primeiro());
+        }
+    }
+
+    void relistar() { lista_ = listar(); }
+    void mostrar(Item* item) {
+        mostrando_ = true;
+        atual_ = item;
+        mostrarItem(*item);
+        mostrando_ = false;
+    }
+
+    // Moves to another item: the shown one is stored first when changed, and a
+    // new item never stored is dropped when the user moves back from it.
+    void irPara(Item* destino, bool voltando) {
+        if (!destino || destino == atual_) return;
+        // The user goes on typing in the same field of the next item.
+        const QPointer<QWidget> foco = isAncestorOf(focusWidget()) ? focusWidget() : nullptr;
+        if (!guardarAtual()) return;
+        if (voltando) descartarNovo();
+        mostrar(destino);
+        if (foco && foco->isEnabled()) foco->setFocus();
+    }
+    // Tab out of the last field: the next item, or a new one at the end.
+    void avancarOuInserir() {
+        if (lista_->temProximo(atual_)) {
+            proximoItem();
+        } else {
+            inserirItem();
+        }
+        if (campoInicial_) campoInicial_->setFocus();
+    }
+
+    // The field a new item starts in, and the ficha when it is shown.
+    void setCampoInicial(QWidget* campo) { campoInicial_ = campo; }
+
+    const IdDeclaracao& id() const { return id_; }
+    bool mostrando() const { return mostrando_; }
+
+    std::shared_ptr<Lista> lista_;
+    Item* atual_ = nullptr;
+
+private:
+    bool guardarAtual() {
+        // The field being edited stores its value before anything moves.
+        if (QWidget* foco = focusWidget(); foco && isAncestorOf(foco)) setFocus(Qt::OtherFocusReason);
+        if (atual_ && !podeDeixarItem()) return false;
+        if (modificado()) gravar();
+        return true;
+    }
+    void descartarNovo() {
+        if (!novo_ || !atual_) return;
+        Item* novo = atual_;
+        atual_ = nullptr;
+        novo_ = false;
+        excluir(novo);
+        relistar();
+    }
+    void botaoNavegador(TORVANavigator::Botao botao) {
+        switch (botao) {
+            case TORVANavigator::nbFirst:
+                primeiroItem();
+                break;
+            case TORVANavigator::nbPrior:
+                itemAnterior();
+                break;
+            case TORVANavigator::nbNext:
+                proximoItem();
+                break;
+            case TORVANavigator::nbLast:
+                ultimoItem();
+                break;
+            case TORVANavigator::nbInsert:
+                inserirItem();
+                break;
+            case TORVANavigator::nbDelete:
+                excluirItem();
+                break;
+            default:
+                break;
+        }
+    }
+
+    IdDeclaracao id_;
+    std::string textoExclusao_;
+    TORVANavigator* navegador_ = nullptr;
+    QPointer<QWidget> campoInicial_;
+    bool novo_ = false;
+    bool mostrando_ = false;
+};
+
+}  // namespace orva

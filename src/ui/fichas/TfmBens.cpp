@@ -1,0 +1,380 @@
+#include "ui/fichas/TfmBens.hpp"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/Excecoes.hpp"
+#include "core/TClasseStr.hpp"
+#include "core/TMsgErro.hpp"
+#include "model/IFachadaORVA.hpp"
+#include "ui/fichas/TGUITools.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
+
+namespace orva {
+
+namespace {
+
+// The calendar year of the return: the values are those of its last day and of
+// the last day of the year before.
+constexpr int kAnoCalendario = 2003;
+
+// Kind "61" is kept in Brazil only, kind "62" abroad only.
+const QString kCodigoSoNoBrasil = QStringLiteral("61");
+const QString kCodigoSoNoExterior = QStringLiteral("62");
+
+QString legendaSituacao(int ano) { return QStringLiteral("Situação em 31/12/%1 (R$)").arg(ano); }
+
+QString codigoPais(int pais) { return pais == 0 ? QString() : QStringLiteral("%1").arg(pais, 3, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+TfmBens::TfmBens() : TFichaLista(QString::fromUtf8(kNome), "Deseja excluir este bem?") {
+    setObjectName(QStringLiteral("fmBens"));
+    setProperty("contextoAjuda", kTopicoAjuda);
+    criarControles();
+}
+
+TfmBens::~TfmBens() = default;
+
+void TfmBens::criarControles() {
+    auto* disposicao = new QVBoxLayout(this);
+
+    auto* topo = new QHBoxLayout;
+    lbNumero_ = TGUITools::criarNumeroItem(this, QStringLiteral("lbNumeroBem"));
+    criarNavegador(QStringLiteral("nvBens"), {QStringLiteral("Primeiro bem"), QStringLiteral("Bem anterior"),
+                                              QStringLiteral("Próximo bem"), QStringLiteral("Último bem"),
+                                              QStringLiteral("Novo bem"), QStringLiteral("Excluir bem")});
+    topo->addWidget(lbNumero_);
+    topo->addStretch(1);
+    topo->addWidget(navegador());
+    disposicao->addLayout(topo);
+
+    auto* quadroBem = new QGroupBox(QStringLiteral("Dados do Bem"), this);
+    auto* g = new QGridLayout(quadroBem);
+    cbCodigo_ = new QComboBox(quadroBem);
+    cbCodigo_->setObjectName(QStringLiteral("cbCodigoBem"));
+    cbCodigo_->setEditable(true);
+    cbCodigo_->setMaximumWidth(70);
+    lbCodigo_ = new QLabel(quadroBem);
+    lbCodigo_->setObjectName(QStringLiteral("lbCodigoBem"));
+    lbCodigo_->setWordWrap(true);
+    TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("Código"), cbCodigo_);
+    g->addWidget(lbCodigo_, 0, 2, 1, 4);
+
+    rbBrasil_ = new QRadioButton(QStringLiteral("Brasil"), quadroBem);
+    rbBrasil_->setObjectName(QStringLiteral("rbBrasil"));
+    rbExterior_ = new QRadioButton(QStringLiteral("Exterior"), quadroBem);
+    rbExterior_->setObjectName(QStringLiteral("rbExterior"));
+    grupoLocal_ = new QButtonGroup(this);
+    grupoLocal_->addButton(rbBrasil_, Bem::kNoBrasil);
+    grupoLocal_->addButton(rbExterior_, Bem::kNoExterior);
+    auto* locais = new QWidget(quadroBem);
+    auto* linhaLocais = new QHBoxLayout(locais);
+    linhaLocais->setContentsMargins(0, 0, 0, 0);
+    linhaLocais->addWidget(rbBrasil_);
+    linhaLocais->addWidget(rbExterior_);
+    TGUITools::adicionarCampo(*g, 1, 0, QStringLiteral("Localização"), locais);
+    cbPais_ = new QComboBox(quadroBem);
+    cbPais_->setObjectName(QStringLiteral("cbPaisBem"));
+    cbPais_->setEditable(true);
+    cbPais_->setMaximumWidth(70);
+    lbPais_ = new QLabel(quadroBem);
+    lbPais_->setObjectName(QStringLiteral("lbPaisBem"));
+    TGUITools::adicionarCampo(*g, 1, 2, QStringLiteral("País"), cbPais_);
+    g->addWidget(lbPais_, 1, 4, 1, 2);
+
+    edDiscriminacao_ = new QPlainTextEdit(quadroBem);
+    edDiscriminacao_->setObjectName(QStringLiteral("edDiscriminacao"));
+    edDiscriminacao_->setTabChangesFocus(true);
+    edDiscriminacao_->setFixedHeight(90);
+    edDiscriminacao_->installEventFilter(this);
+    auto* legendaDiscriminacao = new QLabel(QStringLiteral("Discriminação"), quadroBem);
+    legendaDiscriminacao->setBuddy(edDiscriminacao_);
+    g->addWidget(legendaDiscriminacao, 2, 0, Qt::AlignTop);
+    g->addWidget(edDiscriminacao_, 2, 1, 1, 5);
+
+    edAnterior_ = TGUITools::criarEditValor(quadroBem, QStringLiteral("edValorAnoAnterior"));
+    edAtual_ = TGUITools::criarEditValor(quadroBem, QStringLiteral("edValorAnoAtual"));
+    btRepetir_ = new QPushButton(QStringLiteral("&Repetir"), quadroBem);
+    btRepetir_->setObjectName(QStringLiteral("btRepetir"));
+    btRepetir_->setToolTip(QStringLiteral("Repete em 31/12/%1 o valor em reais de 31/12/%2").arg(kAnoCalendario).arg(kAnoCalendario - 1));
+    btRepetir_->setAccessibleDescription(btRepetir_->toolTip());
+    btRepetir_->installEventFilter(this);
+    auto* valores = new QGridLayout;
+    lbAnoAnterior_ = new QLabel(legendaSituacao(kAnoCalendario - 1), quadroBem);
+    lbAnoAtual_ = new QLabel(legendaSituacao(kAnoCalendario), quadroBem);
+    lbAnoAnterior_->setBuddy(edAnterior_);
+    lbAnoAtual_->setBuddy(edAtual_);
+    valores->addWidget(lbAnoAnterior_, 0, 0);
+    valores->addWidget(lbAnoAtual_, 0, 2);
+    valores->addWidget(edAnterior_, 1, 0);
+    valores->addWidget(btRepetir_, 1, 1);
+    valores->addWidget(edAtual_, 1, 2);
+    valores->setColumnStretch(3, 1);
+    g->addLayout(valores, 3, 1, 1, 5);
+    g->setColumnStretch(5, 1);
+    disposicao->addWidget(quadroBem);
+
+    auto* baixo = new QHBoxLayout;
+    auto* quadroTotais = new QGroupBox(QStringLiteral("Totais"), this);
+    auto* t = new QGridLayout(quadroTotais);
+    lbTotalAnterior_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalAnoAnterior"));
+    lbTotalAtual_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalAnoAtual"));
+    t->addWidget(new QLabel(legendaSituacao(kAnoCalendario - 1), quadroTotais), 0, 0);
+    t->addWidget(lbTotalAnterior_, 0, 1);
+    t->addWidget(new QLabel(legendaSituacao(kAnoCalendario), quadroTotais), 1, 0);
+    t->addWidget(lbTotalAtual_, 1, 1);
+    baixo->addWidget(quadroTotais);
+
+    auto* quadroPesquisa = new QGroupBox(QStringLiteral("Pesquisa"), this);
+    auto* p = new QGridLayout(quadroPesquisa);
+    rbPorNumero_ = new QRadioButton(QStringLiteral("N° do Item"), quadroPesquisa);
+    rbPorNumero_->setObjectName(QStringLiteral("rbPorNumero"));
+    rbPorCodigo_ = new QRadioButton(QStringLiteral("Código do Bem"), quadroPesquisa);
+    rbPorCodigo_->setObjectName(QStringLiteral("rbPorCodigo"));
+    rbPorNumero_->setChecked(true);
+    edProcuraNumero_ = new QLineEdit(quadroPesquisa);
+    edProcuraNumero_->setObjectName(QStringLiteral("edProcuraNumero"));
+    edProcuraNumero_->setMaximumWidth(70);
+    cbProcuraCodigo_ = new QComboBox(quadroPesquisa);
+    cbProcuraCodigo_->setObjectName(QStringLiteral("cbProcuraCodigo"));
+    cbProcuraCodigo_->setMaximumWidth(70);
+    cbProcuraCodigo_->setEnabled(false);
+    auto* legendaNumero = new QLabel(QStringLiteral("  N° do Item:"), quadroPesquisa);
+    auto* legendaCodigo = new QLabel(QStringLiteral("código do bem:"), quadroPesquisa);
+    legendaNumero->setBuddy(edProcuraNumero_);
+    legendaCodigo->setBuddy(cbProcuraCodigo_);
+    p->addWidget(rbPorNumero_, 0, 0);
+    p->addWidget(rbPorCodigo_, 0, 1);
+    p->addWidget(legendaNumero, 1, 0);
+    p->addWidget(legendaCodigo, 1, 1);
+    p->addWidget(edProcuraNumero_, 2, 0);
+    p->addWidget(cbProcuraCodigo_, 2, 1);
+    baixo->addWidget(quadroPesquisa);
+    disposicao->addLayout(baixo);
+    disposicao->addStretch(1);
+
+    // The search is no field of the asset: named for what it does.
+    TGUITools::nomearFerramenta(rbPorNumero_, QStringLiteral("Pesquisa por N° do Item"));
+    TGUITools::nomearFerramenta(rbPorCodigo_, QStringLiteral("Pesquisa por Código do Bem"));
+    TGUITools::nomearFerramenta(edProcuraNumero_, QStringLiteral("N° do Item a mostrar"));
+    TGUITools::nomearFerramenta(cbProcuraCodigo_, QStringLiteral("código do bem a mostrar"));
+
+    // The fields, under the labels the checks of the assets give them.
+    TabelaCampos& c = campos();
+    c.proprio(QStringLiteral("Código"), QStringLiteral("Tipo do Bem ou Direito"), cbCodigo_);
+    c.proprio(QStringLiteral("Localização Brasil"), QStringLiteral("Localização do bem: Brasil"), rbBrasil_,
+              TipoValor::SimNao);
+    c.proprio(QStringLiteral("Localização Exterior"), QStringLiteral("Localização do bem: Exterior"), rbExterior_,
+              TipoValor::SimNao);
+    c.proprio(QStringLiteral("País"), QStringLiteral("Código do país onde se localiza o bem"), cbPais_);
+    c.proprio(QStringLiteral("Discriminação"), QStringLiteral("Descricao do bem ou direito"), edDiscriminacao_,
+              TipoValor::Texto);
+    c.dinheiro(legendaSituacao(kAnoCalendario - 1), QStringLiteral("Valor do Bem ou Direito no ano anterior"),
+               edAnterior_, [this] { return atual_->valorAnoAnterior(); },
+               [this](double v) { atual_->setValorAnoAnterior(v); });
+    c.dinheiro(legendaSituacao(kAnoCalendario), QStringLiteral("Valor do Bem ou Direito no ano atual"), edAtual_,
+               [this] { return atual_->valorAnoAtual(); }, [this](double v) { atual_->setValorAnoAtual(v); });
+    setCampoInicial(cbCodigo_);
+
+    connect(cbCodigo_, &QComboBox::activated, this, [this] { codigoDigitado(); });
+    connect(cbCodigo_->lineEdit(), &QLineEdit::editingFinished, this, [this] { codigoDigitado(); });
+    // A code typed to the table's width is taken at once.
+    connect(cbCodigo_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& texto) {
+        if (texto.trimmed().size() == 2) codigoDigitado();
+    });
+    connect(grupoLocal_, &QButtonGroup::idClicked, this, [this](int local) { localizacaoEscolhida(local); });
+    connect(cbPais_, &QComboBox::activated, this, [this] { paisEscolhido(); });
+    connect(cbPais_->lineEdit(), &QLineEdit::editingFinished, this, [this] { paisEscolhido(); });
+    connect(btRepetir_, &QPushButton::clicked, this, [this] { repetir(); });
+    connect(rbPorNumero_, &QRadioButton::clicked, this, [this] { ordemEscolhida(kOrdemDocumento); });
+    connect(rbPorCodigo_, &QRadioButton::clicked, this, [this] { ordemEscolhida(kOrdemCodigo); });
+    connect(edProcuraNumero_, &QLineEdit::editingFinished, this, [this] {
+        if (!edProcuraNumero_->isModified()) return;
+        edProcuraNumero_->setModified(false);
+        procurarNumero();
+    });
+    connect(cbProcuraCodigo_, &QComboBox::activated, this, [this] { procurarCodigo(); });
+}
+
+// ---------------------------------------------------------------- the list
+
+std::shared_ptr<ColecaoBens> TfmBens::listar() { return fachada().listarBens(id(), ordem_); }
+std::shared_ptr<ColecaoBens> TfmBens::listarPorEntrada() { return fachada().listarBens(id(), kOrdemDocumento); }
+void TfmBens::incluir(std::unique_ptr<Bem> bem) { fachada().incluirBem(id(), std::move(bem)); }
+void TfmBens::excluir(Bem* bem) { fachada().excluirBem(id(), bem); }
+void TfmBens::salvar() { fachada().salvarBens(id()); }
+
+void TfmBens::carregar(const IdDeclaracao& id) {
+    TGUITools::preencherGrade(*cbCodigo_, 30, fachada(), TabelaGrade::Bens, 460);
+    TGUITools::preencherGrade(*cbProcuraCodigo_, 30, fachada(), TabelaGrade::Bens, 460);
+    TGUITools::preencherGrade(*cbPais_, 40, fachada(), TabelaGrade::Paises, 260);
+    carregarLista(id);
+}
+
+void TfmBens::mostrarItem(Bem& bem) {
+    mostrarTotais();
+    lbNumero_->setText(QStringLiteral("Dados do Bem de n° ") + QString::number(numeroAtual()));
+    const QString codigo = QString::fromStdString(bem.codigo());
+    cbCodigo_->setEditText(codigo);
+    lbCodigo_->setText(TGUITools::descricaoDoCodigo(*cbCodigo_, codigo));
+    // A new asset waits for its place to be chosen.
+    grupoLocal_->setExclusive(false);
+    rbBrasil_->setChecked(!itemNovo() && !bem.noExterior());
+    rbExterior_->setChecked(!itemNovo() && bem.noExterior());
+    grupoLocal_->setExclusive(true);
+    cbPais_->setEditText(codigoPais(bem.codigoPais()));
+    lbPais_->setText(TGUITools::descricaoDoCodigo(*cbPais_, codigoPais(bem.codigoPais())));
+    cbPais_->setEnabled(bem.noExterior());
+    edDiscriminacao_->setPlainText(QString::fromStdString(bem.discriminacao()));
+    edDiscriminacao_->document()->setModified(false);
+    campos().mostrar();
+    aplicarCodigo();
+}
+
+void TfmBens::mostrarTotais() {
+    lbTotalAnterior_->setText(TGUITools::textoValor(fachada().totalBensAnoAnterior(id())));
+    lbTotalAtual_->setText(TGUITools::textoValor(fachada().totalBensAnoAtual(id())));
+    // The registry sums the list in entry order and leaves the shared list in
+    // that order: the order the user chose is put back.
+    if (ordem_ != kOrdemDocumento) relistar();
+}
+
+// ---------------------------------------------------------------- the fields
+
+void TfmBens::campoAlterado() {
+    fachada().atualizarBens(id());
+    setModificado(true);
+    mostrarTotais();
+}
+
+void TfmBens::codigoDigitado() {
+    if (mostrando() || !atual_) return;
+    const QString codigo = cbCodigo_->currentText().trimmed();
+    if (codigo.toStdString() == atual_->codigo()) return;
+    atual_->setCodigo(codigo.toStdString());
+    const QString descricao = TGUITools::descricaoDoCodigo(*cbCodigo_, codigo);
+    lbCodigo_->setText(descricao);
+    if (descricao.isEmpty()) {
+        try {
+            atual_->validarCodigo();
+        } catch (const Exception& falha) {
+            lbCodigo_->setText(QString::fromUtf8(falha.what()));
+            TGUITools::mostrarFalha(falha);
+        }
+    }
+    aplicarCodigo();
+    campoAlterado();
+}
+
+void TfmBens::aplicarCodigo() {
+    const QString codigo = QString::fromStdString(atual_->codigo());
+    const bool soBrasil = codigo == kCodigoSoNoBrasil;
+    const bool soExterior = codigo == kCodigoSoNoExterior;
+    if (soBrasil || soExterior) {
+        atual_->setLocalizacao(soBrasil ? Bem::kNoBrasil : Bem::kNoExterior);
+        if (soBrasil) atual_->setCodigoPais(0);
+        (soBrasil ? rbBrasil_ : rbExterior_)->setChecked(true);
+        cbPais_->setEnabled(soExterior);
+        if (soBrasil) {
+            cbPais_->setEditText({});
+            lbPais_->clear();
+        }
+    }
+    rbBrasil_->setEnabled(!soBrasil && !soExterior);
+    rbExterior_->setEnabled(!soBrasil && !soExterior);
+}
+
+void TfmBens::localizacaoEscolhida(int localizacao) {
+    if (!atual_) return;
+    atual_->setLocalizacao(localizacao);
+    const bool exterior = localizacao == Bem::kNoExterior;
+    cbPais_->setEnabled(exterior);
+    if (exterior) {
+        cbPais_->setFocus();
+    } else {
+        atual_->setCodigoPais(0);
+        cbPais_->setEditText({});
+        lbPais_->clear();
+    }
+    campoAlterado();
+}
+
+void TfmBens::paisEscolhido() {
+    if (mostrando() || !atual_) return;
+    const QString digitado = cbPais_->currentText().trimmed();
+    bool numero = false;
+    const int pais = digitado.toInt(&numero);
+    if ((numero ? pais : 0) == atual_->codigoPais()) return;
+    atual_->setCodigoPais(numero ? pais : 0);
+    cbPais_->setEditText(codigoPais(atual_->codigoPais()));
+    lbPais_->setText(TGUITools::descricaoDoCodigo(*cbPais_, codigoPais(atual_->codigoPais())));
+    if (!digitado.isEmpty()) TGUITools::aplicar([this] { atual_->validarPais(); });
+    campoAlterado();
+}
+
+void TfmBens::repetir() {
+    if (!atual_) return;
+    atual_->setValorAnoAtual(atual_->valorAnoAnterior());
+    edAtual_->setText(TGUITools::textoValor(atual_->valorAnoAtual()));
+    campoAlterado();
+    edAtual_->setFocus();
+}
+
+bool TfmBens::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == edDiscriminacao_ && evento->type() == QEvent::FocusOut && atual_ &&
+        edDiscriminacao_->document()->isModified()) {
+        edDiscriminacao_->document()->setModified(false);
+        atual_->setDiscriminacao(TClasseStr::trim(edDiscriminacao_->toPlainText().toStdString()));
+        campoAlterado();
+    }
+    if (objeto == btRepetir_ && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Tab) {
+        // Tab after the last field goes on to the next asset, or to a new one.
+        avancarOuInserir();
+        return true;
+    }
+    return TFichaLista::eventFilter(objeto, evento);
+}
+
+// ---------------------------------------------------------------- search
+
+void TfmBens::ordemEscolhida(int ordem) {
+    if (QWidget* foco = focusWidget(); foco && isAncestorOf(foco)) setFocus(Qt::OtherFocusReason);
+    if (modificado()) gravar();
+    ordem_ = ordem;
+    edProcuraNumero_->setEnabled(ordem == kOrdemDocumento);
+    cbProcuraCodigo_->setEnabled(ordem == kOrdemCodigo);
+    fachada().alterarOrdemBens(id(), ordem);
+    Bem* atual = atual_;
+    relistar();
+    if (atual) mostrar(atual);
+}
+
+void TfmBens::procurarNumero() {
+    bool numero = false;
+    const int n = edProcuraNumero_->text().trimmed().toInt(&numero);
+    if (!numero) return;
+    if (Bem* bem = lista_->item(n - 1)) irPara(bem, n < numeroAtual());
+}
+
+void TfmBens::procurarCodigo() {
+    const std::string codigo = cbProcuraCodigo_->currentText().trimmed().toStdString();
+    try {
+        if (Bem* bem = lista_->porCodigo(codigo)) irPara(bem, lista_->indice(bem) + 1 < numeroAtual());
+    } catch (const Eorva& falha) {
+        TMsgErro::mostrarAtencao("%s", std::string(falha.what()));
+    }
+}
+
+}  // namespace orva

@@ -1,0 +1,139 @@
+#include "ui/fichas/TfmRendImpPago.hpp"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <array>
+#include <cmath>
+
+#include "core/TMsgErro.hpp"
+#include "model/IFachadaORVA.hpp"
+#include "model/RendImpostoPago.hpp"
+#include "ui/fichas/TGUITools.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
+
+namespace orva {
+
+namespace {
+
+using Leitor = double (RendImpostoPago::*)() const;
+using Gravador = void (RendImpostoPago::*)(double);
+
+// One amount of the ficha: its caption, the label its checks give it (the
+// caption when they give none), its control's name and its accessors.
+struct Valor {
+    const char* legenda;
+    const char* rotulo;
+    const char* nomeObjeto;
+    Leitor ler;
+    Gravador gravar;
+};
+
+constexpr const char* kTotalPF = "Total dos Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior";
+constexpr int kCarneLeao = 1;  // the row of the carnê-leão in both tables
+
+// A carnê-leão equal to the tax withheld at source of the same people (a
+// positive tax, within 0.009) is likely the same tax typed twice.
+bool carneLeaoIgualAoRetido(double carneLeao, double impostoRetido) {
+    return impostoRetido > 0.0 && std::abs(carneLeao - impostoRetido) < 0.009;
+}
+
+const std::array<Valor, 5> kTitular = {{
+    {"01. Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior", kTotalPF, "edRendTribPF",
+     &RendImpostoPago::rendTribPF, &RendImpostoPago::setRendTribPF},
+    {"02. Carnê-Leão e Imposto Complementar", "02. Carnê-Leão e Imposto Complementar", "edCarneLeao",
+     &RendImpostoPago::impComplementar, &RendImpostoPago::setImpComplementar},
+    {"03. Rendimentos Isentos e Não-Tributáveis", "03. Rendimentos Isentos e Não-Tributáveis", "edRendIsentos",
+     &RendImpostoPago::rendIsentosNaoTributaveis, &RendImpostoPago::setRendIsentosNaoTributaveis},
+    {"04. 13º Salário Recebido pelo Titular (Rendimento Sujeito à Tributação Exclusiva)",
+     "04. 13º Salário Recebido pelo Titular(Rendimento", "edDecimoTerceiro", &RendImpostoPago::decimoTerceiroTitular,
+     &RendImpostoPago::setDecimoTerceiroTitular},
+    {"05. Rendimentos Sujeitos à Tributação Exclusiva/Definitiva", "05. Rendimentos Sujeitos à Tributação Exclusiva/",
+     "edRendTribExclusiva", &RendImpostoPago::rendTribExclusiva, &RendImpostoPago::setRendTribExclusiva},
+}};
+
+const std::array<Valor, 5> kDependentes = {{
+    {"01. Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior",
+     "01. Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior pelos dependentes", "edRendTribPF",
+     &RendImpostoPago::rendTribPFDependentes, &RendImpostoPago::setRendTribPFDependentes},
+    {"02. Carnê-Leão e Imposto Complementar", "02. Carnê-Leão e Imposto Complementar dos dependentes", "edCarneLeao",
+     &RendImpostoPago::impComplementarDependentes, &RendImpostoPago::setImpComplementarDependentes},
+    {"03. Rendimentos Isentos e Não-Tributáveis", "03. Rendimentos Isentos e Não-Tributáveis dos dependentes",
+     "edRendIsentos", &RendImpostoPago::rendIsentosNaoTributaveisDependentes,
+     &RendImpostoPago::setRendIsentosNaoTributaveisDependentes},
+    {"04. 13º Salário Recebido pelos Dependentes", "13o. salário recebido por dependentes", "edDecimoTerceiro",
+     &RendImpostoPago::decimoTerceiroDependentes, &RendImpostoPago::setDecimoTerceiroDependentes},
+    {"05. Rendimentos Sujeitos à Tributação Exclusiva/Definitiva",
+     "05. Rendimentos Sujeitos à Tributação Exclusiva/Definitiva dos dependentes", "edRendTribExclusiva",
+     &RendImpostoPago::rendTribExclusivaDependentes, &RendImpostoPago::setRendTribExclusivaDependentes},
+}};
+
+}  // namespace
+
+TfmRendImpPago::TfmRendImpPago() : TfmRendImpPago(QString::fromUtf8(kNome), Beneficiario::Titular, kTopicoAjuda) {
+    setObjectName(QStringLiteral("fmRendImpPago"));
+}
+
+TfmRendImpPago::TfmRendImpPago(const QString& nome, Beneficiario quem, int topicoAjuda)
+    : TFrameGenerico(nome), quem_(quem) {
+    setProperty("contextoAjuda", topicoAjuda);
+    criarControles();
+}
+
+RendImpostoPago& TfmRendImpPago::registro() { return fachada().rendImpostoPago(id_); }
+
+void TfmRendImpPago::criarControles() {
+    auto* disposicao = new QVBoxLayout(this);
+    auto* quadro = new QGroupBox(QStringLiteral("Valores em R$"), this);
+    auto* g = new QGridLayout(quadro);
+    const auto& valores = quem_ == Beneficiario::Titular ? kTitular : kDependentes;
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        const Valor& v = valores[i];
+        QLineEdit* edit = TGUITools::criarEditValor(quadro, QString::fromLatin1(v.nomeObjeto));
+        edit->setMaximumWidth(160);
+        const QString legenda = QString::fromUtf8(v.legenda);
+        TGUITools::adicionarCampo(*g, static_cast<int>(i), 0, legenda, edit);
+        const Leitor ler = v.ler;
+        const Gravador gravar = v.gravar;
+        const bool carneLeao = i == kCarneLeao;
+        campos().dinheiro(legenda, QString::fromUtf8(v.rotulo), edit, [this, ler] { return (registro().*ler)(); },
+                          [this, gravar, carneLeao](double x) {
+                              if (carneLeao && !confirmarCarneLeao(x)) return;
+                              (registro().*gravar)(x);
+                          });
+        if (i == 0) setPrimeiroControle(edit);
+    }
+    g->setColumnStretch(2, 1);
+    disposicao->addWidget(quadro);
+    disposicao->addStretch(1);
+}
+
+void TfmRendImpPago::carregar(const IdDeclaracao& id) {
+    id_ = id;
+    campos().mostrar();
+    setPrimeiroControle(campos().vinculos().front().controle);
+}
+
+bool TfmRendImpPago::confirmarCarneLeao(double valor) {
+    const double retido = fachada().impostoRetidoRendPJ(id_, quem_);
+    if (!carneLeaoIgualAoRetido(valor, retido) || TMsgErro::perguntar(kPerguntaCarneLeao)) return true;
+    // Not stored: the user is back on the field.
+    QWidget* campo = campos().vinculos()[kCarneLeao].controle;
+    QTimer::singleShot(0, campo, [campo] { campo->setFocus(); });
+    return false;
+}
+
+void TfmRendImpPago::campoAlterado() {
+    // Every amount is saved as soon as it is stored.
+    fachada().salvarRendImpostoPago(id_);
+    setModificado(false);
+}
+
+void TfmRendImpPago::gravar() {
+    fachada().salvarRendImpostoPago(id_);
+    setModificado(false);
+}
+
+}  // namespace orva

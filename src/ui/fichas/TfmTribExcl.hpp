@@ -1,0 +1,43 @@
+#pragma once
+// The ficha "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva": the
+// amounts the taxpayer types (financial investments, others with their
+// description, the dependents' income) among the amounts carried over from the
+// other fichas and demonstratives, which are shown read-only, and the total.
+#include <vector>
+
+#include "model/IdDeclaracao.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
+
+class QLabel;
+class QLineEdit;
+
+namespace orva {
+
+class RendTribExclusiva;
+
+class TfmTribExcl : public TFrameGenerico {
+    Q_OBJECT
+public:
+    static constexpr const char* kNome = "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva";
+    static constexpr int kTopicoAjuda = 3030;
+
+    TfmTribExcl();
+
+    void carregar(const IdDeclaracao& id) override;
+    void gravar() override;
+
+protected:
+    void campoAlterado() override;
+
+private:
+    void criarControles();
+    void mostrarTransportados();
+    RendTribExclusiva& registro();
+
+    IdDeclaracao id_;
+    QLineEdit* edDescricaoOutros_ = nullptr;
+    // The read-only lines, each with the amount it shows.
+    std::vector<std::pair<QLabel*, double (*)(const RendTribExclusiva&)>> transportados_;
+};
+
+}  // namespace orva

@@ -1,0 +1,57 @@
+#include "ui/principal/FabricaFrames.hpp"
+
+#include <map>
+#include <string>
+
+#include "ui/fichas/TFMContribuinte.hpp"
+#include "ui/fichas/TFmInformacoesObrigatorias.hpp"
+#include "ui/fichas/TFrameIndisponivel.hpp"
+#include "ui/fichas/TFMRendPJ.hpp"
+#include "ui/fichas/TFMRendPjDependentes.hpp"
+#include "ui/fichas/TfmBens.hpp"
+#include "ui/fichas/TfmImpPago.hpp"
+#include "ui/fichas/TfmRendImpPago.hpp"
+#include "ui/fichas/TfmRendImpPagoDependente.hpp"
+#include "ui/fichas/TfmTribExcl.hpp"
+
+namespace orva {
+
+namespace {
+
+struct FrameDaFicha {
+    std::string classe;
+    TFrameGenerico::Criador criar;
+};
+
+// The fichas whose frames the program has, by ficha.
+const std::map<Ficha, FrameDaFicha>& framesProprios() {
+    static const std::map<Ficha, FrameDaFicha> frames = {
+        {Ficha::Identificacao, {"TFMContribuinte", [] { return std::make_unique<TFMContribuinte>(); }}},
+        {Ficha::OutrasInformacoes,
+         {"TFmInformacoesObrigatorias", [] { return std::make_unique<TFmInformacoesObrigatorias>(); }}},
+        {Ficha::RendPJTitular, {"TFMRendPJ", [] { return std::make_unique<TFMRendPJ>(); }}},
+        {Ficha::RendPJDependentes, {"TFMRendPjDependentes", [] { return std::make_unique<TFMRendPjDependentes>(); }}},
+        {Ficha::Bens, {"TfmBens", [] { return std::make_unique<TfmBens>(); }}},
+        {Ficha::ImpostoPago, {"TfmImpPago", [] { return std::make_unique<TfmImpPago>(); }}},
+        {Ficha::Exclusivos, {"TfmTribExcl", [] { return std::make_unique<TfmTribExcl>(); }}},
+        {Ficha::RendImpPagoTitular, {"TfmRendImpPago", [] { return std::make_unique<TfmRendImpPago>(); }}},
+        {Ficha::RendImpPagoDependentes,
+         {"TfmRendImpPagoDependente", [] { return std::make_unique<TfmRendImpPagoDependente>(); }}},
+    };
+    return frames;
+}
+
+}  // namespace
+
+TFrameGenerico& FabricaFrames::obter(Ficha ficha) {
+    const auto& proprios = framesProprios();
+    if (const auto it = proprios.find(ficha); it != proprios.end()) {
+        return TFrameGenerico::obterInstancia(it->second.classe, it->second.criar);
+    }
+    // One stand-in per ficha, so that two fichas never share the notice's frame.
+    const QString nome = QString::fromUtf8(ArvoreFichas::nomeFicha(ficha));
+    return TFrameGenerico::obterInstancia("TFrameIndisponivel:" + std::to_string(static_cast<int>(ficha)),
+                                          [nome] { return std::make_unique<TFrameIndisponivel>(nome); });
+}
+
+}  // namespace orva

@@ -1,0 +1,16 @@
+#pragma once
+// Which frame shows each ficha of the tree. Every ficha's frame is the one
+// object of its class (TFrameGenerico); the fichas that have no frame of their
+// own yet show TFrameIndisponivel under the ficha's name.
+#include "ui/principal/ArvoreFichas.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
+
+namespace orva {
+
+class FabricaFrames {
+public:
+    // The frame of the ficha, with one more holder (TFrameGenerico::liberarInstancia).
+    static TFrameGenerico& obter(Ficha ficha);
+};
+
+}  // namespace orva

@@ -1,0 +1,163 @@
+#pragma once
+// The program's main window. Without a return it shows a background and the
+// commands on the catalogue of returns; with a return open it shows the tree of
+// the fichas of that return's model, the selected ficha under a title bar and,
+// when asked, the pending-issue panel. It activates one ficha frame at a time
+// and reaches the returns only through the facade.
+#include <QMainWindow>
+#include <QPointer>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "model/IdDeclaracao.hpp"
+#include "pending/Pendencia.hpp"
+#include "ui/principal/ArvoreFichas.hpp"
+#include "ui/principal/DialogosPrincipal.hpp"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace orva {
+
+class TFrameGenerico;
+
+class TFMPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFMPrincipal(std::unique_ptr<DialogosPrincipal> dialogos = std::make_unique<DialogosPrincipal>(),
+                          QWidget* pai = nullptr);
+    ~TFMPrincipal() override;
+
+    // Opens a return: builds the tree of its model and shows its first ficha.
+    void abrirDeclaracao(const IdDeclaracao& id);
+    // Closes the open return: the shown ficha saves when it was changed, the
+    // frames are released and the facade forgets the return. A failure to save
+    // leaves the return open.
+    void fecharDeclaracao();
+    // The "&Fechar..." command, with the confirmation of a large balance.
+    void comandoFechar();
+    // Takes the user to the ficha and field of a pending issue.
+    void irParaPendencia(const IdDeclaracao& id, const Pendencia& pendencia);
+    // The first node with that caption; a node without a ficha gives the next one
+    // that has one. false when there is none.
+    bool navegarPorTitulo(const QString& titulo);
+    void fichaAnterior();
+    void proximaFicha();
+    // Brings the window to the front, restored when minimised.
+    void ativarJanela();
+
+    // What is done with an exception that nobody caught: storage errors close
+    // the return, a corrupted table file ends the program, anything else is
+    // shown when the configuration asks for it; every one is logged.
+    void tratarExcecao(std::exception_ptr excecao);
+    // How the program ends after a corrupted table file (tests watch it).
+    void setEncerramento(std::function<void()> encerrar) { encerrar_ = std::move(encerrar); }
+
+    // What tests and the other windows look at.
+    const IdDeclaracao* declaracaoAberta() const { return aberta_.get(); }
+    TFrameGenerico* frameAtual() const { return frameAtual_; }
+    QTreeWidget* arvore() const { return arvore_; }
+    QString tituloFicha() const;
+    QWidget* areaFicha() const { return areaFicha_; }
+    QWidget* painelPendencias() const { return painelPendencias_; }
+    QMenu* menuFichas() const { return menuFichas_; }
+    QAction* acao(const QString& nomeObjeto) const;
+    // The menus of the previous and next buttons, as they would open now.
+    std::vector<QString> itensMenuAnterior() const;
+    std::vector<QString> itensMenuProximo() const;
+    bool pendenciasNaJanela() const;
+    // Places the pending-issue list in the panel at the window's right and
+    // shows it (the list stays the caller's, parented to the panel).
+    void encaixarPendencias(QWidget* lista);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    struct ComandoAcao;
+    void criarAcoes();
+    void criarMenus();
+    void criarBarraFerramentas();
+    void criarCentro();
+    void verificarTela();
+
+    void aplicarEstado(bool aberta);
+    void atualizarComandosCatalogo();
+    void construirArvore(bool completa);
+    void descartarDeclaracao();
+    void selecionarNo(QTreeWidgetItem* no, const Pendencia* pendencia = nullptr);
+    // The tree's highlight on the node whose ficha is shown.
+    void realcarNoAtual();
+    void mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia);
+    void reconstruirMenuFichas(QTreeWidgetItem* pai);
+    void atualizarAnteriorProximo(int indice);
+    QTreeWidgetItem* noComFicha(int aPartirDe) const;
+    QTreeWidgetItem* noPorTitulo(const QString& titulo) const;
+    QTreeWidgetItem* noPorNomeFicha(const QString& nome) const;
+    int indiceAbsoluto(const QTreeWidgetItem* no) const;
+    Ficha fichaDoNo(const QTreeWidgetItem* no) const;
+    std::vector<QTreeWidgetItem*> irmaosAnteriores() const;
+    std::vector<QTreeWidgetItem*> irmaosPosteriores() const;
+    void preencherMenuVizinhos(QMenu* menu, bool anteriores);
+    void seguirFoco(bool seguir);
+
+    // Commands that work on the catalogue close the open return first, with
+    // the user's consent; false when the user kept it.
+    bool fecharParaComando(const char* finalidade);
+    void comandoNova();
+    void comandoAbrir();
+    void comandoExcluir();
+    void comandoImportarAnterior();
+    void comandoVerificar();
+    void comandoGravarEntrega();
+    void comandoTransmitir();
+    void comandoCopiaGravar();
+    void comandoCopiaRestaurar();
+    void comandoConverter();
+    void comandoAssistente();
+    void comandoMensalino();
+    void comandoMostrarArvore(bool mostrar);
+    void comandoMostrarPendencias(bool naJanela);
+    void comandoAjuda();
+    void comandoSobre();
+    void reexibirFichaAtual();
+    int contextoAjudaDoFoco() const;
+
+    std::unique_ptr<DialogosPrincipal> dialogos_;
+    std::unique_ptr<IdDeclaracao> aberta_;
+    TFrameGenerico* frameAtual_ = nullptr;
+    QTreeWidgetItem* noAtual_ = nullptr;  // the node whose ficha is shown
+    QTreeWidgetItem* paiFichas_ = nullptr;
+    std::vector<QTreeWidgetItem*> nos_;  // in tree order: the absolute index
+    std::map<Ficha, TFrameGenerico*> frames_;
+    bool confirmarSaldo_ = true;
+    bool selecionando_ = false;
+    bool seguindoFoco_ = false;
+    std::function<void()> encerrar_;
+
+    QStackedWidget* centro_ = nullptr;
+    QSplitter* divisor_ = nullptr;
+    QTreeWidget* arvore_ = nullptr;
+    QLabel* barraTitulo_ = nullptr;
+    QWidget* areaFicha_ = nullptr;
+    QWidget* painelPendencias_ = nullptr;
+    QMenu* menuPreenchimento_ = nullptr;
+    QMenu* menuFichas_ = nullptr;
+    QAction* acaoMenuFichas_ = nullptr;
+    QMenu* menuAnterior_ = nullptr;
+    QMenu* menuProximo_ = nullptr;
+    std::map<QString, QAction*> acoes_;
+};
+
+}  // namespace orva

@@ -1,0 +1,84 @@
+#pragma once
+// What the ficha tests share: a return kept in the store, prepared by the test,
+// open in a shown main window whose verification command runs the program's
+// own pending-issue list; typing into a field as the user does, and finding
+// the list's line of an issue.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "AmbienteUi.hpp"
+#include "model/IFachadaORVA.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/principal/DialogosPrincipal.hpp"
+#include "ui/principal/TFMPendencias.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
+
+namespace orva::teste_ui {
+
+// The verification command runs the program's list.
+class DialogosVerificacao : public DialogosPrincipal {
+public:
+    void verificarPendencias(TFMPrincipal& janela, const IdDeclaracao& id, bool naJanela) override {
+        TFMPendencias::verificar(janela, id, naJanela);
+    }
+};
+
+inline IFachadaORVA& fachada() { return FabricaORVA::fachada(); }
+
+class JanelaFichas {
+public:
+    using Preparo = std::function<void(IFachadaORVA&, const IdDeclaracao&)>;
+
+    explicit JanelaFichas(const Preparo& preparar = {}, bool completa = true) {
+        id = ambiente.novaDeclaracao(completa);
+        if (preparar) preparar(fachada(), id);
+        fachada().reiniciar();
+        janela = std::make_unique<TFMPrincipal>(std::make_unique<DialogosVerificacao>());
+        janela->resize(1024, 740);
+        janela->show();
+        (void)QTest::qWaitForWindowExposed(janela.get());
+        janela->abrirDeclaracao(id);
+        ambiente.mensagens->limpar();
+    }
+    ~JanelaFichas() {
+        janela.reset();
+        TFrameGenerico::destruirTodas();
+    }
+
+    template <class W>
+    W* controle(const char* nome) const {
+        return janela->frameAtual()->findChild<W*>(QString::fromLatin1(nome));
+    }
+    // Types into the field as the user does; leaving it is up to the test.
+    void digitar(QWidget* campo, const QString& texto) const {
+        campo->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(campo)) edit->selectAll();
+        QTest::keyClicks(campo, texto);
+    }
+    // The line of the list that shows the issue of that ficha, field and item.
+    int linhaDaPendencia(const std::string& ficha, const std::string& campo, int item = 0) const {
+        const TFMPendencias* lista = TFMPendencias::instancia();
+        for (int i = 0; i < lista->lista()->count(); ++i) {
+            const QVariant indice = lista->lista()->item(i)->data(Qt::UserRole);
+            if (!indice.isValid()) continue;
+            const Pendencia& p = lista->pendencias().at(static_cast<std::size_t>(indice.toInt()));
+            if (p.ficha() == ficha && p.campo() == campo && (item == 0 || p.item() == item)) return i;
+        }
+        return -1;
+    }
+    QStringList textos() const {
+        QStringList lista;
+        for (const std::string& t : ambiente.mensagens->textos()) lista << QString::fromStdString(t);
+        return lista;
+    }
+
+    AmbienteUi ambiente;
+    IdDeclaracao id;
+    std::unique_ptr<TFMPrincipal> janela;
+};
+
+}  // namespace orva::teste_ui

@@ -1,0 +1,163 @@
+// What a screen reader and a voice-control user find in each ficha: walking
+// the accessible tree, every input control has a name holding its visible
+// caption and, as its description, the label its entity uses in verification
+// (the same text the pending-issue jump matches); no two controls of a ficha
+// share a description; the Tab key visits the fields in reading order.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QtTest>
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "JanelaFichas.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/principal/AplicacaoORVA.hpp"
+
+using namespace orva;
+using teste_ui::JanelaFichas;
+
+namespace {
+
+struct Controle {
+    QWidget* widget;
+    QString nome;
+    QString descricao;
+};
+
+bool ehEntrada(QAccessible::Role papel) {
+    switch (papel) {
+        case QAccessible::EditableText:
+        case QAccessible::ComboBox:
+        case QAccessible::RadioButton:
+        case QAccessible::CheckBox:
+        case QAccessible::SpinBox:
+        case QAccessible::Table:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The input controls the user can reach, as the accessible tree shows them.
+void visitar(QAccessibleInterface* no, std::vector<Controle>& controles) {
+    if (!no || no->state().invisible) return;
+    const bool entrada = ehEntrada(no->role()) && !no->state().readOnly && !no->state().disabled;
+    if (entrada) {
+        controles.push_back({qobject_cast<QWidget*>(no->object()), no->text(QAccessible::Name),
+                             no->text(QAccessible::Description)});
+        // The edit inside a drop-down or a grid is the same control.
+        return;
+    }
+    for (int i = 0; i < no->childCount(); ++i) visitar(no->child(i), controles);
+}
+
+QString semMarca(QString legenda) {
+    legenda.remove(QLatin1Char('&'));
+    legenda = legenda.trimmed();
+    if (legenda.endsWith(QLatin1Char(':'))) legenda.chop(1);
+    return legenda.trimmed();
+}
+
+}  // namespace
+
+class TesteAcessibilidade : public QObject {
+    Q_OBJECT
+private slots:
+    void fichaNomeiaEDescreveCadaCampo_data();
+    void fichaNomeiaEDescreveCadaCampo();
+};
+
+void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
+    QTest::addColumn<QString>("no");  // the tree node
+    QTest::addColumn<bool>("completa");
+    for (const char* no : {"Identificação do Contribuinte", "Outras Informações Obrigatórias", "Bens e Direitos",
+                           "pelo Titular", "pelos Dependentes", "Rend. Sujeitos à Trib. Exclusiva/Definitiva", "Imposto Pago"}) {
+        QTest::newRow(no) << QString::fromUtf8(no) << true;
+    }
+    QTest::newRow("pelo Titular, simplificada") << QStringLiteral("pelo Titular") << false;
+    QTest::newRow("do Titular") << QStringLiteral("do Titular") << false;
+    QTest::newRow("dos Dependentes") << QStringLiteral("dos Dependentes") << false;
+}
+
+void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
+    QFETCH(QString, no);
+    QFETCH(bool, completa);
+    JanelaFichas j({}, completa);
+    QVERIFY(j.janela->navegarPorTitulo(no));
+    TFrameGenerico* frame = j.janela->frameAtual();
+    // A rectifying return shows the receipt too.
+    for (auto* sim : frame->findChildren<QWidget*>(QStringLiteral("rbSimRetificadora"))) {
+        QMetaObject::invokeMethod(sim, "click");
+    }
+
+    std::vector<Controle> controles;
+    visitar(QAccessible::queryAccessibleInterface(frame), controles);
+    QVERIFY(!controles.empty());
+    std::set<QString> descricoes;
+    for (const Controle& c : controles) {
+        const QByteArray qual = c.widget ? c.widget->objectName().toUtf8() : QByteArray("?");
+        QVERIFY2(!c.nome.isEmpty(), qual.constData());
+        QVERIFY2(!c.descricao.isEmpty(), qual.constData());
+        QVERIFY2(descricoes.insert(c.descricao).second, ("descrição repetida: " + c.descricao).toUtf8().constData());
+    }
+    // A caption beside a control is in its name.
+    for (const QLabel* legenda : frame->findChildren<QLabel*>()) {
+        QWidget* alvo = legenda->buddy();
+        const bool entrada = std::any_of(controles.begin(), controles.end(),
+                                         [alvo](const Controle& c) { return alvo && c.widget == alvo; });
+        if (!entrada || !legenda->isVisibleTo(frame) || legenda->text().trimmed().isEmpty()) continue;
+        QVERIFY2(alvo->accessibleName().contains(semMarca(legenda->text())),
+                 (alvo->objectName() + ": " + alvo->accessibleName()).toUtf8().constData());
+    }
+    // Each field of the table is in the tree under its verification label.
+    for (const VinculoCampo& v : frame->tabelaCampos().vinculos()) {
+        if (!v.controle->isVisibleTo(frame) || !v.controle->isEnabled()) continue;
+        QVERIFY2(descricoes.count(v.rotulo) == 1, v.rotulo.toUtf8().constData());
+    }
+    // Tab goes through the fields as they are read: row by row, left to right.
+    std::vector<QWidget*> campos;
+    for (const VinculoCampo& v : frame->tabelaCampos().vinculos()) {
+        if (v.controle->isVisibleTo(frame) && v.controle->isEnabled() && (v.controle->focusPolicy() & Qt::TabFocus)) {
+            campos.push_back(v.controle);
+        }
+    }
+    const auto centro = [frame](const QWidget* w) { return w->mapTo(frame, w->rect().center()); };
+    std::vector<QWidget*> lidos = campos;
+    std::stable_sort(lidos.begin(), lidos.end(), [&](const QWidget* a, const QWidget* b) {
+        const QPoint pa = centro(a);
+        const QPoint pb = centro(b);
+        if (std::abs(pa.y() - pb.y()) > 8) return pa.y() < pb.y();
+        return pa.x() < pb.x();
+    });
+    std::vector<QWidget*> tabulados;
+    QWidget* w = frame;
+    do {
+        w = w->nextInFocusChain();
+        if (std::find(campos.begin(), campos.end(), w) != campos.end() &&
+            std::find(tabulados.begin(), tabulados.end(), w) == tabulados.end()) {
+            tabulados.push_back(w);
+        }
+    } while (w != frame && tabulados.size() < campos.size());
+    const auto nomes = [](const std::vector<QWidget*>& ws) {
+        QStringList n;
+        for (const QWidget* x : ws) n << x->objectName();
+        return n;
+    };
+    QCOMPARE(nomes(tabulados), nomes(lidos));
+    // Buttons have names too.
+    for (const QAbstractButton* botao : frame->findChildren<QAbstractButton*>()) {
+        if (!botao->isVisibleTo(frame)) continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(const_cast<QAbstractButton*>(botao));
+        QVERIFY2(!i->text(QAccessible::Name).isEmpty(), botao->objectName().toUtf8().constData());
+    }
+}
+
+int main(int argc, char** argv) {
+    AplicacaoORVA aplicacao(argc, argv);
+    TesteAcessibilidade teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "TesteAcessibilidade.moc"
