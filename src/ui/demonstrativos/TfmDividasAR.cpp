@@ -32,13 +32,14 @@ TfmDividasAR::TfmDividasAR() : TFichaListaAR(DividaAR::kFicha, "Deseja excluir e
     edDiscriminacao_ = new QLineEdit(quadro);
     edDiscriminacao_->setObjectName(QStringLiteral("edDiscriminacaoDividaAR"));
     edDiscriminacao_->setMaxLength(250);
-    TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("Discriminação"), edDiscriminacao_, 5);
+    TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("Discriminação"), edDiscriminacao_, 2);
     edAnterior_ = TGUITools::criarEditValor(quadro, QStringLiteral("edContraidaAnterior"));
     edAtual_ = TGUITools::criarEditValor(quadro, QStringLiteral("edContraidaAtual"));
     edPaga_ = TGUITools::criarEditValor(quadro, QStringLiteral("edPagaAtual"));
     TGUITools::adicionarCampo(*g, 1, 0, kAnterior, edAnterior_);
-    TGUITools::adicionarCampo(*g, 1, 2, kAtual, edAtual_);
-    TGUITools::adicionarCampo(*g, 1, 4, kPaga, edPaga_);
+    TGUITools::adicionarCampo(*g, 2, 0, kAtual, edAtual_);
+    TGUITools::adicionarCampo(*g, 3, 0, kPaga, edPaga_);
+    g->setColumnStretch(2, 1);
     disposicao->addWidget(quadro);
     auto* quadroTotais = new QGroupBox(QStringLiteral("Totais"), this);
     auto* t = new QGridLayout(quadroTotais);
@@ -46,8 +47,9 @@ TfmDividasAR::TfmDividasAR() : TFichaListaAR(DividaAR::kFicha, "Deseja excluir e
     lbTotalAtual_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalContraidaAtual"));
     lbTotalPaga_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalPagaAtual"));
     TGUITools::adicionarCampo(*t, 0, 0, kAnterior, lbTotalAnterior_);
-    TGUITools::adicionarCampo(*t, 0, 2, kAtual, lbTotalAtual_);
-    TGUITools::adicionarCampo(*t, 0, 4, kPaga, lbTotalPaga_);
+    TGUITools::adicionarCampo(*t, 1, 0, kAtual, lbTotalAtual_);
+    TGUITools::adicionarCampo(*t, 2, 0, kPaga, lbTotalPaga_);
+    t->setColumnStretch(2, 1);
     disposicao->addWidget(quadroTotais);
     disposicao->addStretch(1);
 

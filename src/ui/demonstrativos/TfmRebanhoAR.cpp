@@ -31,8 +31,9 @@ TfmRebanhoAR::TfmRebanhoAR() : TFrameGenerico(TLugarAR::nomeFicha(RebanhoAR::kFi
     const auto especie = [this](int linha) { return fachada().especieRebanhoAR(id_, lugar_, linha + 1); };
     grade_ = new TGradeAR(
         this, QStringLiteral("grRebanhoAR"), especies(),
-        {QStringLiteral("Estoque Inicial"), QStringLiteral("Aquisições no Ano"), QStringLiteral("Nascidos no Ano"),
-         QStringLiteral("Consumo e Perdas"), QStringLiteral("Vendas no Ano"), QStringLiteral("Estoque Final")},
+        // The headings in two lines, so that six columns fit beside the species.
+        {QStringLiteral("Estoque\nInicial"), QStringLiteral("Aquisições\nno Ano"), QStringLiteral("Nascidos\nno Ano"),
+         QStringLiteral("Consumo\ne Perdas"), QStringLiteral("Vendas\nno Ano"), QStringLiteral("Estoque\nFinal")},
         {[especie](int linha, int coluna) {
              const RebanhoAR* e = especie(linha);
              if (!e) return 0.0;

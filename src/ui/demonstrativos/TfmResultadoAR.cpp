@@ -76,6 +76,8 @@ void TfmResultadoAR::criarControles() {
         l.numero = new QLabel(this);
         l.legenda = new QLabel(this);
         l.legenda->setWordWrap(true);
+        // A long caption wraps in the room left by the figures instead of widening the ficha.
+        l.legenda->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         const bool digitada = i == kPrejuizo || i == kEntregaFutura || i == kAdiantamento || i == kArbitramento;
         if (digitada) {
             auto* edit = TGUITools::criarEditValor(this, QStringLiteral("edLinha%1").arg(i));
