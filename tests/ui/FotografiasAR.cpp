@@ -13,8 +13,6 @@
 #include "demonstratives/ReceitaDespesaExteriorAR.hpp"
 #include "demonstratives/ReceitasDespesasAR.hpp"
 #include "demonstratives/ResultadoAR.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
-#include "ui/principal/TFMPrincipal.hpp"
 
 using namespace orva;
 using teste_ui::fotografar;
@@ -104,15 +102,9 @@ void preencher(const IdDeclaracao& id) {
 
 int main(int argc, char** argv) {
     const teste_ui::SessaoFotografias sessao(argc, argv);
-    teste_ui::AmbienteUi ambiente;
-    const IdDeclaracao id = ambiente.novaDeclaracao(true, "11144477735", "ANTONIO CARLOS RIBEIRO");
-    preencher(id);
     {
-        TFMPrincipal janela(std::make_unique<teste_ui::DialogosVerificacao>());
-        janela.setGeometry(0, 0, 1024, 768);
-        janela.show();
-        (void)QTest::qWaitForWindowExposed(&janela);
-        janela.abrirDeclaracao(id);
+        teste_ui::JanelaFichas j([](IFachadaORVA&, const IdDeclaracao& id) { preencher(id); });
+        j.janela->setGeometry(0, 0, 1024, 768);
         const std::pair<const char*, const char*> fichas[] = {
             {"Dados e Identificação do Imóvel Explorado - Brasil", "40-ar-identificacao-brasil"},
             {"Receitas e Despesas - Brasil", "41-ar-receitas-despesas-brasil"},
@@ -126,10 +118,9 @@ int main(int argc, char** argv) {
             {"Bens da Atividade Rural - Exterior", "49-ar-bens-exterior"},
         };
         for (const auto& [titulo, foto] : fichas) {
-            janela.navegarPorTitulo(QString::fromUtf8(titulo));
+            j.janela->navegarPorTitulo(QString::fromUtf8(titulo));
             fotografar(QString::fromLatin1(foto));
         }
     }
-    TFrameGenerico::destruirTodas();
     return 0;
 }

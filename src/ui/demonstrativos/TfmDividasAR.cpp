@@ -33,23 +33,27 @@ TfmDividasAR::TfmDividasAR() : TFichaListaAR(DividaAR::kFicha, "Deseja excluir e
     edDiscriminacao_->setObjectName(QStringLiteral("edDiscriminacaoDividaAR"));
     edDiscriminacao_->setMaxLength(250);
     TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("Discriminação"), edDiscriminacao_, 2);
-    edAnterior_ = TGUITools::criarEditValor(quadro, QStringLiteral("edContraidaAnterior"));
-    edAtual_ = TGUITools::criarEditValor(quadro, QStringLiteral("edContraidaAtual"));
-    edPaga_ = TGUITools::criarEditValor(quadro, QStringLiteral("edPagaAtual"));
-    TGUITools::adicionarCampo(*g, 1, 0, kAnterior, edAnterior_);
-    TGUITools::adicionarCampo(*g, 2, 0, kAtual, edAtual_);
-    TGUITools::adicionarCampo(*g, 3, 0, kPaga, edPaga_);
-    g->setColumnStretch(2, 1);
-    disposicao->addWidget(quadro);
     auto* quadroTotais = new QGroupBox(QStringLiteral("Totais"), this);
     auto* t = new QGridLayout(quadroTotais);
-    lbTotalAnterior_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalContraidaAnterior"));
-    lbTotalAtual_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalContraidaAtual"));
-    lbTotalPaga_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalPagaAtual"));
-    TGUITools::adicionarCampo(*t, 0, 0, kAnterior, lbTotalAnterior_);
-    TGUITools::adicionarCampo(*t, 1, 0, kAtual, lbTotalAtual_);
-    TGUITools::adicionarCampo(*t, 2, 0, kPaga, lbTotalPaga_);
+    // Each value beside its caption, its total in the same line of the totals.
+    const struct {
+        const QString& legenda;
+        QLineEdit*& edit;
+        QLabel*& total;
+        const char* nome;
+    } valores[] = {{kAnterior, edAnterior_, lbTotalAnterior_, "ContraidaAnterior"},
+                   {kAtual, edAtual_, lbTotalAtual_, "ContraidaAtual"},
+                   {kPaga, edPaga_, lbTotalPaga_, "PagaAtual"}};
+    int linha = 0;
+    for (const auto& v : valores) {
+        v.edit = TGUITools::criarEditValor(quadro, QStringLiteral("ed") + QLatin1String(v.nome));
+        v.total = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotal") + QLatin1String(v.nome));
+        TGUITools::adicionarCampo(*g, linha + 1, 0, v.legenda, v.edit);
+        TGUITools::adicionarCampo(*t, linha++, 0, v.legenda, v.total);
+    }
+    g->setColumnStretch(2, 1);
     t->setColumnStretch(2, 1);
+    disposicao->addWidget(quadro);
     disposicao->addWidget(quadroTotais);
     disposicao->addStretch(1);
 

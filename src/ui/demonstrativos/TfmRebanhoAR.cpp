@@ -22,14 +22,14 @@ QStringList especies() {
 
 }  // namespace
 
-TfmRebanhoAR::TfmRebanhoAR() : TFrameGenerico(TLugarAR::nomeFicha(RebanhoAR::kFicha, LocalAtividadeRural::Brasil)) {
+TfmRebanhoAR::TfmRebanhoAR() : TFichaGradeAR(TLugarAR::nomeFicha(RebanhoAR::kFicha, LocalAtividadeRural::Brasil)) {
     setObjectName(QStringLiteral("fmRebanhoAR"));
     setProperty("contextoAjuda", 3230);
     auto* disposicao = new QVBoxLayout(this);
     auto* legenda = new QLabel(QStringLiteral("&Movimentação do Rebanho (quantidade de cabeças)"), this);
     disposicao->addWidget(legenda);
-    const auto especie = [this](int linha) { return fachada().especieRebanhoAR(id_, lugar_, linha + 1); };
-    grade_ = new TGradeAR(
+    const auto especie = [this](int linha) { return fachada().especieRebanhoAR(id(), lugar_, linha + 1); };
+    auto* grade = new TGradeAR(
         this, QStringLiteral("grRebanhoAR"), especies(),
         // The headings in two lines, so that six columns fit beside the species.
         {QStringLiteral("Estoque\nInicial"), QStringLiteral("Aquisições\nno Ano"), QStringLiteral("Nascidos\nno Ano"),
@@ -43,10 +43,11 @@ TfmRebanhoAR::TfmRebanhoAR() : TFrameGenerico(TLugarAR::nomeFicha(RebanhoAR::kFi
              especie(linha)->informar(static_cast<CampoRebanho>(coluna), valor);
          },
          [this] { setModificado(true); }, [](double v) { return QString::number(v, 'f', 0); }});
-    grade_->setColunaCalculada(kColunaFinal);
-    legenda->setBuddy(grade_);
-    disposicao->addWidget(grade_, 1);
-    campos().proprio(QStringLiteral("Movimentação do Rebanho"), QStringLiteral("Estoque Inicial"), grade_,
+    grade->setColunaCalculada(kColunaFinal);
+    legenda->setBuddy(grade);
+    setGrade(grade);
+    disposicao->addWidget(grade, 1);
+    campos().proprio(QStringLiteral("Movimentação do Rebanho"), QStringLiteral("Estoque Inicial"), grade,
                      TipoValor::Dinheiro);
 }
 
@@ -55,22 +56,15 @@ void TfmRebanhoAR::escolherNo(const QString& titulo) {
     setNome(TLugarAR::nomeFicha(RebanhoAR::kFicha, lugar_));
 }
 
-void TfmRebanhoAR::carregar(const IdDeclaracao& id) {
-    id_ = id;
-    grade_->mostrar();
-    grade_->setCurrentCell(0, 0);
-    setPrimeiroControle(grade_);
-}
-
 void TfmRebanhoAR::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
     carregar(id);
     if (pendencia.campo() != "Estoque Inicial") campoPendenteDesconhecido();
     // The item is the species' row.
-    grade_->setCurrentCell(std::clamp(pendencia.item() - 1, 0, RebanhoAR::kEspecies - 1), 0);
+    focarCelula(pendencia.item(), 0);
 }
 
 void TfmRebanhoAR::gravar() {
-    fachada().salvarRebanhoAR(id_, lugar_);
+    fachada().salvarRebanhoAR(id(), lugar_);
     setModificado(false);
 }
 

@@ -4,13 +4,11 @@
 // computed. A count that would make the final stock negative is refused with
 // the entity's message.
 #include "demonstratives/LugarAtividadeRural.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/demonstrativos/TFichaGradeAR.hpp"
 
 namespace orva {
 
-class TGradeAR;
-
-class TfmRebanhoAR : public TFrameGenerico {
+class TfmRebanhoAR : public TFichaGradeAR {
     Q_OBJECT
 public:
     static constexpr int kColunaFinal = 5;
@@ -18,15 +16,11 @@ public:
     TfmRebanhoAR();
 
     void escolherNo(const QString& titulo) override;
-    void carregar(const IdDeclaracao& id) override;
     void carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) override;
     void gravar() override;
-    TGradeAR* grade() const { return grade_; }
 
 private:
-    IdDeclaracao id_;
     LocalAtividadeRural lugar_ = LocalAtividadeRural::Brasil;
-    TGradeAR* grade_ = nullptr;
 };
 
 }  // namespace orva

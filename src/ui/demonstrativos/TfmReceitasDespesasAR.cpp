@@ -22,14 +22,14 @@ QStringList meses() {
 
 }  // namespace
 
-TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFrameGenerico(QString::fromUtf8(ReceitasDespesasAR::kFicha)) {
+TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFichaGradeAR(QString::fromUtf8(ReceitasDespesasAR::kFicha)) {
     setObjectName(QStringLiteral("fmReceitasDespesasAR"));
     setProperty("contextoAjuda", 3210);
     auto* disposicao = new QVBoxLayout(this);
     auto* legenda = new QLabel(QStringLiteral("Receitas e &Despesas da Atividade Rural no Brasil (R$)"), this);
     disposicao->addWidget(legenda);
-    const auto mes = [this](int linha) { return fachada().mesReceitasDespesasAR(id_, linha + 1); };
-    grade_ = new TGradeAR(
+    const auto mes = [this](int linha) { return fachada().mesReceitasDespesasAR(id(), linha + 1); };
+    auto* grade = new TGradeAR(
         this, QStringLiteral("grReceitasDespesasAR"), meses(),
         {QStringLiteral("Receita Bruta"), QStringLiteral("Despesas de Custeio e Investimento")},
         {[mes](int linha, int coluna) {
@@ -46,18 +46,12 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFrameGenerico(QString::fromUtf
              }
          },
          [this] { setModificado(true); }, [](double v) { return TGUITools::textoValor(v); }});
-    grade_->setLinhaTotal(true);
-    legenda->setBuddy(grade_);
-    disposicao->addWidget(grade_, 1);
+    grade->setLinhaTotal(true);
+    legenda->setBuddy(grade);
+    setGrade(grade);
+    disposicao->addWidget(grade, 1);
     campos().proprio(QStringLiteral("Receitas e Despesas da Atividade Rural no Brasil"), QStringLiteral("Receitas"),
-                     grade_, TipoValor::Dinheiro);
-}
-
-void TfmReceitasDespesasAR::carregar(const IdDeclaracao& id) {
-    id_ = id;
-    grade_->mostrar();
-    grade_->setCurrentCell(0, kColunaReceitas);
-    setPrimeiroControle(grade_);
+                     grade, TipoValor::Dinheiro);
 }
 
 void TfmReceitasDespesasAR::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
@@ -65,12 +59,11 @@ void TfmReceitasDespesasAR::carregarComPendencia(const IdDeclaracao& id, const P
     const std::string& campo = pendencia.campo();
     if (campo != "Mês" && campo != "Receitas" && campo != "Despesas") campoPendenteDesconhecido();
     // The item is the month's row.
-    const int linha = std::clamp(pendencia.item() - 1, 0, grade_->linhasDeDados() - 1);
-    grade_->setCurrentCell(linha, campo == "Despesas" ? kColunaDespesas : kColunaReceitas);
+    focarCelula(pendencia.item(), campo == "Despesas" ? kColunaDespesas : kColunaReceitas);
 }
 
 void TfmReceitasDespesasAR::gravar() {
-    fachada().salvarReceitasDespesasAR(id_);
+    fachada().salvarReceitasDespesasAR(id());
     setModificado(false);
 }
 
