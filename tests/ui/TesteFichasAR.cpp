@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "JanelaFichas.hpp"
 #include "demonstratives/RebanhoAR.hpp"
+#include "demonstratives/ReceitasDespesasAR.hpp"
+#include "model/Declaracao.hpp"
 #include "ui/demonstrativos/TGradeAR.hpp"
 #include "ui/demonstrativos/TfmIdentificacaoAR.hpp"
 #include "ui/demonstrativos/TfmResultadoAR.hpp"
@@ -72,6 +75,7 @@ private slots:
     void identificacaoAvisa();
     void pendenciaAbreOCampo_data();
     void pendenciaAbreOCampo();
+    void prejuizoNaSimplificadaOfereceCompleta();
 };
 
 void TesteFichasAR::resultadoConfereComCalculo_data() {
@@ -276,6 +280,24 @@ void TesteFichasAR::pendenciaAbreOCampo() {
         QCOMPARE(foco->accessibleDescription(), campo);
         QVERIFY(foco->accessibleName().size() > 0);
     }
+}
+
+void TesteFichasAR::prejuizoNaSimplificadaOfereceCompleta() {
+    // A loss in Brazil in a simplified return; every question is answered "Sim".
+    JanelaFichas j(
+        [](IFachadaORVA& f, const IdDeclaracao& id) {
+            f.mesReceitasDespesasAR(id, 1)->setDespesasCusteioInvestimento(5000.0);
+            f.salvarReceitasDespesasAR(id);
+        },
+        false);
+    ir(j, kResultadoBrasil);
+    const QStringList textos = j.textos();
+    QVERIFY2(!textos.isEmpty() && textos.first().contains(QStringLiteral("OPÇÃO DE DECLARAÇÃO")),
+             qPrintable(textos.join(QLatin1Char('|'))));
+    // "&SIM (Declaração Completa)": the return is now complete.
+    QTRY_VERIFY(fachada().recuperarDeclaracao(j.id).id().completa());
+    // The window shows it again in its new model.
+    QTRY_COMPARE(j.janela->arvore()->topLevelItem(0)->text(0), QStringLiteral("Declaração Completa"));
 }
 
 QTEST_MAIN(TesteFichasAR)
