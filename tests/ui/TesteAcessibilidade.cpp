@@ -76,6 +76,12 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
                            "pelo Titular", "pelos Dependentes", "Rend. Sujeitos à Trib. Exclusiva/Definitiva", "Imposto Pago"}) {
         QTest::newRow(no) << QString::fromUtf8(no) << true;
     }
+    for (const char* no : {"Dados e Identificação do Imóvel Explorado - Brasil",
+                           "Dados e Identificação do Imóvel Explorado - Exterior", "Receitas e Despesas - Exterior",
+                           "Apuração do Resultado - Exterior", "Bens da Atividade Rural - Exterior",
+                           "Dívidas Vinculadas à Atividade Rural - Brasil"}) {
+        QTest::newRow(no) << QString::fromUtf8(no) << true;
+    }
     QTest::newRow("pelo Titular, simplificada") << QStringLiteral("pelo Titular") << false;
     QTest::newRow("do Titular") << QStringLiteral("do Titular") << false;
     QTest::newRow("dos Dependentes") << QStringLiteral("dos Dependentes") << false;

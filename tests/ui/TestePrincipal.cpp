@@ -269,7 +269,9 @@ void TestePrincipal::ruralBrasilEExteriorDividemOFrame() {
     TFrameGenerico* brasil = j.janela->frameAtual();
     j.janela->navegarPorTitulo("Bens da Atividade Rural - Exterior");
     QCOMPARE(j.janela->frameAtual(), brasil);
-    QCOMPARE(brasil->nome(), QStringLiteral("Bens da Atividade Rural - Brasil"));
+    // The one frame takes the name of the node that shows it.
+    QCOMPARE(brasil->nome(), QStringLiteral("Bens da Atividade Rural - Exterior"));
+    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Bens da Atividade Rural - Exterior"));
     QCOMPARE(TFrameGenerico::detentores(brasil->classe()), 1);
     j.janela->navegarPorTitulo("Receitas e Despesas - Brasil");
     TFrameGenerico* receitas = j.janela->frameAtual();
@@ -498,8 +500,8 @@ void TestePrincipal::irParaPendencia() {
          "Rend. Trib. Receb. de PJ"},
         {"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "campo", "pelo Titular",
          "Rend. Trib. Receb. de PF/Exterior"},
-        {"Bens da Atividade Rural - Exterior", "campo", "Bens da Atividade Rural - Exterior", "Exterior"},
-        {"Apuração do Resultado - Brasil", "campo", "Apuração do Resultado - Brasil", "Brasil"},
+        {"Bens da Atividade Rural - Exterior", "Pais do Bem", "Bens da Atividade Rural - Exterior", "Exterior"},
+        {"Apuração do Resultado - Brasil", "Prejuízo de Exercício Anterior", "Apuração do Resultado - Brasil", "Brasil"},
     };
     for (const Caso& c : casos) {
         // With no return open the return is opened first.

@@ -48,6 +48,9 @@ public:
     virtual void liberar() {}
     virtual void ativar(QWidget* pai, const IdDeclaracao& id);
     virtual void ativarComPendencia(QWidget* pai, const IdDeclaracao& id, const Pendencia& pendencia);
+    // The caption of the tree node about to show the frame: the rural fichas
+    // of Brazil and abroad share a frame and take their place from it.
+    virtual void escolherNo(const QString& titulo) { (void)titulo; }
     // Refresh after a verification run and when the main window is activated.
     virtual void atualizar() {}
     // Stores the controls into the return and saves it through the facade.

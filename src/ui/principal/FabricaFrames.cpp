@@ -3,6 +3,13 @@
 #include <map>
 #include <string>
 
+#include "ui/demonstrativos/TFMReceitasDespesasExteriorAR.hpp"
+#include "ui/demonstrativos/TfmBensAR.hpp"
+#include "ui/demonstrativos/TfmDividasAR.hpp"
+#include "ui/demonstrativos/TfmIdentificacaoAR.hpp"
+#include "ui/demonstrativos/TfmRebanhoAR.hpp"
+#include "ui/demonstrativos/TfmReceitasDespesasAR.hpp"
+#include "ui/demonstrativos/TfmResultadoAR.hpp"
 #include "ui/fichas/TFMContribuinte.hpp"
 #include "ui/fichas/TFmInformacoesObrigatorias.hpp"
 #include "ui/fichas/TFrameIndisponivel.hpp"
@@ -37,6 +44,14 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::RendImpPagoTitular, {"TfmRendImpPago", [] { return std::make_unique<TfmRendImpPago>(); }}},
         {Ficha::RendImpPagoDependentes,
          {"TfmRendImpPagoDependente", [] { return std::make_unique<TfmRendImpPagoDependente>(); }}},
+        {Ficha::IdentificacaoAR, {"TfmIdentificacaoAR", [] { return std::make_unique<TfmIdentificacaoAR>(); }}},
+        {Ficha::ReceitasDespesasAR, {"TfmReceitasDespesasAR", [] { return std::make_unique<TfmReceitasDespesasAR>(); }}},
+        {Ficha::ReceitasDespesasExteriorAR,
+         {"TFMReceitasDespesasExteriorAR", [] { return std::make_unique<TFMReceitasDespesasExteriorAR>(); }}},
+        {Ficha::ResultadoAR, {"TfmResultadoAR", [] { return std::make_unique<TfmResultadoAR>(); }}},
+        {Ficha::RebanhoAR, {"TfmRebanhoAR", [] { return std::make_unique<TfmRebanhoAR>(); }}},
+        {Ficha::BensAR, {"TfmBensAR", [] { return std::make_unique<TfmBensAR>(); }}},
+        {Ficha::DividasAR, {"TfmDividasAR", [] { return std::make_unique<TfmDividasAR>(); }}},
     };
     return frames;
 }

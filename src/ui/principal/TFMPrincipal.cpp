@@ -683,12 +683,15 @@ void TFMPrincipal::selecionarNo(QTreeWidgetItem* no, const Pendencia* pendencia)
 
 void TFMPrincipal::mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia) {
     TFrameGenerico* frame = frames_.at(fichaDoNo(no));
-    if (frameAtual_ && frameAtual_ != frame && !frameAtual_->podeSair()) {
+    // The rural fichas of Brazil and abroad are one frame on two nodes: going
+    // from one to the other leaves the first as another ficha would be left.
+    const bool deixa = frameAtual_ && (frameAtual_ != frame || noAtual_ != no);
+    if (deixa && !frameAtual_->podeSair()) {
         // The ficha keeps the user: the highlight goes back to its node.
         realcarNoAtual();
         return;
     }
-    if (frameAtual_ && frameAtual_ != frame) {
+    if (deixa) {
         try {
             frameAtual_->desativar();
         } catch (...) {
@@ -712,6 +715,7 @@ void TFMPrincipal::mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia) {
     barraTitulo_->setText(frame->nome());
     frameAtual_ = frame;
     noAtual_ = no;
+    frame->escolherNo(no->text(0));
     if (pendencia) {
         frame->ativarComPendencia(areaFicha_, *aberta_, *pendencia);
     } else {

@@ -1,0 +1,123 @@
+#include "ui/demonstrativos/TFMReceitasDespesasExteriorAR.hpp"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "model/IFachadaORVA.hpp"
+#include "ui/demonstrativos/TCampoCodigoAR.hpp"
+#include "ui/fichas/TGUITools.hpp"
+
+namespace orva {
+
+namespace {
+
+const QString kReceita = QStringLiteral("Receita bruta anual - moeda estrangeira");
+const QString kDespesas = QStringLiteral("Despesas custeio/investimento - moeda estrangeira");
+const QString kDolar = QStringLiteral("Resultado I - US$");
+
+}  // namespace
+
+TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
+    : TFichaLista(QString::fromUtf8(ReceitaDespesaExteriorAR::kFicha), "Deseja excluir os dados deste país?") {
+    setObjectName(QStringLiteral("FMReceitasDespesasExteriorAR"));
+    setProperty("contextoAjuda", 3215);
+    auto* disposicao = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    lbNumero_ = TGUITools::criarNumeroItem(this, QStringLiteral("lbNumeroPais"));
+    topo->addWidget(lbNumero_);
+    topo->addStretch(1);
+    topo->addWidget(criarNavegador(QStringLiteral("nvReceitasDespesasExteriorAR"),
+                                   {QStringLiteral("Primeiro país"), QStringLiteral("País anterior"),
+                                    QStringLiteral("Próximo país"), QStringLiteral("Último país"),
+                                    QStringLiteral("Novo país"), QStringLiteral("Excluir país")}));
+    disposicao->addLayout(topo);
+
+    auto* quadro = new QGroupBox(QStringLiteral("Receitas e Despesas no País"), this);
+    auto* g = new QGridLayout(quadro);
+    pais_ = new TCampoCodigoAR(quadro, QStringLiteral("cbPaisAR"),
+                               {[this] {
+                                    return atual_->pais() == 0 ? QString()
+                                                               : QStringLiteral("%1").arg(atual_->pais(), 3, 10,
+                                                                                          QLatin1Char('0'));
+                                },
+                                [this](const QString& c) { atual_->setPais(c.toInt()); },
+                                [this] { atual_->validarPais(); }, [this] { campoAlterado(); }});
+    TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("País"), pais_->grade());
+    g->addWidget(pais_->descricao(), 0, 2);
+    edReceita_ = TGUITools::criarEditValor(quadro, QStringLiteral("edReceitaExterior"));
+    edDespesas_ = TGUITools::criarEditValor(quadro, QStringLiteral("edDespesasExterior"));
+    lbResultadoMoeda_ = TGUITools::criarTotal(quadro, QStringLiteral("lbResultadoMoeda"));
+    edResultadoDolar_ = TGUITools::criarEditValor(quadro, QStringLiteral("edResultadoDolar"));
+    TGUITools::adicionarCampo(*g, 1, 0, QStringLiteral("Receita Bruta Anual - moeda estrangeira"), edReceita_);
+    TGUITools::adicionarCampo(*g, 2, 0, QStringLiteral("Despesas de Custeio/Investimento - moeda estrangeira"),
+                              edDespesas_);
+    TGUITools::adicionarCampo(*g, 3, 0, QStringLiteral("Resultado I - moeda estrangeira"), lbResultadoMoeda_);
+    TGUITools::adicionarCampo(*g, 4, 0, kDolar, edResultadoDolar_);
+    g->setColumnStretch(2, 1);
+    disposicao->addWidget(quadro);
+
+    auto* quadroTotais = new QGroupBox(QStringLiteral("Totais"), this);
+    auto* t = new QGridLayout(quadroTotais);
+    lbTotalReceita_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalReceitaExterior"));
+    lbTotalDespesas_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalDespesasExterior"));
+    lbTotalDolar_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalResultadoDolar"));
+    TGUITools::adicionarCampo(*t, 0, 0, QStringLiteral("Receita Bruta"), lbTotalReceita_);
+    TGUITools::adicionarCampo(*t, 0, 2, QStringLiteral("Despesas"), lbTotalDespesas_);
+    TGUITools::adicionarCampo(*t, 0, 4, kDolar, lbTotalDolar_);
+    disposicao->addWidget(quadroTotais);
+    disposicao->addStretch(1);
+
+    TabelaCampos& c = campos();
+    c.proprio(QStringLiteral("País"), QStringLiteral("Pais"), pais_->grade());
+    c.dinheiro(QStringLiteral("Receita Bruta Anual - moeda estrangeira"), kReceita, edReceita_,
+               [this] { return atual_->receitaBrutaAnual(); }, [this](double v) { atual_->setReceitaBrutaAnual(v); });
+    c.dinheiro(QStringLiteral("Despesas de Custeio/Investimento - moeda estrangeira"), kDespesas, edDespesas_,
+               [this] { return atual_->despesasCusteioInvestimento(); },
+               [this](double v) { atual_->setDespesasCusteioInvestimento(v); });
+    c.dinheiro(kDolar, kDolar, edResultadoDolar_, [this] { return atual_->resultadoDolar(); },
+               [this](double v) { atual_->setResultadoDolar(v); });
+    setCampoInicial(pais_->grade());
+}
+
+std::shared_ptr<ColecaoReceitasDespesasExteriorAR> TFMReceitasDespesasExteriorAR::listar() {
+    return fachada().listarReceitasDespesasExteriorAR(id());
+}
+void TFMReceitasDespesasExteriorAR::incluir(std::unique_ptr<ReceitaDespesaExteriorAR> item) {
+    fachada().incluirReceitaDespesaExteriorAR(id(), std::move(item));
+}
+void TFMReceitasDespesasExteriorAR::excluir(ReceitaDespesaExteriorAR* item) {
+    fachada().excluirReceitaDespesaExteriorAR(id(), item);
+}
+void TFMReceitasDespesasExteriorAR::salvar() { fachada().salvarReceitasDespesasExteriorAR(id()); }
+
+void TFMReceitasDespesasExteriorAR::carregar(const IdDeclaracao& id) {
+    TGUITools::preencherGrade(*pais_->grade(), 40, fachada(), TabelaGrade::Paises, 260);
+    carregarLista(id);
+}
+
+void TFMReceitasDespesasExteriorAR::mostrarItem(ReceitaDespesaExteriorAR&) {
+    lbNumero_->setText(QStringLiteral("Dados do País n° ") + QString::number(numeroAtual()));
+    pais_->mostrar();
+    campos().mostrar();
+    mostrarTotais();
+}
+
+void TFMReceitasDespesasExteriorAR::mostrarTotais() {
+    lbResultadoMoeda_->setText(atual_ ? TGUITools::textoValor(atual_->resultadoMoedaEstrangeira()) : QString());
+    lbTotalReceita_->setText(TGUITools::textoValor(fachada().totalReceitasExteriorAR(id())));
+    lbTotalDespesas_->setText(TGUITools::textoValor(fachada().totalDespesasExteriorAR(id())));
+    lbTotalDolar_->setText(TGUITools::textoValor(fachada().totalResultadoDolarExteriorAR(id())));
+}
+
+void TFMReceitasDespesasExteriorAR::campoAlterado() {
+    fachada().atualizarReceitasDespesasExteriorAR(id());
+    setModificado(true);
+    mostrarTotais();
+}
+
+}  // namespace orva

@@ -1,0 +1,44 @@
+#pragma once
+// The ficha "Receitas e Despesas - Exterior": the rural activity abroad, one
+// country at a time, with the receipts and expenses in the country's
+// currency, the result in that currency (computed) and the result typed in US
+// dollars, and the totals of every country.
+#include "demonstratives/ColecaoReceitasDespesasExteriorAR.hpp"
+#include "ui/fichas/TFichaLista.hpp"
+
+class QLabel;
+class QLineEdit;
+
+namespace orva {
+
+class TCampoCodigoAR;
+
+class TFMReceitasDespesasExteriorAR : public TFichaLista<ReceitaDespesaExteriorAR, ColecaoReceitasDespesasExteriorAR> {
+    Q_OBJECT
+public:
+    TFMReceitasDespesasExteriorAR();
+    void carregar(const IdDeclaracao& id) override;
+
+protected:
+    std::shared_ptr<ColecaoReceitasDespesasExteriorAR> listar() override;
+    void incluir(std::unique_ptr<ReceitaDespesaExteriorAR> item) override;
+    void excluir(ReceitaDespesaExteriorAR* item) override;
+    void salvar() override;
+    void mostrarItem(ReceitaDespesaExteriorAR& item) override;
+    void campoAlterado() override;
+
+private:
+    void mostrarTotais();
+
+    QLabel* lbNumero_ = nullptr;
+    TCampoCodigoAR* pais_ = nullptr;
+    QLineEdit* edReceita_ = nullptr;
+    QLineEdit* edDespesas_ = nullptr;
+    QLabel* lbResultadoMoeda_ = nullptr;
+    QLineEdit* edResultadoDolar_ = nullptr;
+    QLabel* lbTotalReceita_ = nullptr;
+    QLabel* lbTotalDespesas_ = nullptr;
+    QLabel* lbTotalDolar_ = nullptr;
+};
+
+}  // namespace orva

@@ -1,0 +1,45 @@
+#pragma once
+// The grid of the rural fichas with fixed rows (the months, the species):
+// each row a record, each column one of its amounts; a column may be computed
+// (read-only) and the grid may end with a row of totals. Typing into a cell
+// stores it when the cell is left; a refused value shows the entity's message
+// and the cell shows the stored value again. The "-" key does nothing in a
+// cell. Arrows and Enter move from cell to cell; Tab leaves the grid.
+#include <QTableWidget>
+#include <functional>
+
+namespace orva {
+
+class TGradeAR : public QTableWidget {
+    Q_OBJECT
+public:
+    struct Acesso {
+        std::function<double(int linha, int coluna)> ler;
+        std::function<void(int linha, int coluna, double valor)> gravar;  // raises the entity's message
+        std::function<void()> alterado;
+        std::function<QString(double)> formatar;  // the amounts as shown
+    };
+
+    TGradeAR(QWidget* pai, const QString& nomeObjeto, const QStringList& linhas, const QStringList& colunas,
+             Acesso acesso);
+
+    // A column shown but never typed (a result of the others).
+    void setColunaCalculada(int coluna) { calculadas_.push_back(coluna); }
+    // A last row "Total:" with the sum of each column.
+    void setLinhaTotal(bool total);
+    // Every cell from the records.
+    void mostrar();
+    int linhasDeDados() const { return linhasDados_; }
+    bool celulaEditavel(int linha, int coluna) const;
+
+private:
+    void celulaAlterada(QTableWidgetItem* item);
+
+    Acesso acesso_;
+    std::vector<int> calculadas_;
+    int linhasDados_;
+    bool total_ = false;
+    bool mostrando_ = false;
+};
+
+}  // namespace orva

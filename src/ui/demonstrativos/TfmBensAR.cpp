@@ -1,0 +1,99 @@
+#include "ui/demonstrativos/TfmBensAR.hpp"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "model/IFachadaORVA.hpp"
+#include "ui/demonstrativos/TCampoCodigoAR.hpp"
+
+namespace orva {
+
+namespace {
+
+// The country table keys its rows with three digits.
+QString codigoPais(int pais) { return pais == 0 ? QString() : QStringLiteral("%1").arg(pais, 3, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+TfmBensAR::TfmBensAR() : TFichaListaAR(BemAR::kFicha, "Deseja excluir este bem?") {
+    setObjectName(QStringLiteral("fmBensAR"));
+    setProperty("contextoAjuda", 3240);
+    auto* disposicao = new QVBoxLayout(this);
+    disposicao->addLayout(criarTopo(QStringLiteral("nvBensAR"),
+                                    {QStringLiteral("Primeiro bem"), QStringLiteral("Bem anterior"),
+                                     QStringLiteral("Próximo bem"), QStringLiteral("Último bem"),
+                                     QStringLiteral("Novo bem"), QStringLiteral("Excluir bem")}));
+    auto* quadro = new QGroupBox(QStringLiteral("Bem"), this);
+    auto* g = new QGridLayout(quadro);
+    codigo_ = new TCampoCodigoAR(quadro, QStringLiteral("cbCodigoBemAR"),
+                                 {[this] { return QString::fromStdString(atual_->codigo()); },
+                                  [this](const QString& c) { atual_->setCodigo(c.toStdString()); },
+                                  [this] { atual_->validarCodigo(); }, [this] { campoAlterado(); }});
+    TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("Código"), codigo_->grade());
+    g->addWidget(codigo_->descricao(), 0, 2, 1, 2);
+    pais_ = new TCampoCodigoAR(quadro, QStringLiteral("cbPaisBemAR"),
+                               {[this] { return codigoPais(atual_->paisBem()); },
+                                [this](const QString& c) { atual_->setPaisBem(c.toInt()); },
+                                [this] { atual_->validarPaisBem(); }, [this] { campoAlterado(); }});
+    legendaPais_ = TGUITools::adicionarCampo(*g, 1, 0, QStringLiteral("País"), pais_->grade());
+    g->addWidget(pais_->descricao(), 1, 2, 1, 2);
+    edDiscriminacao_ = new QLineEdit(quadro);
+    edDiscriminacao_->setObjectName(QStringLiteral("edDiscriminacaoBemAR"));
+    edDiscriminacao_->setMaxLength(250);
+    TGUITools::adicionarCampo(*g, 2, 0, QStringLiteral("Discriminação"), edDiscriminacao_, 3);
+    edValor_ = TGUITools::criarEditValor(quadro, QStringLiteral("edValorBemAR"));
+    TGUITools::adicionarCampo(*g, 3, 0, QStringLiteral("Valor (R$)"), edValor_);
+    g->setColumnStretch(3, 1);
+    disposicao->addWidget(quadro);
+    auto* quadroTotal = new QGroupBox(QStringLiteral("Totais"), this);
+    auto* t = new QGridLayout(quadroTotal);
+    lbTotal_ = TGUITools::criarTotal(quadroTotal, QStringLiteral("lbTotalBensAR"));
+    TGUITools::adicionarCampo(*t, 0, 0, QStringLiteral("Total dos Bens (R$)"), lbTotal_);
+    t->setColumnStretch(2, 1);
+    disposicao->addWidget(quadroTotal);
+    disposicao->addStretch(1);
+
+    TabelaCampos& c = campos();
+    c.proprio(QStringLiteral("Código"), QStringLiteral("Tipo do Bem"), codigo_->grade());
+    c.proprio(QStringLiteral("País"), QStringLiteral("Pais do Bem"), pais_->grade());
+    c.texto(QStringLiteral("Discriminação"), QStringLiteral("Descricao do Bem"), edDiscriminacao_,
+            [this] { return atual_->discriminacao(); }, [this](const std::string& v) { atual_->setDiscriminacao(v); });
+    c.dinheiro(QStringLiteral("Valor (R$)"), QStringLiteral("Valor do Bem"), edValor_, [this] { return atual_->valor(); },
+               [this](double v) { atual_->setValor(v); });
+    setCampoInicial(codigo_->grade());
+}
+
+std::shared_ptr<ColecaoBensAR> TfmBensAR::listar() { return fachada().listarBensAR(id(), lugar()); }
+void TfmBensAR::incluir(std::unique_ptr<BemAR> item) { fachada().incluirBemAR(id(), lugar(), std::move(item)); }
+void TfmBensAR::excluir(BemAR* item) { fachada().excluirBemAR(id(), lugar(), item); }
+void TfmBensAR::salvar() { fachada().salvarBensAR(id(), lugar()); }
+
+void TfmBensAR::carregar(const IdDeclaracao& id) {
+    TGUITools::preencherGrade(*codigo_->grade(), 30, fachada(), TabelaGrade::BensAR, 400);
+    TGUITools::preencherGrade(*pais_->grade(), 40, fachada(), TabelaGrade::Paises, 260);
+    // Only the assets abroad have a country.
+    for (QWidget* w : {static_cast<QWidget*>(pais_->grade()), static_cast<QWidget*>(pais_->descricao()), legendaPais_}) {
+        w->setVisible(exterior());
+    }
+    carregarLista(id);
+}
+
+void TfmBensAR::mostrarItem(BemAR&) {
+    mostrarNumero(QStringLiteral("Dados do Bem de n° "));
+    codigo_->mostrar();
+    pais_->mostrar();
+    campos().mostrar();
+    lbTotal_->setText(TGUITools::textoValor(fachada().totalBensAR(id(), lugar())));
+}
+
+void TfmBensAR::campoAlterado() {
+    fachada().atualizarBensAR(id(), lugar());
+    setModificado(true);
+    lbTotal_->setText(TGUITools::textoValor(fachada().totalBensAR(id(), lugar())));
+}
+
+}  // namespace orva

@@ -1,0 +1,37 @@
+#pragma once
+// The ficha "Bens da Atividade Rural" of Brazil and of abroad: one asset at a
+// time with its kind, (abroad) its country, its description and its value, and
+// the total of the place.
+#include "demonstratives/ColecaoBensAR.hpp"
+#include "ui/demonstrativos/TFichaListaAR.hpp"
+
+class QLineEdit;
+
+namespace orva {
+
+class TCampoCodigoAR;
+
+class TfmBensAR : public TFichaListaAR<BemAR, ColecaoBensAR> {
+    Q_OBJECT
+public:
+    TfmBensAR();
+    void carregar(const IdDeclaracao& id) override;
+
+protected:
+    std::shared_ptr<ColecaoBensAR> listar() override;
+    void incluir(std::unique_ptr<BemAR> item) override;
+    void excluir(BemAR* item) override;
+    void salvar() override;
+    void mostrarItem(BemAR& item) override;
+    void campoAlterado() override;
+
+private:
+    TCampoCodigoAR* codigo_ = nullptr;
+    TCampoCodigoAR* pais_ = nullptr;
+    QWidget* legendaPais_ = nullptr;
+    QLineEdit* edDiscriminacao_ = nullptr;
+    QLineEdit* edValor_ = nullptr;
+    QLabel* lbTotal_ = nullptr;
+};
+
+}  // namespace orva

@@ -1,0 +1,97 @@
+#include "ui/demonstrativos/TfmDividasAR.hpp"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "model/IFachadaORVA.hpp"
+
+namespace orva {
+
+namespace {
+
+// The captions carry the years, as the checks name the fields ("em  2003" has two blanks).
+const QString kAnterior = QStringLiteral("Contraídas até 2002 R$:");
+const QString kAtual = QStringLiteral("Contraídas em 2003 R$:");
+const QString kPaga = QStringLiteral("Efetivamente Pagas em  2003 R$:");
+
+}  // namespace
+
+TfmDividasAR::TfmDividasAR() : TFichaListaAR(DividaAR::kFicha, "Deseja excluir esta dívida?") {
+    setObjectName(QStringLiteral("fmDividasAR"));
+    setProperty("contextoAjuda", 3250);
+    auto* disposicao = new QVBoxLayout(this);
+    disposicao->addLayout(criarTopo(QStringLiteral("nvDividasAR"),
+                                    {QStringLiteral("Primeira dívida"), QStringLiteral("Dívida anterior"),
+                                     QStringLiteral("Próxima dívida"), QStringLiteral("Última dívida"),
+                                     QStringLiteral("Nova dívida"), QStringLiteral("Excluir dívida")}));
+    auto* quadro = new QGroupBox(QStringLiteral("Dívida"), this);
+    auto* g = new QGridLayout(quadro);
+    edDiscriminacao_ = new QLineEdit(quadro);
+    edDiscriminacao_->setObjectName(QStringLiteral("edDiscriminacaoDividaAR"));
+    edDiscriminacao_->setMaxLength(250);
+    TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("Discriminação"), edDiscriminacao_, 2);
+    auto* quadroTotais = new QGroupBox(QStringLiteral("Totais"), this);
+    auto* t = new QGridLayout(quadroTotais);
+    // Each value beside its caption, its total in the same line of the totals.
+    const struct {
+        const QString& legenda;
+        QLineEdit*& edit;
+        QLabel*& total;
+        const char* nome;
+    } valores[] = {{kAnterior, edAnterior_, lbTotalAnterior_, "ContraidaAnterior"},
+                   {kAtual, edAtual_, lbTotalAtual_, "ContraidaAtual"},
+                   {kPaga, edPaga_, lbTotalPaga_, "PagaAtual"}};
+    int linha = 0;
+    for (const auto& v : valores) {
+        v.edit = TGUITools::criarEditValor(quadro, QStringLiteral("ed") + QLatin1String(v.nome));
+        v.total = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotal") + QLatin1String(v.nome));
+        TGUITools::adicionarCampo(*g, linha + 1, 0, v.legenda, v.edit);
+        TGUITools::adicionarCampo(*t, linha++, 0, v.legenda, v.total);
+    }
+    g->setColumnStretch(2, 1);
+    t->setColumnStretch(2, 1);
+    disposicao->addWidget(quadro);
+    disposicao->addWidget(quadroTotais);
+    disposicao->addStretch(1);
+
+    TabelaCampos& c = campos();
+    c.texto(QStringLiteral("Discriminação"), QStringLiteral("Descricao da Dívida"), edDiscriminacao_,
+            [this] { return atual_->discriminacao(); }, [this](const std::string& v) { atual_->setDiscriminacao(v); });
+    c.dinheiro(kAnterior, kAnterior, edAnterior_, [this] { return atual_->contraidaAnoAnterior(); },
+               [this](double v) { atual_->setContraidaAnoAnterior(v); });
+    c.dinheiro(kAtual, kAtual, edAtual_, [this] { return atual_->contraidaAnoAtual(); },
+               [this](double v) { atual_->setContraidaAnoAtual(v); });
+    c.dinheiro(kPaga, kPaga, edPaga_, [this] { return atual_->pagaAnoAtual(); },
+               [this](double v) { atual_->setPagaAnoAtual(v); });
+    setCampoInicial(edDiscriminacao_);
+}
+
+std::shared_ptr<ColecaoDividasAR> TfmDividasAR::listar() { return fachada().listarDividasAR(id(), lugar()); }
+void TfmDividasAR::incluir(std::unique_ptr<DividaAR> item) { fachada().incluirDividaAR(id(), lugar(), std::move(item)); }
+void TfmDividasAR::excluir(DividaAR* item) { fachada().excluirDividaAR(id(), lugar(), item); }
+void TfmDividasAR::salvar() { fachada().salvarDividasAR(id(), lugar()); }
+
+void TfmDividasAR::carregar(const IdDeclaracao& id) { carregarLista(id); }
+
+void TfmDividasAR::mostrarItem(DividaAR&) {
+    mostrarNumero(QStringLiteral("Dados da Dívida n° "));
+    campos().mostrar();
+    mostrarTotais();
+}
+
+void TfmDividasAR::mostrarTotais() {
+    lbTotalAnterior_->setText(TGUITools::textoValor(fachada().totalDividasARContraidaAnoAnterior(id(), lugar())));
+    lbTotalAtual_->setText(TGUITools::textoValor(fachada().totalDividasARContraidaAnoAtual(id(), lugar())));
+    lbTotalPaga_->setText(TGUITools::textoValor(fachada().totalDividasARPagaAnoAtual(id(), lugar())));
+}
+
+void TfmDividasAR::campoAlterado() {
+    fachada().atualizarDividasAR(id(), lugar());
+    setModificado(true);
+    mostrarTotais();
+}
+
+}  // namespace orva

@@ -1,0 +1,70 @@
+#include "ui/demonstrativos/TfmReceitasDespesasAR.hpp"
+
+#include <QLabel>
+#include <algorithm>
+#include <QVBoxLayout>
+
+#include "demonstratives/ReceitasDespesasAR.hpp"
+#include "model/IFachadaORVA.hpp"
+#include "ui/demonstrativos/TGradeAR.hpp"
+#include "ui/fichas/TGUITools.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
+
+namespace orva {
+
+namespace {
+
+QStringList meses() {
+    QStringList lista;
+    for (int m = 1; m <= 12; ++m) lista << TGUITools::mes(m);
+    return lista;
+}
+
+}  // namespace
+
+TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFichaGradeAR(QString::fromUtf8(ReceitasDespesasAR::kFicha)) {
+    setObjectName(QStringLiteral("fmReceitasDespesasAR"));
+    setProperty("contextoAjuda", 3210);
+    auto* disposicao = new QVBoxLayout(this);
+    auto* legenda = new QLabel(QStringLiteral("Receitas e &Despesas da Atividade Rural no Brasil (R$)"), this);
+    disposicao->addWidget(legenda);
+    const auto mes = [this](int linha) { return fachada().mesReceitasDespesasAR(id(), linha + 1); };
+    auto* grade = new TGradeAR(
+        this, QStringLiteral("grReceitasDespesasAR"), meses(),
+        {QStringLiteral("Receita Bruta"), QStringLiteral("Despesas de Custeio e Investimento")},
+        {[mes](int linha, int coluna) {
+             const ReceitasDespesasAR* m = mes(linha);
+             if (!m) return 0.0;
+             return coluna == kColunaReceitas ? m->receitaBrutaMensal() : m->despesasCusteioInvestimento();
+         },
+         [mes](int linha, int coluna, double valor) {
+             ReceitasDespesasAR* m = mes(linha);
+             if (coluna == kColunaReceitas) {
+                 m->setReceitaBrutaMensal(valor);
+             } else {
+                 m->setDespesasCusteioInvestimento(valor);
+             }
+         },
+         [this] { setModificado(true); }, [](double v) { return TGUITools::textoValor(v); }});
+    grade->setLinhaTotal(true);
+    legenda->setBuddy(grade);
+    setGrade(grade);
+    disposicao->addWidget(grade, 1);
+    campos().proprio(QStringLiteral("Receitas e Despesas da Atividade Rural no Brasil"), QStringLiteral("Receitas"),
+                     grade, TipoValor::Dinheiro);
+}
+
+void TfmReceitasDespesasAR::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
+    carregar(id);
+    const std::string& campo = pendencia.campo();
+    if (campo != "Mês" && campo != "Receitas" && campo != "Despesas") campoPendenteDesconhecido();
+    // The item is the month's row.
+    focarCelula(pendencia.item(), campo == "Despesas" ? kColunaDespesas : kColunaReceitas);
+}
+
+void TfmReceitasDespesasAR::gravar() {
+    fachada().salvarReceitasDespesasAR(id());
+    setModificado(false);
+}
+
+}  // namespace orva
