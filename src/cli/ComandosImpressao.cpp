@@ -8,7 +8,10 @@
 
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
+#include "fachada/ServicoVerificacao.hpp"
+#include "print/DestinoImpressao.hpp"
 #include "print/SrVisible.hpp"
+#include "print/TfrImpressaoPendencias.hpp"
 #include "print/TfrImpressaoDeclaracao.hpp"
 
 namespace orva::cli {
@@ -23,17 +26,28 @@ struct ArgumentosDeclaracao {
     std::vector<std::string> secoes;
 };
 
+// The pages to the default printer, or into the PDF file when one is named.
+int entregar(const DocumentoRelatorio& documento, const std::string& pdf) {
+    if (pdf.empty()) {
+        DestinoImpressao::imprimirNaImpressora(documento);
+    } else {
+        DestinoImpressao::gravarPdf(documento, pdf);
+    }
+    std::cout << kFimImpressao << '\n';
+    return 0;
+}
+
 int imprimirDeclaracao(IFachadaORVA& fachada, const ArgumentosDeclaracao& args) {
     const auto id = identidadePorCpf(fachada, args.cpf);
     std::unique_ptr<SrVisible> selecao;
     if (!args.secoes.empty()) selecao = std::make_unique<SrVisible>(SrVisible::dasCaixas(id->completa(), args.secoes));
-    if (args.pdf.empty()) {
-        TfrImpressaoDeclaracao::imprimir(fachada, *id, selecao.get());
-    } else {
-        TfrImpressaoDeclaracao::gravarPdf(fachada, *id, selecao.get(), args.pdf);
-    }
-    std::cout << kFimImpressao << '\n';
-    return 0;
+    return entregar(TfrImpressaoDeclaracao::preparar(fachada, *id, selecao.get()), args.pdf);
+}
+
+int imprimirPendencias(IFachadaORVA& fachada, const ArgumentosDeclaracao& args) {
+    const auto id = identidadePorCpf(fachada, args.cpf);
+    ServicoVerificacao servico(fachada);
+    return entregar(TfrImpressaoPendencias::preparar(*id, servico.pendencias(*id)), args.pdf);
 }
 
 std::string nomesDasSecoes() {
@@ -45,19 +59,32 @@ std::string nomesDasSecoes() {
     return nomes;
 }
 
+using Trabalho = int (*)(IFachadaORVA&, const ArgumentosDeclaracao&);
+
+// A report of one return: its CPF and --pdf.
+CLI::App* adicionar(CLI::App& imprimir, ContextoCli& ctx, const std::string& nome, const std::string& descricao,
+                    Trabalho trabalho, const std::shared_ptr<ArgumentosDeclaracao>& args) {
+    auto* comando = imprimir.add_subcommand(nome, descricao);
+    comando->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    comando->add_option("--pdf", args->pdf, "Grava as páginas neste arquivo PDF em vez de imprimi-las");
+    comando->callback([&ctx, args, trabalho] {
+        executarDeclaracao(ctx, [args, trabalho](IFachadaORVA& f) { return trabalho(f, *args); });
+    });
+    return comando;
+}
+
 const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
     auto* imprimir = app.add_subcommand("imprimir", "Imprime os relatórios da declaração");
     imprimir->require_subcommand(1);
 
-    auto args = std::make_shared<ArgumentosDeclaracao>();
-    auto* declaracao = imprimir->add_subcommand("declaracao", "Imprime a declaração, inteira ou por seções");
-    declaracao->add_option("CPF", args->cpf, "CPF da declaração")->required();
-    declaracao->add_option("--pdf", args->pdf, "Grava as páginas neste arquivo PDF em vez de imprimi-las");
-    declaracao->add_option("--secoes", args->secoes, "Seções a imprimir, separadas por vírgula (" + nomesDasSecoes() + ")")
+    auto declaracao = std::make_shared<ArgumentosDeclaracao>();
+    adicionar(*imprimir, ctx, "declaracao", "Imprime a declaração, inteira ou por seções", imprimirDeclaracao,
+              declaracao)
+        ->add_option("--secoes", declaracao->secoes,
+                     "Seções a imprimir, separadas por vírgula (" + nomesDasSecoes() + ")")
         ->delimiter(',');
-    declaracao->callback([&ctx, args] {
-        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return imprimirDeclaracao(f, *args); });
-    });
+    adicionar(*imprimir, ctx, "pendencias", "Imprime a relação das pendências da declaração", imprimirPendencias,
+              std::make_shared<ArgumentosDeclaracao>());
 }};
 
 }  // namespace

@@ -332,6 +332,57 @@ TEST_F(ImpressaoDeclaracao, SelecaoDeSecoes) {
     EXPECT_FALSE(SrVisible().visivel(SrVisible::ConjugeSimplificada));
 }
 
+// orvacli as a user runs it, over the store of the case: exit code, standard output and error.
+struct Saida {
+    int codigo;
+    std::string padrao;
+    std::string erro;
+};
+
+Saida orvacli(const AmbienteFachada& ambiente, const std::vector<std::string>& argumentos) {
+    FabricaORVA::liberar();  // the program opens the store on its own
+    const fs::path raiz(ambiente.raiz());
+    std::string comando = "cd '" + raiz.string() + "' && '" + (fs::path(ORVA_BIN_DIR) / "orvacli").string() +
+                          "' --dados '" + ambiente.dados() + "' --tabelas '" + teste::kTabelas + "'";
+    for (const std::string& a : argumentos) comando += " '" + a + "'";
+    comando += " >saida.txt 2>erro.txt";
+    const int estado = std::system(comando.c_str());
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, teste_darf::lerArquivo(raiz / "saida.txt"),
+            teste_darf::lerArquivo(raiz / "erro.txt")};
+}
+
+TEST_F(ImpressaoDeclaracao, OrvacliImprimeDeclaracaoEPendenciasEmPdf) {
+    const auto id = ambiente.novaDeclaracao();
+    preencherTudo(*id);
+    // An invalid CPF of a dependent: one error of its ficha.
+    auto dependente = f().novoDependente(*id);
+    dependente->setNome("SEM CPF VALIDO");
+    dependente->setCpf("11111111111");
+    f().incluirDependente(*id, std::move(dependente));
+    f().salvarDependentes(*id);
+    const fs::path raiz(ambiente.raiz());
+
+    Saida s = orvacli(ambiente, {"imprimir", "declaracao", teste::kCpf, "--pdf", "secoes.pdf", "--secoes",
+                                 "dividas,identificacao"});
+    ASSERT_EQ(s.codigo, 0) << s.erro;
+    EXPECT_EQ(s.padrao, "Fim da impressão.\n");
+    const std::string secoes = juntas(paginasDoPdf(raiz / "secoes.pdf"));
+    esperarEmOrdem(secoes, {"IDENTIFICAÇÃO DO CONTRIBUINTE", "DÍVIDAS E ÔNUS REAIS", "Página 1 de 1"});
+    EXPECT_EQ(secoes.find("DECLARAÇÃO DE BENS E DIREITOS"), std::string::npos);
+
+    s = orvacli(ambiente, {"imprimir", "pendencias", teste::kCpf, "--pdf", "pendencias.pdf"});
+    ASSERT_EQ(s.codigo, 0) << s.erro;
+    const std::string pendencias = juntas(paginasDoPdf(raiz / "pendencias.pdf"));
+    esperarEmOrdem(pendencias, {"RELAÇÃO DAS PENDÊNCIAS DO ORVA 2004", "CPF : 529.982.247-25", "Dependentes",
+                                "ERRO - ", "Total de Erros: ", "Total de Avisos: "});
+
+    // A section unknown to the model: the message, exit 3, and no file.
+    s = orvacli(ambiente, {"imprimir", "declaracao", teste::kCpf, "--pdf", "nada.pdf", "--secoes", "transportes"});
+    EXPECT_EQ(s.codigo, 3);
+    EXPECT_EQ(s.erro, "Seção desconhecida para este modelo de declaração: transportes\n");
+    EXPECT_FALSE(fs::exists(raiz / "nada.pdf"));
+}
+
 TEST(FormatosImpressao, ValoresComoImpressos) {
     struct Caso {
         std::string obtido;
