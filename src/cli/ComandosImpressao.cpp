@@ -9,7 +9,10 @@
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
 #include "fachada/ServicoVerificacao.hpp"
+#include "model/Declaracao.hpp"
 #include "print/DestinoImpressao.hpp"
+#include "print/ImpressaoDarf.hpp"
+#include "print/TfrImpressaoDarfRB.hpp"
 #include "print/SrVisible.hpp"
 #include "print/TfrImpressaoPendencias.hpp"
 #include "print/TfrImpressaoDeclaracao.hpp"
@@ -24,6 +27,7 @@ struct ArgumentosDeclaracao {
     std::string cpf;
     std::string pdf;
     std::vector<std::string> secoes;
+    std::vector<int> quotas;
 };
 
 // The pages to the default printer, or into the PDF file when one is named.
@@ -59,6 +63,40 @@ std::string nomesDasSecoes() {
     return nomes;
 }
 
+constexpr int kNaoImpresso = 1;
+
+// The slips without bar code of the quotas asked for (all of them when none is),
+// one page each; the quota rules and messages of the print dialog.
+int imprimirDarf(IFachadaORVA& fachada, const ArgumentosDeclaracao& args) {
+    const auto id = identidadePorCpf(fachada, args.cpf);
+    const int n = ImpressaoDarf::quotasAImprimir(fachada, *id);
+    if (n == 0) {
+        std::cout << ImpressaoDarf::kMensagemSemDarf << '\n';
+        return kNaoImpresso;
+    }
+    // The quota value is already rounded to the cent, so the plain comparison is exact enough.
+    if (fachada.recuperarDeclaracao(*id).valorQuota() < ImpressaoDarf::kValorMinimo) {
+        std::cout << ImpressaoDarf::kMensagemValorMinimo << '\n';
+        return kNaoImpresso;
+    }
+    std::vector<int> quotas = args.quotas;
+    if (quotas.empty()) {
+        for (int q = 1; q <= n; ++q) quotas.push_back(q);
+    }
+    for (const int q : quotas) {
+        if (q < 1 || q > n) {
+            std::cout << "Selecione o que deseja imprimir" << '\n';
+            return kNaoImpresso;
+        }
+    }
+    const bool quotaUnica = n == 1;
+    if (!args.pdf.empty()) return entregar(TfrImpressaoDarfRB::preparar(fachada, *id, quotas, quotaUnica), args.pdf);
+    // On paper each quota is a print job of its own.
+    for (const int q : quotas) DestinoImpressao::imprimirNaImpressora(TfrImpressaoDarfRB::preparar(fachada, *id, q, quotaUnica));
+    std::cout << kFimImpressao << '\n';
+    return 0;
+}
+
 using Trabalho = int (*)(IFachadaORVA&, const ArgumentosDeclaracao&);
 
 // A report of one return: its CPF and --pdf.
@@ -82,6 +120,11 @@ const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
               declaracao)
         ->add_option("--secoes", declaracao->secoes,
                      "Seções a imprimir, separadas por vírgula (" + nomesDasSecoes() + ")")
+        ->delimiter(',');
+    auto darf = std::make_shared<ArgumentosDeclaracao>();
+    adicionar(*imprimir, ctx, "darf", "Imprime o Darf sem código de barras das quotas do imposto a pagar",
+              imprimirDarf, darf)
+        ->add_option("--quotas", darf->quotas, "Quotas a imprimir, separadas por vírgula (todas quando omitido)")
         ->delimiter(',');
     adicionar(*imprimir, ctx, "pendencias", "Imprime a relação das pendências da declaração", imprimirPendencias,
               std::make_shared<ArgumentosDeclaracao>());

@@ -1,7 +1,7 @@
 #pragma once
 // A whole report as data: the name of the print job, the lines of the page
-// header (inside a frame on every page) and the sections in print order. The
-// footer of every page is "Página n de N", centred.
+// header (inside a frame on every page, when there is one) and the sections in
+// print order. The footer of every page is "Página n de N", centred.
 #include <string>
 #include <vector>
 
@@ -21,6 +21,8 @@ class DocumentoRelatorio {
     std::string nomeTrabalho;
     std::vector<Faixa> cabecalhoPagina;
     std::vector<SecaoRelatorio> secoes;
+    // A form of one page (a payment slip) carries no page count at its foot.
+    bool numerarPaginas = true;
 };
 
 }  // namespace orva

@@ -24,6 +24,8 @@ struct Celula {
     bool quebra = false;   // wraps at word boundaries within its width
     // A caption drawn in the caption face just before the text (on the same line).
     std::string prefixo;
+    // A box around the cell, as tall as its band (the boxes of a form).
+    bool moldura = false;
 };
 
 struct Faixa {

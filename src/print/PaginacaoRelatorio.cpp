@@ -190,9 +190,10 @@ class Desenhista {
 
     void faixa(const Faixa& f, double y) {
         double base = y;
+        for (const Celula& c : f.celulas) base = std::max(base, y + alturaCelula(faces_, c));
         for (const Celula& c : f.celulas) {
             celula(c, y);
-            base = std::max(base, y + alturaCelula(faces_, c));
+            if (c.moldura) caixa(DocumentoRelatorio::kMargem + c.x, y, c.largura, base + kRespiro + f.espaco - y);
         }
         if (f.regua) {
             const double yr = base + kRespiro / 2;
@@ -203,11 +204,10 @@ class Desenhista {
         }
     }
 
-    void moldura(double y, double altura) {
+    void caixa(double x, double y, double largura, double altura) {
         painter_.setPen(QPen(Qt::black, faces_.px(kEspessuraRegua)));
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(QRectF(faces_.px(DocumentoRelatorio::kMargem), faces_.px(y),
-                                 faces_.px(DocumentoRelatorio::kLarguraUtil), faces_.px(altura)));
+        painter_.drawRect(QRectF(faces_.px(x), faces_.px(y), faces_.px(largura), faces_.px(altura)));
     }
 
     void texto(Face face, const QString& t, double y) {
@@ -254,10 +254,12 @@ int PaginacaoRelatorio::imprimir(const DocumentoRelatorio& documento, QPagedPain
     const Faces faces(dispositivo);
 
     // The page header's height, frame included.
-    double alturaCabecalho = 2 * kFolgaMoldura;
+    const bool comCabecalho = !documento.cabecalhoPagina.empty();
+    double alturaCabecalho = comCabecalho ? 2 * kFolgaMoldura + kAntesDoCorpo : 0.0;
     for (const Faixa& f : documento.cabecalhoPagina) alturaCabecalho += alturaFaixa(faces, f);
-    const double topo = DocumentoRelatorio::kMargem + alturaCabecalho + kAntesDoCorpo;
-    const double base = DocumentoRelatorio::kAlturaPapel - DocumentoRelatorio::kMargem - kAlturaRodape;
+    const double topo = DocumentoRelatorio::kMargem + alturaCabecalho;
+    const double base = DocumentoRelatorio::kAlturaPapel - DocumentoRelatorio::kMargem -
+                        (documento.numerarPaginas ? kAlturaRodape : 0.0);
 
     Diagramador diagramador(faces, topo, base);
     for (const SecaoRelatorio& s : documento.secoes) diagramador.secao(s);
@@ -274,9 +276,14 @@ int PaginacaoRelatorio::imprimir(const DocumentoRelatorio& documento, QPagedPain
             desenhista.faixa(f, y);
             y += alturaFaixa(faces, f);
         }
-        desenhista.moldura(DocumentoRelatorio::kMargem, alturaCabecalho);
+        if (comCabecalho) {
+            desenhista.caixa(DocumentoRelatorio::kMargem, DocumentoRelatorio::kMargem, DocumentoRelatorio::kLarguraUtil,
+                             alturaCabecalho - kAntesDoCorpo);
+        }
         for (const Colocada& c : paginas[static_cast<std::size_t>(n)].faixas) desenhista.faixa(*c.faixa, c.y);
-        desenhista.texto(Face::Valor, rodape(n + 1, total), base + kAlturaRodape - faces.linha(Face::Valor));
+        if (documento.numerarPaginas) {
+            desenhista.texto(Face::Valor, rodape(n + 1, total), base + kAlturaRodape - faces.linha(Face::Valor));
+        }
     }
     painter.end();
     return total;

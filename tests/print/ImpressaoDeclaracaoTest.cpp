@@ -20,6 +20,7 @@
 #include "model/Conjuge.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/Dependente.hpp"
+#include "model/Endereco.hpp"
 #include "model/Divida.hpp"
 #include "model/Inventariante.hpp"
 #include "model/Pagamento.hpp"
@@ -381,6 +382,69 @@ TEST_F(ImpressaoDeclaracao, OrvacliImprimeDeclaracaoEPendenciasEmPdf) {
     EXPECT_EQ(s.codigo, 3);
     EXPECT_EQ(s.erro, "Seção desconhecida para este modelo de declaração: transportes\n");
     EXPECT_FALSE(fs::exists(raiz / "nada.pdf"));
+}
+
+TEST_F(ImpressaoDeclaracao, OrvacliImprimeDarfSemCodigoDeBarrasDuasViasPorQuota) {
+    const auto id = ambiente.novaDeclaracao();
+    ambiente.incluirRendPJ(*id, 40000.0, 0.0);
+    Endereco& endereco = f().contribuinte(*id).endereco();
+    endereco.setDddFone("61");
+    endereco.setNumeroFone("33334444");
+    f().salvarContribuinte(*id);
+    Declaracao& d = f().recuperarDeclaracao(*id);
+    d.setNumeroQuotas(3);
+    f().salvarDeclaracao(d.id());
+    const fs::path raiz(ambiente.raiz());
+
+    Saida s = orvacli(ambiente, {"imprimir", "darf", teste::kCpf, "--pdf", "darf.pdf"});
+    ASSERT_EQ(s.codigo, 0) << s.erro << s.padrao;
+    const std::vector<std::string> todas = paginasDoPdf(raiz / "darf.pdf");
+    ASSERT_EQ(todas.size(), 3U);
+    const char* vencimentos[] = {"30/04/2004", "31/05/2004", "30/06/2004"};
+    for (int q = 1; q <= 3; ++q) {
+        SCOPED_TRACE("quota " + std::to_string(q));
+        const std::string& pagina = todas[static_cast<std::size_t>(q - 1)];
+        const std::string copia[] = {"MINISTÉRIO DA VALDIVO", "02 PERÍODO DE APURAÇÃO", "31/12/2003", "DARF",
+                                     "03 NÚMERO DO CPF OU CNPJ", "529.982.247-25", "01 NOME/TELEFONE",
+                                     "04 CÓDIGO DA RECEITA", "0211", teste::kNome, vencimentos[q - 1], "61 33334444",
+                                     "07 VALOR DO PRINCIPAL", "1.974,36",
+                                     std::to_string(q) + "ª quota do ORVA 2004", "ATENÇÃO",
+                                     "11 AUTENTICAÇÃO BANCÁRIA (Somente nas 1ª e 2ª vias)"};
+        std::vector<std::string> duasVias(std::begin(copia), std::end(copia));
+        duasVias.insert(duasVias.end(), std::begin(copia), std::end(copia));
+        esperarEmOrdem(pagina, duasVias);
+        EXPECT_EQ(ocorrencias(pagina, "NOME/TELEFONE"), 2);
+        EXPECT_EQ(pagina.find("Página"), std::string::npos);
+    }
+
+    s = orvacli(ambiente, {"imprimir", "darf", teste::kCpf, "--pdf", "segunda.pdf", "--quotas", "2"});
+    ASSERT_EQ(s.codigo, 0) << s.erro;
+    const std::vector<std::string> segunda = paginasDoPdf(raiz / "segunda.pdf");
+    ASSERT_EQ(segunda.size(), 1U);
+    EXPECT_NE(segunda.front().find("2ª quota do ORVA 2004"), std::string::npos);
+
+    // A quota beyond those chosen.
+    s = orvacli(ambiente, {"imprimir", "darf", teste::kCpf, "--pdf", "nada.pdf", "--quotas", "4"});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.padrao, "Selecione o que deseja imprimir\n");
+    EXPECT_FALSE(fs::exists(raiz / "nada.pdf"));
+
+    // One quota: the slip says so.
+    FabricaORVA::fachada();
+    Declaracao& unica = f().recuperarDeclaracao(*f().localizarIdDeclaracao(teste::kCpf));
+    unica.setNumeroQuotas(1);
+    f().salvarDeclaracao(unica.id());
+    s = orvacli(ambiente, {"imprimir", "darf", teste::kCpf, "--pdf", "unica.pdf"});
+    ASSERT_EQ(s.codigo, 0) << s.erro;
+    EXPECT_NE(juntas(paginasDoPdf(raiz / "unica.pdf")).find("Quota única do ORVA 2004"), std::string::npos);
+}
+
+TEST_F(ImpressaoDeclaracao, OrvacliSemDarfQuandoNadaAPagar) {
+    const auto id = ambiente.novaDeclaracao();
+    const Saida s = orvacli(ambiente, {"imprimir", "darf", teste::kCpf, "--pdf", "darf.pdf"});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.padrao, "Não existe Darf a ser impresso\n");
+    EXPECT_FALSE(fs::exists(fs::path(ambiente.raiz()) / "darf.pdf"));
 }
 
 TEST(FormatosImpressao, ValoresComoImpressos) {
