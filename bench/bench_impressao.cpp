@@ -4,6 +4,7 @@
 // (target: under 5 ms a page).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -49,15 +50,17 @@ void BM_ImprimirDeclaracaoPdf(benchmark::State& state) {
     preencher(ambiente, *id, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     int paginas = 0;
     std::size_t bytes = 0;
+    std::chrono::duration<double, std::milli> total{0};
     for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
         const DocumentoRelatorio documento = TfrImpressaoDeclaracao::preparar(ambiente.fachada(), *id);
         bytes = DestinoImpressao::pdf(documento, &paginas).size();
+        total += std::chrono::steady_clock::now() - inicio;
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["paginas"] = paginas;
-    state.counters["ms_por_pagina"] = benchmark::Counter(
-        static_cast<double>(paginas) * static_cast<double>(state.iterations()) / 1000.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Wall-clock milliseconds per page, everything included.
+    state.counters["ms_por_pagina"] = total.count() / (static_cast<double>(paginas) * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ImprimirDeclaracaoPdf)->Args({5000, 1000})->Unit(benchmark::kMillisecond)->Iterations(3);
 
