@@ -72,18 +72,21 @@ private slots:
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::addColumn<QString>("no");  // the tree node
     QTest::addColumn<bool>("completa");
+    QTest::addColumn<int>("minimo");  // input controls at least, as the ficha shows them
     for (const char* no : {"Identificação do Contribuinte", "Outras Informações Obrigatórias", "Bens e Direitos",
-                           "pelo Titular", "pelos Dependentes"}) {
-        QTest::newRow(no) << QString::fromUtf8(no) << true;
+                           "pelo Titular", "pelos Dependentes", "Dependentes", "Dívidas e Ônus Reais"}) {
+        QTest::newRow(no) << QString::fromUtf8(no) << true << 4;
     }
-    QTest::newRow("pelo Titular, simplificada") << QStringLiteral("pelo Titular") << false;
-    QTest::newRow("do Titular") << QStringLiteral("do Titular") << false;
-    QTest::newRow("dos Dependentes") << QStringLiteral("dos Dependentes") << false;
+    QTest::newRow("pelo Titular, simplificada") << QStringLiteral("pelo Titular") << false << 4;
+    QTest::newRow("do Titular") << QStringLiteral("do Titular") << false << 4;
+    QTest::newRow("dos Dependentes") << QStringLiteral("dos Dependentes") << false << 4;
+    QTest::newRow("Espólio") << QStringLiteral("Espólio") << true << 3;
 }
 
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
     QFETCH(QString, no);
     QFETCH(bool, completa);
+    QFETCH(int, minimo);
     JanelaFichas j({}, completa);
     QVERIFY(j.janela->navegarPorTitulo(no));
     TFrameGenerico* frame = j.janela->frameAtual();
@@ -94,7 +97,7 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
 
     std::vector<Controle> controles;
     visitar(QAccessible::queryAccessibleInterface(frame), controles);
-    QVERIFY(controles.size() >= 4);
+    QVERIFY(controles.size() >= static_cast<std::size_t>(minimo));
     std::set<QString> descricoes;
     for (const Controle& c : controles) {
         const QByteArray qual = c.widget ? c.widget->objectName().toUtf8() : QByteArray("?");

@@ -9,6 +9,9 @@
 #include "ui/fichas/TFMRendPJ.hpp"
 #include "ui/fichas/TFMRendPjDependentes.hpp"
 #include "ui/fichas/TfmBens.hpp"
+#include "ui/fichas/TFMDependentes.hpp"
+#include "ui/fichas/TfmDividas.hpp"
+#include "ui/fichas/TfmInventariante.hpp"
 #include "ui/fichas/TfmRendImpPago.hpp"
 #include "ui/fichas/TfmRendImpPagoDependente.hpp"
 
@@ -33,6 +36,9 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::RendImpPagoTitular, {"TfmRendImpPago", [] { return std::make_unique<TfmRendImpPago>(); }}},
         {Ficha::RendImpPagoDependentes,
          {"TfmRendImpPagoDependente", [] { return std::make_unique<TfmRendImpPagoDependente>(); }}},
+        {Ficha::Dependentes, {"TFMDependentes", [] { return std::make_unique<TFMDependentes>(); }}},
+        {Ficha::Dividas, {"TfmDividas", [] { return std::make_unique<TfmDividas>(); }}},
+        {Ficha::Espolio, {"TfmInventariante", [] { return std::make_unique<TfmInventariante>(); }}},
     };
     return frames;
 }
