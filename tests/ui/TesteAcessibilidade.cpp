@@ -12,6 +12,8 @@
 #include <set>
 
 #include "JanelaFichas.hpp"
+#include "model/Conjuge.hpp"
+#include "model/Declaracao.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 #include "ui/principal/AplicacaoORVA.hpp"
 
@@ -53,6 +55,18 @@ void visitar(QAccessibleInterface* no, std::vector<Controle>& controles) {
     for (int i = 0; i < no->childCount(); ++i) visitar(no->child(i), controles);
 }
 
+// The spouse's ficha asks its figures only of a separate return whose spouse
+// is known and that declares the common assets.
+void conjugeEmSeparado(IFachadaORVA& f, const IdDeclaracao& id) {
+    Conjuge& c = f.conjuge(id);
+    c.setCpf("52998224725");
+    c.setBensComunsInformados(kSim);
+    c.setEhSimplificada(kSim);
+    f.salvarConjuge(id);
+    f.recuperarDeclaracao(id).setDeclaracaoConjunta(kNao);
+    f.salvarDeclaracao(id);
+}
+
 QString semMarca(QString legenda) {
     legenda.remove(QLatin1Char('&'));
     legenda = legenda.trimmed();
@@ -81,13 +95,15 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::newRow("do Titular") << QStringLiteral("do Titular") << false << 4;
     QTest::newRow("dos Dependentes") << QStringLiteral("dos Dependentes") << false << 4;
     QTest::newRow("Espólio") << QStringLiteral("Espólio") << true << 3;
+    QTest::newRow("Informações do Cônjuge") << QStringLiteral("Informações do Cônjuge") << true << 4;
 }
 
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
     QFETCH(QString, no);
     QFETCH(bool, completa);
     QFETCH(int, minimo);
-    JanelaFichas j({}, completa);
+    const bool conjuge = no == QStringLiteral("Informações do Cônjuge");
+    JanelaFichas j(conjuge ? JanelaFichas::Preparo(conjugeEmSeparado) : JanelaFichas::Preparo(), completa);
     QVERIFY(j.janela->navegarPorTitulo(no));
     TFrameGenerico* frame = j.janela->frameAtual();
     // A rectifying return shows the receipt too.

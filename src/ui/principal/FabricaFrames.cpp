@@ -12,6 +12,7 @@
 #include "ui/fichas/TFMDependentes.hpp"
 #include "ui/fichas/TfmDividas.hpp"
 #include "ui/fichas/TfmInventariante.hpp"
+#include "ui/fichas/TfmConjuge.hpp"
 #include "ui/fichas/TfmRendImpPago.hpp"
 #include "ui/fichas/TfmRendImpPagoDependente.hpp"
 
@@ -39,6 +40,7 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::Dependentes, {"TFMDependentes", [] { return std::make_unique<TFMDependentes>(); }}},
         {Ficha::Dividas, {"TfmDividas", [] { return std::make_unique<TfmDividas>(); }}},
         {Ficha::Espolio, {"TfmInventariante", [] { return std::make_unique<TfmInventariante>(); }}},
+        {Ficha::Conjuge, {"TfmConjuge", [] { return std::make_unique<TfmConjuge>(); }}},
     };
     return frames;
 }
