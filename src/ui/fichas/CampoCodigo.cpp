@@ -1,6 +1,7 @@
 #include "ui/fichas/CampoCodigo.hpp"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -29,6 +30,11 @@ CampoCodigo::CampoCodigo(QWidget* pai, const QString& nomeObjeto, int largura, A
     connect(grade_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& texto) {
         if (texto.trimmed().size() == largura_) digitado();
     });
+}
+
+void CampoCodigo::colocar(QGridLayout& grade, int linha) {
+    TGUITools::adicionarCampo(grade, linha, 0, QStringLiteral("Código"), grade_);
+    grade.addWidget(descricao_, linha, 2, 1, 3);
 }
 
 void CampoCodigo::mostrar() {

@@ -8,6 +8,7 @@
 #include <string>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QWidget;
 
@@ -25,12 +26,27 @@ public:
     // `alterado` runs after a different code was stored.
     CampoCodigo(QWidget* pai, const QString& nomeObjeto, int largura, Acesso acesso, std::function<void()> alterado);
 
+    // The kind code of a list ficha's item, the one `atual` points to, at
+    // (linha, 0) of the grid under the caption "Código", its description beside it.
+    template <class Item>
+    static CampoCodigo* doItem(QWidget* pai, QGridLayout& grade, int linha, const QString& nomeObjeto,
+                               Item* const& atual, std::function<void()> alterado) {
+        auto* campo = new CampoCodigo(pai, nomeObjeto, 2,  // owned by the ficha
+                                      {[&atual] { return atual->codigo(); },
+                                       [&atual](const std::string& c) { atual->setCodigo(c); },
+                                       [&atual] { atual->validarCodigo(); }},
+                                      std::move(alterado));
+        campo->colocar(grade, linha);
+        return campo;
+    }
+
     QComboBox* grade() const { return grade_; }
     QLabel* descricao() const { return descricao_; }
     // The item's code and its description, without storing anything.
     void mostrar();
 
 private:
+    void colocar(QGridLayout& grade, int linha);
     void digitado();
 
     QComboBox* grade_;

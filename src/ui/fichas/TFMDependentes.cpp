@@ -40,13 +40,7 @@ void TFMDependentes::criarControles() {
 
     auto* quadro = new QGroupBox(QStringLiteral("Dados do Dependente"), this);
     auto* g = new QGridLayout(quadro);
-    codigo_ = new CampoCodigo(quadro, QStringLiteral("cbCodigoDependente"), 2,
-                              {[this] { return atual_->codigo(); },
-                               [this](const std::string& c) { atual_->setCodigo(c); },
-                               [this] { atual_->validarCodigo(); }},
-                              [this] { campoAlterado(); });
-    TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("Código"), codigo_->grade());
-    g->addWidget(codigo_->descricao(), 0, 2, 1, 3);
+    codigo_ = CampoCodigo::doItem(quadro, *g, 0, QStringLiteral("cbCodigoDependente"), atual_, [this] { campoAlterado(); });
     edNome_ = new QLineEdit(quadro);
     edNome_->setObjectName(QStringLiteral("edNomeDependente"));
     edNome_->setMaxLength(60);

@@ -47,13 +47,7 @@ void TfmDividas::criarControles() {
 
     auto* quadro = new QGroupBox(QStringLiteral("Dados da Dívida ou Ônus Real"), this);
     auto* g = new QGridLayout(quadro);
-    codigo_ = new CampoCodigo(quadro, QStringLiteral("cbCodigoDivida"), 2,
-                              {[this] { return atual_->codigo(); },
-                               [this](const std::string& c) { atual_->setCodigo(c); },
-                               [this] { atual_->validarCodigo(); }},
-                              [this] { campoAlterado(); });
-    TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("Código"), codigo_->grade());
-    g->addWidget(codigo_->descricao(), 0, 2, 1, 3);
+    codigo_ = CampoCodigo::doItem(quadro, *g, 0, QStringLiteral("cbCodigoDivida"), atual_, [this] { campoAlterado(); });
 
     edDiscriminacao_ = new QPlainTextEdit(quadro);
     edDiscriminacao_->setObjectName(QStringLiteral("edDiscriminacaoDivida"));
