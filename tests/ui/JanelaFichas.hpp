@@ -59,6 +59,23 @@ public:
         if (auto* edit = qobject_cast<QLineEdit*>(campo)) edit->selectAll();
         QTest::keyClicks(campo, texto);
     }
+    // Opens the issue of that ficha, field and item as the list's jump does, in
+    // the active window; the control that then has the focus (the drop-down,
+    // not its edit), or nothing when none took it.
+    QWidget* abrirPendencia(const QString& ficha, const QString& campo, int item) const {
+        janela->activateWindow();
+        if (!QTest::qWaitForWindowActive(janela.get())) return nullptr;
+        janela->irParaPendencia(id, Pendencia(false, item, "x", campo.toStdString(), ficha.toStdString()));
+        // The frame takes the focus once it shows.
+        const auto naFicha = [this] {
+            QWidget* f = QApplication::focusWidget();
+            return f && janela->frameAtual() && janela->frameAtual()->isAncestorOf(f);
+        };
+        for (int espera = 0; espera < 100 && !naFicha(); ++espera) QTest::qWait(20);
+        QWidget* foco = QApplication::focusWidget();
+        if (foco && foco->accessibleDescription().isEmpty() && foco->parentWidget()) foco = foco->parentWidget();
+        return foco;
+    }
     // The line of the list that shows the issue of that ficha, field and item.
     int linhaDaPendencia(const std::string& ficha, const std::string& campo, int item = 0) const {
         const TFMPendencias* lista = TFMPendencias::instancia();

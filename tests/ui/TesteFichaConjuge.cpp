@@ -140,13 +140,11 @@ void TesteFichaConjuge::respostasLegendasEResultado() {
 
 void TesteFichaConjuge::pendenciaAbreOCampo() {
     JanelaFichas j(comConjuge(kCpfConjuge, kNao, kSim, kSim));
-    j.janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
-    const std::string campo = "Rendimentos Isentos e Não-Tributáveis do Cônjuge";
-    j.janela->irParaPendencia(j.id, Pendencia(false, 0, "x", campo, kFicha.toStdString()));
+    const QString campo = QStringLiteral("Rendimentos Isentos e Não-Tributáveis do Cônjuge");
+    QWidget* foco = j.abrirPendencia(kFicha, campo, 0);
     QCOMPARE(j.janela->tituloFicha(), kFicha);
-    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
-                 QStringLiteral("edIsentosConjuge"));
+    QVERIFY(foco);
+    QCOMPARE(foco->objectName(), QStringLiteral("edIsentosConjuge"));
 }
 
 int main(int argc, char** argv) {

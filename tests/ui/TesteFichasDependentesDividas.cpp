@@ -261,17 +261,12 @@ void TesteFichasDependentesDividas::pendenciaAbreOCampo() {
     QFETCH(int, item);
     QFETCH(QString, controle);
     JanelaFichas j(preparar);
-    j.janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
-    j.janela->irParaPendencia(j.id, Pendencia(false, item, "x", campo.toStdString(), ficha.toStdString()));
+    QWidget* foco = j.abrirPendencia(ficha, campo, item);
     QCOMPARE(j.janela->tituloFicha(), ficha);
     if (auto* d = dynamic_cast<TFMDependentes*>(j.janela->frameAtual())) QCOMPARE(d->numeroAtual(), item);
     if (auto* d = dynamic_cast<TfmDividas*>(j.janela->frameAtual())) QCOMPARE(d->numeroAtual(), item);
-    // The edit of a drop-down takes the focus for it.
-    QTRY_VERIFY(QApplication::focusWidget() && (QApplication::focusWidget()->objectName() == controle ||
-                                                QApplication::focusWidget()->parent()->objectName() == controle));
-    QWidget* foco = QApplication::focusWidget();
-    if (foco->objectName() != controle) foco = foco->parentWidget();
+    QVERIFY(foco);
+    QCOMPARE(foco->objectName(), controle);
     // The label is the control's accessible description.
     QCOMPARE(foco->accessibleDescription(), campo);
 }
