@@ -29,6 +29,19 @@ public:
 
 inline IFachadaORVA& fachada() { return FabricaORVA::fachada(); }
 
+// The columns of a table of pending issues (ficha, field label, item, the
+// control that takes the focus) and one row of it, named after field and item.
+inline void colunasPendencia() {
+    QTest::addColumn<QString>("ficha");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("controle");
+}
+inline void linhaPendencia(const char* ficha, const char* campo, int item, const char* controle) {
+    QTest::newRow((QString::fromUtf8(campo) + " " + QString::number(item)).toUtf8().constData())
+        << QString::fromUtf8(ficha) << QString::fromUtf8(campo) << item << QString::fromLatin1(controle);
+}
+
 class JanelaFichas {
 public:
     using Preparo = std::function<void(IFachadaORVA&, const IdDeclaracao&)>;

@@ -235,14 +235,8 @@ void TesteFichasDependentesDividas::dividasTotaisEDiscriminacao() {
 }
 
 void TesteFichasDependentesDividas::pendenciaAbreOCampo_data() {
-    QTest::addColumn<QString>("ficha");
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("controle");
-    const auto linha = [](const char* ficha, const char* campo, int item, const char* controle) {
-        QTest::newRow((QString::fromUtf8(campo) + " " + QString::number(item)).toUtf8().constData())
-            << QString::fromUtf8(ficha) << QString::fromUtf8(campo) << item << controle;
-    };
+    teste_ui::colunasPendencia();
+    const auto linha = teste_ui::linhaPendencia;
     linha(kDependentes, "Código do Dependente", 2, "cbCodigoDependente");
     linha(kDependentes, "Nome do Dependente", 1, "edNomeDependente");
     linha(kDependentes, "Data de Nascimento", 2, "edNascimentoDependente");
