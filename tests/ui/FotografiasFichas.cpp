@@ -14,6 +14,11 @@
 
 #include "Fotografias.hpp"
 #include "JanelaFichas.hpp"
+#include "model/Conjuge.hpp"
+#include "model/Declaracao.hpp"
+#include "model/Dependente.hpp"
+#include "model/Divida.hpp"
+#include "model/Inventariante.hpp"
 #include "core/Data.hpp"
 #include "model/Bem.hpp"
 #include "model/Contribuinte.hpp"
@@ -105,6 +110,53 @@ void preencher(const IdDeclaracao& id) {
     exclusiva.setDescricaoOutros("PREMIO DE SORTEIO");
     exclusiva.setRendDependentes(120.35);
     fachada.salvarRendTribExclusiva(id);
+    fachada.reiniciar();
+}
+
+void preencherFamilia(const IdDeclaracao& id) {
+    IFachadaORVA& fachada = FabricaORVA::fachada();
+    const struct {
+        const char* codigo;
+        const char* nome;
+        const char* cpf;
+        Data nascimento;
+    } dependentes[] = {
+        {"21", "LUCAS FERREIRA LIMA", "52998224725", Data(14, 2, 1990)},
+        {"21", "BEATRIZ FERREIRA LIMA", "", Data(3, 11, 1996)},
+    };
+    for (const auto& d : dependentes) {
+        auto dependente = fachada.novoDependente(id);
+        dependente->setCodigo(d.codigo);
+        dependente->setNome(d.nome);
+        dependente->setCpf(d.cpf);
+        dependente->setDataNascimento(d.nascimento);
+        fachada.incluirDependente(id, std::move(dependente));
+    }
+    fachada.salvarDependentes(id);
+    auto divida = std::make_unique<Divida>();
+    divida->setCodigo("11");
+    divida->setDiscriminacao("FINANCIAMENTO IMOBILIARIO JUNTO AO BANCO ALFA S.A., CNPJ 11.222.333/0001-81");
+    divida->setValorAnoAnterior(48000.0);
+    divida->setValorAnoAtual(42150.75);
+    fachada.incluirDivida(id, std::move(divida));
+    fachada.salvarDividas(id);
+    Conjuge& conjuge = fachada.conjuge(id);
+    conjuge.setCpf("52998224725");
+    conjuge.setBensComunsInformados(kSim);
+    conjuge.setEhSimplificada(kSim);
+    conjuge.setBaseCalculo(28400.0);
+    conjuge.setImpostoRetidoFonte(1830.55);
+    conjuge.setCarneLeao(420.0);
+    conjuge.setRendIsentos(3200.0);
+    conjuge.setRendTribExclusiva(2366.67);
+    fachada.salvarConjuge(id);
+    fachada.recuperarDeclaracao(id).setDeclaracaoConjunta(kNao);
+    fachada.salvarDeclaracao(id);
+    Inventariante& inventariante = fachada.inventariante(id);
+    inventariante.setCpf("52998224725");
+    inventariante.setNome("LUCAS FERREIRA LIMA");
+    inventariante.setEndereco("RUA DO SOL, 45, CASA FORTE, RECIFE-PE");
+    fachada.salvarInventariante(id);
     fachada.reiniciar();
 }
 
@@ -201,6 +253,26 @@ int main(int argc, char** argv) {
         fotografar("32-demais-rendimentos-titular");
         janela.navegarPorTitulo("dos Dependentes");
         fotografar("33-demais-rendimentos-dependentes");
+    }
+    TFrameGenerico::destruirTodas();
+
+    // A separate return with dependents, debts, the spouse's figures and an estate administrator.
+    const IdDeclaracao familia = ambiente.novaDeclaracao(true, "12345678909", "ANTONIO FERREIRA LIMA");
+    preencherFamilia(familia);
+    {
+        TFMPrincipal janela(std::make_unique<teste_ui::DialogosVerificacao>());
+        janela.setGeometry(0, 0, 1024, 768);
+        janela.show();
+        (void)QTest::qWaitForWindowExposed(&janela);
+        janela.abrirDeclaracao(familia);
+        janela.navegarPorTitulo("Dependentes");
+        fotografar("34-dependentes");
+        janela.navegarPorTitulo("Dívidas e Ônus Reais");
+        fotografar("35-dividas");
+        janela.navegarPorTitulo("Informações do Cônjuge");
+        fotografar("36-conjuge");
+        janela.navegarPorTitulo("Espólio");
+        fotografar("37-espolio");
     }
     TFrameGenerico::destruirTodas();
     return 0;

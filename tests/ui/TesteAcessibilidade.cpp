@@ -12,6 +12,8 @@
 #include <set>
 
 #include "JanelaFichas.hpp"
+#include "model/Conjuge.hpp"
+#include "model/Declaracao.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 #include "ui/principal/AplicacaoORVA.hpp"
 
@@ -53,6 +55,18 @@ void visitar(QAccessibleInterface* no, std::vector<Controle>& controles) {
     for (int i = 0; i < no->childCount(); ++i) visitar(no->child(i), controles);
 }
 
+// The spouse's ficha asks its figures only of a separate return whose spouse
+// is known and that declares the common assets.
+void conjugeEmSeparado(IFachadaORVA& f, const IdDeclaracao& id) {
+    Conjuge& c = f.conjuge(id);
+    c.setCpf("52998224725");
+    c.setBensComunsInformados(kSim);
+    c.setEhSimplificada(kSim);
+    f.salvarConjuge(id);
+    f.recuperarDeclaracao(id).setDeclaracaoConjunta(kNao);
+    f.salvarDeclaracao(id);
+}
+
 QString semMarca(QString legenda) {
     legenda.remove(QLatin1Char('&'));
     legenda = legenda.trimmed();
@@ -72,25 +86,31 @@ private slots:
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::addColumn<QString>("no");  // the tree node
     QTest::addColumn<bool>("completa");
+    QTest::addColumn<int>("minimo");  // input controls at least, as the ficha shows them
     for (const char* no : {"Identificação do Contribuinte", "Outras Informações Obrigatórias", "Bens e Direitos",
-                           "pelo Titular", "pelos Dependentes", "Rend. Sujeitos à Trib. Exclusiva/Definitiva", "Imposto Pago"}) {
-        QTest::newRow(no) << QString::fromUtf8(no) << true;
+                           "pelo Titular", "pelos Dependentes", "Rend. Sujeitos à Trib. Exclusiva/Definitiva", "Imposto Pago",
+                           "Dependentes", "Dívidas e Ônus Reais"}) {
+        QTest::newRow(no) << QString::fromUtf8(no) << true << 4;
     }
     for (const char* no : {"Dados e Identificação do Imóvel Explorado - Brasil",
                            "Dados e Identificação do Imóvel Explorado - Exterior", "Receitas e Despesas - Exterior",
                            "Apuração do Resultado - Exterior", "Bens da Atividade Rural - Exterior",
                            "Dívidas Vinculadas à Atividade Rural - Brasil"}) {
-        QTest::newRow(no) << QString::fromUtf8(no) << true;
+        QTest::newRow(no) << QString::fromUtf8(no) << true << 1;
     }
-    QTest::newRow("pelo Titular, simplificada") << QStringLiteral("pelo Titular") << false;
-    QTest::newRow("do Titular") << QStringLiteral("do Titular") << false;
-    QTest::newRow("dos Dependentes") << QStringLiteral("dos Dependentes") << false;
+    QTest::newRow("pelo Titular, simplificada") << QStringLiteral("pelo Titular") << false << 4;
+    QTest::newRow("do Titular") << QStringLiteral("do Titular") << false << 4;
+    QTest::newRow("dos Dependentes") << QStringLiteral("dos Dependentes") << false << 4;
+    QTest::newRow("Espólio") << QStringLiteral("Espólio") << true << 3;
+    QTest::newRow("Informações do Cônjuge") << QStringLiteral("Informações do Cônjuge") << true << 4;
 }
 
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
     QFETCH(QString, no);
     QFETCH(bool, completa);
-    JanelaFichas j({}, completa);
+    QFETCH(int, minimo);
+    const bool conjuge = no == QStringLiteral("Informações do Cônjuge");
+    JanelaFichas j(conjuge ? JanelaFichas::Preparo(conjugeEmSeparado) : JanelaFichas::Preparo(), completa);
     QVERIFY(j.janela->navegarPorTitulo(no));
     TFrameGenerico* frame = j.janela->frameAtual();
     // A rectifying return shows the receipt too.
@@ -100,7 +120,7 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
 
     std::vector<Controle> controles;
     visitar(QAccessible::queryAccessibleInterface(frame), controles);
-    QVERIFY(!controles.empty());
+    QVERIFY(controles.size() >= static_cast<std::size_t>(minimo));
     std::set<QString> descricoes;
     for (const Controle& c : controles) {
         const QByteArray qual = c.widget ? c.widget->objectName().toUtf8() : QByteArray("?");

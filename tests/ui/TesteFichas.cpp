@@ -252,7 +252,7 @@ void TesteFichas::fichasCarregamEGravamCampos() {
         QVERIFY2(campo, caso.controle);
         j.digitar(campo, QString::fromUtf8(caso.digitado));
         // Leaving the ficha stores the field being edited and saves.
-        QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
+        QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Espólio")));
         fachada().reiniciar();
         QCOMPARE(caso.ler(j.id), std::string(caso.guardado));
         QVERIFY(j.janela->navegarPorTitulo(QString::fromUtf8(caso.ficha)));
@@ -277,7 +277,7 @@ void TesteFichas::perguntasGravadasAoResponder() {
     // Leaving with a question unanswered and no receipt: the receipt's warning
     // and the error about the questions.
     j.ambiente.mensagens->limpar();
-    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Espólio")));
     QCOMPARE(textos(j.ambiente), (QStringList{"Nº do recibo da declaração anterior é obrigatório.",
                                               "As 3 perguntas desta ficha devem ser respondidas."}));
 
@@ -357,7 +357,7 @@ void TesteFichas::navegadorDosBens() {
     QVERIFY(j.bens().itemNovo());
     QCOMPARE(QString::fromStdString(j.bens().bemAtual()->codigo()), QString());
     // Left untouched, the new asset is not kept.
-    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Espólio")));
     fachada().reiniciar();
     QCOMPARE(fachada().listarBens(j.id)->contar(), 0);
 }

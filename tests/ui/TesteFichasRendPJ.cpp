@@ -228,14 +228,8 @@ void TesteFichasRendPJ::perguntaDoRetidoSemRendimento() {
 }
 
 void TesteFichasRendPJ::pendenciaAbreOCampo_data() {
-    QTest::addColumn<QString>("ficha");
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("controle");
-    const auto linha = [](const char* ficha, const char* campo, int item, const char* controle) {
-        QTest::newRow((QString::fromUtf8(campo) + " " + QString::number(item)).toUtf8().constData())
-            << QString::fromUtf8(ficha) << QString::fromUtf8(campo) << item << controle;
-    };
+    teste_ui::colunasPendencia();
+    const auto linha = teste_ui::linhaPendencia;
     linha(kTitular, "CNPJ/CPF da Principal Fonte Pagadora", 2, "edCnpjCpfFonte");
     linha(kTitular, "Nome da Fonte Pagadora", 1, "edNomeFonte");
     linha(kTitular, "Rendimento Tributável recebido", 2, "edRendimento");
@@ -251,14 +245,13 @@ void TesteFichasRendPJ::pendenciaAbreOCampo() {
     QFETCH(int, item);
     QFETCH(QString, controle);
     JanelaFichas j(comFontes({{"11222333000181", "ALFA", 1000.0, 10.0}, {"52998224725", "BETA", 2000.0, 20.0}}));
-    j.janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
-    j.janela->irParaPendencia(j.id, Pendencia(false, item, "x", campo.toStdString(), ficha.toStdString()));
+    QWidget* foco = j.abrirPendencia(ficha, campo, item);
     QCOMPARE(j.janela->tituloFicha(), ficha);
     if (ficha == QString::fromUtf8(kTitular)) QCOMPARE(fichaPJ(j).numeroAtual(), item);
-    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), controle);
+    QVERIFY(foco);
+    QCOMPARE(foco->objectName(), controle);
     // The label is the control's accessible description.
-    QCOMPARE(QApplication::focusWidget()->accessibleDescription(), campo);
+    QCOMPARE(foco->accessibleDescription(), campo);
 }
 
 void TesteFichasRendPJ::modeloSimplificadoSemPrevidencia() {

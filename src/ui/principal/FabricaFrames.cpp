@@ -17,6 +17,10 @@
 #include "ui/fichas/TFMRendPjDependentes.hpp"
 #include "ui/fichas/TfmBens.hpp"
 #include "ui/fichas/TfmImpPago.hpp"
+#include "ui/fichas/TFMDependentes.hpp"
+#include "ui/fichas/TfmDividas.hpp"
+#include "ui/fichas/TfmInventariante.hpp"
+#include "ui/fichas/TfmConjuge.hpp"
 #include "ui/fichas/TfmRendImpPago.hpp"
 #include "ui/fichas/TfmRendImpPagoDependente.hpp"
 #include "ui/fichas/TfmTribExcl.hpp"
@@ -52,6 +56,10 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::RebanhoAR, {"TfmRebanhoAR", [] { return std::make_unique<TfmRebanhoAR>(); }}},
         {Ficha::BensAR, {"TfmBensAR", [] { return std::make_unique<TfmBensAR>(); }}},
         {Ficha::DividasAR, {"TfmDividasAR", [] { return std::make_unique<TfmDividasAR>(); }}},
+        {Ficha::Dependentes, {"TFMDependentes", [] { return std::make_unique<TFMDependentes>(); }}},
+        {Ficha::Dividas, {"TfmDividas", [] { return std::make_unique<TfmDividas>(); }}},
+        {Ficha::Espolio, {"TfmInventariante", [] { return std::make_unique<TfmInventariante>(); }}},
+        {Ficha::Conjuge, {"TfmConjuge", [] { return std::make_unique<TfmConjuge>(); }}},
     };
     return frames;
 }

@@ -1,0 +1,66 @@
+#include "ui/fichas/CampoCodigo.hpp"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/Excecoes.hpp"
+#include "ui/fichas/TGUITools.hpp"
+
+namespace orva {
+
+CampoCodigo::CampoCodigo(QWidget* pai, const QString& nomeObjeto, int largura, Acesso acesso,
+                         std::function<void()> alterado)
+    : QObject(pai),
+      grade_(new QComboBox(pai)),    // owned by the ficha
+      descricao_(new QLabel(pai)),  // owned by the ficha
+      largura_(largura),
+      acesso_(std::move(acesso)),
+      alterado_(std::move(alterado)) {
+    grade_->setObjectName(nomeObjeto);
+    grade_->setEditable(true);
+    grade_->setMaximumWidth(70);
+    grade_->lineEdit()->setMaxLength(largura);
+    descricao_->setObjectName(nomeObjeto + QStringLiteral("Descricao"));
+    descricao_->setWordWrap(true);
+    connect(grade_, &QComboBox::activated, this, [this] { digitado(); });
+    connect(grade_->lineEdit(), &QLineEdit::editingFinished, this, [this] { digitado(); });
+    // A code typed to the table's width is taken at once.
+    connect(grade_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& texto) {
+        if (texto.trimmed().size() == largura_) digitado();
+    });
+}
+
+void CampoCodigo::colocar(QGridLayout& grade, int linha) {
+    TGUITools::adicionarCampo(grade, linha, 0, QStringLiteral("Código"), grade_);
+    grade.addWidget(descricao_, linha, 2, 1, 3);
+}
+
+void CampoCodigo::mostrar() {
+    mostrando_ = true;
+    const QString codigo = QString::fromStdString(acesso_.ler());
+    grade_->setEditText(codigo);
+    descricao_->setText(TGUITools::descricaoDoCodigo(*grade_, codigo));
+    mostrando_ = false;
+}
+
+void CampoCodigo::digitado() {
+    if (mostrando_) return;
+    const QString codigo = grade_->currentText().trimmed();
+    if (codigo.toStdString() == acesso_.ler()) return;
+    acesso_.gravar(codigo.toStdString());
+    const QString descricao = TGUITools::descricaoDoCodigo(*grade_, codigo);
+    descricao_->setText(descricao);
+    if (descricao.isEmpty()) {
+        try {
+            acesso_.validar();
+        } catch (const Exception& falha) {
+            descricao_->setText(QString::fromUtf8(falha.what()));
+            TGUITools::mostrarFalha(falha);
+        }
+    }
+    alterado_();
+}
+
+}  // namespace orva

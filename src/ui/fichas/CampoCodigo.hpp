@@ -1,0 +1,60 @@
+#pragma once
+// A kind code of a list ficha: an editable drop-down of the reference table with
+// the kind's description beside it. Typing a code of the table's width, or
+// choosing a row, stores it in the item and shows its description; an unknown
+// code shows the item's own message beside the field and in an error dialog.
+#include <QObject>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+namespace orva {
+
+class CampoCodigo : public QObject {
+    Q_OBJECT
+public:
+    struct Acesso {
+        std::function<std::string()> ler;
+        std::function<void(const std::string&)> gravar;
+        std::function<void()> validar;  // raises the item's message for a bad code
+    };
+
+    // `alterado` runs after a different code was stored.
+    CampoCodigo(QWidget* pai, const QString& nomeObjeto, int largura, Acesso acesso, std::function<void()> alterado);
+
+    // The kind code of a list ficha's item, the one `atual` points to, at
+    // (linha, 0) of the grid under the caption "Código", its description beside it.
+    template <class Item>
+    static CampoCodigo* doItem(QWidget* pai, QGridLayout& grade, int linha, const QString& nomeObjeto,
+                               Item* const& atual, std::function<void()> alterado) {
+        auto* campo = new CampoCodigo(pai, nomeObjeto, 2,  // owned by the ficha
+                                      {[&atual] { return atual->codigo(); },
+                                       [&atual](const std::string& c) { atual->setCodigo(c); },
+                                       [&atual] { atual->validarCodigo(); }},
+                                      std::move(alterado));
+        campo->colocar(grade, linha);
+        return campo;
+    }
+
+    QComboBox* grade() const { return grade_; }
+    QLabel* descricao() const { return descricao_; }
+    // The item's code and its description, without storing anything.
+    void mostrar();
+
+private:
+    void colocar(QGridLayout& grade, int linha);
+    void digitado();
+
+    QComboBox* grade_;
+    QLabel* descricao_;
+    int largura_;
+    Acesso acesso_;
+    std::function<void()> alterado_;
+    bool mostrando_ = false;
+};
+
+}  // namespace orva

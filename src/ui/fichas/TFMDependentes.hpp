@@ -1,0 +1,51 @@
+#pragma once
+// The ficha "Dependentes": one dependent at a time, walked with the record
+// navigator, with the deduction of the whole list. A dependent deleted takes
+// with it the education payments that named it.
+#include <memory>
+
+#include "model/ColecaoDependentes.hpp"
+#include "model/Dependente.hpp"
+#include "ui/fichas/TFichaLista.hpp"
+
+class QLabel;
+class QLineEdit;
+
+namespace orva {
+
+class CampoCodigo;
+
+class TFMDependentes : public TFichaLista<Dependente, ColecaoDependentes> {
+    Q_OBJECT
+public:
+    static constexpr const char* kNome = "Dependentes";
+    static constexpr int kTopicoAjuda = 3050;
+
+    TFMDependentes();
+
+    void carregar(const IdDeclaracao& id) override;
+
+protected:
+    std::shared_ptr<ColecaoDependentes> listar() override;
+    std::unique_ptr<Dependente> criarItem() override;
+    void incluir(std::unique_ptr<Dependente> item) override;
+    void excluir(Dependente* item) override;
+    void salvar() override;
+    void mostrarItem(Dependente& item) override;
+    void campoAlterado() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void criarControles();
+    void gravarData(const QString& texto);
+
+    QLabel* lbNumero_ = nullptr;
+    CampoCodigo* codigo_ = nullptr;
+    QLineEdit* edNome_ = nullptr;
+    QLineEdit* edNascimento_ = nullptr;
+    QLineEdit* edCpf_ = nullptr;
+    QLabel* lbQuantidade_ = nullptr;
+    QLabel* lbDeducao_ = nullptr;
+};
+
+}  // namespace orva

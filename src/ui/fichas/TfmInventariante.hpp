@@ -1,0 +1,34 @@
+#pragma once
+// The ficha "Espólio": the administrator of the estate of a deceased taxpayer,
+// saved as each field is left.
+#include "model/IdDeclaracao.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
+
+class QLineEdit;
+
+namespace orva {
+
+class Inventariante;
+
+class TfmInventariante : public TFrameGenerico {
+    Q_OBJECT
+public:
+    static constexpr const char* kNome = "Espólio";
+    static constexpr int kTopicoAjuda = 3090;
+
+    TfmInventariante();
+
+    void carregar(const IdDeclaracao& id) override;
+    void gravar() override;
+
+protected:
+    void campoAlterado() override;
+
+private:
+    Inventariante& inventariante();
+
+    IdDeclaracao id_;
+    QLineEdit* edCpf_ = nullptr;
+};
+
+}  // namespace orva

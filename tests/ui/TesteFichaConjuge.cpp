@@ -1,0 +1,156 @@
+// The spouse's ficha: when it may be filled (spouse's CPF known, return not
+// joint), the common-assets and model answers that enable the figures and
+// switch their captions, the figures stored and the result refreshed, and the
+// issues that open it on a field.
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "JanelaFichas.hpp"
+#include "model/Conjuge.hpp"
+#include "model/Declaracao.hpp"
+#include "ui/fichas/TfmConjuge.hpp"
+#include "ui/principal/AplicacaoORVA.hpp"
+
+using namespace orva;
+using teste_ui::fachada;
+using teste_ui::JanelaFichas;
+
+namespace {
+
+const QString kFicha = QStringLiteral("Informações do Cônjuge");
+constexpr const char* kCpfConjuge = "52998224725";
+
+JanelaFichas::Preparo comConjuge(std::string cpf, TresValores conjunta, TresValores bensComuns = kNaoRespondido,
+                                 TresValores simplificada = kNaoRespondido) {
+    return [=](IFachadaORVA& f, const IdDeclaracao& id) {
+        Conjuge& c = f.conjuge(id);
+        c.setCpf(cpf);
+        c.setBensComunsInformados(bensComuns);
+        c.setEhSimplificada(simplificada);
+        c.setBaseCalculo(30000.0);
+        c.setImpostoRetidoFonte(2000.0);
+        c.setCarneLeao(1000.0);
+        f.salvarConjuge(id);
+        f.recuperarDeclaracao(id).setDeclaracaoConjunta(conjunta);
+        f.salvarDeclaracao(id);
+    };
+}
+
+QString texto(const char* t) { return QString::fromUtf8(t); }
+
+}  // namespace
+
+class TesteFichaConjuge : public QObject {
+    Q_OBJECT
+private slots:
+    void quandoPodeSerPreenchida_data();
+    void quandoPodeSerPreenchida();
+    void respostasLegendasEResultado();
+    void pendenciaAbreOCampo();
+};
+
+void TesteFichaConjuge::quandoPodeSerPreenchida_data() {
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<int>("conjunta");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<bool>("habilitada");
+    const QString antes = texto(TfmConjuge::kPreencherAntes);
+    QTest::newRow("sem cpf do cônjuge") << QString() << int(kNao) << QStringList{antes} << false;
+    QTest::newRow("cpf inválido") << QStringLiteral("52998224700") << int(kNao) << QStringList{antes} << false;
+    QTest::newRow("conjunta sem resposta") << texto(kCpfConjuge) << int(kNaoRespondido) << QStringList{antes} << false;
+    QTest::newRow("em conjunto") << texto(kCpfConjuge) << int(kSim)
+                                 << QStringList{texto(TfmConjuge::kSoBensComuns), texto(TfmConjuge::kEmConjunto)}
+                                 << false;
+    QTest::newRow("em separado") << texto(kCpfConjuge) << int(kNao) << QStringList{} << true;
+}
+
+void TesteFichaConjuge::quandoPodeSerPreenchida() {
+    QFETCH(QString, cpf);
+    QFETCH(int, conjunta);
+    QFETCH(QStringList, mensagens);
+    QFETCH(bool, habilitada);
+    JanelaFichas j(comConjuge(cpf.toStdString(), static_cast<TresValores>(conjunta)));
+    QVERIFY(j.janela->navegarPorTitulo(kFicha));
+    QCOMPARE(j.janela->tituloFicha(), kFicha);
+    QStringList esperadas;
+    // Shown as they are, each closed with its full stop.
+    for (QString m : mensagens) esperadas << (m.endsWith(QLatin1Char('.')) ? m : m + QLatin1Char('.'));
+    QCOMPARE(j.textos(), esperadas);
+    QCOMPARE(j.controle<QRadioButton>("rbSimBensComuns")->isEnabled(), habilitada);
+}
+
+void TesteFichaConjuge::respostasLegendasEResultado() {
+    JanelaFichas j(comConjuge(kCpfConjuge, kNao));
+    QVERIFY(j.janela->navegarPorTitulo(kFicha));
+    auto* modeloSim = j.controle<QRadioButton>("rbSimSimplificada");
+    auto* base = j.controle<QLineEdit>("edBaseCalculoConjuge");
+    auto* imposto = j.controle<QLineEdit>("edImpostoConjuge");
+    auto* carneLeao = j.controle<QLineEdit>("edCarneLeaoConjuge");
+    // The caption beside a figure.
+    const auto legenda = [&j](QWidget* w) {
+        for (const QLabel* l : j.janela->frameAtual()->findChildren<QLabel*>()) {
+            if (l->buddy() == w) return l->text();
+        }
+        return QString();
+    };
+    // Nothing but the common-assets question until it is answered "Sim".
+    QVERIFY(!modeloSim->isEnabled());
+    QVERIFY(!base->isEnabled());
+    j.controle<QRadioButton>("rbNaoBensComuns")->click();
+    QCOMPARE(j.textos(), QStringList{texto(TfmConjuge::kSemBensComuns)});
+    QVERIFY(!modeloSim->isEnabled());
+    QVERIFY(!j.controle<QLabel>("lbResultadoConjuge")->isEnabled());
+    j.controle<QRadioButton>("rbSimBensComuns")->click();
+    QVERIFY(modeloSim->isEnabled());
+    QVERIFY(!base->isEnabled());
+
+    // The simplified model: five figures under its captions.
+    modeloSim->click();
+    QVERIFY(base->isEnabled());
+    QVERIFY(carneLeao->isVisibleTo(j.janela->frameAtual()));
+    QCOMPARE(legenda(base), QStringLiteral("Base de Cálculo do Imposto Devido"));
+    QCOMPARE(legenda(imposto), QStringLiteral("Imposto Retido na Fonte"));
+    QCOMPARE(imposto->text(), QStringLiteral("2.000,00"));
+    QVERIFY(imposto->accessibleName().contains(QStringLiteral("Imposto Retido na Fonte")));
+    j.digitar(j.controle<QLineEdit>("edIsentosConjuge"), QStringLiteral("500"));
+    j.digitar(j.controle<QLineEdit>("edExclusivosConjuge"), QStringLiteral("-700"));
+    base->setFocus();
+    // 30.000 − (2.000 + 1.000) + 500 + 700
+    QCOMPARE(j.controle<QLabel>("lbResultadoConjuge")->text(), QStringLiteral("28.200,00"));
+
+    // The complete model: the tax paid as a whole, no carnê-leão field.
+    j.controle<QRadioButton>("rbNaoSimplificada")->click();
+    QVERIFY(!carneLeao->isVisibleTo(j.janela->frameAtual()));
+    QCOMPARE(legenda(base), QStringLiteral("Base de Cálculo"));
+    QCOMPARE(legenda(imposto), QStringLiteral("Total do Imposto Pago"));
+    QCOMPARE(imposto->text(), QStringLiteral("3.000,00"));
+    QVERIFY(imposto->accessibleName().contains(QStringLiteral("Total do Imposto Pago")));
+
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Espólio")));
+    fachada().reiniciar();
+    const Conjuge& c = fachada().conjuge(j.id);
+    QCOMPARE(c.bensComunsInformados(), kSim);
+    QCOMPARE(c.ehSimplificada(), kNao);
+    QCOMPARE(c.rendIsentos(), 500.0);
+    QCOMPARE(c.rendTribExclusiva(), 700.0);
+    QCOMPARE(c.resultado(), 28200.0);
+}
+
+void TesteFichaConjuge::pendenciaAbreOCampo() {
+    JanelaFichas j(comConjuge(kCpfConjuge, kNao, kSim, kSim));
+    const QString campo = QStringLiteral("Rendimentos Isentos e Não-Tributáveis do Cônjuge");
+    QWidget* foco = j.abrirPendencia(kFicha, campo, 0);
+    QCOMPARE(j.janela->tituloFicha(), kFicha);
+    QVERIFY(foco);
+    QCOMPARE(foco->objectName(), QStringLiteral("edIsentosConjuge"));
+}
+
+int main(int argc, char** argv) {
+    AplicacaoORVA aplicacao(argc, argv);
+    TesteFichaConjuge teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "TesteFichaConjuge.moc"
