@@ -10,7 +10,6 @@
 #include "calc/CalculosResumoCompleta.hpp"
 #include "calc/CalculosResumoSimples.hpp"
 #include "calc/CalculosTransporte.hpp"
-#include "calc/RegrasQuotas.hpp"
 #include "core/Formatador.hpp"
 #include "model/Alimentando.hpp"
 #include "model/Bem.hpp"
@@ -657,9 +656,9 @@ class Montador {
     std::vector<std::pair<std::string, std::string>> bancoEQuotas(double saldo, const char* tituloSaldo,
                                                                   const char* primeira, const char* segunda) const {
         const InformacoesBancarias& b = declaracao_.informacoesBancarias();
-        const int quotas = RegrasQuotas::numeroQuotasExibido(declaracao_);
-        const std::string valorQuota = F::valor(declaracao_.valorQuota());
-        const std::string numero = std::to_string(quotas);
+        const Declaracao::Quotas quotas = declaracao_.quotas();
+        const std::string valorQuota = F::valor(quotas.valor);
+        const std::string numero = std::to_string(quotas.numero);
         const bool valorPrimeiro = std::string_view(primeira) == "Valor da quota";
         return {
             {"INFORMAÇÕES BANCÁRIAS", ""},

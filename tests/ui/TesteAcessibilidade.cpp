@@ -88,7 +88,7 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::addColumn<bool>("completa");
     QTest::addColumn<int>("minimo");  // input controls at least, as the ficha shows them
     for (const char* no : {"Identificação do Contribuinte", "Outras Informações Obrigatórias", "Bens e Direitos",
-                           "pelo Titular", "pelos Dependentes", "Rend. Sujeitos à Trib. Exclusiva/Definitiva", "Imposto Pago",
+                           "pelo Titular", "pelos Dependentes", "Rend. Sujeitos à Trib. Exclusiva/Definitiva",
                            "Dependentes", "Dívidas e Ônus Reais"}) {
         QTest::newRow(no) << QString::fromUtf8(no) << true << 4;
     }
@@ -101,6 +101,7 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::newRow("pelo Titular, simplificada") << QStringLiteral("pelo Titular") << false << 4;
     QTest::newRow("do Titular") << QStringLiteral("do Titular") << false << 4;
     QTest::newRow("dos Dependentes") << QStringLiteral("dos Dependentes") << false << 4;
+    QTest::newRow("Imposto Pago") << QStringLiteral("Imposto Pago") << true << 2;
     QTest::newRow("Espólio") << QStringLiteral("Espólio") << true << 3;
     QTest::newRow("Informações do Cônjuge") << QStringLiteral("Informações do Cônjuge") << true << 4;
 }
