@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "model/IFachadaORVA.hpp"
-#include "ui/demonstrativos/TCampoCodigoAR.hpp"
+#include "ui/fichas/CampoCodigo.hpp"
 #include "ui/fichas/TGUITools.hpp"
 
 namespace orva {
@@ -39,14 +39,11 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
 
     auto* quadro = new QGroupBox(QStringLiteral("Receitas e Despesas no País"), this);
     auto* g = new QGridLayout(quadro);
-    pais_ = new TCampoCodigoAR(quadro, QStringLiteral("cbPaisAR"),
-                               {[this] {
-                                    return atual_->pais() == 0 ? QString()
-                                                               : QStringLiteral("%1").arg(atual_->pais(), 3, 10,
-                                                                                          QLatin1Char('0'));
-                                },
-                                [this](const QString& c) { atual_->setPais(c.toInt()); },
-                                [this] { atual_->validarPais(); }, [this] { campoAlterado(); }});
+    pais_ = new CampoCodigo(quadro, QStringLiteral("cbPaisAR"), 0,
+                            {[this] { return CampoCodigo::codigoNumerico(atual_->pais(), 3); },
+                             [this](const std::string& c) { atual_->setPais(QString::fromStdString(c).toInt()); },
+                             [this] { atual_->validarPais(); }, true},
+                            [this] { campoAlterado(); });
     TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("País"), pais_->grade());
     g->addWidget(pais_->descricao(), 0, 2);
     edReceita_ = TGUITools::criarEditValor(quadro, QStringLiteral("edReceitaExterior"));

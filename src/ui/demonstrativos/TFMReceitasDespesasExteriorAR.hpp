@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace orva {
 
-class TCampoCodigoAR;
+class CampoCodigo;
 
 class TFMReceitasDespesasExteriorAR : public TFichaLista<ReceitaDespesaExteriorAR, ColecaoReceitasDespesasExteriorAR> {
     Q_OBJECT
@@ -31,7 +31,7 @@ private:
     void mostrarTotais();
 
     QLabel* lbNumero_ = nullptr;
-    TCampoCodigoAR* pais_ = nullptr;
+    CampoCodigo* pais_ = nullptr;
     QLineEdit* edReceita_ = nullptr;
     QLineEdit* edDespesas_ = nullptr;
     QLabel* lbResultadoMoeda_ = nullptr;

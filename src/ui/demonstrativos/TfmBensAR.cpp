@@ -8,16 +8,9 @@
 #include <QVBoxLayout>
 
 #include "model/IFachadaORVA.hpp"
-#include "ui/demonstrativos/TCampoCodigoAR.hpp"
+#include "ui/fichas/CampoCodigo.hpp"
 
 namespace orva {
-
-namespace {
-
-// The country table keys its rows with three digits.
-QString codigoPais(int pais) { return pais == 0 ? QString() : QStringLiteral("%1").arg(pais, 3, 10, QLatin1Char('0')); }
-
-}  // namespace
 
 TfmBensAR::TfmBensAR() : TFichaListaAR(BemAR::kFicha, "Deseja excluir este bem?") {
     setObjectName(QStringLiteral("fmBensAR"));
@@ -29,16 +22,18 @@ TfmBensAR::TfmBensAR() : TFichaListaAR(BemAR::kFicha, "Deseja excluir este bem?"
                                      QStringLiteral("Novo bem"), QStringLiteral("Excluir bem")}));
     auto* quadro = new QGroupBox(QStringLiteral("Bem"), this);
     auto* g = new QGridLayout(quadro);
-    codigo_ = new TCampoCodigoAR(quadro, QStringLiteral("cbCodigoBemAR"),
-                                 {[this] { return QString::fromStdString(atual_->codigo()); },
-                                  [this](const QString& c) { atual_->setCodigo(c.toStdString()); },
-                                  [this] { atual_->validarCodigo(); }, [this] { campoAlterado(); }});
+    codigo_ = new CampoCodigo(quadro, QStringLiteral("cbCodigoBemAR"), 0,
+                              {[this] { return atual_->codigo(); },
+                               [this](const std::string& c) { atual_->setCodigo(c); },
+                               [this] { atual_->validarCodigo(); }, true},
+                              [this] { campoAlterado(); });
     TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("Código"), codigo_->grade());
     g->addWidget(codigo_->descricao(), 0, 2, 1, 2);
-    pais_ = new TCampoCodigoAR(quadro, QStringLiteral("cbPaisBemAR"),
-                               {[this] { return codigoPais(atual_->paisBem()); },
-                                [this](const QString& c) { atual_->setPaisBem(c.toInt()); },
-                                [this] { atual_->validarPaisBem(); }, [this] { campoAlterado(); }});
+    pais_ = new CampoCodigo(quadro, QStringLiteral("cbPaisBemAR"), 0,
+                            {[this] { return CampoCodigo::codigoNumerico(atual_->paisBem(), 3); },
+                             [this](const std::string& c) { atual_->setPaisBem(QString::fromStdString(c).toInt()); },
+                             [this] { atual_->validarPaisBem(); }, true},
+                            [this] { campoAlterado(); });
     legendaPais_ = TGUITools::adicionarCampo(*g, 1, 0, QStringLiteral("País"), pais_->grade());
     g->addWidget(pais_->descricao(), 1, 2, 1, 2);
     edDiscriminacao_ = new QLineEdit(quadro);

@@ -9,7 +9,7 @@ class QLineEdit;
 
 namespace orva {
 
-class TCampoCodigoAR;
+class CampoCodigo;
 
 class TfmBensAR : public TFichaListaAR<BemAR, ColecaoBensAR> {
     Q_OBJECT
@@ -26,8 +26,8 @@ protected:
     void campoAlterado() override;
 
 private:
-    TCampoCodigoAR* codigo_ = nullptr;
-    TCampoCodigoAR* pais_ = nullptr;
+    CampoCodigo* codigo_ = nullptr;
+    CampoCodigo* pais_ = nullptr;
     QWidget* legendaPais_ = nullptr;
     QLineEdit* edDiscriminacao_ = nullptr;
     QLineEdit* edValor_ = nullptr;

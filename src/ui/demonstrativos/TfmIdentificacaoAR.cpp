@@ -10,7 +10,7 @@
 #include "core/TMsgErro.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
-#include "ui/demonstrativos/TCampoCodigoAR.hpp"
+#include "ui/fichas/CampoCodigo.hpp"
 
 namespace orva {
 
@@ -35,10 +35,11 @@ void TfmIdentificacaoAR::criarControles() {
                                      QStringLiteral("Novo imóvel"), QStringLiteral("Excluir imóvel")}));
     auto* quadro = new QGroupBox(QStringLiteral("Imóvel Explorado"), this);
     auto* g = new QGridLayout(quadro);
-    codigo_ = new TCampoCodigoAR(quadro, QStringLiteral("cbCodigoAtividade"),
-                                 {[this] { return QString::fromStdString(atual_->codigo()); },
-                                  [this](const QString& c) { atual_->setCodigo(c.toStdString()); },
-                                  [this] { atual_->validarCodigo(); }, [this] { campoAlterado(); }});
+    codigo_ = new CampoCodigo(quadro, QStringLiteral("cbCodigoAtividade"), 0,
+                              {[this] { return atual_->codigo(); },
+                               [this](const std::string& c) { atual_->setCodigo(c); },
+                               [this] { atual_->validarCodigo(); }, true},
+                              [this] { campoAlterado(); });
     TGUITools::adicionarCampo(*g, 0, 0, QStringLiteral("Código da Atividade"), codigo_->grade());
     g->addWidget(codigo_->descricao(), 0, 2, 1, 2);
     edNome_ = new QLineEdit(quadro);
@@ -53,10 +54,11 @@ void TfmIdentificacaoAR::criarControles() {
     edParticipacao_ = TGUITools::criarEditValor(quadro, QStringLiteral("edParticipacao"));
     TGUITools::adicionarCampo(*g, 3, 0, QStringLiteral("Área (ha)"), edArea_);
     TGUITools::adicionarCampo(*g, 3, 2, QStringLiteral("Participação (%)"), edParticipacao_);
-    condicao_ = new TCampoCodigoAR(quadro, QStringLiteral("cbCondicaoExploracao"),
-                                   {[this] { return QString::fromStdString(atual_->condicaoExploracao()); },
-                                    [this](const QString& c) { atual_->setCondicaoExploracao(c.toStdString()); },
-                                    [this] { atual_->validarCondicaoExploracao(); }, [this] { campoAlterado(); }});
+    condicao_ = new CampoCodigo(quadro, QStringLiteral("cbCondicaoExploracao"), 0,
+                                {[this] { return atual_->condicaoExploracao(); },
+                                 [this](const std::string& c) { atual_->setCondicaoExploracao(c); },
+                                 [this] { atual_->validarCondicaoExploracao(); }, true},
+                                [this] { campoAlterado(); });
     TGUITools::adicionarCampo(*g, 4, 0, QStringLiteral("Condição de Exploração"), condicao_->grade());
     g->addWidget(condicao_->descricao(), 4, 2, 1, 2);
     edNRX_ = new QLineEdit(quadro);

@@ -10,7 +10,7 @@ class QLineEdit;
 
 namespace orva {
 
-class TCampoCodigoAR;
+class CampoCodigo;
 
 class TfmIdentificacaoAR : public TFichaListaAR<IdentificacaoAR, ColecaoIdentificacaoAR> {
     Q_OBJECT
@@ -37,8 +37,8 @@ protected:
 private:
     void criarControles();
 
-    TCampoCodigoAR* codigo_ = nullptr;
-    TCampoCodigoAR* condicao_ = nullptr;
+    CampoCodigo* codigo_ = nullptr;
+    CampoCodigo* condicao_ = nullptr;
     QLineEdit* edNome_ = nullptr;
     QLineEdit* edLocalizacao_ = nullptr;
     QLineEdit* edArea_ = nullptr;

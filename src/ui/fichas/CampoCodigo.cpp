@@ -20,16 +20,21 @@ CampoCodigo::CampoCodigo(QWidget* pai, const QString& nomeObjeto, int largura, A
       alterado_(std::move(alterado)) {
     grade_->setObjectName(nomeObjeto);
     grade_->setEditable(true);
+    grade_->setInsertPolicy(QComboBox::NoInsert);  // a typed code is never added to the table's rows
     grade_->setMaximumWidth(70);
-    grade_->lineEdit()->setMaxLength(largura);
+    if (largura > 0) grade_->lineEdit()->setMaxLength(largura);
     descricao_->setObjectName(nomeObjeto + QStringLiteral("Descricao"));
     descricao_->setWordWrap(true);
     connect(grade_, &QComboBox::activated, this, [this] { digitado(); });
     connect(grade_->lineEdit(), &QLineEdit::editingFinished, this, [this] { digitado(); });
     // A code typed to the table's width is taken at once.
     connect(grade_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& texto) {
-        if (texto.trimmed().size() == largura_) digitado();
+        if (largura_ > 0 && texto.trimmed().size() == largura_) digitado();
     });
+}
+
+std::string CampoCodigo::codigoNumerico(int codigo, int largura) {
+    return codigo == 0 ? std::string() : QStringLiteral("%1").arg(codigo, largura, 10, QLatin1Char('0')).toStdString();
 }
 
 void CampoCodigo::colocar(QGridLayout& grade, int linha) {
@@ -49,10 +54,11 @@ void CampoCodigo::digitado() {
     if (mostrando_) return;
     const QString codigo = grade_->currentText().trimmed();
     if (codigo.toStdString() == acesso_.ler()) return;
-    acesso_.gravar(codigo.toStdString());
+    const bool aceito = TGUITools::aplicar([&] { acesso_.gravar(codigo.toStdString()); });
     const QString descricao = TGUITools::descricaoDoCodigo(*grade_, codigo);
     descricao_->setText(descricao);
-    if (descricao.isEmpty()) {
+    if (!aceito) return;
+    if (descricao.isEmpty() && !(codigo.isEmpty() && acesso_.vazioSemAviso)) {
         try {
             acesso_.validar();
         } catch (const Exception& falha) {

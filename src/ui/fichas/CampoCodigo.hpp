@@ -1,8 +1,10 @@
 #pragma once
-// A kind code of a list ficha: an editable drop-down of the reference table with
-// the kind's description beside it. Typing a code of the table's width, or
-// choosing a row, stores it in the item and shows its description; an unknown
-// code shows the item's own message beside the field and in an error dialog.
+// A code of a ficha: an editable drop-down of the reference table with the
+// code's description beside it. Typing a code and leaving (or typing it to the
+// table's width, where the field has one), or choosing a row, stores it in the
+// entity and shows its description; a code the entity refuses, or one the
+// table does not know, shows the entity's own message beside the field and in
+// an error dialog.
 #include <QObject>
 #include <functional>
 #include <string>
@@ -21,9 +23,14 @@ public:
         std::function<std::string()> ler;
         std::function<void(const std::string&)> gravar;
         std::function<void()> validar;  // raises the item's message for a bad code
+        // The rural fichas leave a code blank until it is chosen: clearing it
+        // is not answered with the message of an unknown code.
+        bool vazioSemAviso = false;
     };
 
-    // `alterado` runs after a different code was stored.
+    // `largura` is the table's code width (0: the field takes any length and
+    // stores the code only when it is left or a row is chosen). `alterado`
+    // runs after a different code was stored.
     CampoCodigo(QWidget* pai, const QString& nomeObjeto, int largura, Acesso acesso, std::function<void()> alterado);
 
     // The kind code of a list ficha's item, the one `atual` points to, at
@@ -39,6 +46,9 @@ public:
         campo->colocar(grade, linha);
         return campo;
     }
+
+    // A numeric code as the table writes it, zeros on the left; blank for 0.
+    static std::string codigoNumerico(int codigo, int largura);
 
     QComboBox* grade() const { return grade_; }
     QLabel* descricao() const { return descricao_; }
