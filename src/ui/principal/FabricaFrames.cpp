@@ -5,11 +5,18 @@
 
 #include "ui/demonstrativos/TFMReceitasDespesasExteriorAR.hpp"
 #include "ui/demonstrativos/TfmBensAR.hpp"
+#include "ui/demonstrativos/TfmBensImoveis.hpp"
+#include "ui/demonstrativos/TfmBensMoveis.hpp"
+#include "ui/demonstrativos/TfmBensParticipacoes.hpp"
 #include "ui/demonstrativos/TfmDividasAR.hpp"
 #include "ui/demonstrativos/TfmIdentificacaoAR.hpp"
 #include "ui/demonstrativos/TfmRebanhoAR.hpp"
 #include "ui/demonstrativos/TfmReceitasDespesasAR.hpp"
 #include "ui/demonstrativos/TfmResultadoAR.hpp"
+#include "ui/demonstrativos/TfmVarCambialAlienacaoEspecie.hpp"
+#include "ui/demonstrativos/TfmVarCambialAlienacaoMoedaEstrangeira.hpp"
+#include "ui/demonstrativos/TfmVarCambialAlienacaoReais.hpp"
+#include "ui/demonstrativos/TfmVarCambialAmbasMoedas.hpp"
 #include "ui/fichas/TFMContribuinte.hpp"
 #include "ui/fichas/TFmInformacoesObrigatorias.hpp"
 #include "ui/fichas/TFrameIndisponivel.hpp"
@@ -60,6 +67,19 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::Dividas, {"TfmDividas", [] { return std::make_unique<TfmDividas>(); }}},
         {Ficha::Espolio, {"TfmInventariante", [] { return std::make_unique<TfmInventariante>(); }}},
         {Ficha::Conjuge, {"TfmConjuge", [] { return std::make_unique<TfmConjuge>(); }}},
+        {Ficha::GanhosCapitalImoveis, {"TfmBensImoveis", [] { return std::make_unique<TfmBensImoveis>(); }}},
+        {Ficha::GanhosCapitalMoveis, {"TfmBensMoveis", [] { return std::make_unique<TfmBensMoveis>(); }}},
+        {Ficha::GanhosCapitalParticipacoes,
+         {"TfmBensParticipacoes", [] { return std::make_unique<TfmBensParticipacoes>(); }}},
+        {Ficha::MoedaEstrangeiraReais,
+         {"TfmVarCambialAlienacaoReais", [] { return std::make_unique<TfmVarCambialAlienacaoReais>(); }}},
+        {Ficha::MoedaEstrangeiraMoeda,
+         {"TfmVarCambialAlienacaoMoedaEstrangeira",
+          [] { return std::make_unique<TfmVarCambialAlienacaoMoedaEstrangeira>(); }}},
+        {Ficha::MoedaEstrangeiraReaisMoeda,
+         {"TfmVarCambialAmbasMoedas", [] { return std::make_unique<TfmVarCambialAmbasMoedas>(); }}},
+        {Ficha::MoedaEstrangeiraEspecie,
+         {"TfmVarCambialAlienacaoEspecie", [] { return std::make_unique<TfmVarCambialAlienacaoEspecie>(); }}},
     };
     return frames;
 }
