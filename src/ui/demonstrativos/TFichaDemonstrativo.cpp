@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -36,6 +37,11 @@ const char* const kColunas = "colunas";  // fields side by side in a group
 const char* const kOcupados = "ocupados";  // places of a group already taken
 
 enum Pagina { kPaginaLista = 0, kPaginaItem = 1 };
+
+QString celula(const QTableWidget& grade, int linha, int coluna) {
+    const QTableWidgetItem* item = grade.item(linha, coluna);
+    return item ? item->text() : QString();
+}
 
 // What a screen reader says of a field: where it is and what it is.
 QString descricaoDe(const QGroupBox& grupo, const QString& legenda) {
@@ -183,6 +189,10 @@ void TFichaDemonstrativo::mostrarItem(const QString& numero, const QString& desc
 
 void TFichaDemonstrativo::atualizarCampos() {
     campos().mostrar();
+    // A long text is read from its beginning.
+    for (const VinculoCampo& v : campos().vinculos()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(v.controle.data())) edit->setCursorPosition(0);
+    }
     for (const auto& acao : aoMostrar_) acao();
 }
 
@@ -235,7 +245,7 @@ QGroupBox* TFichaDemonstrativo::novoGrupo(QWidget* aba, const QString& titulo, i
 }
 
 QLineEdit* TFichaDemonstrativo::campoLeitura(QGroupBox* grupo, const QString& legenda, TipoValor tipo,
-                                             std::function<QString()> ler) {
+                                             std::function<QString()> ler, bool linhaInteira) {
     const QString nomeObjeto = QStringLiteral("edDemonstrativo%1").arg(++campos_);
     QLineEdit* edit = nullptr;
     if (tipo == TipoValor::Dinheiro) {
@@ -247,8 +257,10 @@ QLineEdit* TFichaDemonstrativo::campoLeitura(QGroupBox* grupo, const QString& le
         edit->setObjectName(nomeObjeto);
     }
     edit->setReadOnly(true);
-    const auto [linha, coluna] = proximoLugar(*grupo, 1);
-    TGUITools::adicionarCampo(*static_cast<QGridLayout*>(grupo->layout()), linha, coluna, legenda, edit);
+    const int colunas = grupo->property(kColunas).toInt();
+    const auto [linha, coluna] = proximoLugar(*grupo, linhaInteira ? colunas : 1);
+    TGUITools::adicionarCampo(*static_cast<QGridLayout*>(grupo->layout()), linha, coluna, legenda, edit,
+                              linhaInteira ? colunas * 2 - 1 : 1);
     campos().adicionar({legenda, descricaoDe(*grupo, legenda), edit, tipo, std::move(ler), {}, {}});
     return edit;
 }
@@ -291,10 +303,12 @@ QTableWidget* TFichaDemonstrativo::gradeLeitura(QGroupBox* grupo, const QString&
     grade->verticalHeader()->hide();
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->setTabKeyNavigation(false);
-    grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grade->horizontalHeader()->setStretchLastSection(true);
     // Long headings wrap onto two or three lines.
     grade->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | static_cast<Qt::Alignment>(Qt::TextWordWrap));
-    grade->horizontalHeader()->setMinimumHeight(grade->horizontalHeader()->fontMetrics().height() * 3 + 6);
+    grade->horizontalHeader()->setMinimumHeight(grade->horizontalHeader()->fontMetrics().lineSpacing() * 5 + 8);
+    grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 8);
+    grade->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const auto [linha, coluna] = proximoLugar(*grupo, grupo->property(kColunas).toInt());
     static_cast<QGridLayout*>(grupo->layout())->addWidget(grade, linha, coluna, 1, -1);
     const QString descricao = descricaoDe(*grupo, QString());
@@ -319,10 +333,25 @@ QTableWidget* TFichaDemonstrativo::gradeLeitura(QGroupBox* grupo, const QString&
                 grade->setItem(i, c, celula);
             }
         }
-        grade->resizeRowsToContents();
-        int altura = grade->horizontalHeader()->height() + 2 * grade->frameWidth();
+        // Each column as wide as its widest figure: a wide grid scrolls sideways,
+        // never cutting a figure short.
+        QFont negrito = grade->font();
+        negrito.setBold(true);
+        const QFontMetrics medida(negrito);
+        for (int c = 0; c < grade->columnCount(); ++c) {
+            int largura = 96;
+            for (int i = 0; i < grade->rowCount(); ++i) {
+                largura = std::max(largura, medida.horizontalAdvance(celula(*grade, i, c)) + 16);
+            }
+            grade->setColumnWidth(c, largura);
+        }
+        grade->scrollToTop();
+        grade->horizontalScrollBar()->setValue(0);
+        // The whole grid shows: the page scrolls, not the grid.
+        int altura = grade->horizontalHeader()->minimumHeight() + 2 * grade->frameWidth() + 4 +
+                     grade->horizontalScrollBar()->sizeHint().height();
         for (int i = 0; i < grade->rowCount(); ++i) altura += grade->rowHeight(i);
-        grade->setMinimumHeight(std::min(altura, 420));
+        grade->setFixedHeight(altura);
     });
     return grade;
 }

@@ -79,9 +79,10 @@ protected:
     // other. A group lays its fields out in that many columns, row by row.
     QWidget* novaAba(const QString& titulo);
     QGroupBox* novoGrupo(QWidget* aba, const QString& titulo, int colunas = 1);
-    // A read-only field in the group's next place, showing `ler` of the item;
-    // described as "tab - group - caption".
-    QLineEdit* campoLeitura(QGroupBox* grupo, const QString& legenda, TipoValor tipo, std::function<QString()> ler);
+    // A read-only field in the group's next place (a long text in a row of its
+    // own), showing `ler` of the item; described as "tab - group - caption".
+    QLineEdit* campoLeitura(QGroupBox* grupo, const QString& legenda, TipoValor tipo, std::function<QString()> ler,
+                            bool linhaInteira = false);
     // A question with its two choices, showing `ler` of the item; a click on
     // the other choice puts the shown one back.
     void simNao(QGroupBox* grupo, const QString& pergunta, const QString& sim, const QString& nao,

@@ -27,12 +27,12 @@ QWidget* TFichaVariacaoCambial::criarIdentificacao(const QString& pergunta) {
                  [this] { return cpfCnpj(identificacao_->numeroAdquirente()); });
     QGroupBox* bem = novoGrupo(aba, QStringLiteral("Dados do Bem, Direito ou Aplicação Financeira "), 2);
     campoLeitura(bem, QStringLiteral("Especificação"), TipoValor::Texto,
-                 [this] { return texto(identificacao_->descricaoBem()); });
+                 [this] { return texto(identificacao_->descricaoBem()); }, true);
     campoLeitura(bem, QStringLiteral("Endereço do imóvel"), TipoValor::Texto,
-                 [this] { return texto(identificacao_->enderecoBem()); });
-    QGroupBox* operacao = novoGrupo(aba, QStringLiteral("Dados da Operação"), 3);
+                 [this] { return texto(identificacao_->enderecoBem()); }, true);
+    QGroupBox* operacao = novoGrupo(aba, QStringLiteral("Dados da Operação"), 2);
     campoLeitura(operacao, QStringLiteral("Descrição"), TipoValor::Texto,
-                 [this] { return texto(identificacao_->descricaoOperacao()); });
+                 [this] { return texto(identificacao_->descricaoOperacao()); }, true);
     campoLeitura(operacao, QStringLiteral("Data de Aquisição"), TipoValor::Data,
                  [this] { return data(identificacao_->dataAquisicao()); });
     campoLeitura(operacao, QStringLiteral("Data de Alienação"), TipoValor::Data,

@@ -40,11 +40,11 @@ void TfmBensImoveis::criarIdentificacao() {
     };
     for (const auto& [legenda, ler] : dados) {
         campoLeitura(imovel, QString::fromUtf8(legenda), TipoValor::Texto,
-                     [this, ler] { return texto((imovel_->*ler)()); });
+                     [this, ler] { return texto((imovel_->*ler)()); }, ler == &BemImovelGanhoCapital::descricaoBem);
     }
     QGroupBox* operacao = novoGrupo(aba, QStringLiteral("Dados da Operação"), 2);
     campoLeitura(operacao, QStringLiteral("Descrição"), TipoValor::Texto,
-                 [this] { return texto(imovel_->descricaoOperacao()); });
+                 [this] { return texto(imovel_->descricaoOperacao()); }, true);
     campoLeitura(operacao, QStringLiteral("Data de Aquisição"), TipoValor::Data,
                  [this] { return data(imovel_->dataAquisicao()); });
     campoLeitura(operacao, QStringLiteral("Data de Alienação"), TipoValor::Data,

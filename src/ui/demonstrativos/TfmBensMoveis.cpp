@@ -11,7 +11,7 @@ TfmBensMoveis::TfmBensMoveis()
     QWidget* aba = novaAba(QStringLiteral("Identificação"));
     criarAdquirente(aba);
     QGroupBox* g = novoGrupo(aba, QStringLiteral("Especificação do móvel e dados da operação"), 2);
-    campoLeitura(g, QStringLiteral("Especificação"), TipoValor::Texto, [this] { return texto(movel_->descricaoBem()); });
+    campoLeitura(g, QStringLiteral("Especificação"), TipoValor::Texto, [this] { return texto(movel_->descricaoBem()); }, true);
     campoLeitura(g, QStringLiteral("Descrição"), TipoValor::Texto,
                  [this] { return texto(movel_->descricaoOperacao()); });
     campoLeitura(g, QStringLiteral("Data de Aquisição"), TipoValor::Data,

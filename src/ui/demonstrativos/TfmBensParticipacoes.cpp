@@ -14,7 +14,7 @@ TfmBensParticipacoes::TfmBensParticipacoes()
     criarAdquirente(aba);
     QGroupBox* sociedade = novoGrupo(aba, QStringLiteral("Especificação da participação societária"), 2);
     campoLeitura(sociedade, QStringLiteral("Nome da sociedade"), TipoValor::Texto,
-                 [this] { return texto(participacao_->nomeSociedade()); });
+                 [this] { return texto(participacao_->nomeSociedade()); }, true);
     campoLeitura(sociedade, QStringLiteral("CNPJ da sociedade"), TipoValor::Identificador,
                  [this] { return QString::fromStdString(Formatador::formatarCnpj(participacao_->cnpjSociedade())); });
     campoLeitura(sociedade, QStringLiteral("Município"), TipoValor::Texto,
