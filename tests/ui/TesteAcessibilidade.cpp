@@ -104,6 +104,14 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::newRow("Imposto Pago") << QStringLiteral("Imposto Pago") << true << 2;
     QTest::newRow("Espólio") << QStringLiteral("Espólio") << true << 3;
     QTest::newRow("Informações do Cônjuge") << QStringLiteral("Informações do Cônjuge") << true << 4;
+    // The imported demonstratives: the list of items (the read-only item pages
+    // are checked by their own test).
+    for (const char* no : {"Ganhos de Capital - Bens Imóveis", "Ganhos de Capital - Bens Móveis",
+                           "Ganhos de Capital - Participações Societárias", "Rend. Auferidos em Reais",
+                           "Rend. Auferidos em Moeda Estrangeira", "Rend. Auferidos em Reais e em Moeda Estrangeira",
+                           "Espécie"}) {
+        QTest::newRow(no) << QString::fromUtf8(no) << true << 1;
+    }
 }
 
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
@@ -112,6 +120,9 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
     QFETCH(int, minimo);
     const bool conjuge = no == QStringLiteral("Informações do Cônjuge");
     JanelaFichas j(conjuge ? JanelaFichas::Preparo(conjugeEmSeparado) : JanelaFichas::Preparo(), completa);
+    // The notices some fichas show as they open.
+    const teste_ui::RespostasModais avisos({{QStringLiteral("Importação do Demonstrativo de Ganhos de Capital"), {QStringLiteral("&OK")}},
+                                            {QStringLiteral("Importação do Demonstrativo de Moeda Estrangeira"), {QStringLiteral("&OK")}}});
     QVERIFY(j.janela->navegarPorTitulo(no));
     TFrameGenerico* frame = j.janela->frameAtual();
     // A rectifying return shows the receipt too.
