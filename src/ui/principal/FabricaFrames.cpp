@@ -9,6 +9,7 @@
 #include "ui/demonstrativos/TfmIdentificacaoAR.hpp"
 #include "ui/demonstrativos/TfmRebanhoAR.hpp"
 #include "ui/demonstrativos/TfmReceitasDespesasAR.hpp"
+#include "ui/demonstrativos/TfmRendaVariavel.hpp"
 #include "ui/demonstrativos/TfmResultadoAR.hpp"
 #include "ui/fichas/TFMContribuinte.hpp"
 #include "ui/fichas/TFmInformacoesObrigatorias.hpp"
@@ -60,6 +61,7 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::Dividas, {"TfmDividas", [] { return std::make_unique<TfmDividas>(); }}},
         {Ficha::Espolio, {"TfmInventariante", [] { return std::make_unique<TfmInventariante>(); }}},
         {Ficha::Conjuge, {"TfmConjuge", [] { return std::make_unique<TfmConjuge>(); }}},
+        {Ficha::RendaVariavel, {"TfmRendaVariavel", [] { return std::make_unique<TfmRendaVariavel>(); }}},
     };
     return frames;
 }
