@@ -285,7 +285,11 @@ void TfmRendaVariavel::carregar(const IdDeclaracao& id) {
 void TfmRendaVariavel::abrirAviso() {
     if (aviso_) return;
     aviso_ = TfrAvisoRendaVariavel::abrir(this, [this] {
-        if (QWidget* primeiro = primeiroControle(); primeiro && !saiu()) primeiro->setFocus();
+        if (QWidget* primeiro = primeiroControle(); primeiro && !saiu()) {
+            // The keyboard goes back to the window the notice covered.
+            window()->activateWindow();
+            primeiro->setFocus();
+        }
     });
 }
 
