@@ -30,6 +30,9 @@ namespace {
 const char* const kNomesMeses[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",    "MAIO",     "JUNHO",
                                    "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
 
+// The width of an amount's field: up to "99.999.999.999,99".
+constexpr int kLarguraValor = 100;
+
 const QString kComuns = QStringLiteral("Operações Comuns");
 const QString kDayTrade = QStringLiteral("Operações Day-Trade");
 const QString kNegativo = QStringLiteral("Resultado Negativo até Mês Anterior");
@@ -79,11 +82,14 @@ TfmRendaVariavel::TfmRendaVariavel() : TFrameGenerico(QString::fromUtf8(RendaVar
          [this] { campoAlterado(); }, [](double v) { return TGUITools::textoValor(v); }});
     grade_->setAceitaNegativo(true);
     grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grade_->horizontalHeader()->setDefaultSectionSize(130);
-    grade_->verticalHeader()->setDefaultSectionSize(22);
+    grade_->horizontalHeader()->setDefaultSectionSize(kLarguraValor + 18);
+    grade_->verticalHeader()->setDefaultSectionSize(20);
     grade_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grade_->setFixedWidth(590);
-    grade_->setFixedHeight(22 * 13 + grade_->horizontalHeader()->sizeHint().height() + 4);
+    grade_->setHorizontalHeaderLabels({QStringLiteral("Operações\nComuns"), QStringLiteral("Operações\nDay-Trade")});
+    grade_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grade_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grade_->setFixedWidth(grade_->verticalHeader()->sizeHint().width() + 2 * (kLarguraValor + 18) + 4);
+    grade_->setFixedHeight(20 * 13 + grade_->horizontalHeader()->sizeHint().height() + 4);
     auto* legendaGrade = new QLabel(QStringLiteral("&Tipo de Mercado/Ativo"), this);
     legendaGrade->setBuddy(grade_);
     campos().proprio(QStringLiteral("Tipo de Mercado/Ativo"),
@@ -143,19 +149,24 @@ QWidget* TfmRendaVariavel::criarTotaisAno() {
         {"IR Fonte de Day-Trade", [this] { return fachada().totalIRFonteRendaVariavel(id_); }},
         {"Imposto a Pagar", [this] { return fachada().totalImpostoAPagarRendaVariavel(id_); }},
         {"Imposto Pago", [this] { return fachada().totalImpostoPagoRendaVariavel(id_); }},
-        {"Ganhos Líquidos (Rend. Sujeitos à Trib. Exclusiva)",
-         [this] { return fachada().ganhosLiquidosRendaVariavel(id_); }},
+        {"Ganhos Líquidos", [this] { return fachada().ganhosLiquidosRendaVariavel(id_); }},
     };
     int fila = 0;
     for (const auto& [legenda, ler] : linhas) {
         QLabel* total = TGUITools::criarTotal(quadro, QStringLiteral("lbTotalAno%1").arg(fila));
-        total->setMinimumWidth(110);
+        total->setMinimumWidth(kLarguraValor - 10);
         auto* rotulo = new QLabel(QString::fromUtf8(legenda), quadro);
         rotulo->setWordWrap(true);
         total->setAccessibleName(rotulo->text());
         g->addWidget(rotulo, fila, 0);
         g->addWidget(total, fila, 1);
         totais_.emplace_back(total, ler);
+        if (fila == 6) {
+            // What the return takes as exclusively taxed income.
+            rotulo->setToolTip(QStringLiteral("Transportado para a linha \"08. Ganhos Líquidos em Renda Variável\" "
+                                              "dos rendimentos sujeitos à tributação exclusiva"));
+            total->setToolTip(rotulo->toolTip());
+        }
         ++fila;
     }
     return quadro;
@@ -167,6 +178,7 @@ QLineEdit* TfmRendaVariavel::criarCalculado(QWidget* pai, const QString& nome, c
     edit->setAlignment(Qt::AlignRight);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
+    edit->setFixedWidth(kLarguraValor);
     edit->setAccessibleName(legenda);
     edit->setAccessibleDescription(legenda);
     return edit;
@@ -179,10 +191,12 @@ QWidget* TfmRendaVariavel::criarApuracao() {
     painel->setObjectName(QStringLiteral("pnApuracao"));
     auto* g = new QGridLayout(painel);
     g->setContentsMargins(0, 4, 0, 0);
-    g->setVerticalSpacing(3);
-    g->addWidget(negrito(kComuns, painel), 0, 1, Qt::AlignRight);
-    g->addWidget(negrito(kDayTrade, painel), 0, 2, Qt::AlignRight);
-    g->addWidget(negrito(QStringLiteral("CONSOLIDAÇÃO DO MÊS"), painel), 0, 4, 1, 2);
+    g->setVerticalSpacing(2);
+    g->setHorizontalSpacing(5);
+    g->addWidget(negrito(QStringLiteral("Operações\nComuns"), painel), 0, 1, Qt::AlignRight | Qt::AlignBottom);
+    g->addWidget(negrito(QStringLiteral("Operações\nDay-Trade"), painel), 0, 2, Qt::AlignRight | Qt::AlignBottom);
+    g->addWidget(negrito(QStringLiteral("CONSOLIDAÇÃO DO MÊS"), painel), 0, 4, 1, 2, Qt::AlignBottom);
+    g->setColumnStretch(6, 1);
     g->setColumnMinimumWidth(3, 16);
 
     const auto par = [&](const QString& nome, const QString& legenda) {
@@ -200,12 +214,16 @@ QWidget* TfmRendaVariavel::criarApuracao() {
     const auto linhaConsolidacao = [&](int fila, const QString& legenda, QLineEdit* edit) {
         auto* rotulo = new QLabel(legenda, painel);
         rotulo->setBuddy(edit);
+        rotulo->setWordWrap(true);
+        rotulo->setMinimumWidth(150);
+        rotulo->setMaximumWidth(170);
         g->addWidget(rotulo, fila, 4);
         g->addWidget(edit, fila, 5);
     };
     auto& c = campos();
     const auto digitado = [&](const QString& nome) {
         QLineEdit* edit = TGUITools::criarEditValor(painel, nome);
+        edit->setFixedWidth(kLarguraValor);
         return edit;
     };
 
