@@ -104,6 +104,8 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::newRow("Imposto Pago") << QStringLiteral("Imposto Pago") << true << 2;
     QTest::newRow("Espólio") << QStringLiteral("Espólio") << true << 3;
     QTest::newRow("Informações do Cônjuge") << QStringLiteral("Informações do Cônjuge") << true << 4;
+    // The grid of the markets and the month's typed figures (January's carried ones too).
+    QTest::newRow("Renda Variável") << QStringLiteral("Renda Variável") << true << 6;
 }
 
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
