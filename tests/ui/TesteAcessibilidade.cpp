@@ -112,6 +112,8 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
                            "Espécie"}) {
         QTest::newRow(no) << QString::fromUtf8(no) << true << 1;
     }
+    // The grid of the markets and the month's typed figures (January's carried ones too).
+    QTest::newRow("Renda Variável") << QStringLiteral("Renda Variável") << true << 6;
 }
 
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {

@@ -34,6 +34,11 @@ void TGradeAR::setLinhaTotal(bool total) {
     if (total) setVerticalHeaderItem(linhasDados_, new QTableWidgetItem(QStringLiteral("Total:")));
 }
 
+void TGradeAR::setAceitaNegativo(bool aceita) {
+    aceitaNegativo_ = aceita;
+    setItemDelegate(new TEditorCelulaAR(this, aceita));  // owned by the grid
+}
+
 bool TGradeAR::celulaEditavel(int linha, int coluna) const {
     return linha < linhasDados_ && std::find(calculadas_.begin(), calculadas_.end(), coluna) == calculadas_.end();
 }
@@ -63,7 +68,8 @@ void TGradeAR::celulaAlterada(QTableWidgetItem* celula) {
     const int linha = celula->row();
     const int coluna = celula->column();
     const double antes = acesso_.ler(linha, coluna);
-    const double valor = TGUITools::lerValor(celula->text());
+    const bool perda = aceitaNegativo_ && celula->text().trimmed().startsWith(QLatin1Char('-'));
+    const double valor = (perda ? -1.0 : 1.0) * TGUITools::lerValor(celula->text());
     const bool aceito = valor == antes || TGUITools::aplicar([&] { acesso_.gravar(linha, coluna, valor); });
     mostrar();
     if (aceito && valor != antes) acesso_.alterado();

@@ -4,7 +4,7 @@
 // (read-only) and the grid may end with a row of totals. Typing into a cell
 // stores it when the cell is left; a refused value shows the entity's message
 // and the cell shows the stored value again. The "-" key does nothing in a
-// cell. Arrows and Enter move from cell to cell; Tab leaves the grid.
+// cell, except in a grid of gains and losses. Arrows and Enter move from cell to cell; Tab leaves the grid.
 #include <QTableWidget>
 #include <functional>
 
@@ -25,6 +25,8 @@ public:
 
     // A column shown but never typed (a result of the others).
     void setColunaCalculada(int coluna) { calculadas_.push_back(coluna); }
+    // Losses are typed with a leading "-".
+    void setAceitaNegativo(bool aceita);
     // A last row "Total:" with the sum of each column.
     void setLinhaTotal(bool total);
     // Every cell from the records.
@@ -39,6 +41,7 @@ private:
     std::vector<int> calculadas_;
     int linhasDados_;
     bool total_ = false;
+    bool aceitaNegativo_ = false;
     bool mostrando_ = false;
 };
 

@@ -32,6 +32,7 @@ void DialogosPrincipal::gravarParaEntrega() { avisarIndisponivel(); }
 void DialogosPrincipal::transmitir() { avisarIndisponivel(); }
 void DialogosPrincipal::preencherViaAssistente(const IdDeclaracao&) { avisarIndisponivel(); }
 void DialogosPrincipal::importarMensalino(const IdDeclaracao&) { avisarIndisponivel(); }
+void DialogosPrincipal::importarRuralino(const IdDeclaracao&) { avisarIndisponivel(); }
 void DialogosPrincipal::importarLucrino(const IdDeclaracao&) { avisarIndisponivel(); }
 void DialogosPrincipal::importarLucrinoCambial(const IdDeclaracao&) { avisarIndisponivel(); }
 void DialogosPrincipal::calculadora() { avisarIndisponivel(); }

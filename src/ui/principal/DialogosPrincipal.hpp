@@ -39,6 +39,8 @@ public:
     virtual void transmitir();
     virtual void preencherViaAssistente(const IdDeclaracao& id);
     virtual void importarMensalino(const IdDeclaracao& id);
+    // The rural cash book's file, into the rural activity of both places.
+    virtual void importarRuralino(const IdDeclaracao& id);
     virtual void importarLucrino(const IdDeclaracao& id);
     virtual void importarLucrinoCambial(const IdDeclaracao& id);
     // The identity of the converted return, to be opened in its new model, or

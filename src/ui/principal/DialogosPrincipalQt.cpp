@@ -7,6 +7,10 @@
 #include "files/VolpexAdaptor.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
+#include "ui/dialogos/TFMImportacaoAtividadeRural.hpp"
+#include "ui/dialogos/TFMImportacaoCarneLeao.hpp"
+#include "ui/dialogos/TFMImportacaoGanhoCapital.hpp"
+#include "ui/dialogos/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
 #include "ui/dialogos/TfmAbrirDeclaracao.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfmAvisoTeste.hpp"
@@ -55,6 +59,20 @@ void DialogosPrincipalQt::transmitir() {
 }
 
 void DialogosPrincipalQt::gravarCopiaSeguranca() { TfmGravarCopia::executar(janela_); }
+
+void DialogosPrincipalQt::importarMensalino(const IdDeclaracao& id) { TFMImportacaoCarneLeao::executar(janela_, id); }
+
+void DialogosPrincipalQt::importarRuralino(const IdDeclaracao& id) {
+    TFMImportacaoAtividadeRural::executar(janela_, id);
+}
+
+void DialogosPrincipalQt::importarLucrino(const IdDeclaracao& id) {
+    TFMImportacaoGanhoCapital::executar(janela_, id, TFMImportacaoTelaSelecaoGanhoCapital::kGanhoCapital);
+}
+
+void DialogosPrincipalQt::importarLucrinoCambial(const IdDeclaracao& id) {
+    TFMImportacaoGanhoCapital::executar(janela_, id, TFMImportacaoTelaSelecaoGanhoCapital::kMoedaEstrangeira);
+}
 
 void DialogosPrincipalQt::imprimirRecibo(const std::string& cpf) {
     const auto id = FabricaORVA::fachada().localizarIdDeclaracao(cpf);

@@ -12,6 +12,7 @@
 #include "ui/demonstrativos/TfmIdentificacaoAR.hpp"
 #include "ui/demonstrativos/TfmRebanhoAR.hpp"
 #include "ui/demonstrativos/TfmReceitasDespesasAR.hpp"
+#include "ui/demonstrativos/TfmRendaVariavel.hpp"
 #include "ui/demonstrativos/TfmResultadoAR.hpp"
 #include "ui/demonstrativos/TfmVarCambialAlienacaoEspecie.hpp"
 #include "ui/demonstrativos/TfmVarCambialAlienacaoMoedaEstrangeira.hpp"
@@ -80,6 +81,7 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
          {"TfmVarCambialAmbasMoedas", [] { return std::make_unique<TfmVarCambialAmbasMoedas>(); }}},
         {Ficha::MoedaEstrangeiraEspecie,
          {"TfmVarCambialAlienacaoEspecie", [] { return std::make_unique<TfmVarCambialAlienacaoEspecie>(); }}},
+        {Ficha::RendaVariavel, {"TfmRendaVariavel", [] { return std::make_unique<TfmRendaVariavel>(); }}},
     };
     return frames;
 }

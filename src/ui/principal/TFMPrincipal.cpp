@@ -217,6 +217,11 @@ void TFMPrincipal::criarAcoes() {
         {"acMensalino", "Importar Dados de &Mensalino 2003", "", &P::comandoMensalino},
         {"acRuralBrasil", "Propriedades no &Brasil", "", ir("Brasil")},
         {"acRuralExterior", "Propriedades no &Exterior", "", ir("Exterior")},
+        {"acRuralino", "Importar Dados de R&uralino 2003", "",
+         [](P& j) {
+             j.dialogos_->importarRuralino(*j.aberta_);
+             j.reexibirFichaAtual();
+         }},
         {"acLucrino", "&Importar Dados de Lucrino 2003", "",
          [](P& j) { j.dialogos_->importarLucrino(*j.aberta_); }},
         {"acLucrinoCambial", "Importar Dados de Lucrino &Cambial 2003", "",
@@ -292,7 +297,7 @@ void TFMPrincipal::criarMenus() {
     adicionar(menuPreenchimento_, {"acCompleta", "acSimplificada", "acResumo", nullptr, "acAssistente",
                                    "acMensalino", nullptr});
     QMenu* rural = menuPreenchimento_->addMenu(QStringLiteral("Atividade &Rural"));
-    adicionar(rural, {"acRuralBrasil", "acRuralExterior"});
+    adicionar(rural, {"acRuralBrasil", "acRuralExterior", nullptr, "acRuralino"});
     adicionar(menuPreenchimento_, {"acLucrino", "acLucrinoCambial", nullptr, "acGanhosCapital",
                                    "acMoedaEstrangeira", "acRendaVariavel", nullptr, "acMelhorOpcao"});
 
