@@ -45,6 +45,9 @@ constexpr const char* kParaSimplificada =
 constexpr const char* kParaCompleta =
     "Os dados da Declaração Simplificada foram transferidos para a Declaração Completa.";
 
+// The help on the conversion between the models.
+constexpr int kAjudaConversao = 3350;
+
 // Line breaks of the dialogs' texts.
 constexpr const char* kQuebra = "\r";
 
@@ -181,16 +184,27 @@ double Conversao::saldoAtual(IFachadaConversao& fachada, const IdDeclaracao* id)
     return arredondar(resumo.totalImpostoPago - resumo.impostoDevido);
 }
 
-std::string Conversao::textoOferta(const ResultadoModelos& r) {
+TabelaDialogo Conversao::tabelaOferta(const ResultadoModelos& r) {
     const auto linha = [](const char* rotulo, double completa, double simplificada) {
-        return std::string(rotulo) + "\t" + Formatador::formatarValor(completa) + "\t" +
-               Formatador::formatarValor(simplificada);
+        return std::vector<std::string>{rotulo, Formatador::formatarValor(completa),
+                                        Formatador::formatarValor(simplificada)};
     };
-    return std::string("De acordo com os dados digitados, a tributação simplificada lhe é mais favorável.") +
-           kQuebra + kQuebra + "Resultado da Declaração" + kQuebra + "\tCompleta\tSimplificada" + kQuebra +
-           linha("Imposto a restituir ", r.restituirCompleta, r.restituirSimplificada) + kQuebra +
-           linha("Imposto a pagar", r.pagarCompleta, r.pagarSimplificada) + kQuebra + kQuebra +
-           "Deseja que o programa transfira os dados da declaração completa para a declaração simplificada?";
+    return {"De acordo com os dados digitados, a tributação simplificada lhe é mais favorável.",
+            "Resultado da Declaração",
+            {{"", "Completa", "Simplificada"},
+             linha("Imposto a restituir ", r.restituirCompleta, r.restituirSimplificada),
+             linha("Imposto a pagar", r.pagarCompleta, r.pagarSimplificada)},
+            "Deseja que o programa transfira os dados da declaração completa para a declaração simplificada?"};
+}
+
+std::string Conversao::textoOferta(const ResultadoModelos& resultado) {
+    const TabelaDialogo tabela = tabelaOferta(resultado);
+    std::string texto = tabela.antes + kQuebra + kQuebra + tabela.titulo;
+    for (const auto& linha : tabela.linhas) {
+        texto += kQuebra;
+        for (std::size_t coluna = 0; coluna < linha.size(); ++coluna) texto += (coluna ? "\t" : "") + linha[coluna];
+    }
+    return texto + kQuebra + kQuebra + tabela.depois;
 }
 
 bool Conversao::oferecerSimplificada(IFachadaConversao& fachada, IdDeclaracao* id) {
@@ -214,6 +228,8 @@ bool Conversao::oferecerSimplificada(IFachadaConversao& fachada, IdDeclaracao* i
     pedido.tipo = TipoMensagem::Confirmacao;
     pedido.titulo = "Confirmação";
     pedido.texto = textoOferta(r);
+    pedido.tabela = tabelaOferta(r);
+    pedido.contextoAjuda = kAjudaConversao;
     pedido.botoes = {BotaoMsg::Sim, BotaoMsg::Nao};
     if (TMsgErro::mostrarDialogo(pedido) != BotaoMsg::Sim) return false;
     return podeConverter(fachada, id) && converter(fachada, id);

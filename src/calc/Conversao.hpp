@@ -13,6 +13,7 @@
 
 #include "calc/FachadaConversao.hpp"
 #include "calc/IFachadaConversao.hpp"
+#include "core/IServicoMensagens.hpp"
 #include "model/IDemonstrativoAtividadeRural.hpp"
 #include "model/IdDeclaracao.hpp"
 
@@ -48,6 +49,8 @@ class Conversao {
         double restituirSimplificada = 0.0;
         double pagarSimplificada = 0.0;
     };
+    static TabelaDialogo tabelaOferta(const ResultadoModelos& resultado);
+    // The same as one text, the columns separated by tabs.
     static std::string textoOferta(const ResultadoModelos& resultado);
 
     // The rural result ficha of a simplified return showing a loss: the

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "calc/CalculosResumoSimples.hpp"
 #include "calc/CalculosTransporte.hpp"
 #include "calc/Conversao.hpp"
+#include "calc/LinhasResumo.hpp"
 #include "calc/RegrasQuotas.hpp"
 #include "core/Formatador.hpp"
 #include "model/Declaracao.hpp"
@@ -26,114 +28,20 @@ namespace {
 constexpr auto kTitular = Beneficiario::Titular;
 constexpr auto kDependentes = Beneficiario::Dependentes;
 
-// --- The summary pages, line by line ------------------------------------------
-
-// One line of a summary page: a heading (no value) or a caption and its value.
-template <class Resumo>
-struct LinhaResumo {
-    const char* texto;
-    std::function<double(const Resumo&)> valor;  // empty for a heading
-};
-
-template <class Resumo>
-auto campo(double Resumo::*membro) {
-    return [membro](const Resumo& r) { return r.*membro; };
-}
-
-using C = CalculosResumoCompleta;
-using S = CalculosResumoSimples;
-
-// "Resumo", "Cálculo do Imposto" and "Outras Informações" of the complete model.
-const std::vector<LinhaResumo<C>>& linhasCompleta() {
-    static const std::vector<LinhaResumo<C>> linhas = {
-        {"RENDIMENTOS TRIBUTÁVEIS", {}},
-        {"Recebidos de Pessoas Jurídicas pelo Titular", campo(&C::rendimentosPJTitular)},
-        {"Recebidos de Pessoas Jurídicas pelos Dependentes", campo(&C::rendimentosPJDependentes)},
-        {"Recebidos de Pessoas Físicas pelo Titular", campo(&C::rendimentosPFTitular)},
-        {"Recebidos de Pessoas Físicas pelos Dependentes", campo(&C::rendimentosPFDependentes)},
-        {"Recebidos do Exterior",
-         [](const C& r) { return r.rendimentosExteriorTitular + r.rendimentosExteriorDependentes; }},
-        {"Resultado Tributável da Atividade Rural", campo(&C::resultadoTributavelAtividadeRural)},
-        {"TOTAL", campo(&C::totalRendimentosTributaveis)},
-        {"DEDUÇÕES", {}},
-        {"Contribuição à Previdência Oficial", campo(&C::previdenciaOficial)},
-        {"Contribuição à Previdência Privada e FAPI", campo(&C::previdenciaPrivadaFAPI)},
-        {"Dependentes", campo(&C::dependentes)},
-        {"Despesas com Instrução", campo(&C::instrucao)},
-        {"Despesas Médicas", campo(&C::despesasMedicas)},
-        {"Pensão Alimentícia Judicial", campo(&C::pensaoAlimenticia)},
-        {"Livro Caixa", campo(&C::livroCaixa)},
-        {"TOTAL", campo(&C::totalDeducoes)},
-        {"IMPOSTO DEVIDO", {}},
-        {"Base de Cálculo", campo(&C::baseCalculo)},
-        {"Imposto", campo(&C::imposto)},
-        {"Dedução de Incentivo", campo(&C::deducaoIncentivo)},
-        {"Imposto Devido", campo(&C::impostoDevido)},
-        {"IMPOSTO PAGO", {}},
-        {"Imposto Retido na Fonte do Titular", campo(&C::impostoRetidoFonteTitular)},
-        {"Imposto Retido na Fonte dos Dependentes", campo(&C::impostoRetidoFonteDependentes)},
-        {"Carnê-Leão", campo(&C::carneLeao)},
-        {"Imposto Complementar", campo(&C::impostoComplementar)},
-        {"Imposto Pago no Exterior", campo(&C::impostoPagoExterior)},
-        {"TOTAL", campo(&C::totalImpostoPago)},
-        {"IMPOSTO A RESTITUIR", campo(&C::impostoRestituir)},
-        {"SALDO DE IMPOSTO A PAGAR", campo(&C::saldoImpostoPagar)},
-        {"IMPOSTO A PAGAR", {}},
-        {"Ganho de Capital - Moeda em Espécie", campo(&C::impostoGanhoCapitalMoedaEspecie)},
-        {"EVOLUÇÃO PATRIMONIAL", {}},
-        {"Bens e Direitos em 31/12/2002", campo(&C::bensAnoAnterior)},
-        {"Bens e Direitos em 31/12/2003", campo(&C::bensAnoAtual)},
-        {"Dívidas e Ônus Reais em 31/12/2002", campo(&C::dividasAnoAnterior)},
-        {"Dívidas e Ônus Reais em 31/12/2003", campo(&C::dividasAnoAtual)},
-        {"OUTRAS INFORMAÇÕES", {}},
-        {"Informações do Cônjuge", campo(&C::informacoesConjuge)},
-        {"Rendimentos Isentos e Não-Tributáveis", campo(&C::rendimentosIsentos)},
-        {"Rendimentos Sujeitos à Tributação Exclusiva/Definitiva", campo(&C::tributacaoExclusiva)},
-        {"Imposto Pago sobre Ganhos de Capital", campo(&C::impostoPagoGanhosCapital)},
-        {"Imposto Pago  Moeda Estrangeira - Bens, Dir. e Aplic. Fin. ", campo(&C::impostoPagoMoedaEstrangeiraBens)},
-        {"Imposto Pago sobre Renda Variável", campo(&C::impostoPagoRendaVariavel)},
-    };
-    return linhas;
-}
-
-// The summary page of the simplified model (its assets and debts are asked of
-// the facade directly, as the page does).
-const std::vector<LinhaResumo<S>>& linhasSimplificada() {
-    static const std::vector<LinhaResumo<S>> linhas = {
-        {"RENDIMENTOS TRIBUTÁVEIS E DESCONTO SIMPLIFICADO", {}},
-        {"Rendimentos Tributáveis Recebidos de P.J. pelo Titular", campo(&S::rendimentosPJTitular)},
-        {"Rend. Tributáveis Recebidos de P.J. pelos Dependentes", campo(&S::rendimentosPJDependentes)},
-        {"Rend. Tributáveis Recebidos de Pessoa Física/Exterior", campo(&S::rendimentosPFExterior)},
-        {"Resultado Tributável da Atividade Rural", campo(&S::resultadoTributavelAtividadeRural)},
-        {"Total de Rendimentos Tributáveis", campo(&S::totalRendimentosTributaveis)},
-        {"Desconto Simplificado", campo(&S::descontoSimplificado)},
-        {"CÁLCULO DO IMPOSTO", {}},
-        {"Base de Cálculo do Imposto", campo(&S::baseCalculo)},
-        {"Imposto Devido", campo(&S::impostoDevido)},
-        {"Imposto Retido na Fonte do Titular", campo(&S::impostoRetidoFonteTitular)},
-        {"Imposto Retido na Fonte dos Dependentes", campo(&S::impostoRetidoFonteDependentes)},
-        {"Carnê-leão e Imposto Complementar (Mensalão)", campo(&S::carneLeaoEComplementar)},
-        {"Imposto a Restituir", campo(&S::impostoRestituir)},
-        {"Saldo do Imposto a Pagar", campo(&S::saldoImpostoPagar)},
-        {"Imposto a Pagar Ganhos de Capital - Moeda em Espécie", campo(&S::impostoPagarGanhoCapitalMoedaEspecie)},
-        {"OUTRAS INFORMAÇÕES", {}},
-        {"Rendimentos Isentos e Não-Tributáveis", campo(&S::rendimentosIsentos)},
-        {"Rendimentos Sujeitos à Tributação Exclusiva/Definitiva", campo(&S::tributacaoExclusiva)},
-    };
-    return linhas;
-}
-
 void escreverLinha(const std::string& texto, double valor) {
     std::cout << texto << ": " << Formatador::formatarValor(valor) << '\n';
 }
 
+// The lines of the summary pages, each group's heading before its first line.
 template <class Resumo>
-void escreverLinhas(const std::vector<LinhaResumo<Resumo>>& linhas, const Resumo& resumo) {
+void escreverLinhas(std::span<const LinhasResumo::Linha<Resumo>> linhas, const Resumo& resumo) {
+    std::string grupo;
     for (const auto& linha : linhas) {
-        if (linha.valor)
-            escreverLinha(linha.texto, linha.valor(resumo));
-        else
-            std::cout << linha.texto << '\n';
+        if (grupo != linha.grupo) {
+            grupo = linha.grupo;
+            if (!grupo.empty()) std::cout << grupo << '\n';
+        }
+        escreverLinha(linha.texto, linha.valor(resumo));
     }
 }
 
@@ -149,13 +57,13 @@ void escreverTexto(IFachadaORVA& fachada, const IdDeclaracao& id, Declaracao& de
     if (id.completa()) {
         CalculosResumoCompleta resumo(id);
         fachada.preencherResumoCompleta(id, resumo);
-        escreverLinhas(linhasCompleta(), resumo);
+        escreverLinhas(LinhasResumo::completa(), resumo);
         escreverQuotas(declaracao);
         return;
     }
     CalculosResumoSimples resumo(id);
     fachada.preencherResumoSimples(id, resumo);
-    escreverLinhas(linhasSimplificada(), resumo);
+    escreverLinhas(LinhasResumo::simplificada(), resumo);
     escreverLinha("Bens e Direitos em 31/12/2002", fachada.totalBensAnoAnterior(id));
     escreverLinha("Bens e Direitos em 31/12/2003", fachada.totalBensAnoAtual(id));
     escreverLinha("Dívidas e Ônus Reais em 31/12/2002", fachada.totalDividasAnoAnterior(id));

@@ -2,6 +2,7 @@
 // "PARCELAMENTO": the balance of tax to pay, the number of quotas (up to six)
 // and the value of one quota. Placed inside the panel of another page (the tax
 // computation summary, the quotas dialog of the delivery file).
+#include "calc/AvisoJurosQuotas.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
 
 class QLabel;
@@ -9,14 +10,13 @@ class QSpinBox;
 
 namespace orva {
 
+class CampoQuotas;
+
 class TfrParcelamentoImposto : public TFrameGenerico {
     Q_OBJECT
 public:
     static constexpr const char* kClasse = "TfrParcelamentoImposto";
-    static constexpr const char* kMensagemSelic =
-        "O pagamento da primeira quota ou quota única até a data de vencimento não sofre qualquer acréscimo. Nas "
-        "demais quotas, mesmo se recolhidas no prazo legal, serão acrescidos juros SELIC calculados de 01/05/2004 "
-        "até o mês anterior ao do pagamento e 1% no mês do pagamento.";
+    static constexpr const char* kMensagemSelic = AvisoJurosQuotas::kMensagem;
 
     TfrParcelamentoImposto();
     // The one object of the class, with one more holder.
@@ -31,10 +31,8 @@ public:
     QLabel* saldo() const { return saldo_; }
 
 private:
-    void aoMudarQuotas(int digitado);
-
     IdDeclaracao id_;
-    bool preenchendo_ = false;
+    CampoQuotas* campoQuotas_ = nullptr;
     QLabel* saldo_ = nullptr;
     QSpinBox* quotas_ = nullptr;
     QLabel* valorQuota_ = nullptr;

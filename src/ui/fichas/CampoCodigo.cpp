@@ -44,6 +44,7 @@ void CampoCodigo::colocar(QGridLayout& grade, int linha) {
 
 void CampoCodigo::mostrar() {
     mostrando_ = true;
+    recusado_.clear();
     const QString codigo = QString::fromStdString(acesso_.ler());
     grade_->setEditText(codigo);
     descricao_->setText(TGUITools::descricaoDoCodigo(*grade_, codigo));
@@ -53,10 +54,13 @@ void CampoCodigo::mostrar() {
 void CampoCodigo::digitado() {
     if (mostrando_) return;
     const QString codigo = grade_->currentText().trimmed();
-    if (codigo.toStdString() == acesso_.ler()) return;
+    // A code the entity refused is said once: typing it to the width and then
+    // leaving the field does not repeat the message.
+    if (codigo.toStdString() == acesso_.ler() || codigo == recusado_) return;
     const bool aceito = TGUITools::aplicar([&] { acesso_.gravar(codigo.toStdString()); });
     const QString descricao = TGUITools::descricaoDoCodigo(*grade_, codigo);
     descricao_->setText(descricao);
+    recusado_ = aceito ? QString() : codigo;
     if (!aceito) return;
     if (descricao.isEmpty() && !(codigo.isEmpty() && acesso_.vazioSemAviso)) {
         try {

@@ -6,6 +6,7 @@
 // table does not know, shows the entity's own message beside the field and in
 // an error dialog.
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -65,6 +66,7 @@ private:
     Acesso acesso_;
     std::function<void()> alterado_;
     bool mostrando_ = false;
+    QString recusado_;  // the last code the entity refused
 };
 
 }  // namespace orva

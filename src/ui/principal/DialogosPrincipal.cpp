@@ -1,6 +1,9 @@
 #include "ui/principal/DialogosPrincipal.hpp"
 
+#include "calc/Conversao.hpp"
 #include "core/TMsgErro.hpp"
+#include "fachada/FabricaORVA.hpp"
+#include "model/IFachadaORVA.hpp"
 #include "ui/principal/TFMPendencias.hpp"
 
 namespace orva {
@@ -17,9 +20,16 @@ std::unique_ptr<IdDeclaracao> DialogosPrincipal::escolherDeclaracao() {
     return nullptr;
 }
 
-std::unique_ptr<IdDeclaracao> DialogosPrincipal::converterModelo(const IdDeclaracao&) {
-    avisarIndisponivel();
-    return nullptr;
+std::unique_ptr<IdDeclaracao> DialogosPrincipal::converterModelo(const IdDeclaracao& id) {
+    IFachadaORVA& fachada = FabricaORVA::fachada();
+    // The catalogue's identity, with the answers given on the fichas (a rectifying return).
+    std::unique_ptr<IdDeclaracao> convertida = fachada.localizarIdDeclaracao(id.cpf());
+    if (!convertida) return nullptr;
+    // The return is read again from the store after the window closed it.
+    fachada.reiniciar();
+    if (!Conversao::podeConverter(fachada, convertida.get()) || !Conversao::converter(fachada, convertida.get()))
+        return nullptr;
+    return convertida;
 }
 
 void DialogosPrincipal::excluirDeclaracoes() { avisarIndisponivel(); }

@@ -43,8 +43,9 @@ public:
     virtual void importarRuralino(const IdDeclaracao& id);
     virtual void importarLucrino(const IdDeclaracao& id);
     virtual void importarLucrinoCambial(const IdDeclaracao& id);
-    // The identity of the converted return, to be opened in its new model, or
-    // none when nothing was converted.
+    // The return, closed by the window, to the other model, with the questions
+    // that may stop it and the confirmation; the identity of the converted
+    // return, to be opened in its new model, or none when nothing was converted.
     virtual std::unique_ptr<IdDeclaracao> converterModelo(const IdDeclaracao& id);
     virtual void calculadora();
     virtual void gravarCopiaSeguranca();

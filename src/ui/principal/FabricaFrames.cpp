@@ -32,6 +32,11 @@
 #include "ui/fichas/TfmRendImpPago.hpp"
 #include "ui/fichas/TfmRendImpPagoDependente.hpp"
 #include "ui/fichas/TfmTribExcl.hpp"
+#include "ui/resumo/TfmResumoCalculo.hpp"
+#include "ui/resumo/TfmResumoCompleta.hpp"
+#include "ui/resumo/TfmResumoOutras.hpp"
+#include "ui/resumo/TfmResumoSimples.hpp"
+#include "ui/resumo/TfmTransportes.hpp"
 
 namespace orva {
 
@@ -82,6 +87,11 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::MoedaEstrangeiraEspecie,
          {"TfmVarCambialAlienacaoEspecie", [] { return std::make_unique<TfmVarCambialAlienacaoEspecie>(); }}},
         {Ficha::RendaVariavel, {"TfmRendaVariavel", [] { return std::make_unique<TfmRendaVariavel>(); }}},
+        {Ficha::ResumoRendimentos, {"TfmResumoCompleta", [] { return std::make_unique<TfmResumoCompleta>(); }}},
+        {Ficha::ResumoCalculo, {"TfmResumoCalculo", [] { return std::make_unique<TfmResumoCalculo>(); }}},
+        {Ficha::ResumoOutras, {"TfmResumoOutras", [] { return std::make_unique<TfmResumoOutras>(); }}},
+        {Ficha::ResumoSimplificada, {"TfmResumoSimples", [] { return std::make_unique<TfmResumoSimples>(); }}},
+        {Ficha::Transportes, {"TfmTransportes", [] { return std::make_unique<TfmTransportes>(); }}},
     };
     return frames;
 }

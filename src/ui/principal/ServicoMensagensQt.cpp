@@ -2,14 +2,24 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/principal/CursorTemporario.hpp"
 
 namespace orva {
@@ -78,10 +88,109 @@ std::string ServicoMensagensQt::textoBotao(BotaoMsg botao, const PedidoDialogo& 
     return "&Ajuda";
 }
 
+namespace {
+
+using Botoes = std::vector<std::pair<QPushButton*, BotaoMsg>>;
+
+// The request's buttons in its order, each made by `criar`.
+Botoes criarBotoes(const PedidoDialogo& pedido, const std::vector<BotaoMsg>& botoes,
+                   const std::function<QPushButton*(const QString&)>& criar) {
+    Botoes mapa;
+    for (const BotaoMsg b : botoes) mapa.emplace_back(criar(QString::fromStdString(ServicoMensagensQt::textoBotao(b, pedido))), b);
+    return mapa;
+}
+
+QPushButton* botaoInicial(const PedidoDialogo& pedido, const Botoes& mapa) {
+    return pedido.focoNoSegundoBotao && mapa.size() > 1 ? mapa[1].first : mapa.front().first;
+}
+
+void centralizar(QWidget& janela) {
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        janela.adjustSize();
+        const QRect area = tela->availableGeometry();
+        janela.move(area.center() - QPoint(janela.width() / 2, janela.height() / 2));
+    }
+}
+
+QLabel* textoSimples(const std::string& texto, QWidget* pai) {
+    auto* rotulo = new QLabel(quebrasDeLinha(texto), pai);
+    rotulo->setTextFormat(Qt::PlainText);
+    rotulo->setWordWrap(true);
+    return rotulo;
+}
+
+// The figures in a grid under the table's title: the captions on the left,
+// the column headings bold, every figure right-aligned in its column.
+QGroupBox* quadroDaTabela(const TabelaDialogo& tabela, QWidget* pai) {
+    auto* quadro = new QGroupBox(QString::fromStdString(tabela.titulo), pai);
+    quadro->setObjectName(QStringLiteral("gbTabela"));
+    auto* grade = new QGridLayout(quadro);
+    grade->setHorizontalSpacing(24);
+    for (std::size_t l = 0; l < tabela.linhas.size(); ++l) {
+        for (std::size_t c = 0; c < tabela.linhas[l].size(); ++c) {
+            auto* celula = new QLabel(QString::fromStdString(tabela.linhas[l][c]), quadro);
+            celula->setObjectName(QStringLiteral("lbCelula%1_%2").arg(l).arg(c));
+            if (l == 0) {
+                QFont negrito = celula->font();
+                negrito.setBold(true);
+                celula->setFont(negrito);
+            }
+            celula->setAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            grade->addWidget(celula, static_cast<int>(l), static_cast<int>(c));
+        }
+    }
+    return quadro;
+}
+
+// A dialog with a table: its texts and the figures in columns, the request's buttons.
+BotaoMsg mostrarComTabela(const PedidoDialogo& pedido, const std::vector<BotaoMsg>& botoes, BotaoMsg escape) {
+    QDialog janela(QApplication::activeWindow());
+    janela.setWindowTitle(QString::fromStdString(pedido.titulo.empty() ? ServicoMensagensQt::tituloDoTipo(pedido.tipo)
+                                                                        : pedido.titulo));
+    janela.setWindowFlag(Qt::WindowStaysOnTopHint);
+    janela.setWindowModality(Qt::ApplicationModal);
+    auto* icone = new QLabel(&janela);
+    const int lado = janela.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    icone->setPixmap(QMessageBox::standardIcon(iconeDoTipo(pedido.tipo)).scaled(lado, lado));
+    auto* textos = new QVBoxLayout;
+    textos->addWidget(textoSimples(pedido.tabela->antes, &janela));
+    textos->addWidget(quadroDaTabela(*pedido.tabela, &janela));
+    textos->addWidget(textoSimples(pedido.tabela->depois, &janela));
+    auto* corpo = new QHBoxLayout;
+    corpo->addWidget(icone, 0, Qt::AlignTop);
+    corpo->addLayout(textos, 1);
+    auto* caixaBotoes = new QDialogButtonBox(&janela);
+    BotaoMsg resposta = escape;
+    const Botoes mapa = criarBotoes(pedido, botoes, [&](const QString& texto) {
+        QPushButton* botao = caixaBotoes->addButton(texto, QDialogButtonBox::ActionRole);
+        QObject::connect(botao, &QPushButton::clicked, &janela, &QDialog::accept);
+        return botao;
+    });
+    for (const auto& [botao, valor] : mapa)
+        QObject::connect(botao, &QPushButton::clicked, &janela, [&resposta, valor = valor] { resposta = valor; });
+    botaoInicial(pedido, mapa)->setDefault(true);
+    auto* disposicao = new QVBoxLayout(&janela);
+    disposicao->addLayout(corpo);
+    disposicao->addWidget(caixaBotoes);
+    if (pedido.contextoAjuda != 0) {
+        janela.setProperty("contextoAjuda", pedido.contextoAjuda);
+        auto* ajuda = new QShortcut(QKeySequence::HelpContents, &janela);
+        QObject::connect(ajuda, &QShortcut::activated, &janela, [topico = pedido.contextoAjuda] { TfmAjuda::mostrar(topico); });
+    }
+    janela.setMinimumWidth(460);
+    centralizar(janela);
+    janela.exec();
+    return resposta;
+}
+
+}  // namespace
+
 BotaoMsg ServicoMensagensQt::mostrar(const PedidoDialogo& pedido) {
     // A message is answered with the plain arrow, even in the middle of some work.
     const CursorTemporario cursor(Qt::ArrowCursor);
     const std::vector<BotaoMsg> botoes = pedido.botoes.empty() ? std::vector{BotaoMsg::Ok} : pedido.botoes;
+    const BotaoMsg escape = botaoDeEscape(botoes);
+    if (pedido.tabela) return mostrarComTabela(pedido, botoes, escape);
 
     QMessageBox caixa(QApplication::activeWindow());
     caixa.setIcon(iconeDoTipo(pedido.tipo));
@@ -92,22 +201,13 @@ BotaoMsg ServicoMensagensQt::mostrar(const PedidoDialogo& pedido) {
     caixa.setWindowModality(Qt::ApplicationModal);
 
     // One role for all keeps the buttons in the caller's order.
-    std::vector<std::pair<QPushButton*, BotaoMsg>> mapa;
-    const BotaoMsg escape = botaoDeEscape(botoes);
-    for (const BotaoMsg b : botoes) {
-        QPushButton* botao = caixa.addButton(QString::fromStdString(textoBotao(b, pedido)), QMessageBox::ActionRole);
-        mapa.emplace_back(botao, b);
-        if (b == escape) caixa.setEscapeButton(botao);
-    }
-    QPushButton* inicial = mapa.front().first;
-    if (pedido.focoNoSegundoBotao && mapa.size() > 1) inicial = mapa[1].first;
-    caixa.setDefaultButton(inicial);
-
-    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
-        caixa.adjustSize();
-        const QRect area = tela->availableGeometry();
-        caixa.move(area.center() - QPoint(caixa.width() / 2, caixa.height() / 2));
-    }
+    const Botoes mapa = criarBotoes(pedido, botoes, [&caixa](const QString& texto) {
+        return caixa.addButton(texto, QMessageBox::ActionRole);
+    });
+    for (const auto& [botao, valor] : mapa)
+        if (valor == escape) caixa.setEscapeButton(botao);
+    caixa.setDefaultButton(botaoInicial(pedido, mapa));
+    centralizar(caixa);
     caixa.exec();
 
     const QAbstractButton* clicado = caixa.clickedButton();

@@ -981,10 +981,12 @@ void TFMPrincipal::comandoCopiaRestaurar() {
 
 void TFMPrincipal::comandoConverter() {
     if (!aberta_) return;
-    const auto convertida = dialogos_->converterModelo(*aberta_);
-    if (!convertida) return;
+    // Closed first, the ficha being shown saved; opened again afterwards, in
+    // its new model when it was converted, so that the tree is the model's.
+    const IdDeclaracao id = *aberta_;
     fecharDeclaracao();
-    abrirDeclaracao(*convertida);
+    const auto convertida = dialogos_->converterModelo(id);
+    abrirDeclaracao(convertida ? *convertida : id);
 }
 
 void TFMPrincipal::comandoAssistente() {

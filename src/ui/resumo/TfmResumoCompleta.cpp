@@ -1,0 +1,23 @@
+#include "ui/resumo/TfmResumoCompleta.hpp"
+
+#include <QVBoxLayout>
+
+#include "model/IFachadaORVA.hpp"
+
+namespace orva {
+
+TfmResumoCompleta::TfmResumoCompleta() : TfmResumo(QString::fromUtf8(kNome), "fmResumoCompleta", kTopicoAjuda) {
+    auto* disposicao = new QVBoxLayout(this);
+    adicionarLinhas(LinhasResumo::completa(), LinhasResumo::Pagina::Rendimentos, resumo_,
+                    [disposicao](const QString&) -> QBoxLayout& { return *disposicao; });
+    disposicao->addStretch(1);
+}
+
+void TfmResumoCompleta::carregar(const IdDeclaracao& id) {
+    resumo_.emplace(id);
+    fachada().preencherResumoCompleta(id, *resumo_);
+    mostrarLinhas();
+    resumo_.reset();
+}
+
+}  // namespace orva

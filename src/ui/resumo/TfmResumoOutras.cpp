@@ -1,0 +1,24 @@
+#include "ui/resumo/TfmResumoOutras.hpp"
+
+#include <QVBoxLayout>
+
+#include "model/IFachadaORVA.hpp"
+
+namespace orva {
+
+TfmResumoOutras::TfmResumoOutras() : TfmResumo(QString::fromUtf8(kNome), "fmResumoOutras", kTopicoAjuda) {
+    auto* disposicao = new QVBoxLayout(this);
+    adicionarLinhas(LinhasResumo::completa(), LinhasResumo::Pagina::Outras, resumo_,
+                    [disposicao](const QString&) -> QBoxLayout& { return *disposicao; });
+    disposicao->addStretch(1);
+}
+
+void TfmResumoOutras::carregar(const IdDeclaracao& id) {
+    resumo_.emplace(id);
+    fachada().preencherResumoCompleta(id, *resumo_);
+    mostrarLinhas();
+    resumo_.reset();
+    mostrarLinha(QStringLiteral("OUTRAS INFORMAÇÕES"), QStringLiteral("Informações do Cônjuge"), true);
+}
+
+}  // namespace orva

@@ -1,0 +1,104 @@
+#include "ui/resumo/TfmResumoSimples.hpp"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "calc/AvisoJurosQuotas.hpp"
+#include "model/Declaracao.hpp"
+#include "model/IFachadaORVA.hpp"
+#include "ui/fichas/TGUITools.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/resumo/CampoQuotas.hpp"
+#include "ui/resumo/QuadroBancario.hpp"
+
+namespace orva {
+
+namespace {
+
+const QString kCalculo = QStringLiteral("CÁLCULO DO IMPOSTO");
+constexpr const char* kOutras = "OUTRAS INFORMAÇÕES";
+
+// The notice about the interest of the later quotas, once per run of the program.
+AvisoJurosQuotas& avisoJuros() {
+    static AvisoJurosQuotas aviso;
+    return aviso;
+}
+
+}  // namespace
+
+TfmResumoSimples::TfmResumoSimples() : TfmResumo(QString::fromUtf8(kNome), "fmResumoSimples", kTopicoAjuda) {
+    auto* disposicao = new QHBoxLayout(this);
+    auto* esquerda = new QVBoxLayout;
+    auto* direita = new QVBoxLayout;
+    disposicao->addLayout(esquerda, 1);
+    disposicao->addLayout(direita, 1);
+    // The income and the other information on the left, the tax on the right.
+    adicionarLinhas(LinhasResumo::simplificada(), LinhasResumo::Pagina::Simplificada, resumo_,
+                    [esquerda, direita](const QString& grupo) -> QBoxLayout& {
+                        return grupo == kCalculo ? *direita : *esquerda;
+                    });
+    // Asked of the facade directly, not of the holder.
+    const std::pair<const char*, double (IFachadaORVA::*)(const IdDeclaracao&)> patrimonio[] = {
+        {"Bens e Direitos em 31/12/2002", &IFachadaORVA::totalBensAnoAnterior},
+        {"Bens e Direitos em 31/12/2003", &IFachadaORVA::totalBensAnoAtual},
+        {"Dívidas e Ônus Reais em 31/12/2002", &IFachadaORVA::totalDividasAnoAnterior},
+        {"Dívidas e Ônus Reais em 31/12/2003", &IFachadaORVA::totalDividasAnoAtual},
+    };
+    for (const auto& [texto, total] : patrimonio)
+        adicionarLinha(*esquerda, kOutras, texto, [this, total = total] { return (fachada().*total)(id_); });
+    esquerda->addStretch(1);
+
+    auto* parcelamento = new QGroupBox(QStringLiteral("Parcelamento"), this);
+    parcelamento->setObjectName(QStringLiteral("gbParcelamento"));
+    auto* g = new QGridLayout(parcelamento);
+    edQuotas_ = new QSpinBox(parcelamento);
+    edQuotas_->setObjectName(QStringLiteral("edNumeroQuotas"));
+    edQuotas_->setFixedWidth(70);
+    QLabel* valorQuota = TGUITools::criarTotal(parcelamento, QStringLiteral("lbValorQuota"));
+    TGUITools::adicionarCampo(*g, 0, 0, QString::fromUtf8(kNumeroQuotas), edQuotas_);
+    g->addWidget(new QLabel(QStringLiteral("Valor da Quota"), parcelamento), 1, 0);
+    g->addWidget(valorQuota, 1, 1);
+    g->setColumnStretch(2, 1);
+    campos().proprio(QString::fromUtf8(kNumeroQuotas), QString::fromUtf8(kNumeroQuotas), edQuotas_, TipoValor::Texto);
+    // The page is saved when it is left, whatever changed.
+    quotas_ = new CampoQuotas(edQuotas_, valorQuota, avisoJuros(),
+                              {[this]() -> Declaracao& { return declaracao(); }, [] {}, true});
+
+    bancario_ = new QuadroBancario(this,
+                                   {QStringLiteral("Informações Bancárias"), QStringLiteral("Banco"),
+                                    QStringLiteral("Agência"), QStringLiteral("DV"),
+                                    QStringLiteral("Conta para Crédito"), QStringLiteral("DV")},
+                                   campos(), [this]() -> Declaracao& { return declaracao(); }, [] {});
+    direita->addWidget(parcelamento);
+    direita->addWidget(bancario_);
+    direita->addStretch(1);
+}
+
+Declaracao& TfmResumoSimples::declaracao() const { return fachada().recuperarDeclaracao(id_); }
+
+void TfmResumoSimples::carregar(const IdDeclaracao& id) {
+    id_ = id;
+    resumo_.emplace(id);
+    fachada().preencherResumoSimples(id, *resumo_);
+    mostrarLinhas();
+    setModificado(true);
+    // The flag of the taxpayer abroad is decided again at each activation.
+    contribuinteExterior_ = false;
+    bancario_->ativar(contribuinteExterior_);
+    quotas_->carregar();
+    setPrimeiroControle(bancario_->primeiroCampo()->isEnabled() ? bancario_->primeiroCampo() : edQuotas_);
+}
+
+void TfmResumoSimples::gravar() {
+    if (resumo_ && resumo_->impostoRestituir > 0.0) bancario_->guardar();
+    fachada().salvarDeclaracao(declaracao().id());
+    setModificado(false);
+}
+
+void TfmResumoSimples::liberar() { resumo_.reset(); }
+
+}  // namespace orva

@@ -1,0 +1,33 @@
+#include "ui/resumo/TfmTransportes.hpp"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "model/IFachadaORVA.hpp"
+
+namespace orva {
+
+TfmTransportes::TfmTransportes() : TfmResumo(QString::fromUtf8(kNome), "fmTransportes", kTopicoAjuda) {
+    auto* disposicao = new QVBoxLayout(this);
+    for (const CalculosTransporte::Linha& l : CalculosTransporte::linhas()) {
+        adicionarLinha(*disposicao, l.grupo, l.descricao,
+                       [this, membro = l.valor] { return transporte_ ? (*transporte_).*membro : 0.0; });
+    }
+    auto* nota = new QLabel(QStringLiteral("Os dados desta ficha são apenas informativos e são provenientes dos "
+                                           "Demonstrativos de Atividade Rural, Ganhos de Capital e Renda Variável. \n"
+                                           "Não podem ser digitados pelo declarante."),
+                            this);
+    nota->setObjectName(QStringLiteral("lbNotaTransportes"));
+    nota->setWordWrap(true);
+    disposicao->addWidget(nota);
+    disposicao->addStretch(1);
+}
+
+void TfmTransportes::carregar(const IdDeclaracao& id) {
+    transporte_.emplace(id);
+    fachada().preencherTransporte(id, *transporte_);
+    mostrarLinhas();
+    transporte_.reset();
+}
+
+}  // namespace orva
