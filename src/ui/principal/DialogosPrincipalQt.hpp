@@ -28,6 +28,8 @@ public:
     // The transmission dialog, or the notice that the transmission program is not installed.
     void transmitir() override;
     void gravarCopiaSeguranca() override;
+    // The open dialog of the backup copies and delivery files, then the restore of each file chosen.
+    void restaurarCopiaSeguranca() override;
     void ajuda(int topico) override;
     void tutorial() override;
 

@@ -21,6 +21,7 @@
 #include "ui/fichas/TfmDividas.hpp"
 #include "ui/fichas/TfmInventariante.hpp"
 #include "ui/fichas/TfmConjuge.hpp"
+#include "ui/fichas/TfmPagtos.hpp"
 #include "ui/fichas/TfmRendImpPago.hpp"
 #include "ui/fichas/TfmRendImpPagoDependente.hpp"
 #include "ui/fichas/TfmTribExcl.hpp"
@@ -60,6 +61,7 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::Dividas, {"TfmDividas", [] { return std::make_unique<TfmDividas>(); }}},
         {Ficha::Espolio, {"TfmInventariante", [] { return std::make_unique<TfmInventariante>(); }}},
         {Ficha::Conjuge, {"TfmConjuge", [] { return std::make_unique<TfmConjuge>(); }}},
+        {Ficha::Pagamentos, {"TfmPagtos", [] { return std::make_unique<TfmPagtos>(); }}},
     };
     return frames;
 }
