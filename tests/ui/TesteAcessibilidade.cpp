@@ -89,7 +89,7 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::addColumn<int>("minimo");  // input controls at least, as the ficha shows them
     for (const char* no : {"Identificação do Contribuinte", "Outras Informações Obrigatórias", "Bens e Direitos",
                            "pelo Titular", "pelos Dependentes", "Rend. Sujeitos à Trib. Exclusiva/Definitiva",
-                           "Dependentes", "Dívidas e Ônus Reais"}) {
+                           "Dependentes", "Dívidas e Ônus Reais", "Pagamentos e Doações Efetuados"}) {
         QTest::newRow(no) << QString::fromUtf8(no) << true << 4;
     }
     for (const char* no : {"Dados e Identificação do Imóvel Explorado - Brasil",

@@ -186,11 +186,11 @@ void TestePrincipal::abrirMostraIdentificacao() {
     QVERIFY(j.ambiente.log().contains("Abrindo declaração 111.444.777-35"));
     QVERIFY(j.ambiente.log().contains("Ativando Identificação do Contribuinte"));
     // A ficha not yet in the program says so, under its own name.
-    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Pagamentos e Doações Efetuados")));
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Ganhos de Capital - Bens Móveis")));
     auto* indisponivel = dynamic_cast<TFrameIndisponivel*>(j.janela->frameAtual());
     QVERIFY(indisponivel);
     QVERIFY(indisponivel->isVisibleTo(j.janela.get()));
-    QCOMPARE(indisponivel->nome(), QStringLiteral("Pagamentos e Doações Efetuados"));
+    QCOMPARE(indisponivel->nome(), QStringLiteral("Ganhos de Capital - Bens Móveis"));
 
     j.janela->abrirDeclaracao(identidade(false, "11144477735", "MARIA DA SILVA"));
     QVERIFY(j.janela->acao("acSimplificada")->isVisible());

@@ -1,9 +1,8 @@
 #include "ui/principal/DialogosPrincipalQt.hpp"
 
-#include <QFileDialog>
-
 #include "core/TIni.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "files/RecuperarCopia.hpp"
 #include "files/VolpexAdaptor.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
@@ -23,6 +22,7 @@
 #include "ui/dialogos/TFmNaoExisteVolpex.hpp"
 #include "ui/dialogos/TfmGravarCopia.hpp"
 #include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
+#include "ui/dialogos/TOpenDialogORVA.hpp"
 
 namespace orva {
 
@@ -74,6 +74,14 @@ void DialogosPrincipalQt::importarLucrinoCambial(const IdDeclaracao& id) {
     TFMImportacaoGanhoCapital::executar(janela_, id, TFMImportacaoTelaSelecaoGanhoCapital::kMoedaEstrangeira);
 }
 
+void DialogosPrincipalQt::restaurarCopiaSeguranca() {
+    const std::vector<std::string> arquivos = TOpenDialogORVA::escolher(
+        janela_, QString::fromUtf8(RecuperarCopia::kTitulo), QString::fromUtf8(RecuperarCopia::kFiltroNome),
+        QString::fromStdString(RecuperarCopia::filtro()), QString::fromUtf8(RecuperarCopia::kBotao),
+        RecuperarCopia::kContextoAjuda, QString::fromStdString(TIni::instancia().dirAplicacao()));
+    if (!arquivos.empty()) RecuperarCopia::executar(FabricaORVA::fachada(), arquivos);
+}
+
 void DialogosPrincipalQt::imprimirRecibo(const std::string& cpf) {
     const auto id = FabricaORVA::fachada().localizarIdDeclaracao(cpf);
     imprimir(Impressao::Recibo, id.get());
@@ -90,13 +98,12 @@ void DialogosPrincipalQt::ajuda(int topico) { TfmAjuda::mostrar(topico); }
 void DialogosPrincipalQt::tutorial() { TfmTutorial::mostrar(janela_); }
 
 std::vector<std::string> DialogosPrincipalQt::escolherArquivosAnteriores() {
-    const QStringList escolhidos = QFileDialog::getOpenFileNames(
-        janela_, QStringLiteral("Importar Dados da Declaração de 2003"),
-        QString::fromStdString(TIni::instancia().dirAplicacao()),
-        QStringLiteral("Declarações de 2003 (*.DEC *.dec *.DBK *.dbk *.F2B *.f2b);;Todos os arquivos (*)"));
-    std::vector<std::string> arquivos;
-    for (const QString& arquivo : escolhidos) arquivos.push_back(arquivo.toStdString());
-    return arquivos;
+    return TOpenDialogORVA::escolher(janela_, QString::fromUtf8(ImportaExercicioAnterior::kTitulo),
+                                     QString::fromUtf8(ImportaExercicioAnterior::kFiltroNome),
+                                     QString::fromStdString(ImportaExercicioAnterior::filtro()),
+                                     QString::fromUtf8(ImportaExercicioAnterior::kBotao),
+                                     ImportaExercicioAnterior::kContextoAjuda,
+                                     QString::fromStdString(TIni::instancia().dirAplicacao()));
 }
 
 void DialogosPrincipalQt::abrirPendencias(const IdDeclaracao& id) {

@@ -34,6 +34,8 @@ public:
     void importarRuralino(const IdDeclaracao& id) override;
     void importarLucrino(const IdDeclaracao& id) override;
     void importarLucrinoCambial(const IdDeclaracao& id) override;
+    // The open dialog of the backup copies and delivery files, then the restore of each file chosen.
+    void restaurarCopiaSeguranca() override;
     void ajuda(int topico) override;
     void tutorial() override;
 

@@ -29,6 +29,7 @@
 #include "ui/fichas/TfmDividas.hpp"
 #include "ui/fichas/TfmInventariante.hpp"
 #include "ui/fichas/TfmConjuge.hpp"
+#include "ui/fichas/TfmPagtos.hpp"
 #include "ui/fichas/TfmRendImpPago.hpp"
 #include "ui/fichas/TfmRendImpPagoDependente.hpp"
 #include "ui/fichas/TfmTribExcl.hpp"
@@ -92,6 +93,7 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::ResumoOutras, {"TfmResumoOutras", [] { return std::make_unique<TfmResumoOutras>(); }}},
         {Ficha::ResumoSimplificada, {"TfmResumoSimples", [] { return std::make_unique<TfmResumoSimples>(); }}},
         {Ficha::Transportes, {"TfmTransportes", [] { return std::make_unique<TfmTransportes>(); }}},
+        {Ficha::Pagamentos, {"TfmPagtos", [] { return std::make_unique<TfmPagtos>(); }}},
     };
     return frames;
 }
