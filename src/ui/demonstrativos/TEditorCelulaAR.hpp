@@ -1,6 +1,7 @@
 #pragma once
-// The editor of a cell of the rural grids: a money edit, where the "-" key
-// does nothing.
+// The editor of a cell of the grids of amounts: a money edit, where the "-"
+// key does nothing. In a monthly grid it also paints the cells as the monthly
+// grids are painted (the totals row read-only).
 #include <QStyledItemDelegate>
 
 namespace orva {
@@ -10,6 +11,16 @@ class TEditorCelulaAR : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+
+    void setDesenhoMensal(bool mensal) { mensal_ = mensal; }
+
+protected:
+    // Enter stores the cell and closes the editor saying so, for the grid to go on to the next cell.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    bool mensal_ = false;
 };
 
 }  // namespace orva

@@ -24,6 +24,9 @@
 #include "ui/fichas/TfmRendImpPago.hpp"
 #include "ui/fichas/TfmRendImpPagoDependente.hpp"
 #include "ui/fichas/TfmTribExcl.hpp"
+#include "ui/fichas/TfmRendPF.hpp"
+#include "ui/fichas/TfmRendPFDependente.hpp"
+#include "ui/fichas/TfmRendimentoIsento.hpp"
 
 namespace orva {
 
@@ -60,6 +63,9 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::Dividas, {"TfmDividas", [] { return std::make_unique<TfmDividas>(); }}},
         {Ficha::Espolio, {"TfmInventariante", [] { return std::make_unique<TfmInventariante>(); }}},
         {Ficha::Conjuge, {"TfmConjuge", [] { return std::make_unique<TfmConjuge>(); }}},
+        {Ficha::RendPFTitular, {"TfmRendPF", [] { return std::make_unique<TfmRendPF>(); }}},
+        {Ficha::RendPFDependentes, {"TfmRendPFDependente", [] { return std::make_unique<TfmRendPFDependente>(); }}},
+        {Ficha::Isentos, {"TfmRendimentoIsento", [] { return std::make_unique<TfmRendimentoIsento>(); }}},
     };
     return frames;
 }
