@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "model/RendIsentosNaoTributaveis.hpp"
@@ -82,8 +83,8 @@ TfrIsentosGanhosCapital::TfrIsentosGanhosCapital(RendIsentosNaoTributaveis& isen
         TGUITools::adicionarCampo(*g, linha, 0, legenda, edit);
         const auto ler = l.ler;
         const auto gravar = l.gravar;
-        campos_->dinheiro(legenda, QString::fromUtf8(l.rotulo), edit, [this, ler] { return (isentos_.*ler)(); },
-                          [this, gravar](double v) { (isentos_.*gravar)(v); });
+        campos_->dinheiro(legenda, QString::fromUtf8(l.rotulo), edit, [&isentos, ler] { return (isentos.*ler)(); },
+                          [&isentos, gravar](double v) { (isentos.*gravar)(v); });
         if (l.transportado) {
             QLabel* valor = TGUITools::criarTotal(this, QString::fromLatin1(l.nomeObjeto).replace(0, 2, "lb"));
             valor->setAccessibleName(legenda + QStringLiteral(" - transportado"));
@@ -132,6 +133,11 @@ TfrIsentosGanhosCapital::TfrIsentosGanhosCapital(RendIsentosNaoTributaveis& isen
     setMinimumWidth(640);
 }
 
+TfrIsentosGanhosCapital::~TfrIsentosGanhosCapital() {
+    // The edits, destroyed after this object, must no longer reach its totals.
+    delete campos_;
+}
+
 void TfrIsentosGanhosCapital::mostrarTotais() {
     lbTotalInformados_->setText(TGUITools::textoValor(isentos_.totalAvisos()));
     lbTotalTransportados_->setText(TGUITools::textoValor(isentos_.totalTransportado()));
@@ -142,7 +148,11 @@ bool TfrIsentosGanhosCapital::mostrar(RendIsentosNaoTributaveis& isentos, QWidge
     TfrIsentosGanhosCapital dialogo(isentos, pai);
     QWidget* foco = dialogo.campos_->controle(rotuloFoco);
     if (!foco) foco = dialogo.campos_->vinculos().front().controle;
-    foco->setFocus();
+    // Once the dialog shows, it takes the focus to that field.
+    QTimer::singleShot(0, &dialogo, [&dialogo, foco] {
+        dialogo.activateWindow();
+        foco->setFocus(Qt::OtherFocusReason);
+    });
     dialogo.exec();
     return dialogo.alterado_;
 }

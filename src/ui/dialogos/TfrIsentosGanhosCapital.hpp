@@ -22,6 +22,7 @@ public:
     static constexpr int kTopicoAjuda = 3026;
 
     TfrIsentosGanhosCapital(RendIsentosNaoTributaveis& isentos, QWidget* pai = nullptr);
+    ~TfrIsentosGanhosCapital() override;
 
     // Shows the dialog modally until "&OK", with the focus on the field of that
     // label (the first amount when empty or unknown); true when an amount changed.

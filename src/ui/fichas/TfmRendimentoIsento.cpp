@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -208,10 +207,13 @@ bool TfmRendimentoIsento::eventFilter(QObject* objeto, QEvent* evento) {
             // After the dialog the focus goes on the way the user was going.
             QTimer::singleShot(0, this, [this, motivo] {
                 abrirGanhosCapital();
-                QPointer<QWidget> destino = motivo == Qt::BacktabFocusReason ? edGanhosCapital_->previousInFocusChain()
-                                                                              : edGanhosCapital_->nextInFocusChain();
-                if (destino) destino->setFocus(motivo == Qt::BacktabFocusReason ? Qt::BacktabFocusReason
-                                                                                 : Qt::TabFocusReason);
+                const bool atras = motivo == Qt::BacktabFocusReason;
+                QWidget* destino = edGanhosCapital_;
+                do {
+                    destino = atras ? destino->previousInFocusChain() : destino->nextInFocusChain();
+                } while (destino != edGanhosCapital_ &&
+                         !(destino->isVisible() && destino->isEnabled() && (destino->focusPolicy() & Qt::TabFocus)));
+                destino->setFocus(atras ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             });
         }
     }
