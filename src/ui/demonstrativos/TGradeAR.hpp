@@ -29,15 +29,31 @@ public:
     void setAceitaNegativo(bool aceita);
     // A last row "Total:" with the sum of each column.
     void setLinhaTotal(bool total);
+    // Delete on a row of data: the ficha asks and clears the row's values.
+    void setExclusaoLinha(std::function<void(int linha)> excluir) { excluirLinha_ = std::move(excluir); }
+    // Painted as the monthly grids are: the headings row in the heading style,
+    // the row captions and the totals read-only, the totals' caption bold.
+    void setDesenhoMensal();
+    // The label each column's amounts carry in verification: the accessible
+    // description of its heading and of its cells.
+    void setRotulosColunas(const QStringList& rotulos);
     // Every cell from the records.
     void mostrar();
     int linhasDeDados() const { return linhasDados_; }
     bool celulaEditavel(int linha, int coluna) const;
 
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint dica) override;
+
 private:
     void celulaAlterada(QTableWidgetItem* item);
+    // The next cell of data to the right, then on the next row; stays on the last.
+    void avancar();
 
     Acesso acesso_;
+    std::function<void(int)> excluirLinha_;
+    QStringList rotulos_;
     std::vector<int> calculadas_;
     int linhasDados_;
     bool total_ = false;

@@ -38,6 +38,9 @@
 #include "ui/resumo/TfmResumoOutras.hpp"
 #include "ui/resumo/TfmResumoSimples.hpp"
 #include "ui/resumo/TfmTransportes.hpp"
+#include "ui/fichas/TfmRendPF.hpp"
+#include "ui/fichas/TfmRendPFDependente.hpp"
+#include "ui/fichas/TfmRendimentoIsento.hpp"
 
 namespace orva {
 
@@ -94,6 +97,9 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::ResumoSimplificada, {"TfmResumoSimples", [] { return std::make_unique<TfmResumoSimples>(); }}},
         {Ficha::Transportes, {"TfmTransportes", [] { return std::make_unique<TfmTransportes>(); }}},
         {Ficha::Pagamentos, {"TfmPagtos", [] { return std::make_unique<TfmPagtos>(); }}},
+        {Ficha::RendPFTitular, {"TfmRendPF", [] { return std::make_unique<TfmRendPF>(); }}},
+        {Ficha::RendPFDependentes, {"TfmRendPFDependente", [] { return std::make_unique<TfmRendPFDependente>(); }}},
+        {Ficha::Isentos, {"TfmRendimentoIsento", [] { return std::make_unique<TfmRendimentoIsento>(); }}},
     };
     return frames;
 }

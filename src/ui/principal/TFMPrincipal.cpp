@@ -889,9 +889,11 @@ bool TFMPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && tecla->modifiers() == Qt::NoModifier) {
         // Enter moves on as Tab does, except where it has a meaning of its own:
-        // grids, buttons and texts of several lines.
+        // grids and the cell being typed in them, buttons and texts of several lines.
         const QWidget* foco = QApplication::focusWidget();
+        const QWidget* vista = foco && foco->parentWidget() ? foco->parentWidget()->parentWidget() : nullptr;
         const bool proprio = !foco || qobject_cast<const QAbstractItemView*>(foco) ||
+                             qobject_cast<const QAbstractItemView*>(vista) ||
                              qobject_cast<const QAbstractButton*>(foco) || qobject_cast<const QTextEdit*>(foco) ||
                              qobject_cast<const QPlainTextEdit*>(foco);
         if (!proprio && widget == foco) {
