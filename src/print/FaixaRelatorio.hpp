@@ -10,8 +10,9 @@ namespace orva {
 
 // The type faces of the reports: section titles Arial 9 bold, captions Arial 8
 // (column heads Arial 8 bold), values Courier New 8, the values of the wide
-// tables Courier New 7, and the page header's lines.
-enum class Face { Titulo, Legenda, LegendaNegrito, Valor, ValorPequeno, Cabecalho };
+// tables Courier New 7, the page header's lines (Arial 10 bold), and the
+// receipt's title and notes (Arial 12, bold and plain).
+enum class Face { Titulo, Legenda, LegendaNegrito, Valor, ValorPequeno, Cabecalho, Destaque, Nota };
 
 enum class Alinhamento { Esquerda, Direita, Centro };
 
