@@ -19,6 +19,8 @@
 #include "ui/dialogos/TFmNaoExisteVolpex.hpp"
 #include "ui/dialogos/TfmGravarCopia.hpp"
 #include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
+#include "ui/impressao/TfrImpressao.hpp"
+#include "ui/impressao/TfrImpressaoRecibo.hpp"
 
 namespace orva {
 
@@ -55,6 +57,14 @@ void DialogosPrincipalQt::transmitir() {
 }
 
 void DialogosPrincipalQt::gravarCopiaSeguranca() { TfmGravarCopia::executar(janela_); }
+
+void DialogosPrincipalQt::imprimir(Impressao impressao, const IdDeclaracao* aberta) {
+    if (impressao == Impressao::Recibo) {
+        TfrImpressaoRecibo::executar(janela_);
+    } else {
+        TfrImpressao::executar(janela_, impressao, aberta);
+    }
+}
 
 void DialogosPrincipalQt::imprimirRecibo(const std::string& cpf) {
     const auto id = FabricaORVA::fachada().localizarIdDeclaracao(cpf);

@@ -28,6 +28,8 @@ public:
     // The transmission dialog, or the notice that the transmission program is not installed.
     void transmitir() override;
     void gravarCopiaSeguranca() override;
+    // The print dialog of the return or of its slips, or the receipt dialog.
+    void imprimir(Impressao impressao, const IdDeclaracao* aberta) override;
     void ajuda(int topico) override;
     void tutorial() override;
 
