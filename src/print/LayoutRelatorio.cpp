@@ -24,8 +24,8 @@ std::vector<Faixa> LayoutRelatorio::cabecalhoPagina(const std::string& titulo, c
     return faixas;
 }
 
-Celula LayoutRelatorio::centrado(std::string texto, Face face) {
-    return Celula{0, kLargura, std::move(texto), face, Alinhamento::Centro, false, {}};
+CelulaRelatorio LayoutRelatorio::centrado(std::string texto, Face face) {
+    return CelulaRelatorio{0, kLargura, std::move(texto), face, Alinhamento::Centro, false, {}};
 }
 
 Faixa LayoutRelatorio::cabecas(std::span<const Coluna> colunas) {
@@ -42,7 +42,7 @@ Faixa LayoutRelatorio::linhaTabela(std::span<const Coluna> colunas, const std::v
     Faixa f;
     for (std::size_t i = 0; i < colunas.size() && i < textos.size(); ++i) {
         const Coluna& c = colunas[i];
-        Celula celula = Faixa::valor(c.x, c.largura, textos[i], face,
+        CelulaRelatorio celula = Faixa::valor(c.x, c.largura, textos[i], face,
                                      c.valor ? Alinhamento::Direita : Alinhamento::Esquerda);
         celula.quebra = !c.valor;
         f.com(std::move(celula));

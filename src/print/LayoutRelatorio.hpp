@@ -35,7 +35,7 @@ class LayoutRelatorio {
     // the calendar year, and the taxpayer's name and CPF.
     static std::vector<Faixa> cabecalhoPagina(const std::string& titulo, const std::string& nome,
                                               const std::string& cpfFormatado);
-    static Celula centrado(std::string texto, Face face);
+    static CelulaRelatorio centrado(std::string texto, Face face);
 
     static Faixa cabecas(std::span<const Coluna> colunas);
     // A row of texts under the columns, in the face given; texts of text columns wrap.

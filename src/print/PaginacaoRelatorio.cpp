@@ -64,7 +64,7 @@ class Faces {
     std::vector<QFontMetricsF> medidas_;
 };
 
-int flagsDe(const Celula& c) {
+int flagsDe(const CelulaRelatorio& c) {
     int flags = Qt::AlignTop;
     switch (c.alinhamento) {
         case Alinhamento::Esquerda: flags |= Qt::AlignLeft; break;
@@ -75,7 +75,7 @@ int flagsDe(const Celula& c) {
     return flags;
 }
 
-double alturaCelula(const Faces& faces, const Celula& c) {
+double alturaCelula(const Faces& faces, const CelulaRelatorio& c) {
     const double linha = std::max(faces.linha(c.face), c.prefixo.empty() ? 0.0 : faces.linha(Face::Legenda));
     if (!c.quebra || c.texto.empty()) return linha;
     const QRectF r = faces.medida(c.face).boundingRect(QRectF(0, 0, faces.px(c.largura), 1e6), flagsDe(c),
@@ -85,7 +85,7 @@ double alturaCelula(const Faces& faces, const Celula& c) {
 
 double alturaFaixa(const Faces& faces, const Faixa& f) {
     double altura = 0.0;
-    for (const Celula& c : f.celulas) altura = std::max(altura, alturaCelula(faces, c));
+    for (const CelulaRelatorio& c : f.celulas) altura = std::max(altura, alturaCelula(faces, c));
     return altura + (f.celulas.empty() ? 0.0 : kRespiro) + (f.regua ? kRespiro : 0.0) + f.espaco;
 }
 
@@ -141,7 +141,7 @@ class Diagramador {
         std::vector<const Faixa*> faixas;
         if (s.titulo.empty()) return faixas;
         Faixa t;
-        t.com(Celula{0, DocumentoRelatorio::kLarguraUtil, s.titulo, Face::Titulo, Alinhamento::Esquerda, true, {}});
+        t.com(CelulaRelatorio{0, DocumentoRelatorio::kLarguraUtil, s.titulo, Face::Titulo, Alinhamento::Esquerda, true, {}});
         t.regua = true;
         faixas.push_back(&guardar(std::move(t)));
         if (s.valoresEmReais) {
@@ -193,8 +193,8 @@ class Desenhista {
 
     void faixa(const Faixa& f, double y) {
         double base = y;
-        for (const Celula& c : f.celulas) base = std::max(base, y + alturaCelula(faces_, c));
-        for (const Celula& c : f.celulas) {
+        for (const CelulaRelatorio& c : f.celulas) base = std::max(base, y + alturaCelula(faces_, c));
+        for (const CelulaRelatorio& c : f.celulas) {
             celula(c, y);
             if (c.moldura) caixa(DocumentoRelatorio::kMargem + c.x, y, c.largura, base + kRespiro + f.espaco - y);
         }
@@ -222,7 +222,7 @@ class Desenhista {
     }
 
   private:
-    void celula(const Celula& c, double y) {
+    void celula(const CelulaRelatorio& c, double y) {
         painter_.setPen(Qt::black);
         double x = DocumentoRelatorio::kMargem + c.x;
         double largura = c.largura;
@@ -238,7 +238,7 @@ class Desenhista {
         }
         if (c.texto.empty()) return;
         painter_.setFont(faces_.fonte(c.face));
-        const double altura = alturaCelula(faces_, Celula{0, largura, c.texto, c.face, c.alinhamento, c.quebra, {}});
+        const double altura = alturaCelula(faces_, CelulaRelatorio{0, largura, c.texto, c.face, c.alinhamento, c.quebra, {}});
         painter_.drawText(QRectF(faces_.px(x), faces_.px(y), faces_.px(largura), faces_.px(altura)), flagsDe(c),
                           qtexto(c.texto));
     }

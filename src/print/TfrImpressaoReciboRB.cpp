@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Excecoes.hpp"
+#include "core/TClasseStr.hpp"
 #include "files/CatalogoLayouts.hpp"
 #include "files/CodigoGateway.hpp"
 #include "files/DocumentoAjusteTXT.hpp"
@@ -25,17 +26,10 @@ using L = LayoutRelatorio;
 constexpr double kLargura = L::kLargura;
 constexpr double kEsquerda = 95.0;  // width of the header box's left part
 
-// A field's text without the blanks that fill it. (The core's helper of texts
-// cannot be included here: its grid cell bears the name of the report's cell.)
-std::string campo(const TRegistroTXT& r, std::string_view nome) {
-    const std::string& t = r.Campo(nome).GetConteudo();
-    const std::size_t inicio = t.find_first_not_of(' ');
-    if (inicio == std::string::npos) return {};
-    return t.substr(inicio, t.find_last_not_of(' ') - inicio + 1);
-}
+std::string campo(const TRegistroTXT& r, std::string_view nome) { return TClasseStr::trim(r.Campo(nome).GetConteudo()); }
 std::string valor(const TRegistroTXT& r, std::string_view nome) { return F::valor(r.Campo(nome).GetDecimal()); }
 
-Celula emCaixa(Celula c) {
+CelulaRelatorio emCaixa(CelulaRelatorio c) {
     c.moldura = true;
     return c;
 }
@@ -115,7 +109,7 @@ DocumentoRelatorio TfrImpressaoReciboRB::preparar(IFachadaORVA& fachada, const s
 
     SecaoRelatorio topo;
     Faixa cabecalho;
-    cabecalho.com(emCaixa(Celula{0, kEsquerda, "MINISTÉRIO DA VALDIVO\nSECRETARIA DA ZENTRAVIA", Face::Titulo,
+    cabecalho.com(emCaixa(CelulaRelatorio{0, kEsquerda, "MINISTÉRIO DA VALDIVO\nSECRETARIA DA ZENTRAVIA", Face::Titulo,
                                  Alinhamento::Centro, true, {}}));
     cabecalho.com(emCaixa(Faixa::negrito(kEsquerda, kLargura - kEsquerda,
                                          "IMPOSTO DE RENDA - PESSOA FÍSICA\nEXERCÍCIO 2004\nAno-Calendário 2003",
@@ -124,7 +118,7 @@ DocumentoRelatorio TfrImpressaoReciboRB::preparar(IFachadaORVA& fachada, const s
     topo.linhas.push_back(Faixa{{}, false, 4.0});
     const bool completa = dr->Campo("IN_COMPLETA").GetBooleano();
     topo.linhas.push_back(Faixa{}.com(
-        Celula{0, kLargura,
+        CelulaRelatorio{0, kLargura,
                std::string("RECIBO DE ENTREGA DA DECLARAÇÃO DE ") +
                    (completa ? "AJUSTE ANUAL COMPLETA" : "AJUSTE ANUAL SIMPLIFICADA"),
                Face::Destaque, Alinhamento::Centro, true, {}}));
@@ -172,17 +166,17 @@ DocumentoRelatorio TfrImpressaoReciboRB::preparar(IFachadaORVA& fachada, const s
     SecaoRelatorio fim({}, false, true);
     std::string linhas;
     for (const std::string& l : carimbo(rc.get())) linhas += (linhas.empty() ? "" : "\n") + l;
-    fim.linhas.push_back(Faixa{}.com(emCaixa(Celula{kLargura / 2 - 50, 100, linhas, Face::Cabecalho,
+    fim.linhas.push_back(Faixa{}.com(emCaixa(CelulaRelatorio{kLargura / 2 - 50, 100, linhas, Face::Cabecalho,
                                                     Alinhamento::Esquerda, true, {}})));
     fim.linhas.push_back(Faixa{{}, false, 4.0});
-    fim.linhas.push_back(Faixa{}.com(Celula{0, kLargura, std::string(140, '.'), Face::Valor, Alinhamento::Esquerda,
+    fim.linhas.push_back(Faixa{}.com(CelulaRelatorio{0, kLargura, std::string(140, '.'), Face::Valor, Alinhamento::Esquerda,
                                             false, {}}));
     const std::string hash = campo(*r9, "NR_HASH");
-    fim.linhas.push_back(Faixa{}.com(Celula{0, kLargura, "Número do Recibo:  " + F::recibo(hash), Face::Destaque,
+    fim.linhas.push_back(Faixa{}.com(CelulaRelatorio{0, kLargura, "Número do Recibo:  " + F::recibo(hash), Face::Destaque,
                                             Alinhamento::Centro, false, {}}));
-    fim.linhas.push_back(Faixa{}.com(Celula{0, kLargura, F::comPontos(hash), Face::Cabecalho, Alinhamento::Centro,
+    fim.linhas.push_back(Faixa{}.com(CelulaRelatorio{0, kLargura, F::comPontos(hash), Face::Cabecalho, Alinhamento::Centro,
                                             false, {}}));
-    fim.linhas.push_back(Faixa{}.com(Celula{
+    fim.linhas.push_back(Faixa{}.com(CelulaRelatorio{
         0, kLargura,
         "Esse número deve ser utilizado para retificar esta declaração e para acompanhar o processamento de\n"
         "sua declaração, na página da NRX na Internet no endereço <" +
