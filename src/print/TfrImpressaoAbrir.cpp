@@ -12,8 +12,8 @@ using L = LayoutRelatorio;
 
 constexpr L::Coluna kColunas[] = {
     {0, 22, "COMPLETA?", false},   {23, 20, "GRAVADA?", false}, {44, 30, "CPF", false},
-    {75, 70, "NOME", false},       {146, 22, "TRANSMITIDA?", false},
-    {169, L::kLargura - 169, "Nº RECIBO", false},
+    {75, 62, "NOME", false},       {138, 24, "TRANSMITIDA?", false},
+    {163, L::kLargura - 163, "Nº RECIBO", false},
 };
 
 const char* simNao(bool v) { return v ? "Sim" : "Não"; }

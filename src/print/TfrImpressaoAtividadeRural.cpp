@@ -37,13 +37,13 @@ constexpr std::array<std::string_view, RebanhoAR::kEspecies> kEspecies = {
     "Bovinos e bufalinos", "Suínos", "Caprinos e ovinos", "Asininos, eqüinos e muares", "Outros"};
 
 constexpr Coluna kColunasImovelBrasil[] = {
-    {0, 16, "CÓDIGO", false},         {17, 22, "PARTICIPAÇÃO(%)", true}, {40, 24, "COND. EXPLORAÇÃO", false},
-    {65, 68, "NOME E LOCALIZAÇÃO DO IMÓVEL", false}, {134, 26, "ÁREA (ha)", true},
-    {162, kLargura - 162, "Nº na N.R.X.", false},
+    {0, 14, "CÓDIGO", false},          {15, 28, "PARTICIPAÇÃO(%)", true}, {46, 24, "COND.\nEXPLORAÇÃO", false},
+    {71, 64, "NOME E LOCALIZAÇÃO DO IMÓVEL", false}, {136, 22, "ÁREA (ha)", true},
+    {162, L::kLargura - 162, "Nº na N.R.X.", false},
 };
 constexpr Coluna kColunasImovelExterior[] = {
-    {0, 16, "CÓDIGO", false},         {17, 22, "PARTICIPAÇÃO(%)", true}, {40, 24, "COND. EXPLORAÇÃO", false},
-    {65, 95, "NOME E LOCALIZAÇÃO DO IMÓVEL", false}, {162, kLargura - 162, "ÁREA (ha)", true},
+    {0, 14, "CÓDIGO", false},          {15, 28, "PARTICIPAÇÃO(%)", true}, {46, 24, "COND.\nEXPLORAÇÃO", false},
+    {71, 90, "NOME E LOCALIZAÇÃO DO IMÓVEL", false}, {162, L::kLargura - 162, "ÁREA (ha)", true},
 };
 constexpr Coluna kColunasMeses[] = {
     {0, 40, "MÊS", false}, {45, 60, "RECEITA BRUTA MENSAL ", true}, {110, 70, "DESPESAS DE CUSTEIO/INVESTIMENTO", true}};

@@ -149,11 +149,7 @@ class ImpressaoDeclaracao : public ::testing::Test {
         const fs::path pdf = fs::path(ambiente.raiz()) / "declaracao.pdf";
         const int paginas = TfrImpressaoDeclaracao::gravarPdf(f(), id, selecao, pdf.string());
         std::vector<std::string> lidas = paginasDoPdf(pdf);
-        // ORVA_PDF_TESTES names a folder where the pages are kept, to be looked at.
-        if (const char* pasta = std::getenv("ORVA_PDF_TESTES")) {
-            const std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-            fs::copy_file(pdf, fs::path(pasta) / (nome + ".pdf"), fs::copy_options::overwrite_existing);
-        }
+        guardarParaVer(pdf);
         EXPECT_EQ(static_cast<int>(lidas.size()), paginas);
         return lidas;
     }

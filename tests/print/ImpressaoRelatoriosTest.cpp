@@ -48,6 +48,7 @@ class ImpressaoRelatorios : public ::testing::Test {
     std::string pdf(const std::vector<DocumentoRelatorio>& documentos, std::vector<std::string>* paginas = nullptr) {
         const fs::path arquivo = raiz() / "relatorio.pdf";
         DestinoImpressao::gravarPdf(documentos, arquivo.string());
+        guardarParaVer(arquivo);
         std::vector<std::string> lidas = paginasDoPdf(arquivo);
         if (paginas != nullptr) *paginas = lidas;
         return juntas(lidas);
@@ -245,6 +246,7 @@ TEST_F(ImpressaoRecibo, ReciboComCarimboENumero) {
         const Saida s = orvacli(ambiente, {"imprimir", "recibo", dec.string(), "--pdf", "recibo.pdf"});
         ASSERT_EQ(s.codigo, 0) << s.erro;
         EXPECT_EQ(s.padrao, "Fim da impressão.\n");
+        guardarParaVer(raiz() / "recibo.pdf");
         std::vector<std::string> paginas = paginasDoPdf(raiz() / "recibo.pdf");
         ASSERT_EQ(paginas.size(), 1U);
         esperarEmOrdem(paginas.front(), {

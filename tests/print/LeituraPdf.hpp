@@ -33,6 +33,14 @@ inline std::vector<std::string> paginasDoPdf(const fs::path& pdf) {
     return paginas;
 }
 
+// ORVA_PDF_TESTES names a folder where the pages are kept, to be looked at.
+inline void guardarParaVer(const fs::path& pdf) {
+    if (const char* pasta = std::getenv("ORVA_PDF_TESTES")) {
+        const std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::copy_file(pdf, fs::path(pasta) / (nome + ".pdf"), fs::copy_options::overwrite_existing);
+    }
+}
+
 inline std::string juntas(const std::vector<std::string>& paginas) {
     std::string s;
     for (const std::string& p : paginas) s += p + " ";
