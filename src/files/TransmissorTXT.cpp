@@ -92,7 +92,11 @@ IdDeclaracao TransmissorTXT::identidade(std::size_t indice) {
 }
 
 bool TransmissorTXT::reciboConfere(IFachadaORVA& fachada, RepositorioDeclaracaoCentralTXT& declaracao) {
-    const std::string arquivoRecibo = GatewayAdaptor::arquivoRecibo(declaracao.nomeArquivo());
+    return reciboConfere(fachada, declaracao, GatewayAdaptor::arquivoRecibo(declaracao.nomeArquivo()));
+}
+
+bool TransmissorTXT::reciboConfere(IFachadaORVA& fachada, RepositorioDeclaracaoCentralTXT& declaracao,
+                                   const std::string& arquivoRecibo) {
     std::error_code erro;
     if (!fs::exists(arquivoRecibo, erro)) return false;
     try {

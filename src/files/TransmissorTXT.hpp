@@ -56,6 +56,9 @@ public:
     // its signature over the file's hash); anything else is the corrupted-receipt
     // message (EInvalido).
     static bool reciboConfere(IFachadaORVA& fachada, RepositorioDeclaracaoCentralTXT& declaracao);
+    // The same for the receipt file given (it may lie under a shorter name).
+    static bool reciboConfere(IFachadaORVA& fachada, RepositorioDeclaracaoCentralTXT& declaracao,
+                              const std::string& arquivoRecibo);
 
 private:
     IFachadaORVA& fachada_;

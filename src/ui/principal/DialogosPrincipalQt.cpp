@@ -23,6 +23,8 @@
 #include "ui/dialogos/TfmGravarCopia.hpp"
 #include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
 #include "ui/dialogos/TOpenDialogORVA.hpp"
+#include "ui/impressao/TfrImpressao.hpp"
+#include "ui/impressao/TfrImpressaoRecibo.hpp"
 
 namespace orva {
 
@@ -80,6 +82,14 @@ void DialogosPrincipalQt::restaurarCopiaSeguranca() {
         QString::fromStdString(RecuperarCopia::filtro()), QString::fromUtf8(RecuperarCopia::kBotao),
         RecuperarCopia::kContextoAjuda, QString::fromStdString(TIni::instancia().dirAplicacao()));
     if (!arquivos.empty()) RecuperarCopia::executar(FabricaORVA::fachada(), arquivos);
+}
+
+void DialogosPrincipalQt::imprimir(Impressao impressao, const IdDeclaracao* aberta) {
+    if (impressao == Impressao::Recibo) {
+        TfrImpressaoRecibo::executar(janela_);
+    } else {
+        TfrImpressao::executar(janela_, impressao, aberta);
+    }
 }
 
 void DialogosPrincipalQt::imprimirRecibo(const std::string& cpf) {

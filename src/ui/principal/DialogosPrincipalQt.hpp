@@ -36,6 +36,8 @@ public:
     void importarLucrinoCambial(const IdDeclaracao& id) override;
     // The open dialog of the backup copies and delivery files, then the restore of each file chosen.
     void restaurarCopiaSeguranca() override;
+    // The print dialog of the return or of its slips, or the receipt dialog.
+    void imprimir(Impressao impressao, const IdDeclaracao* aberta) override;
     void ajuda(int topico) override;
     void tutorial() override;
 
