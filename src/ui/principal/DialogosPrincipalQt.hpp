@@ -29,6 +29,7 @@ public:
     void transmitir() override;
     void gravarCopiaSeguranca() override;
     void ajuda(int topico) override;
+    void buscarAjuda() override;
     void tutorial() override;
 
 protected:
