@@ -49,6 +49,7 @@ void DialogosPrincipal::calculadora() { avisarIndisponivel(); }
 void DialogosPrincipal::gravarCopiaSeguranca() { avisarIndisponivel(); }
 void DialogosPrincipal::restaurarCopiaSeguranca() { avisarIndisponivel(); }
 void DialogosPrincipal::ajuda(int) { avisarIndisponivel(); }
+void DialogosPrincipal::buscarAjuda() { avisarIndisponivel(); }
 void DialogosPrincipal::tutorial() { avisarIndisponivel(); }
 
 }  // namespace orva

@@ -51,6 +51,8 @@ public:
     virtual void gravarCopiaSeguranca();
     virtual void restaurarCopiaSeguranca();
     virtual void ajuda(int topico);
+    // "Busca por Palavra-Chave": the topics whose pages hold the words typed.
+    virtual void buscarAjuda();
     virtual void tutorial();
 
 protected:

@@ -12,6 +12,7 @@
 #include "ui/dialogos/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
 #include "ui/dialogos/TfmAbrirDeclaracao.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/dialogos/TfmBuscaAjuda.hpp"
 #include "ui/dialogos/TfmAvisoTeste.hpp"
 #include "ui/dialogos/TfmExcluirDeclaracao.hpp"
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
@@ -104,6 +105,10 @@ void DialogosPrincipalQt::preencherViaAssistente(const IdDeclaracao& id) {
 void DialogosPrincipalQt::calculadora() { TfrmCalculadora::abrir(janela_); }
 
 void DialogosPrincipalQt::ajuda(int topico) { TfmAjuda::mostrar(topico); }
+
+void DialogosPrincipalQt::buscarAjuda() {
+    if (const int topico = TfmBuscaAjuda::executar(janela_)) ajuda(topico);
+}
 
 void DialogosPrincipalQt::tutorial() { TfmTutorial::mostrar(janela_); }
 

@@ -39,6 +39,7 @@ public:
     // The print dialog of the return or of its slips, or the receipt dialog.
     void imprimir(Impressao impressao, const IdDeclaracao* aberta) override;
     void ajuda(int topico) override;
+    void buscarAjuda() override;
     void tutorial() override;
 
 protected:

@@ -242,7 +242,7 @@ void TFMPrincipal::criarAcoes() {
         {"acErrosFrequentes", "Erros mais Freqüentes no Preenchimento da Declaração", "", ajuda(17000)},
         {"acPerguntas", "Perguntas mais &Freqüentes", "", ajuda(16503)},
         {"acProgramas", "&Programas de ORVA Disponibilizados pela NRX", "", ajuda(503)},
-        {"acBusca", "&Busca por Palavra-Chave", "", nada},
+        {"acBusca", "&Busca por Palavra-Chave", "", [](P& j) { j.dialogos_->buscarAjuda(); }},
         {"acImprimirAjuda", "Imprimir o Ajuda", "", nada},
         {"acAjuda", "Ajuda", "Ajuda", &P::comandoAjuda},
         {"acTutorial", "&Tutorial", "Tutorial", [](P& j) { j.dialogos_->tutorial(); }},
@@ -265,7 +265,7 @@ void TFMPrincipal::criarAcoes() {
     acoes_.at(QStringLiteral("acMostrarPendencias"))->setCheckable(true);
     connect(acoes_.at(QStringLiteral("acMostrarPendencias")), &QAction::triggered, this,
             [this](bool marcado) { comandoMostrarPendencias(marcado); });
-    for (const char* oculta : {"acMelhorOpcao", "acBusca"}) acoes_.at(QString::fromLatin1(oculta))->setVisible(false);
+    acoes_.at(QStringLiteral("acMelhorOpcao"))->setVisible(false);
 }
 
 QAction* TFMPrincipal::acao(const QString& nomeObjeto) const {
