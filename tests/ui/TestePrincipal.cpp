@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 #include <QtTest>
+#include <algorithm>
 #include <optional>
 
 #include "AmbienteUi.hpp"
@@ -12,7 +13,6 @@
 #include "ui/principal/AplicacaoORVA.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
-#include "ui/fichas/TFrameIndisponivel.hpp"
 #include "core/EDeclaracaoEmUso.hpp"
 #include "core/TIni.hpp"
 #include "store/TravaDeclaracao.hpp"
@@ -93,6 +93,8 @@ private slots:
     void arvoreDoModelo();
     void abrirMostraIdentificacao();
     void noSemFichaMostraOProximo();
+    void cadaNoAbreSuaFicha_data();
+    void cadaNoAbreSuaFicha();
     void realceFicaNoNoMostrado_data();
     void realceFicaNoNoMostrado();
     void entradaNaArvoreVaiAoLog();
@@ -185,12 +187,6 @@ void TestePrincipal::abrirMostraIdentificacao() {
     QCOMPARE(frame->nome(), QStringLiteral("Identificação do Contribuinte"));
     QVERIFY(j.ambiente.log().contains("Abrindo declaração 111.444.777-35"));
     QVERIFY(j.ambiente.log().contains("Ativando Identificação do Contribuinte"));
-    // A ficha not yet in the program says so, under its own name.
-    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Ganhos de Capital - Bens Móveis")));
-    auto* indisponivel = dynamic_cast<TFrameIndisponivel*>(j.janela->frameAtual());
-    QVERIFY(indisponivel);
-    QVERIFY(indisponivel->isVisibleTo(j.janela.get()));
-    QCOMPARE(indisponivel->nome(), QStringLiteral("Ganhos de Capital - Bens Móveis"));
 
     j.janela->abrirDeclaracao(identidade(false, "11144477735", "MARIA DA SILVA"));
     QVERIFY(j.janela->acao("acSimplificada")->isVisible());
@@ -209,6 +205,43 @@ void TestePrincipal::noSemFichaMostraOProximo() {
     j.janela->arvore()->setCurrentItem(pj);
     QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Rendimentos Tributáveis Recebidos de PJ pelo Titular"));
     QCOMPARE(j.janela->arvore()->currentItem()->text(0), QStringLiteral("pelo Titular"));
+}
+
+void TestePrincipal::cadaNoAbreSuaFicha_data() {
+    QTest::addColumn<bool>("completa");
+    QTest::newRow("completa") << true;
+    QTest::newRow("simplificada") << false;
+}
+
+// Every node of the model's tree, clicked in reading order on an empty return,
+// shows a ficha of the program under the title of the ficha it names, without
+// a message.
+void TestePrincipal::cadaNoAbreSuaFicha() {
+    QFETCH(bool, completa);
+    Janela j;
+    j.janela->abrirDeclaracao(identidade(completa));
+    j.ambiente.mensagens->limpar();
+    QStringList vistas;
+    for (QTreeWidgetItemIterator it(j.janela->arvore()); *it; ++it) {
+        const QString no = (*it)->text(0);
+        j.janela->arvore()->setCurrentItem(*it);
+        TFrameGenerico* frame = j.janela->frameAtual();
+        QVERIFY2(frame, qPrintable(no));
+        QVERIFY2(frame->isVisibleTo(j.janela.get()), qPrintable(no));
+        QCOMPARE(frame->nome(), j.janela->tituloFicha());
+        QVERIFY2(textos(*j.ambiente.mensagens).isEmpty(), qPrintable(no + ": " + textos(*j.ambiente.mensagens).join('|')));
+        vistas << no;
+    }
+    // The rural result abroad, the capital gains and the variable income among
+    // them in the complete model.
+    if (completa) {
+        for (const char* titulo : {"Apuração do Resultado - Exterior", "Ganhos de Capital - Bens Móveis",
+                                   "Renda Variável"}) {
+            QVERIFY2(std::any_of(vistas.cbegin(), vistas.cend(),
+                                 [titulo](const QString& v) { return v == QString::fromUtf8(titulo); }),
+                     titulo);
+        }
+    }
 }
 
 void TestePrincipal::realceFicaNoNoMostrado_data() {
@@ -425,8 +458,7 @@ void TestePrincipal::comandoQueFechaPedeConsentimento() {
     j.janela->acao("acAbrir")->trigger();
     QVERIFY(!j.janela->declaracaoAberta());
     QCOMPARE(textos(*j.ambiente.mensagens),
-             (QStringList{"Para abrir uma declaração, é necessário fechar a atual. Deseja fechar?",
-                          QString::fromUtf8(DialogosPrincipal::kIndisponivel)}));
+             QStringList{"Para abrir uma declaração, é necessário fechar a atual. Deseja fechar?"});
 }
 
 void TestePrincipal::tratadorDeExcecoes_data() {

@@ -1,24 +1,14 @@
 #include "ui/principal/DialogosPrincipal.hpp"
 
 #include "calc/Conversao.hpp"
-#include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/principal/TFMPendencias.hpp"
 
 namespace orva {
 
-void DialogosPrincipal::avisarIndisponivel() { TMsgErro::mostrarInformacao("%s", std::string(kIndisponivel)); }
-
-std::unique_ptr<IdDeclaracao> DialogosPrincipal::novaDeclaracao() {
-    avisarIndisponivel();
-    return nullptr;
-}
-
-std::unique_ptr<IdDeclaracao> DialogosPrincipal::escolherDeclaracao() {
-    avisarIndisponivel();
-    return nullptr;
-}
+std::unique_ptr<IdDeclaracao> DialogosPrincipal::novaDeclaracao() { return nullptr; }
+std::unique_ptr<IdDeclaracao> DialogosPrincipal::escolherDeclaracao() { return nullptr; }
 
 std::unique_ptr<IdDeclaracao> DialogosPrincipal::converterModelo(const IdDeclaracao& id) {
     IFachadaORVA& fachada = FabricaORVA::fachada();
@@ -32,24 +22,24 @@ std::unique_ptr<IdDeclaracao> DialogosPrincipal::converterModelo(const IdDeclara
     return convertida;
 }
 
-void DialogosPrincipal::excluirDeclaracoes() { avisarIndisponivel(); }
-void DialogosPrincipal::imprimir(Impressao, const IdDeclaracao*) { avisarIndisponivel(); }
-void DialogosPrincipal::importarDeclaracaoAnterior() { avisarIndisponivel(); }
+void DialogosPrincipal::excluirDeclaracoes() {}
+void DialogosPrincipal::imprimir(Impressao, const IdDeclaracao*) {}
+void DialogosPrincipal::importarDeclaracaoAnterior() {}
 void DialogosPrincipal::verificarPendencias(TFMPrincipal& janela, const IdDeclaracao& id, bool naJanela) {
     TFMPendencias::verificar(janela, id, naJanela);
 }
-void DialogosPrincipal::gravarParaEntrega() { avisarIndisponivel(); }
-void DialogosPrincipal::transmitir() { avisarIndisponivel(); }
-void DialogosPrincipal::preencherViaAssistente(const IdDeclaracao&) { avisarIndisponivel(); }
-void DialogosPrincipal::importarMensalino(const IdDeclaracao&) { avisarIndisponivel(); }
-void DialogosPrincipal::importarRuralino(const IdDeclaracao&) { avisarIndisponivel(); }
-void DialogosPrincipal::importarLucrino(const IdDeclaracao&) { avisarIndisponivel(); }
-void DialogosPrincipal::importarLucrinoCambial(const IdDeclaracao&) { avisarIndisponivel(); }
-void DialogosPrincipal::calculadora() { avisarIndisponivel(); }
-void DialogosPrincipal::gravarCopiaSeguranca() { avisarIndisponivel(); }
-void DialogosPrincipal::restaurarCopiaSeguranca() { avisarIndisponivel(); }
-void DialogosPrincipal::ajuda(int) { avisarIndisponivel(); }
-void DialogosPrincipal::buscarAjuda() { avisarIndisponivel(); }
-void DialogosPrincipal::tutorial() { avisarIndisponivel(); }
+void DialogosPrincipal::gravarParaEntrega() {}
+void DialogosPrincipal::transmitir() {}
+void DialogosPrincipal::preencherViaAssistente(const IdDeclaracao&) {}
+void DialogosPrincipal::importarMensalino(const IdDeclaracao&) {}
+void DialogosPrincipal::importarRuralino(const IdDeclaracao&) {}
+void DialogosPrincipal::importarLucrino(const IdDeclaracao&) {}
+void DialogosPrincipal::importarLucrinoCambial(const IdDeclaracao&) {}
+void DialogosPrincipal::calculadora() {}
+void DialogosPrincipal::gravarCopiaSeguranca() {}
+void DialogosPrincipal::restaurarCopiaSeguranca() {}
+void DialogosPrincipal::ajuda(int) {}
+void DialogosPrincipal::buscarAjuda() {}
+void DialogosPrincipal::tutorial() {}
 
 }  // namespace orva

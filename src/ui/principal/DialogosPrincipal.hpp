@@ -2,7 +2,8 @@
 // The work that the main window's commands hand over to the dialogs, imports,
 // printouts and tools of the program. The window decides when a command may
 // run (closing the open return first, with the user's consent); this class
-// runs it. A command whose work the program does not have yet says so.
+// runs it. Here, without a screen of its own (as in the tests), a command that
+// needs a dialog does nothing; DialogosPrincipalQt shows the dialogs.
 #include <memory>
 
 #include "model/IdDeclaracao.hpp"
@@ -15,8 +16,6 @@ enum class Impressao { Declaracao, Recibo, Darf, DarfCodigoBarras };
 
 class DialogosPrincipal {
 public:
-    static constexpr const char* kIndisponivel = "Esta função ainda não está disponível nesta versão do programa.";
-
     virtual ~DialogosPrincipal() = default;
 
     // The main window, owner of the dialogs; told once it exists.
@@ -56,8 +55,6 @@ public:
     virtual void tutorial();
 
 protected:
-    static void avisarIndisponivel();
-
     TFMPrincipal* janela_ = nullptr;
 };
 

@@ -20,7 +20,6 @@
 #include "ui/demonstrativos/TfmVarCambialAmbasMoedas.hpp"
 #include "ui/fichas/TFMContribuinte.hpp"
 #include "ui/fichas/TFmInformacoesObrigatorias.hpp"
-#include "ui/fichas/TFrameIndisponivel.hpp"
 #include "ui/fichas/TFMRendPJ.hpp"
 #include "ui/fichas/TFMRendPjDependentes.hpp"
 #include "ui/fichas/TfmBens.hpp"
@@ -51,7 +50,7 @@ struct FrameDaFicha {
     TFrameGenerico::Criador criar;
 };
 
-// The fichas whose frames the program has, by ficha.
+// The frame of each ficha.
 const std::map<Ficha, FrameDaFicha>& framesProprios() {
     static const std::map<Ficha, FrameDaFicha> frames = {
         {Ficha::Identificacao, {"TFMContribuinte", [] { return std::make_unique<TFMContribuinte>(); }}},
@@ -107,14 +106,9 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
 }  // namespace
 
 TFrameGenerico& FabricaFrames::obter(Ficha ficha) {
-    const auto& proprios = framesProprios();
-    if (const auto it = proprios.find(ficha); it != proprios.end()) {
-        return TFrameGenerico::obterInstancia(it->second.classe, it->second.criar);
-    }
-    // One stand-in per ficha, so that two fichas never share the notice's frame.
-    const QString nome = QString::fromUtf8(ArvoreFichas::nomeFicha(ficha));
-    return TFrameGenerico::obterInstancia("TFrameIndisponivel:" + std::to_string(static_cast<int>(ficha)),
-                                          [nome] { return std::make_unique<TFrameIndisponivel>(nome); });
+    // Every ficha of the trees has its frame (the window's tests walk both trees).
+    const FrameDaFicha& frame = framesProprios().at(ficha);
+    return TFrameGenerico::obterInstancia(frame.classe, frame.criar);
 }
 
 }  // namespace orva

@@ -1,7 +1,6 @@
 #pragma once
 // Which frame shows each ficha of the tree. Every ficha's frame is the one
-// object of its class (TFrameGenerico); the fichas that have no frame of their
-// own yet show TFrameIndisponivel under the ficha's name.
+// object of its class (TFrameGenerico).
 #include "ui/principal/ArvoreFichas.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
 
