@@ -2,7 +2,10 @@
 # orvacli on many returns: 1,000 generated returns (N, default 1000) verified
 # and written for delivery in one run each (verificar --todas, gravar --todas),
 # beside the same 1,000 returns written by 1,000 separate `orvacli gravar` runs.
-# Target: the two runs over all returns together under 3 s. Builds in
+# Target: the two runs over all returns together under 3 s. Each figure is the
+# wall-clock time and, beside it, the processor time (user + system): on a
+# machine shared with other work the wall clock mostly measures the wait for
+# the processor and for the disk's fsync of every file written. Builds in
 # build/bench (Release) or $BUILD_DIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,24 +27,26 @@ CLI=("$BUILD_DIR/bin/orvacli" --dados "$TRABALHO/Dados/" --tabelas "$RAIZ/data/T
 SEPARADAS=("$BUILD_DIR/bin/orvacli" --dados "$TRABALHO/DadosSeparadas/" --tabelas "$RAIZ/data/TabelasBase/")
 mkdir -p lote separadas
 
-segundos() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b - a) / 1e9 }'; }
+# Runs a command; prints "wall s (processor s)".
+TIMEFORMAT='%R %U %S'
+medir() {
+  local t
+  t=$( { time "$@" >/dev/null 2>&1; } 2>&1 ) || true
+  awk '{ printf "%.2f s (processador %.2f s)", $1, $2 + $3 }' <<<"$t"
+}
 
-inicio=$(date +%s%N)
-"${CLI[@]}" verificar --todas >verificar.txt 2>/dev/null || true
-meio=$(date +%s%N)
-"${CLI[@]}" gravar --todas --pasta lote >gravar.txt 2>/dev/null
-fim=$(date +%s%N)
+verificar=$(medir "${CLI[@]}" verificar --todas)
+"${CLI[@]}" listar | cut -f1 >cpfs.txt
+gravar=$(medir "${CLI[@]}" gravar --todas --pasta lote)
 escritos=$(ls lote/*.DEC | wc -l)
 [ "$escritos" -eq "$N" ] || { echo "gravar --todas escreveu $escritos de $N arquivos" >&2; exit 1; }
 
-mapfile -t cpfs < <(cut -f1 gravar.txt)
-inicioSeparadas=$(date +%s%N)
-for cpf in "${cpfs[@]}"; do "${SEPARADAS[@]}" gravar "$cpf" --pasta separadas >/dev/null 2>&1; done
-fimSeparadas=$(date +%s%N)
+separadas() { while read -r cpf; do "${SEPARADAS[@]}" gravar "$cpf" --pasta separadas >/dev/null 2>&1; done <cpfs.txt; }
+emSeparado=$(medir separadas)
+# The same bytes whichever way they were written.
 cmp -s <(cd lote && cat *.DEC) <(cd separadas && cat *.DEC) || { echo "os arquivos das duas formas diferem" >&2; exit 1; }
 
 echo "declarações: $N"
-echo "verificar --todas:            $(segundos "$inicio" "$meio") s"
-echo "gravar --todas:               $(segundos "$meio" "$fim") s"
-echo "verificar + gravar --todas:   $(segundos "$inicio" "$fim") s   (meta: menos de 3 s)"
-echo "$N execuções de orvacli gravar: $(segundos "$inicioSeparadas" "$fimSeparadas") s"
+echo "verificar --todas:               $verificar"
+echo "gravar --todas:                  $gravar   (meta dos dois: menos de 3 s)"
+echo "$N execuções de orvacli gravar:  $emSeparado"

@@ -42,12 +42,13 @@ dpkg -L orva2004
 
 TRABALHO=$(mktemp -d)
 chmod 755 "$TRABALHO"
+mkdir -m 700 "$TRABALHO/execucao"
 trap 'rm -rf "$TRABALHO"' EXIT
 
 passo "orva2002 instalado, numa tela virtual, com uma pasta de usuário nova"
 PASTA="$TRABALHO/usuario/ORVA2004"
 FOTO="$TRABALHO/orva2002.png"
-(cd "$TRABALHO" && HOME="$TRABALHO/usuario" XDG_RUNTIME_DIR="$TRABALHO" QT_QPA_PLATFORM=xcb ORVA_SCREENSHOT="$FOTO" \
+(cd "$TRABALHO" && HOME="$TRABALHO/usuario" XDG_RUNTIME_DIR="$TRABALHO/execucao" QT_QPA_PLATFORM=xcb ORVA_SCREENSHOT="$FOTO" \
   timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" orva2002) || falhar "orva2002 não iniciou"
 [ -s "$FOTO" ] || falhar "orva2002 não mostrou a janela"
 [ -f "$PASTA/ORVA2004.INI" ] || falhar "sem $PASTA/ORVA2004.INI"
@@ -80,8 +81,9 @@ fi
 
 passo "Removendo o pacote"
 ARQUIVOS=$(dpkg -L orva2004 | grep -v '^/\.$')
-DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get remove -y -qq orva2004 >/dev/null
-if dpkg-query -W -f='${Status}' orva2004 2>/dev/null | grep -q "install ok installed"; then falhar "ainda instalado"; fi
+# Purged, so that dpkg keeps no record of it either.
+DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get purge -y -qq orva2004 >/dev/null
+if dpkg-query -W orva2004 >/dev/null 2>&1; then falhar "o dpkg ainda conhece o pacote"; fi
 for f in /usr/lib/orva2004 /usr/share/orva2004 /usr/bin/orva2002 /usr/bin/orvacli /usr/share/applications/orva2004.desktop; do
   [ ! -e "$f" ] && [ ! -L "$f" ] || falhar "sobrou $f"
 done

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Photographs of orva2002 on a virtual 1024x768 screen, saved as PNG files under
 # build/screenshots/ (or the folder given as first argument). Builds what it
-# needs in build/ (or $BUILD_DIR) first.
+# needs in build/ (or $BUILD_DIR) first. With --guia the pictures that the user
+# guide shows are copied into docs/imagens/ as well.
 set -euo pipefail
+GUIA=0
+if [ "${1:-}" = --guia ]; then GUIA=1; shift; fi
 cd "$(dirname "$0")/.."
 RAIZ=$PWD
 BUILD_DIR=${BUILD_DIR:-$RAIZ/build}
@@ -13,7 +16,7 @@ SAIDA=$(cd "$SAIDA" && pwd)
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S "$RAIZ" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$BUILD_DIR" --target orva2002 FotografiasJanela FotografiasFichas FotografiasDialogos FotografiasAssistente FotografiasAR FotografiasDemonstrativos FotografiasRendaVariavel FotografiasPagtos -j2 >/dev/null
+cmake --build "$BUILD_DIR" --target orva2002 FotografiasJanela FotografiasFichas FotografiasDialogos FotografiasAssistente FotografiasAR FotografiasDemonstrativos FotografiasRendaVariavel FotografiasPagtos FotografiasAjuda -j2 >/dev/null
 
 # A private folder for the program's start-up directory, runtime folder and
 # lock, so that a copy already running elsewhere is not disturbed.
@@ -57,5 +60,13 @@ export XDG_RUNTIME_DIR=$TRABALHO TMPDIR=$TRABALHO QT_QPA_PLATFORM=xcb ASAN_OPTIO
 # The payments ficha with its limit worksheets and the lists of the persons
 # its payments name, and the restore's open dialog.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasPagtos" "$SAIDA")
+# The keyword search of the help.
+(cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasAjuda" "$SAIDA")
+
+if [ "$GUIA" -eq 1 ]; then
+  for foto in $(grep -o 'imagens/[^)]*\.png' "$RAIZ/docs/guia-do-usuario.md" | sort -u); do
+    cp "$SAIDA/$(basename "$foto")" "$RAIZ/docs/$foto"
+  done
+fi
 
 ls -1 "$SAIDA"/*.png

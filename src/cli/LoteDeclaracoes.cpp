@@ -85,21 +85,22 @@ struct ResultadoDeclaracao {
     std::string erros;
 };
 
-// One return's work in a model of its own, whatever it prints kept apart.
+// One return's work, whatever it prints kept apart. The model is shared by the
+// returns of the run (building it reads the whole catalogue); each return is
+// closed as the window closes it, its lock freed, before the next one. After a
+// failure the next return starts in a model of its own.
 ResultadoDeclaracao executarUma(const std::string& cpf, const LoteDeclaracoes::Trabalho& trabalho) {
     const SaidaCapturada captura;
     int codigo = kFalhaDeclaracao;
     try {
-        codigo = trabalho(FabricaORVA::fachada(), cpf);
-    } catch (const std::exception& e) {
-        std::cerr << textoTerminal(e.what()) << '\n';
-    }
-    try {
-        // Pending changes are saved and the return's lock freed before the next one.
-        FabricaORVA::liberar();
+        IFachadaORVA& fachada = FabricaORVA::fachada();
+        codigo = trabalho(fachada, cpf);
+        fachada.reiniciar();
+        fachada.fecharParaEscrita();
     } catch (const std::exception& e) {
         std::cerr << textoTerminal(e.what()) << '\n';
         codigo = kFalhaDeclaracao;
+        FabricaORVA::liberar();
     }
     return {codigo, captura.saida(), captura.erros()};
 }
@@ -131,7 +132,6 @@ std::vector<std::string> cpfsDeTodas() {
     std::vector<std::string> cpfs;
     const auto ids = FabricaORVA::fachada().listarIdDeclaracoes();
     for (const IdDeclaracao* id : ids->itens()) cpfs.push_back(id->identificador());
-    FabricaORVA::liberar();
     return cpfs;
 }
 
@@ -161,6 +161,8 @@ void LoteDeclaracoes::executarNoAlvo(ContextoCli& ctx, const Alvo& alvo, bool em
             andamento.avancar(i + 1, Formatador::formatarCpf(cpfs[i]));
             codigo = pior(codigo, r.codigo);
         }
+        // Pending changes are saved as the model of the run ends.
+        FabricaORVA::liberar();
         return codigo;
     });
 }

@@ -28,7 +28,7 @@ public:
     static void adicionarAlvo(CLI::App& comando, Alvo& alvo);
 
     // Runs the work on the return named, as executarDeclaracao does, or on every
-    // return, each in a model of its own; emJson makes each line a JSON object.
+    // return in turn; emJson makes each line a JSON object.
     static void executarNoAlvo(ContextoCli& ctx, const Alvo& alvo, bool emJson, const Trabalho& trabalho);
 
     // The worse of two exit codes: a failure above all, then the higher code.
