@@ -14,6 +14,7 @@
 #include "JanelaFichas.hpp"
 #include "model/Conjuge.hpp"
 #include "model/Declaracao.hpp"
+#include "model/RendPJ.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 #include "ui/principal/AplicacaoORVA.hpp"
 
@@ -67,6 +68,17 @@ void conjugeEmSeparado(IFachadaORVA& f, const IdDeclaracao& id) {
     f.salvarDeclaracao(id);
 }
 
+// The summary pages ask the refund's bank account only of a return with a refund.
+void comRestituicao(IFachadaORVA& f, const IdDeclaracao& id) {
+    auto item = std::make_unique<RendPJ>();
+    item->setCgcCpf("11222333000181");
+    item->setNomeFontePagadora("EMPRESA EXEMPLO LTDA");
+    item->setRendimento(40000.0);
+    item->setImpostoRetidoFonte(9000.0);
+    f.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+    f.salvarRendPJ(id, Beneficiario::Titular);
+}
+
 QString semMarca(QString legenda) {
     legenda.remove(QLatin1Char('&'));
     legenda = legenda.trimmed();
@@ -104,6 +116,8 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::newRow("Imposto Pago") << QStringLiteral("Imposto Pago") << true << 2;
     QTest::newRow("Espólio") << QStringLiteral("Espólio") << true << 3;
     QTest::newRow("Informações do Cônjuge") << QStringLiteral("Informações do Cônjuge") << true << 4;
+    QTest::newRow("Cálculo do Imposto") << QStringLiteral("Cálculo do Imposto") << true << 5;
+    QTest::newRow("Resumo da Declaração, simplificada") << QStringLiteral("Resumo da Declaração") << false << 5;
 }
 
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
@@ -111,7 +125,11 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
     QFETCH(bool, completa);
     QFETCH(int, minimo);
     const bool conjuge = no == QStringLiteral("Informações do Cônjuge");
-    JanelaFichas j(conjuge ? JanelaFichas::Preparo(conjugeEmSeparado) : JanelaFichas::Preparo(), completa);
+    const bool resumo = no == QStringLiteral("Cálculo do Imposto") || no == QStringLiteral("Resumo da Declaração");
+    JanelaFichas j(conjuge  ? JanelaFichas::Preparo(conjugeEmSeparado)
+                   : resumo ? JanelaFichas::Preparo(comRestituicao)
+                            : JanelaFichas::Preparo(),
+                   completa);
     QVERIFY(j.janela->navegarPorTitulo(no));
     TFrameGenerico* frame = j.janela->frameAtual();
     // A rectifying return shows the receipt too.
