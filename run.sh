@@ -10,6 +10,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 RAIZ=$PWD
+# The desktop program needs a screen: without one, say so before building anything.
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "O orva2002 precisa de uma sessão gráfica (DISPLAY ou WAYLAND_DISPLAY); sem ela use o orvacli, cujos comandos orvacli --help (ou ./run.sh --help) lista." >&2
+  exit 1
+fi
 scripts/install-deps.sh >&2
 echo "Compilando orva2002 e orvacli em build/ (a primeira vez leva alguns minutos)..." >&2
 mkdir -p build

@@ -13,7 +13,7 @@ SAIDA=$(cd "$SAIDA" && pwd)
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S "$RAIZ" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$BUILD_DIR" --target orva2002 FotografiasJanela FotografiasFichas FotografiasDialogos FotografiasAssistente FotografiasAR FotografiasResumo -j2 >/dev/null
+cmake --build "$BUILD_DIR" --target orva2002 FotografiasJanela FotografiasFichas FotografiasDialogos FotografiasAssistente FotografiasAR FotografiasDemonstrativos FotografiasRendaVariavel FotografiasPagtos FotografiasResumo -j2 >/dev/null
 
 # A private folder for the program's start-up directory, runtime folder and
 # lock, so that a copy already running elsewhere is not disturbed.
@@ -40,6 +40,12 @@ export XDG_RUNTIME_DIR=$TRABALHO TMPDIR=$TRABALHO QT_QPA_PLATFORM=xcb ASAN_OPTIO
 # The rural fichas of Brazil and abroad.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasAR" "$SAIDA")
 
+# The capital-gains and foreign-currency fichas, their pages and notices.
+(cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasDemonstrativos" "$SAIDA")
+# The variable-income ficha with its notice, and the import windows of the
+# companion programs' files.
+(cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasRendaVariavel" "$SAIDA")
+
 # The summary pages of both models and the conversion's dialogs.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasResumo" "$SAIDA")
 
@@ -50,5 +56,9 @@ export XDG_RUNTIME_DIR=$TRABALHO TMPDIR=$TRABALHO QT_QPA_PLATFORM=xcb ASAN_OPTIO
 
 # The income-receipt wizard, page by page, and the calculator with a tape.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasAssistente" "$SAIDA")
+
+# The payments ficha with its limit worksheets and the lists of the persons
+# its payments name, and the restore's open dialog.
+(cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasPagtos" "$SAIDA")
 
 ls -1 "$SAIDA"/*.png

@@ -20,6 +20,7 @@
 #include "ui/principal/DialogosPrincipalQt.hpp"
 #include "ui/principal/InstanciaUnica.hpp"
 #include "ui/principal/ServicoMensagensQt.hpp"
+#include "ui/principal/SessaoGrafica.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
 
@@ -87,6 +88,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!orva::SessaoGrafica::disponivel(argc, argv)) {
+        std::fprintf(stderr, "%s\n", orva::SessaoGrafica::kSemSessao);
+        return 1;
+    }
     orva::TIni::iniciar(std::filesystem::current_path().string());
 
     orva::InstanciaUnica instancia;

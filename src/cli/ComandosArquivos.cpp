@@ -1,6 +1,6 @@
 // The declaration files from the command line:
-//   orvacli gravar CPF [--pasta DIR] [--sim]   the delivery file, as the writing dialog does it
-//   orvacli copia CPF [--pasta DIR] [--sim]    the backup copy
+//   orvacli gravar CPF|--todas [--pasta DIR] [--sim]   the delivery file, as the writing dialog does it
+//   orvacli copia CPF|--todas [--pasta DIR] [--sim]   the backup copy
 //   orvacli restaurar ARQ [--substituir]       a backup copy or delivery file back into the store
 //   orvacli conferir ARQ                       checks a written file (and the receipt beside it)
 // Questions are answered "no" unless --sim (--substituir for restaurar). Warnings
@@ -16,6 +16,7 @@
 
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
+#include "LoteDeclaracoes.hpp"
 #include "calc/Conversao.hpp"
 #include "calc/RegrasQuotas.hpp"
 #include "calc/RegrasRestituicao.hpp"
@@ -158,7 +159,7 @@ int conferir(IFachadaORVA& fachada, const std::string& arquivo) {
 }
 
 struct Argumentos {
-    std::string cpf;
+    LoteDeclaracoes::Alvo alvo;
     std::string arquivo;
     std::string pasta;
     bool sim = false;
@@ -170,19 +171,23 @@ const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
     constexpr const char* kAjudaSim = "Responde \"sim\" a todas as perguntas";
 
     auto* cmdGravar = app.add_subcommand("gravar", "Grava a declaração para entrega (.DEC) e mostra o arquivo");
-    cmdGravar->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    LoteDeclaracoes::adicionarAlvo(*cmdGravar, args->alvo);
     cmdGravar->add_option("--pasta", args->pasta, kAjudaPasta);
     cmdGravar->add_flag("--sim", args->sim, kAjudaSim);
     cmdGravar->callback([&ctx, args] {
-        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return gravar(f, args->cpf, args->pasta, args->sim); });
+        LoteDeclaracoes::executarNoAlvo(ctx, args->alvo, false, [args](IFachadaORVA& f, const std::string& cpf) {
+            return gravar(f, cpf, args->pasta, args->sim);
+        });
     });
 
     auto* cmdCopia = app.add_subcommand("copia", "Grava a cópia de segurança da declaração (.DBK)");
-    cmdCopia->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    LoteDeclaracoes::adicionarAlvo(*cmdCopia, args->alvo);
     cmdCopia->add_option("--pasta", args->pasta, kAjudaPasta);
     cmdCopia->add_flag("--sim", args->sim, kAjudaSim);
     cmdCopia->callback([&ctx, args] {
-        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return copia(f, args->cpf, args->pasta, args->sim); });
+        LoteDeclaracoes::executarNoAlvo(ctx, args->alvo, false, [args](IFachadaORVA& f, const std::string& cpf) {
+            return copia(f, cpf, args->pasta, args->sim);
+        });
     });
 
     auto* cmdRestaurar =

@@ -10,6 +10,7 @@
 
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
+#include "LoteDeclaracoes.hpp"
 #include "calc/CalculosResumoCompleta.hpp"
 #include "calc/CalculosResumoSimples.hpp"
 #include "calc/CalculosTransporte.hpp"
@@ -190,6 +191,7 @@ int converter(IFachadaORVA& fachada, const std::string& cpf, bool sim) {
 
 struct Argumentos {
     std::string cpf;
+    LoteDeclaracoes::Alvo alvo;
     bool json = false;
     bool sim = false;
     int quotas = 1;
@@ -199,10 +201,12 @@ const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
     auto args = std::make_shared<Argumentos>();
 
     auto* cmdCalcular = app.add_subcommand("calcular", "Mostra o resumo do cálculo do imposto da declaração");
-    cmdCalcular->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    LoteDeclaracoes::adicionarAlvo(*cmdCalcular, args->alvo);
     cmdCalcular->add_flag("--json", args->json, "Um objeto JSON com os campos da declaração de entrega");
     cmdCalcular->callback([&ctx, args] {
-        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return calcular(f, args->cpf, args->json); });
+        LoteDeclaracoes::executarNoAlvo(ctx, args->alvo, args->json, [args](IFachadaORVA& f, const std::string& cpf) {
+            return calcular(f, cpf, args->json);
+        });
     });
 
     auto* cmdQuotas = app.add_subcommand("quotas", "Informa o número de quotas do imposto a pagar");

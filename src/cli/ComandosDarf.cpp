@@ -24,7 +24,9 @@ constexpr int kNaoImpresso = 1;
 // The slip with bar code serves only the first quota or the single one.
 constexpr int kQuotaComCodigoBarras = 1;
 
-int darf(IFachadaORVA& fachada, const std::string& cpf, const std::string& pdf) {
+}  // namespace
+
+int imprimirDarfCodigoBarras(IFachadaORVA& fachada, const std::string& cpf, const std::string& pdf) {
     const auto id = identidadePorCpf(fachada, cpf);
     if (ImpressaoDarf::quotasAImprimir(fachada, *id) == 0) {
         std::cout << ImpressaoDarf::kMensagemSemDarf << '\n';
@@ -45,6 +47,8 @@ int darf(IFachadaORVA& fachada, const std::string& cpf, const std::string& pdf) 
     return 0;
 }
 
+namespace {
+
 struct Argumentos {
     std::string cpf;
     std::string pdf;
@@ -57,7 +61,7 @@ const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
     comando->add_option("CPF", args->cpf, "CPF da declaração")->required();
     comando->add_option("--pdf", args->pdf, "Grava a página neste arquivo PDF em vez de imprimi-la");
     comando->callback([&ctx, args] {
-        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return darf(f, args->cpf, args->pdf); });
+        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return imprimirDarfCodigoBarras(f, args->cpf, args->pdf); });
     });
 }};
 

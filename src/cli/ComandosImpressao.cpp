@@ -1,6 +1,9 @@
 // orvacli imprimir: the program's reports printed on the default printer, or
 // with --pdf written into a PDF file instead. A failure prints its message on
-// standard error and exits with 3, as the other commands on returns do.
+// standard error and exits with 3, as the other commands on returns do. With
+// --todas every return is printed; --pdf then names a folder, where each
+// return's pages go into <CPF>.pdf.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -8,6 +11,7 @@
 
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
+#include "LoteDeclaracoes.hpp"
 #include "fachada/ServicoVerificacao.hpp"
 #include "model/Declaracao.hpp"
 #include "print/DestinoImpressao.hpp"
@@ -16,42 +20,131 @@
 #include "print/SrVisible.hpp"
 #include "print/TfrImpressaoPendencias.hpp"
 #include "print/TfrImpressaoDeclaracao.hpp"
+#include "print/TfrImpressaoAbrir.hpp"
+#include "print/TfrImpressaoAtividadeRural.hpp"
+#include "print/TfrImpressaoReciboRB.hpp"
+#include "print/TfrImpressaoRendaVariavel.hpp"
+#include "core/Excecoes.hpp"
+#include "core/TIni.hpp"
+#include "demonstratives/LugarAtividadeRural.hpp"
 
 namespace orva::cli {
 
 namespace {
 
 constexpr const char* kFimImpressao = "Fim da impressão.";
+constexpr const char* kNadaAImprimir = "Selecione o que deseja imprimir";
+constexpr int kNaoImpresso = 1;
 
 struct ArgumentosDeclaracao {
-    std::string cpf;
+    LoteDeclaracoes::Alvo alvo;
+    std::string arquivo;  // a delivery file, for its receipt
     std::string pdf;
     std::vector<std::string> secoes;
     std::vector<int> quotas;
 };
 
-// The pages to the default printer, or into the PDF file when one is named.
-int entregar(const DocumentoRelatorio& documento, const std::string& pdf) {
+// The pages to the default printer, each report a print job of its own, or
+// into the PDF file when one is named, all the reports in it.
+int entregar(const std::vector<DocumentoRelatorio>& documentos, const std::string& pdf) {
     if (pdf.empty()) {
-        DestinoImpressao::imprimirNaImpressora(documento);
+        for (const DocumentoRelatorio& d : documentos) DestinoImpressao::imprimirNaImpressora(d);
     } else {
-        DestinoImpressao::gravarPdf(documento, pdf);
+        DestinoImpressao::gravarPdf(documentos, pdf);
     }
     std::cout << kFimImpressao << '\n';
     return 0;
 }
 
-int imprimirDeclaracao(IFachadaORVA& fachada, const ArgumentosDeclaracao& args) {
-    const auto id = identidadePorCpf(fachada, args.cpf);
-    std::unique_ptr<SrVisible> selecao;
-    if (!args.secoes.empty()) selecao = std::make_unique<SrVisible>(SrVisible::dasCaixas(id->completa(), args.secoes));
-    return entregar(TfrImpressaoDeclaracao::preparar(fachada, *id, selecao.get()), args.pdf);
+int entregar(const DocumentoRelatorio& documento, const std::string& pdf) {
+    return entregar(std::vector<DocumentoRelatorio>{documento}, pdf);
 }
 
-int imprimirPendencias(IFachadaORVA& fachada, const ArgumentosDeclaracao& args) {
-    const auto id = identidadePorCpf(fachada, args.cpf);
+// The PDF file of a return: the one named, or <CPF>.pdf in the folder named
+// when every return is printed.
+std::string arquivoPdf(const ArgumentosDeclaracao& args, const std::string& cpf) {
+    if (args.pdf.empty() || !args.alvo.todas) return args.pdf;
+    return (std::filesystem::path(args.pdf) / (cpf + ".pdf")).string();
+}
+
+// A return's reports, to the printer or into its PDF file (which is shown
+// when every return is printed).
+int entregar(const std::vector<DocumentoRelatorio>& documentos, const ArgumentosDeclaracao& args,
+             const std::string& cpf) {
+    const std::string pdf = arquivoPdf(args, cpf);
+    const int codigo = entregar(documentos, pdf);
+    if (args.alvo.todas && !pdf.empty()) std::cout << pdf << '\n';
+    return codigo;
+}
+
+// A demonstrative that has nothing to print says so and prints nothing.
+int entregarDemonstrativos(std::vector<DocumentoRelatorio> documentos, const ArgumentosDeclaracao& args,
+                           const std::string& cpf) {
+    if (documentos.empty()) {
+        std::cout << kNadaAImprimir << '\n';
+        return kNaoImpresso;
+    }
+    return entregar(documentos, args, cpf);
+}
+
+// The demonstratives as they follow the return: rural activity in Brazil,
+// then abroad, each only for a place with a property; variable income only
+// when it is filled.
+std::vector<DocumentoRelatorio> demonstrativosRurais(IFachadaORVA& fachada, const IdDeclaracao& id) {
+    std::vector<DocumentoRelatorio> documentos;
+    for (const LocalAtividadeRural local : LugarAtividadeRural::kLugares) {
+        if (auto d = TfrImpressaoAtividadeRural::preparar(fachada, id, local)) documentos.push_back(std::move(*d));
+    }
+    return documentos;
+}
+
+int imprimirRural(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosDeclaracao& args) {
+    const auto id = identidadePorCpf(fachada, cpf);
+    return entregarDemonstrativos(demonstrativosRurais(fachada, *id), args, cpf);
+}
+
+int imprimirRendaVariavel(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosDeclaracao& args) {
+    const auto id = identidadePorCpf(fachada, cpf);
+    std::vector<DocumentoRelatorio> documentos;
+    if (auto d = TfrImpressaoRendaVariavel::preparar(fachada, *id)) documentos.push_back(std::move(*d));
+    return entregarDemonstrativos(std::move(documentos), args, cpf);
+}
+
+// The list of the returns in the order the lists of the program show them.
+int imprimirLista(IFachadaORVA& fachada, const std::string& pdf) {
+    const TIni& ini = TIni::instancia();
+    const auto ids = fachada.listarIdDeclaracoes();
+    std::vector<const IdDeclaracao*> linhas;
+    for (const IdDeclaracao* id : ids->ordenadas(
+             ini.ordenarPorCpf() ? OrdemIdDeclaracoes::PorCpf : OrdemIdDeclaracoes::PorNome, ini.ordenarDescendente())) {
+        linhas.push_back(id);
+    }
+    return entregar(TfrImpressaoAbrir::preparar(linhas), pdf);
+}
+
+// The receipt of a delivery file whose receipt file lies beside it.
+int imprimirRecibo(IFachadaORVA& fachada, const std::string& arquivo, const std::string& pdf) {
+    if (TfrImpressaoReciboRB::arquivoRecibo(arquivo).empty()) throw EAvisoOrva(TfrImpressaoReciboRB::kSemRecibo);
+    return entregar(TfrImpressaoReciboRB::preparar(fachada, arquivo), pdf);
+}
+
+int imprimirDeclaracao(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosDeclaracao& args) {
+    const auto id = identidadePorCpf(fachada, cpf);
+    std::unique_ptr<SrVisible> selecao;
+    if (!args.secoes.empty()) selecao = std::make_unique<SrVisible>(SrVisible::dasCaixas(id->completa(), args.secoes));
+    std::vector<DocumentoRelatorio> documentos{TfrImpressaoDeclaracao::preparar(fachada, *id, selecao.get())};
+    // The whole return carries its demonstratives after it.
+    if (!selecao) {
+        for (DocumentoRelatorio& d : demonstrativosRurais(fachada, *id)) documentos.push_back(std::move(d));
+        if (auto d = TfrImpressaoRendaVariavel::preparar(fachada, *id)) documentos.push_back(std::move(*d));
+    }
+    return entregar(documentos, args, cpf);
+}
+
+int imprimirPendencias(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosDeclaracao& args) {
+    const auto id = identidadePorCpf(fachada, cpf);
     ServicoVerificacao servico(fachada);
-    return entregar(TfrImpressaoPendencias::preparar(*id, servico.pendencias(*id)), args.pdf);
+    return entregar({TfrImpressaoPendencias::preparar(*id, servico.pendencias(*id))}, args, cpf);
 }
 
 std::string nomesDasSecoes() {
@@ -63,12 +156,10 @@ std::string nomesDasSecoes() {
     return nomes;
 }
 
-constexpr int kNaoImpresso = 1;
-
 // The slips without bar code of the quotas asked for (all of them when none is),
 // one page each; the quota rules and messages of the print dialog.
-int imprimirDarf(IFachadaORVA& fachada, const ArgumentosDeclaracao& args) {
-    const auto id = identidadePorCpf(fachada, args.cpf);
+int imprimirDarf(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosDeclaracao& args) {
+    const auto id = identidadePorCpf(fachada, cpf);
     const int n = ImpressaoDarf::quotasAImprimir(fachada, *id);
     if (n == 0) {
         std::cout << ImpressaoDarf::kMensagemSemDarf << '\n';
@@ -90,23 +181,26 @@ int imprimirDarf(IFachadaORVA& fachada, const ArgumentosDeclaracao& args) {
         }
     }
     const bool quotaUnica = n == 1;
-    if (!args.pdf.empty()) return entregar(TfrImpressaoDarfRB::preparar(fachada, *id, quotas, quotaUnica), args.pdf);
+    if (!args.pdf.empty()) return entregar({TfrImpressaoDarfRB::preparar(fachada, *id, quotas, quotaUnica)}, args, cpf);
     // On paper each quota is a print job of its own.
     for (const int q : quotas) DestinoImpressao::imprimirNaImpressora(TfrImpressaoDarfRB::preparar(fachada, *id, q, quotaUnica));
     std::cout << kFimImpressao << '\n';
     return 0;
 }
 
-using Trabalho = int (*)(IFachadaORVA&, const ArgumentosDeclaracao&);
+using Trabalho = int (*)(IFachadaORVA&, const std::string& cpf, const ArgumentosDeclaracao&);
 
-// A report of one return: its CPF and --pdf.
+// A report of one return (its CPF) or of all (--todas), and --pdf.
 CLI::App* adicionar(CLI::App& imprimir, ContextoCli& ctx, const std::string& nome, const std::string& descricao,
                     Trabalho trabalho, const std::shared_ptr<ArgumentosDeclaracao>& args) {
     auto* comando = imprimir.add_subcommand(nome, descricao);
-    comando->add_option("CPF", args->cpf, "CPF da declaração")->required();
-    comando->add_option("--pdf", args->pdf, "Grava as páginas neste arquivo PDF em vez de imprimi-las");
+    LoteDeclaracoes::adicionarAlvo(*comando, args->alvo);
+    comando->add_option("--pdf", args->pdf,
+                        "Grava as páginas neste arquivo PDF em vez de imprimi-las (com --todas, nesta pasta)");
     comando->callback([&ctx, args, trabalho] {
-        executarDeclaracao(ctx, [args, trabalho](IFachadaORVA& f) { return trabalho(f, *args); });
+        LoteDeclaracoes::executarNoAlvo(ctx, args->alvo, false, [args, trabalho](IFachadaORVA& f, const std::string& cpf) {
+            return trabalho(f, cpf, *args);
+        });
     });
     return comando;
 }
@@ -126,6 +220,32 @@ const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
               imprimirDarf, darf)
         ->add_option("--quotas", darf->quotas, "Quotas a imprimir, separadas por vírgula (todas quando omitido)")
         ->delimiter(',');
+    adicionar(*imprimir, ctx, "rural", "Imprime o demonstrativo da atividade rural (Brasil e exterior)",
+              imprimirRural, std::make_shared<ArgumentosDeclaracao>());
+    adicionar(*imprimir, ctx, "renda-variavel", "Imprime o demonstrativo de renda variável", imprimirRendaVariavel,
+              std::make_shared<ArgumentosDeclaracao>());
+    adicionar(*imprimir, ctx, "darf-codigo-barras",
+              "Imprime o Darf com código de barras da primeira quota ou quota única",
+              [](IFachadaORVA& f, const std::string& cpf, const ArgumentosDeclaracao& a) {
+                  return imprimirDarfCodigoBarras(f, cpf, arquivoPdf(a, cpf));
+              },
+              std::make_shared<ArgumentosDeclaracao>());
+
+    auto lista = std::make_shared<ArgumentosDeclaracao>();
+    auto* comandoLista = imprimir->add_subcommand("lista", "Imprime a relação das declarações");
+    comandoLista->add_option("--pdf", lista->pdf, "Grava as páginas neste arquivo PDF em vez de imprimi-las");
+    comandoLista->callback([&ctx, lista] {
+        executarDeclaracao(ctx, [lista](IFachadaORVA& f) { return imprimirLista(f, lista->pdf); });
+    });
+    auto recibo = std::make_shared<ArgumentosDeclaracao>();
+    auto* comandoRecibo =
+        imprimir->add_subcommand("recibo", "Imprime o recibo de entrega de uma declaração transmitida");
+    comandoRecibo->add_option("ARQUIVO", recibo->arquivo, "Arquivo da declaração (.DEC) com o recibo (.REC) ao lado")
+        ->required();
+    comandoRecibo->add_option("--pdf", recibo->pdf, "Grava a página neste arquivo PDF em vez de imprimi-la");
+    comandoRecibo->callback([&ctx, recibo] {
+        executarDeclaracao(ctx, [recibo](IFachadaORVA& f) { return imprimirRecibo(f, recibo->arquivo, recibo->pdf); });
+    });
     adicionar(*imprimir, ctx, "pendencias", "Imprime a relação das pendências da declaração", imprimirPendencias,
               std::make_shared<ArgumentosDeclaracao>());
 }};

@@ -1,6 +1,6 @@
 // orvacli verificar CPF [--json]: the pending issues of a return in the order
 // of the run, under their fichas' headings as the list shows them (or as a JSON
-// array). The exit code is the verification's result: 0 nothing, 1 warnings
+// array); with --todas, one line per return with its totals. The exit code is the verification's result: 0 nothing, 1 warnings
 // only, 2 at least one error; a failure exits with 3.
 #include <iostream>
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
+#include "LoteDeclaracoes.hpp"
 #include "fachada/ServicoVerificacao.hpp"
 
 namespace orva::cli {
@@ -45,19 +46,26 @@ void escreverJson(const ServicoVerificacao& servico) {
     std::cout << jsonComDuasCasas(lista) << '\n';
 }
 
-int verificar(IFachadaORVA& fachada, const std::string& cpf, bool emJson) {
+// One line of totals, for the list of every return.
+void escreverTotais(const ServicoVerificacao& servico) {
+    std::cout << "Total de Erros: " << servico.erros() << ", Total de Avisos: " << servico.avisos() << '\n';
+}
+
+int verificar(IFachadaORVA& fachada, const std::string& cpf, bool emJson, bool totais) {
     const auto id = identidadePorCpf(fachada, cpf);
     ServicoVerificacao servico(fachada);
     const ResultadoVerificacao resultado = servico.verificar(*id);
     if (emJson)
         escreverJson(servico);
+    else if (totais)
+        escreverTotais(servico);
     else
         escreverLista(servico);
     return resultado;
 }
 
 struct Argumentos {
-    std::string cpf;
+    LoteDeclaracoes::Alvo alvo;
     bool json = false;
 };
 
@@ -65,10 +73,12 @@ const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
     auto args = std::make_shared<Argumentos>();
     auto* comando = app.add_subcommand(
         "verificar", "Lista as pendências da declaração; sai com 0 (nenhuma), 1 (só avisos) ou 2 (erros)");
-    comando->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    LoteDeclaracoes::adicionarAlvo(*comando, args->alvo);
     comando->add_flag("--json", args->json, "Uma lista JSON de {erro, mensagem, item, campo, ficha}");
     comando->callback([&ctx, args] {
-        executarDeclaracao(ctx, [args](IFachadaORVA& f) { return verificar(f, args->cpf, args->json); });
+        LoteDeclaracoes::executarNoAlvo(ctx, args->alvo, args->json, [args](IFachadaORVA& f, const std::string& cpf) {
+            return verificar(f, cpf, args->json, args->alvo.todas);
+        });
     });
 }};
 

@@ -31,6 +31,11 @@ std::unique_ptr<IdDeclaracao> identidadePorCpf(IFachadaORVA& fachada, const std:
 // changing it now.
 std::unique_ptr<IdDeclaracao> identidadeParaAlterar(IFachadaORVA& fachada, const std::string& cpf);
 
+// The bar-code slip of the first or single quota of the return, on the default
+// printer or into the PDF file named: 0 printed, 1 nothing printed (with the
+// print dialog's message on standard output).
+int imprimirDarfCodigoBarras(IFachadaORVA& fachada, const std::string& cpf, const std::string& pdf);
+
 // The program's texts break lines with a carriage return, which a terminal
 // would use to write over the line: each becomes a line feed.
 std::string textoTerminal(std::string texto);

@@ -10,6 +10,21 @@
 
 namespace orva::cli {
 
+namespace {
+
+// The reference tables delivered beside the program serve when the start-up
+// folder has none of its own: an installed orvacli works in any folder.
+void tabelasDoPrograma(TIni& ini) {
+    std::error_code erro;
+    if (std::filesystem::exists(ini.dirTabelas(), erro)) return;
+    const std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", erro);
+    if (erro) return;
+    const std::filesystem::path tabelas = programa.parent_path() / "TabelasBase";
+    if (std::filesystem::is_directory(tabelas, erro)) ini.sobreporDirTabelas(tabelas.string());
+}
+
+}  // namespace
+
 std::vector<RegistradorComando>& RegistroComandos::todos() {
     static std::vector<RegistradorComando> lista;
     return lista;
@@ -19,7 +34,10 @@ void executar(ContextoCli& ctx, int codigoFalha, const std::function<int()>& tra
     try {
         TIni& ini = TIni::instancia();
         if (!ctx.dirDados.empty()) ini.sobreporDirDados(ctx.dirDados);
-        if (!ctx.dirTabelas.empty()) ini.sobreporDirTabelas(ctx.dirTabelas);
+        if (!ctx.dirTabelas.empty())
+            ini.sobreporDirTabelas(ctx.dirTabelas);
+        else
+            tabelasDoPrograma(ini);
         ctx.codigoSaida = trabalho();
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';

@@ -1,6 +1,8 @@
 #include "fachada/FachadaORVA.hpp"
 
+#include "core/TClasseStr.hpp"
 #include "demonstratives/ApuracaoRendaVariavel.hpp"
+#include "model/DeclaracaoSimplificada.hpp"
 
 namespace orva {
 
@@ -296,6 +298,52 @@ bool FachadaORVA::rendimentosPFTemValores(const IdDeclaracao& id, Beneficiario l
 Conjuge& FachadaORVA::conjuge(const IdDeclaracao& id) { return c_.conjuge->recuperar(id); }
 void FachadaORVA::salvarConjuge(const IdDeclaracao& id) { c_.conjuge->salvar(id); }
 double FachadaORVA::resultadoConjuge(const IdDeclaracao& id) { return c_.conjuge->resultado(id); }
+
+std::unique_ptr<IdDeclaracao> FachadaORVA::declaracaoConjuge(const IdDeclaracao& id) {
+    const std::string cpf = TClasseStr::trim(conjuge(id).cpf());
+    if (cpf.empty() || cpf == id.cpf()) return nullptr;
+    auto idConjuge = localizarIdDeclaracao(cpf);
+    if (!idConjuge) return nullptr;
+    // Trying the spouse's files makes them the store's for a moment: this
+    // return (saved first by the store) is taken back at once.
+    const bool pode = podeAbrir(*idConjuge);
+    recuperarDeclaracao(id);
+    return pode ? std::move(idConjuge) : nullptr;
+}
+
+void FachadaORVA::importarDadosConjuge(const IdDeclaracao& id, const IdDeclaracao& idConjuge) {
+    Conjuge dados;
+    try {
+        const Declaracao& d = recuperarDeclaracao(idConjuge);
+        dados.setBaseCalculo(d.baseCalculo());
+        dados.setRendIsentos(d.totalIsentos());
+        dados.setRendTribExclusiva(d.totalTributacaoExclusiva());
+        if (const auto* s = dynamic_cast<const DeclaracaoSimplificada*>(&d)) {
+            dados.setEhSimplificada(kSim);
+            dados.setImpostoRetidoFonte(s->totalImpostoRetido());
+            dados.setCarneLeao(s->carneLeaoEComplementar());
+        } else {
+            // A complete return's tax paid goes whole into the tax withheld.
+            dados.setEhSimplificada(kNao);
+            dados.setImpostoRetidoFonte(d.totalImpostoPago());
+            dados.setCarneLeao(0.0);
+        }
+    } catch (...) {
+        // Whatever failed, this return stays the store's open one.
+        recuperarDeclaracao(id);
+        throw;
+    }
+    recuperarDeclaracao(id);
+    Conjuge& c = conjuge(id);
+    c.setEhSimplificada(dados.ehSimplificada());
+    c.setBaseCalculo(dados.baseCalculo());
+    c.setImpostoRetidoFonte(dados.impostoRetidoFonte());
+    c.setCarneLeao(dados.carneLeao());
+    c.setRendIsentos(dados.rendIsentos());
+    c.setRendTribExclusiva(dados.rendTribExclusiva());
+    c.setBensComunsInformados(kSim);
+    salvarConjuge(id);
+}
 
 // --- Payments and donations -----------------------------------------------------
 

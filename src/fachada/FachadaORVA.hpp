@@ -223,6 +223,8 @@ public:
     Conjuge& conjuge(const IdDeclaracao& id) override;
     void salvarConjuge(const IdDeclaracao& id) override;
     double resultadoConjuge(const IdDeclaracao& id) override;
+    std::unique_ptr<IdDeclaracao> declaracaoConjuge(const IdDeclaracao& id) override;
+    void importarDadosConjuge(const IdDeclaracao& id, const IdDeclaracao& idConjuge) override;
 
     // Payments and donations.
     double totalPago(const IdDeclaracao& id) override;

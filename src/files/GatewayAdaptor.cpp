@@ -97,6 +97,10 @@ std::string GatewayAdaptor::arquivoRecibo(const std::string& arquivo) {
 
 int GatewayAdaptor::flagGateway(IFachadaORVA& fachada, const std::string& arquivoRec) {
     RepositorioDeclaracaoCentralTXT recibo(fachada, arquivoRec, CatalogoLayouts::kFamiliaRecibo);
+    return flagGateway(recibo);
+}
+
+int GatewayAdaptor::flagGateway(RepositorioDeclaracaoCentralTXT& recibo) {
     const auto rc = recibo.primeiroRegistro("RC");
     return rc ? static_cast<int>(inteiroDoCampo(rc->Campo("GATEWAY").GetConteudo())) : 0;
 }

@@ -11,6 +11,7 @@
 namespace orva {
 
 class IFachadaORVA;
+class RepositorioDeclaracaoCentralTXT;
 
 class GatewayAdaptor {
 public:
@@ -30,6 +31,7 @@ public:
 
     // The "RC" record's gateway flag of a receipt file.
     static int flagGateway(IFachadaORVA& fachada, const std::string& arquivoRecibo);
+    static int flagGateway(RepositorioDeclaracaoCentralTXT& recibo);
     // Writes the redirect page to the address and opens it; answers the result code.
     static int abrirPaginaWeb(const std::string& endereco);
     // The text of the redirect page to the address.

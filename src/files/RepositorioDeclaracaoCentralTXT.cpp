@@ -53,6 +53,13 @@ void RepositorioDeclaracaoCentralTXT::abrir() {
     lido_ = true;
 }
 
+void RepositorioDeclaracaoCentralTXT::carregar(std::string_view bytes) {
+    novoDocumento();
+    identidade_.reset();
+    documento_->carregar(bytes);
+    lido_ = true;
+}
+
 const IdDeclaracao& RepositorioDeclaracaoCentralTXT::identidade() {
     if (identidade_) return *identidade_;
     abrir();

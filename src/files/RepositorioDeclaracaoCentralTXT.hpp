@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "files/CatalogoLayouts.hpp"
 #include "files/DocumentoAjusteTXT.hpp"
@@ -61,6 +62,9 @@ public:
 
     // Reads the file, once.
     void abrir();
+    // Takes the file's bytes as read elsewhere instead of reading the file:
+    // what follows checks and reads them as it would the file's.
+    void carregar(std::string_view bytes);
     std::string hashLinhas();
     std::string hashHeader();
     DocumentoTXT::ListaRegistros registros(const std::string& tipo);

@@ -92,19 +92,32 @@ IdDeclaracao TransmissorTXT::identidade(std::size_t indice) {
 }
 
 bool TransmissorTXT::reciboConfere(IFachadaORVA& fachada, RepositorioDeclaracaoCentralTXT& declaracao) {
-    const std::string arquivoRecibo = GatewayAdaptor::arquivoRecibo(declaracao.nomeArquivo());
+    return reciboConfere(fachada, declaracao, GatewayAdaptor::arquivoRecibo(declaracao.nomeArquivo()));
+}
+
+bool TransmissorTXT::reciboConfere(IFachadaORVA& fachada, RepositorioDeclaracaoCentralTXT& declaracao,
+                                   const std::string& arquivoRecibo) {
     std::error_code erro;
     if (!fs::exists(arquivoRecibo, erro)) return false;
+    RepositorioDeclaracaoCentralTXT recibo(fachada, arquivoRecibo, CatalogoLayouts::kFamiliaRecibo);
     try {
-        RepositorioDeclaracaoCentralTXT recibo(fachada, arquivoRecibo, CatalogoLayouts::kFamiliaRecibo);
-        recibo.conferirRecibo(declaracao.identidade());
-        const auto rc = recibo.primeiroRegistro("RC");
-        if (!rc) throw EInvalido(MensagensTransmissao::kReciboCorrompido);
-        conferirAssinatura(*rc, declaracao.hashHeader());
+        conferirRecibo(recibo, declaracao.identidade(), declaracao.hashHeader());
     } catch (const Exception&) {
         throw EInvalido(MensagensTransmissao::kReciboCorrompido);
     }
     return true;
+}
+
+void TransmissorTXT::conferirRecibo(RepositorioDeclaracaoCentralTXT& recibo, const IdDeclaracao& id,
+                                    const std::string& hashHeader) {
+    try {
+        recibo.conferirRecibo(id);
+        const auto rc = recibo.primeiroRegistro("RC");
+        if (!rc) throw EInvalido(MensagensTransmissao::kReciboCorrompido);
+        conferirAssinatura(*rc, hashHeader);
+    } catch (const Exception&) {
+        throw EInvalido(MensagensTransmissao::kReciboCorrompido);
+    }
 }
 
 void TransmissorTXT::conferirNaoTransmitida(std::size_t indice, bool permitirTransmitida) {

@@ -56,6 +56,13 @@ public:
     // its signature over the file's hash); anything else is the corrupted-receipt
     // message (EInvalido).
     static bool reciboConfere(IFachadaORVA& fachada, RepositorioDeclaracaoCentralTXT& declaracao);
+    // The same for the receipt file given (it may lie under a shorter name).
+    static bool reciboConfere(IFachadaORVA& fachada, RepositorioDeclaracaoCentralTXT& declaracao,
+                              const std::string& arquivoRecibo);
+    // The checks of a receipt already at hand, for the identity and the header's
+    // hash of its declaration file: the corrupted-receipt message when it fails one.
+    static void conferirRecibo(RepositorioDeclaracaoCentralTXT& recibo, const IdDeclaracao& id,
+                               const std::string& hashHeader);
 
 private:
     IFachadaORVA& fachada_;

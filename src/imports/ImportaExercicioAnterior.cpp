@@ -43,6 +43,13 @@ ImportaExercicioAnterior::ResultadoArquivo importarArquivo(IFachadaORVA& fachada
 
 }  // namespace
 
+std::string ImportaExercicioAnterior::filtro() {
+    std::string filtro;
+    for (const char* final : {"-ORIGI.DBK", "-RETIF.DBK", "-ORIGI.DEC", "-RETIF.DEC"})
+        filtro += (filtro.empty() ? "" : ";") + std::string(11, '?') + "-ORVA-2003-2002" + final;
+    return filtro;
+}
+
 ImportaExercicioAnterior::Resultado ImportaExercicioAnterior::importar(IFachadaORVA& fachada,
                                                                        const std::vector<std::string>& arquivos,
                                                                        bool mostrarSucessoUnico) {

@@ -15,6 +15,15 @@ class IFachadaORVA;
 
 class ImportaExercicioAnterior {
 public:
+    // What the open-file dialog of the desktop program shows.
+    static constexpr const char* kTitulo = "Importação de dados da Declaração de ORVA 2003";
+    static constexpr int kContextoAjuda = 11506;
+    static constexpr const char* kBotao = "&Importar";
+    static constexpr const char* kFiltroNome = "Arquivos ORVA-2003-2002";
+    // The patterns of the filter, separated by semicolons: eleven "?" for the CPF,
+    // "-ORVA-2003-2002" and each of "-ORIGI.DBK", "-RETIF.DBK", "-ORIGI.DEC", "-RETIF.DEC".
+    static std::string filtro();
+
     enum class Situacao { Importado, Recusado, Falhou };
 
     struct ResultadoArquivo {

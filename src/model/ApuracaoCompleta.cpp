@@ -45,7 +45,7 @@ double arredondar(double valor) {
 }
 
 double dentroDoLimite(double pedido, double teto) {
-    return pedido - teto <= kTolerancia ? pedido : teto;
+    return ApuracaoCompleta::acimaDoLimite(pedido, teto) ? teto : pedido;
 }
 
 std::size_t lista(Beneficiario quem) {
@@ -219,10 +219,13 @@ double ApuracaoCompleta::previdenciaPrivadaInformada() {
     return arredondar(pagamentos().positivo(kPrevidenciaPrivada));
 }
 
+double ApuracaoCompleta::limitePrevidenciaPrivada() {
+    return arredondar(totalRendimentos() * kLimitePrevidenciaPrivada);
+}
+
 double ApuracaoCompleta::previdenciaPrivada() {
     return lembrar(previdenciaPrivada_, [this] {
-        const double teto = arredondar(totalRendimentos() * kLimitePrevidenciaPrivada);
-        return arredondar(dentroDoLimite(previdenciaPrivadaInformada() + fapi(), teto));
+        return arredondar(dentroDoLimite(previdenciaPrivadaInformada() + fapi(), limitePrevidenciaPrivada()));
     });
 }
 
@@ -242,13 +245,19 @@ double ApuracaoCompleta::imposto() {
     return declaracao_.impostoPelaTabela(base());
 }
 
+double ApuracaoCompleta::incentivoInformado(int codigo) {
+    return arredondar(pagamentos().positivo(codigo));
+}
+
 double ApuracaoCompleta::totalIncentivos() {
     return lembrar(totalIncentivos_, [this] {
-        const auto& p = pagamentos();
-        return arredondar(arredondar(p.positivo(kIncentivoAudiovisual)) +
-                          arredondar(p.positivo(kEstatutoCrianca)) +
-                          arredondar(p.positivo(kIncentivoCultura)));
+        return arredondar(incentivoInformado(kIncentivoAudiovisual) + incentivoInformado(kEstatutoCrianca) +
+                          incentivoInformado(kIncentivoCultura));
     });
+}
+
+double ApuracaoCompleta::limiteIncentivo() {
+    return arredondar(imposto() * kLimiteIncentivo);
 }
 
 double ApuracaoCompleta::incentivoDentroDoLimite(double imposto) {
@@ -261,6 +270,10 @@ double ApuracaoCompleta::incentivo() {
 
 double ApuracaoCompleta::impostoAposIncentivo(double imposto) {
     return arredondar(arredondar(imposto) - arredondar(incentivoDentroDoLimite(imposto)));
+}
+
+bool ApuracaoCompleta::acimaDoLimite(double pedido, double teto) {
+    return pedido - teto > kTolerancia;
 }
 
 double ApuracaoCompleta::impostoDevido() {

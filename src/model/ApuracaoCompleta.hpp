@@ -39,12 +39,18 @@ class ApuracaoCompleta {
     double fapi();
     double previdenciaPrivadaInformada();
     double previdenciaPrivada();
+    // The cap of private pension and FAPI together: 12% of the taxable income.
+    double limitePrevidenciaPrivada();
     double totalDeducoes();
 
     // Tax.
     double base();
     double imposto();
     double totalIncentivos();
+    // The net total of one incentive code (9, 10 or 11), floored and rounded.
+    double incentivoInformado(int codigo);
+    // The cap of the incentives: 6% of the tax of the table.
+    double limiteIncentivo();
     double incentivo();
     double impostoDevido();
 
@@ -56,6 +62,9 @@ class ApuracaoCompleta {
 
     double totalImpostoPago();
     double saldo();
+
+    // A claim counts above its cap only beyond a tenth of a cent.
+    static bool acimaDoLimite(double pedido, double teto);
 
     // Cash book against the income it was spent to earn, both unrounded.
     double livroCaixaInformado();

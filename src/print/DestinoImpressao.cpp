@@ -23,6 +23,12 @@ QString qtexto(const std::string& s) { return QString::fromUtf8(s.data(), static
 }  // namespace
 
 std::string DestinoImpressao::pdf(const DocumentoRelatorio& documento, int* paginas) {
+    return pdf(std::span<const DocumentoRelatorio>(&documento, 1), paginas);
+}
+
+std::string DestinoImpressao::pdf(std::span<const DocumentoRelatorio> documentos, int* paginas) {
+    if (documentos.empty()) throw EErroOrva("Não há páginas a imprimir");
+    const DocumentoRelatorio& documento = documentos.front();
     const AmbienteImpressao ambiente;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -33,7 +39,7 @@ std::string DestinoImpressao::pdf(const DocumentoRelatorio& documento, int* pagi
         escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         escritor.setTitle(qtexto(documento.nomeTrabalho));
         escritor.setCreator(QStringLiteral("ORVA 2004"));
-        total = PaginacaoRelatorio::imprimir(documento, escritor);
+        total = PaginacaoRelatorio::imprimir(documentos, escritor);
     }
     if (paginas != nullptr) *paginas = total;
     const QByteArray& bytes = buffer.data();
@@ -41,8 +47,12 @@ std::string DestinoImpressao::pdf(const DocumentoRelatorio& documento, int* pagi
 }
 
 int DestinoImpressao::gravarPdf(const DocumentoRelatorio& documento, const std::string& caminho) {
+    return gravarPdf(std::span<const DocumentoRelatorio>(&documento, 1), caminho);
+}
+
+int DestinoImpressao::gravarPdf(std::span<const DocumentoRelatorio> documentos, const std::string& caminho) {
     int paginas = 0;
-    const std::string bytes = pdf(documento, &paginas);
+    const std::string bytes = pdf(documentos, &paginas);
     GravacaoAtomica::gravar(caminho, bytes);
     return paginas;
 }

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <algorithm>
 #include <array>
+#include <span>
 #include <deque>
 #include <vector>
 
@@ -47,7 +48,8 @@ class Faces {
   public:
     explicit Faces(QPaintDevice& dispositivo) : pxPorMm_(dispositivo.logicalDpiY() / kMmPorPolegada) {
         fontes_ = {criarFonte(false, 9, true), criarFonte(false, 8, false), criarFonte(false, 8, true),
-                   criarFonte(true, 8, false),  criarFonte(true, 7, false),  criarFonte(false, 10, true)};
+                   criarFonte(true, 8, false),  criarFonte(true, 7, false),  criarFonte(false, 10, true), criarFonte(false, 12, true),
+                   criarFonte(false, 12, false)};
         for (std::size_t i = 0; i < fontes_.size(); ++i) medidas_.emplace_back(fontes_[i], &dispositivo);
     }
     const QFont& fonte(Face f) const { return fontes_[static_cast<std::size_t>(f)]; }
@@ -58,11 +60,11 @@ class Faces {
 
   private:
     double pxPorMm_;
-    std::array<QFont, 6> fontes_;
+    std::array<QFont, 8> fontes_;
     std::vector<QFontMetricsF> medidas_;
 };
 
-int flagsDe(const Celula& c) {
+int flagsDe(const CelulaRelatorio& c) {
     int flags = Qt::AlignTop;
     switch (c.alinhamento) {
         case Alinhamento::Esquerda: flags |= Qt::AlignLeft; break;
@@ -73,7 +75,7 @@ int flagsDe(const Celula& c) {
     return flags;
 }
 
-double alturaCelula(const Faces& faces, const Celula& c) {
+double alturaCelula(const Faces& faces, const CelulaRelatorio& c) {
     const double linha = std::max(faces.linha(c.face), c.prefixo.empty() ? 0.0 : faces.linha(Face::Legenda));
     if (!c.quebra || c.texto.empty()) return linha;
     const QRectF r = faces.medida(c.face).boundingRect(QRectF(0, 0, faces.px(c.largura), 1e6), flagsDe(c),
@@ -83,7 +85,7 @@ double alturaCelula(const Faces& faces, const Celula& c) {
 
 double alturaFaixa(const Faces& faces, const Faixa& f) {
     double altura = 0.0;
-    for (const Celula& c : f.celulas) altura = std::max(altura, alturaCelula(faces, c));
+    for (const CelulaRelatorio& c : f.celulas) altura = std::max(altura, alturaCelula(faces, c));
     return altura + (f.celulas.empty() ? 0.0 : kRespiro) + (f.regua ? kRespiro : 0.0) + f.espaco;
 }
 
@@ -105,6 +107,7 @@ class Diagramador {
 
     void secao(const SecaoRelatorio& s) {
         if (s.vazia()) return;
+        if (s.novaPagina && !paginas_.back().faixas.empty()) novaPagina();
         std::vector<const Faixa*> abertura = titulo(s);
         for (const Faixa& f : s.cabecalho) abertura.push_back(&f);
         std::vector<const Faixa*> fim;
@@ -138,7 +141,7 @@ class Diagramador {
         std::vector<const Faixa*> faixas;
         if (s.titulo.empty()) return faixas;
         Faixa t;
-        t.com(Celula{0, DocumentoRelatorio::kLarguraUtil, s.titulo, Face::Titulo, Alinhamento::Esquerda, true, {}});
+        t.com(CelulaRelatorio{0, DocumentoRelatorio::kLarguraUtil, s.titulo, Face::Titulo, Alinhamento::Esquerda, true, {}});
         t.regua = true;
         faixas.push_back(&guardar(std::move(t)));
         if (s.valoresEmReais) {
@@ -190,8 +193,8 @@ class Desenhista {
 
     void faixa(const Faixa& f, double y) {
         double base = y;
-        for (const Celula& c : f.celulas) base = std::max(base, y + alturaCelula(faces_, c));
-        for (const Celula& c : f.celulas) {
+        for (const CelulaRelatorio& c : f.celulas) base = std::max(base, y + alturaCelula(faces_, c));
+        for (const CelulaRelatorio& c : f.celulas) {
             celula(c, y);
             if (c.moldura) caixa(DocumentoRelatorio::kMargem + c.x, y, c.largura, base + kRespiro + f.espaco - y);
         }
@@ -219,7 +222,7 @@ class Desenhista {
     }
 
   private:
-    void celula(const Celula& c, double y) {
+    void celula(const CelulaRelatorio& c, double y) {
         painter_.setPen(Qt::black);
         double x = DocumentoRelatorio::kMargem + c.x;
         double largura = c.largura;
@@ -235,7 +238,7 @@ class Desenhista {
         }
         if (c.texto.empty()) return;
         painter_.setFont(faces_.fonte(c.face));
-        const double altura = alturaCelula(faces_, Celula{0, largura, c.texto, c.face, c.alinhamento, c.quebra, {}});
+        const double altura = alturaCelula(faces_, CelulaRelatorio{0, largura, c.texto, c.face, c.alinhamento, c.quebra, {}});
         painter_.drawText(QRectF(faces_.px(x), faces_.px(y), faces_.px(largura), faces_.px(altura)), flagsDe(c),
                           qtexto(c.texto));
     }
@@ -251,42 +254,49 @@ QString PaginacaoRelatorio::rodape(int pagina, int paginas) {
 }
 
 int PaginacaoRelatorio::imprimir(const DocumentoRelatorio& documento, QPagedPaintDevice& dispositivo) {
+    return imprimir(std::span<const DocumentoRelatorio>(&documento, 1), dispositivo);
+}
+
+int PaginacaoRelatorio::imprimir(std::span<const DocumentoRelatorio> documentos, QPagedPaintDevice& dispositivo) {
     const Faces faces(dispositivo);
-
-    // The page header's height, frame included.
-    const bool comCabecalho = !documento.cabecalhoPagina.empty();
-    double alturaCabecalho = comCabecalho ? 2 * kFolgaMoldura + kAntesDoCorpo : 0.0;
-    for (const Faixa& f : documento.cabecalhoPagina) alturaCabecalho += alturaFaixa(faces, f);
-    const double topo = DocumentoRelatorio::kMargem + alturaCabecalho;
-    const double base = DocumentoRelatorio::kAlturaPapel - DocumentoRelatorio::kMargem -
-                        (documento.numerarPaginas ? kAlturaRodape : 0.0);
-
-    Diagramador diagramador(faces, topo, base);
-    for (const SecaoRelatorio& s : documento.secoes) diagramador.secao(s);
-    const std::vector<Pagina> paginas = std::move(diagramador).paginas();
-    const int total = static_cast<int>(paginas.size());
-
     QPainter painter;
     if (!painter.begin(&dispositivo)) throw EErroOrva("Não foi possível iniciar a impressão");
     Desenhista desenhista(painter, faces);
-    for (int n = 0; n < total; ++n) {
-        if (n > 0 && !dispositivo.newPage()) throw EErroOrva("Não foi possível iniciar a impressão");
-        double y = DocumentoRelatorio::kMargem + kFolgaMoldura;
-        for (const Faixa& f : documento.cabecalhoPagina) {
-            desenhista.faixa(f, y);
-            y += alturaFaixa(faces, f);
-        }
-        if (comCabecalho) {
-            desenhista.caixa(DocumentoRelatorio::kMargem, DocumentoRelatorio::kMargem, DocumentoRelatorio::kLarguraUtil,
-                             alturaCabecalho - kAntesDoCorpo);
-        }
-        for (const Colocada& c : paginas[static_cast<std::size_t>(n)].faixas) desenhista.faixa(*c.faixa, c.y);
-        if (documento.numerarPaginas) {
-            desenhista.texto(Face::Valor, rodape(n + 1, total), base + kAlturaRodape - faces.linha(Face::Valor));
+    int impressas = 0;
+    for (const DocumentoRelatorio& documento : documentos) {
+        // The page header's height, frame included.
+        const bool comCabecalho = !documento.cabecalhoPagina.empty();
+        double alturaCabecalho = comCabecalho ? 2 * kFolgaMoldura + kAntesDoCorpo : 0.0;
+        for (const Faixa& f : documento.cabecalhoPagina) alturaCabecalho += alturaFaixa(faces, f);
+        const double topo = DocumentoRelatorio::kMargem + alturaCabecalho;
+        const double base = DocumentoRelatorio::kAlturaPapel - DocumentoRelatorio::kMargem -
+                            (documento.numerarPaginas ? kAlturaRodape : 0.0);
+
+        Diagramador diagramador(faces, topo, base);
+        for (const SecaoRelatorio& s : documento.secoes) diagramador.secao(s);
+        const std::vector<Pagina> paginas = std::move(diagramador).paginas();
+        // Each document counts its own pages.
+        const int total = static_cast<int>(paginas.size());
+        for (int n = 0; n < total; ++n) {
+            if (impressas > 0 && !dispositivo.newPage()) throw EErroOrva("Não foi possível iniciar a impressão");
+            ++impressas;
+            double y = DocumentoRelatorio::kMargem + kFolgaMoldura;
+            for (const Faixa& f : documento.cabecalhoPagina) {
+                desenhista.faixa(f, y);
+                y += alturaFaixa(faces, f);
+            }
+            if (comCabecalho) {
+                desenhista.caixa(DocumentoRelatorio::kMargem, DocumentoRelatorio::kMargem,
+                                 DocumentoRelatorio::kLarguraUtil, alturaCabecalho - kAntesDoCorpo);
+            }
+            for (const Colocada& c : paginas[static_cast<std::size_t>(n)].faixas) desenhista.faixa(*c.faixa, c.y);
+            if (documento.numerarPaginas) {
+                desenhista.texto(Face::Valor, rodape(n + 1, total), base + kAlturaRodape - faces.linha(Face::Valor));
+            }
         }
     }
     painter.end();
-    return total;
+    return impressas;
 }
 
 }  // namespace orva

@@ -5,6 +5,7 @@
 // list runs on to); the second draws the pages, now that their count is known
 // for the footer "Página n de N".
 #include <QString>
+#include <span>
 
 #include "print/DocumentoRelatorio.hpp"
 
@@ -21,6 +22,9 @@ class PaginacaoRelatorio {
     // the origin at the sheet's corner); answers the number of pages.
     // Raises EErroOrva when the device cannot be painted on.
     static int imprimir(const DocumentoRelatorio& documento, QPagedPaintDevice& dispositivo);
+    // Several reports one after the other on the same device (each with its
+    // own page count); answers the number of pages of all of them.
+    static int imprimir(std::span<const DocumentoRelatorio> documentos, QPagedPaintDevice& dispositivo);
 };
 
 }  // namespace orva

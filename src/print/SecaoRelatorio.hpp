@@ -28,6 +28,8 @@ class SecaoRelatorio {
     std::vector<Faixa> cabecalho;
     std::vector<Faixa> linhas;
     std::vector<Faixa> rodape;
+    // Starts on a page of its own (unless the page has nothing on it yet).
+    bool novaPagina = false;
     // An empty band of this height (mm) after the closing rule.
     double fechamento = 0.0;
 };

@@ -43,13 +43,13 @@ std::string caracteres(const std::string& texto, std::size_t de, std::size_t qua
     return saida;
 }
 
-Celula caixa(Celula c) {
+CelulaRelatorio caixa(CelulaRelatorio c) {
     c.moldura = true;
     return c;
 }
 
 // One row of the form: something in the left column, a field's number and caption, its value.
-Faixa linha(Celula esquerda, const std::string& campo, const std::string& valor) {
+Faixa linha(CelulaRelatorio esquerda, const std::string& campo, const std::string& valor) {
     Faixa f;
     f.com(caixa(std::move(esquerda)));
     f.com(caixa(Faixa::legenda(kEsquerda, kLegenda, campo, true)));
@@ -71,7 +71,7 @@ void copia(SecaoRelatorio& s, const DadosDarfRB& d) {
                                      "MINISTÉRIO DA VALDIVO\nSECRETARIA DA ZENTRAVIA\n"
                                      "Documento de Arrecadação  de Receitas Federais"),
                       "02  PERÍODO DE APURAÇÃO", ImpressaoDarf::kPeriodoApuracao));
-    l.push_back(linha(Celula{0, kEsquerda, "DARF", Face::Cabecalho, Alinhamento::Centro, false, {}, false},
+    l.push_back(linha(CelulaRelatorio{0, kEsquerda, "DARF", Face::Cabecalho, Alinhamento::Centro, false, {}, false},
                       "03  NÚMERO DO CPF OU CNPJ", d.cpf));
     l.push_back(linha(Faixa::legenda(0, kEsquerda, "01  NOME/TELEFONE"), "04  CÓDIGO DA RECEITA",
                       ImpressaoDarf::kCodigoReceita));

@@ -29,6 +29,7 @@
 #include "model/RendimentoPFExterior.hpp"
 #include "print/DestinoImpressao.hpp"
 #include "print/FormatosImpressao.hpp"
+#include "print/LayoutRelatorio.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "tables/ElementoTabela.hpp"
 
@@ -37,13 +38,12 @@ namespace orva {
 namespace {
 
 using F = FormatosImpressao;
-constexpr double kLargura = DocumentoRelatorio::kLarguraUtil;
-
-// Caption and amount lines of the fixed sections: the caption wraps in its
-// column, the amount stands right-aligned at the right edge.
-constexpr double kLarguraLegenda = 150.0;
-constexpr double kColunaValor = 160.0;
-constexpr double kLarguraValor = kLargura - kColunaValor;
+using L = LayoutRelatorio;
+using Coluna = LayoutRelatorio::Coluna;
+constexpr double kLargura = L::kLargura;
+constexpr double kLarguraLegenda = L::kLarguraLegenda;
+constexpr double kColunaValor = L::kColunaValor;
+constexpr double kLarguraValor = L::kLarguraValor;
 
 // The summary's two columns, side by side.
 constexpr double kMeia = kLargura / 2;
@@ -60,20 +60,6 @@ std::string comDigito(const std::string& numero, const std::string& digito) {
     return numero + "-" + digito;
 }
 
-Faixa linhaValor(std::string legenda, const std::string& valor, double recuo = 0.0) {
-    return Faixa{}
-        .com(Faixa::legenda(recuo, kLarguraLegenda - recuo, std::move(legenda), true))
-        .com(Faixa::valor(kColunaValor, kLarguraValor, valor));
-}
-
-Faixa linhaTotal(std::string legenda, const std::string& valor) {
-    return Faixa{}
-        .com(Faixa::negrito(0, kLarguraLegenda, std::move(legenda)))
-        .com(Faixa::valor(kColunaValor, kLarguraValor, valor));
-}
-
-Faixa grupo(std::string titulo) { return Faixa{}.com(Faixa::negrito(0, kLargura, std::move(titulo))); }
-
 // A value of the sections whose reading may fail: a failure leaves that value
 // unfilled and the print goes on.
 std::string valorTolerante(const std::function<double()>& ler) {
@@ -82,48 +68,6 @@ std::string valorTolerante(const std::function<double()>& ler) {
     } catch (const std::exception&) {  // the value stays blank, as the printout allows
         return {};
     }
-}
-
-// One column of a table: where it stands, its head (lines split by "\n") and
-// whether it holds amounts (right-aligned).
-struct Coluna {
-    double x;
-    double largura;
-    const char* cabeca;
-    bool valor;
-};
-
-Faixa cabecas(std::span<const Coluna> colunas) {
-    Faixa f;
-    for (const Coluna& c : colunas) {
-        f.com(Faixa::negrito(c.x, c.largura, c.cabeca, c.valor ? Alinhamento::Direita : Alinhamento::Esquerda));
-    }
-    f.regua = true;
-    return f;
-}
-
-// A row of texts under the columns, in the face given; texts of text columns wrap.
-Faixa linhaTabela(std::span<const Coluna> colunas, const std::vector<std::string>& textos, Face face) {
-    Faixa f;
-    for (std::size_t i = 0; i < colunas.size() && i < textos.size(); ++i) {
-        const Coluna& c = colunas[i];
-        Celula celula = Faixa::valor(c.x, c.largura, textos[i], face,
-                                     c.valor ? Alinhamento::Direita : Alinhamento::Esquerda);
-        celula.quebra = !c.valor;
-        f.com(std::move(celula));
-    }
-    return f;
-}
-
-// The "TOTAL" row: the caption in the first column, then the amounts of the amount columns.
-Faixa linhaTotalTabela(std::span<const Coluna> colunas, const std::vector<double>& totais, Face face) {
-    Faixa f;
-    f.com(Faixa::negrito(colunas.front().x, colunas.front().largura, "TOTAL"));
-    std::size_t t = 0;
-    for (const Coluna& c : colunas) {
-        if (c.valor && t < totais.size()) f.com(Faixa::valor(c.x, c.largura, F::valor(totais[t++]), face));
-    }
-    return f;
 }
 
 constexpr Coluna kColunasPJCompleta[] = {
@@ -166,18 +110,9 @@ class Montador {
     bool completa() const { return id_.completa(); }
 
     std::vector<Faixa> cabecalhoPagina() const {
-        std::vector<Faixa> faixas;
-        faixas.push_back(Faixa{}.com(centrado("IMPOSTO DE RENDA - PESSOA FÍSICA", Face::Cabecalho)));
-        faixas.push_back(Faixa{}.com(centrado(completa() ? "DECLARAÇÃO DE AJUSTE ANUAL"
-                                                         : "DECLARAÇÃO DE AJUSTE ANUAL SIMPLIFICADA",
-                                              Face::Titulo)));
-        faixas.push_back(Faixa{}
-                             .com(Faixa::negrito(2, 60, "EXERCÍCIO 2004"))
-                             .com(Faixa::negrito(kLargura - 62, 60, "Ano-Calendário 2003", Alinhamento::Direita)));
-        faixas.push_back(Faixa{}
-                             .com(Faixa::campo(2, 140, "NOME: ", id_.nome()))
-                             .com(Faixa::campo(kLargura - 55, 53, "CPF: ", id_.cpfFormatado())));
-        return faixas;
+        return L::cabecalhoPagina(
+            completa() ? "DECLARAÇÃO DE AJUSTE ANUAL" : "DECLARAÇÃO DE AJUSTE ANUAL SIMPLIFICADA", id_.nome(),
+            id_.cpfFormatado());
     }
 
     SecaoRelatorio identificacao() const {
@@ -242,7 +177,7 @@ class Montador {
                                        : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR";
         const auto lista = fachada_.listarRendPJ(id_, quem);
         if (lista->vazia()) {
-            return semInformacoes(titulo, dependentes ? TfrImpressaoDeclaracao::kSemInformacoesDependentes
+            return L::semInformacoes(titulo, dependentes ? TfrImpressaoDeclaracao::kSemInformacoesDependentes
                                                       : TfrImpressaoDeclaracao::kSemInformacoes);
         }
         const std::span<const Coluna> colunas =
@@ -250,14 +185,14 @@ class Montador {
         SecaoRelatorio s(titulo, true, false);
         s.cabecalho.push_back(Faixa{}.com(Faixa::campo(0, kLargura, "CNPJ/CPF da principal fonte pagadora: ",
                                                        F::cpfCnpj(fachada_.fontePagadoraPrincipal(id_, quem)))));
-        s.cabecalho.push_back(cabecas(colunas));
+        s.cabecalho.push_back(L::cabecas(colunas));
         for (const RendPJ* r : *lista) {
             std::vector<std::string> textos = {r->nomeFontePagadora(), F::cpfCnpj(r->cgcCpf()),
                                                F::valor(r->rendimento())};
             if (completa()) textos.push_back(F::valor(r->previdenciaOficial()));
             textos.push_back(F::valor(r->impostoRetidoFonte()));
             if (completa()) textos.push_back(F::valor(r->decimoTerceiro()));
-            s.linhas.push_back(linhaTabela(colunas, textos, Face::ValorPequeno));
+            s.linhas.push_back(L::linhaTabela(colunas, textos, Face::ValorPequeno));
             if (dependentes) {
                 s.linhas.push_back(Faixa{}.com(
                     Faixa::campo(4, kLargura - 4, "CPF do dependente: ", F::cpfCnpj(r->cpfBeneficiario()))));
@@ -267,7 +202,7 @@ class Montador {
         if (completa()) totais.push_back(fachada_.previdenciaOficialRendPJ(id_, quem));
         totais.push_back(fachada_.impostoRetidoRendPJ(id_, quem));
         if (completa()) totais.push_back(fachada_.decimoTerceiroRendPJ(id_, quem));
-        Faixa total = linhaTotalTabela(colunas, totais, Face::ValorPequeno);
+        Faixa total = L::linhaTotalTabela(colunas, totais, Face::ValorPequeno);
         s.rodape.push_back(std::move(total));
         return s;
     }
@@ -278,14 +213,14 @@ class Montador {
                              ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES"
                              : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR",
                          true, true);
-        s.cabecalho.push_back(cabecas(kColunasPF));
+        s.cabecalho.push_back(L::cabecas(kColunasPF));
         const auto meses = fachada_.mesesRendimentosPF(id_, quem);
         for (const RendimentoPFExterior* m : *meses) {
             std::vector<std::string> textos = {textoMes(m->mes())};
             for (const ColunaPF coluna : RendimentoPFExterior::kColunas) textos.push_back(F::valor(m->valor(coluna)));
-            s.linhas.push_back(linhaTabela(kColunasPF, textos, Face::ValorPequeno));
+            s.linhas.push_back(L::linhaTabela(kColunasPF, textos, Face::ValorPequeno));
         }
-        s.rodape.push_back(linhaTotalTabela(
+        s.rodape.push_back(L::linhaTotalTabela(
             kColunasPF,
             {fachada_.totalRendPF(id_, quem), fachada_.totalRendExterior(id_, quem),
              fachada_.totalPrevidenciaOficialPF(id_, quem), fachada_.totalDeducaoDependentesPF(id_, quem),
@@ -329,8 +264,8 @@ class Montador {
             {"Rendimentos isentos e não-tributáveis dos dependentes", [&] { return r.rendDependentes(); }},
         };
         SecaoRelatorio s("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS", true, true);
-        for (const auto& [legenda, ler] : linhas) s.linhas.push_back(linhaValor(legenda, valorTolerante(ler)));
-        s.rodape.push_back(linhaTotal("TOTAL", valorTolerante([&] { return r.totalIsentos(); })));
+        for (const auto& [legenda, ler] : linhas) s.linhas.push_back(L::linhaValor(legenda, valorTolerante(ler)));
+        s.rodape.push_back(L::linhaTotal("TOTAL", valorTolerante([&] { return r.totalIsentos(); })));
         return s;
     }
 
@@ -353,18 +288,18 @@ class Montador {
              r.rendDependentes()},
         };
         SecaoRelatorio s("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA", true, true);
-        for (const auto& [legenda, valor] : linhas) s.linhas.push_back(linhaValor(legenda, F::valor(valor)));
-        s.rodape.push_back(linhaTotal("TOTAL", F::valor(r.totalTributacaoExclusiva())));
+        for (const auto& [legenda, valor] : linhas) s.linhas.push_back(L::linhaValor(legenda, F::valor(valor)));
+        s.rodape.push_back(L::linhaTotal("TOTAL", F::valor(r.totalTributacaoExclusiva())));
         return s;
     }
 
     SecaoRelatorio impostoPago() const {
         const auto* completa = dynamic_cast<const DeclaracaoCompleta*>(&declaracao_);
         SecaoRelatorio s("IMPOSTO PAGO", true, true);
-        s.linhas.push_back(linhaValor("Imposto Complementar: ", valorTolerante([&] {
+        s.linhas.push_back(L::linhaValor("Imposto Complementar: ", valorTolerante([&] {
                                           return completa ? completa->impostoComplementar() : 0.0;
                                       })));
-        s.linhas.push_back(linhaValor("Imposto Pago no Exterior: ", valorTolerante([&] {
+        s.linhas.push_back(L::linhaValor("Imposto Pago no Exterior: ", valorTolerante([&] {
                                           return completa ? completa->impostoPagoExteriorInformado() : 0.0;
                                       })));
         return s;
@@ -372,17 +307,17 @@ class Montador {
 
     SecaoRelatorio dependentes() const {
         const auto lista = fachada_.listarDependentes(id_);
-        if (lista->vazia()) return semInformacoes("DEPENDENTES", TfrImpressaoDeclaracao::kSemInformacoes);
+        if (lista->vazia()) return L::semInformacoes("DEPENDENTES", TfrImpressaoDeclaracao::kSemInformacoes);
         SecaoRelatorio s("DEPENDENTES", completa(), false);
-        s.cabecalho.push_back(cabecas(kColunasDependentes));
+        s.cabecalho.push_back(L::cabecas(kColunasDependentes));
         for (const Dependente* d : *lista) {
-            s.linhas.push_back(linhaTabela(kColunasDependentes,
+            s.linhas.push_back(L::linhaTabela(kColunasDependentes,
                                            {d->codigo(), d->nome(), F::data(d->dataNascimento()),
                                             d->cpf().empty() ? std::string() : F::cpfCnpj(d->cpf())},
                                            Face::Valor));
         }
         if (completa()) {
-            s.rodape.push_back(linhaTotal("TOTAL DE DEDUÇÃO COM DEPENDENTES",
+            s.rodape.push_back(L::linhaTotal("TOTAL DE DEDUÇÃO COM DEPENDENTES",
                                           F::valor(fachada_.deducaoDependentes(id_))));
         }
         return s;
@@ -391,12 +326,12 @@ class Montador {
     SecaoRelatorio pagamentos() const {
         const auto lista = fachada_.listarPagamentos(id_);
         if (lista->vazia()) {
-            return semInformacoes("PAGAMENTOS E DOAÇÕES EFETUADOS", TfrImpressaoDeclaracao::kSemInformacoes);
+            return L::semInformacoes("PAGAMENTOS E DOAÇÕES EFETUADOS", TfrImpressaoDeclaracao::kSemInformacoes);
         }
         SecaoRelatorio s("PAGAMENTOS E DOAÇÕES EFETUADOS", true, false);
-        s.cabecalho.push_back(cabecas(kColunasPagamentos));
+        s.cabecalho.push_back(L::cabecas(kColunasPagamentos));
         for (const Pagamento* p : *lista) {
-            s.linhas.push_back(linhaTabela(kColunasPagamentos,
+            s.linhas.push_back(L::linhaTabela(kColunasPagamentos,
                                            {p->codigo(), p->nome(), F::cpfCnpj(p->niBeneficiario()),
                                             F::valor(p->valorPago()), F::valor(p->valorReembolsado())},
                                            Face::Valor));
@@ -411,11 +346,11 @@ class Montador {
 
     SecaoRelatorio bens() const {
         const auto lista = fachada_.listarBens(id_);
-        if (lista->vazia()) return semInformacoes("DECLARAÇÃO DE BENS E DIREITOS", TfrImpressaoDeclaracao::kSemInformacoes);
+        if (lista->vazia()) return L::semInformacoes("DECLARAÇÃO DE BENS E DIREITOS", TfrImpressaoDeclaracao::kSemInformacoes);
         SecaoRelatorio s("DECLARAÇÃO DE BENS E DIREITOS", true, false);
         cabecasBensDividas(s);
         for (const Bem* b : *lista) {
-            s.linhas.push_back(linhaTabela(kColunasBens,
+            s.linhas.push_back(L::linhaTabela(kColunasBens,
                                            {b->codigo(), b->discriminacao(), F::valor(b->valorAnoAnterior()),
                                             F::valor(b->valorAnoAtual())},
                                            Face::Valor));
@@ -424,25 +359,25 @@ class Montador {
                 Faixa{}
                     .com(Faixa::valor(15, 12, exterior ? std::to_string(b->codigoPais()) : std::string(),
                                       Face::Valor, Alinhamento::Esquerda))
-                    .com(Faixa::legenda(28, 97, exterior ? nomePais(b->codigoPais()) : std::string("BRASIL"))));
+                    .com(Faixa::legenda(28, 97, exterior ? L::nomePais(fachada_, b->codigoPais()) : std::string("BRASIL"))));
         }
-        s.rodape.push_back(linhaTotalTabela(
+        s.rodape.push_back(L::linhaTotalTabela(
             kColunasBens, {fachada_.totalBensAnoAnterior(id_), fachada_.totalBensAnoAtual(id_)}, Face::Valor));
         return s;
     }
 
     SecaoRelatorio dividas() const {
         const auto lista = fachada_.listarDividas(id_);
-        if (lista->vazia()) return semInformacoes("DÍVIDAS E ÔNUS REAIS", TfrImpressaoDeclaracao::kSemInformacoes);
+        if (lista->vazia()) return L::semInformacoes("DÍVIDAS E ÔNUS REAIS", TfrImpressaoDeclaracao::kSemInformacoes);
         SecaoRelatorio s("DÍVIDAS E ÔNUS REAIS", true, false);
         cabecasBensDividas(s);
         for (const Divida* d : *lista) {
-            s.linhas.push_back(linhaTabela(kColunasBens,
+            s.linhas.push_back(L::linhaTabela(kColunasBens,
                                            {d->codigo(), d->discriminacao(), F::valor(d->valorAnoAnterior()),
                                             F::valor(d->valorAnoAtual())},
                                            Face::Valor));
         }
-        s.rodape.push_back(linhaTotalTabela(
+        s.rodape.push_back(L::linhaTotalTabela(
             kColunasBens, {fachada_.totalDividasAnoAnterior(id_), fachada_.totalDividasAnoAtual(id_)}, Face::Valor));
         return s;
     }
@@ -450,20 +385,20 @@ class Montador {
     SecaoRelatorio conjuge() const {
         const Conjuge& c = fachada_.conjuge(id_);
         if (c.bensComunsInformados() != kSim) {
-            return semInformacoes("INFORMAÇÕES DO CÔNJUGE", TfrImpressaoDeclaracao::kSemInformacoes);
+            return L::semInformacoes("INFORMAÇÕES DO CÔNJUGE", TfrImpressaoDeclaracao::kSemInformacoes);
         }
         const bool simplificada = c.ehSimplificada() == kSim;
         SecaoRelatorio s("INFORMAÇÕES DO CÔNJUGE", true, true);
-        s.linhas.push_back(linhaValor(simplificada ? "Base de cálculo do imposto devido" : "Base de cálculo",
+        s.linhas.push_back(L::linhaValor(simplificada ? "Base de cálculo do imposto devido" : "Base de cálculo",
                                       F::valor(c.baseCalculo())));
-        s.linhas.push_back(linhaValor(simplificada ? "Imposto retido na fonte" : "Total do imposto pago",
+        s.linhas.push_back(L::linhaValor(simplificada ? "Imposto retido na fonte" : "Total do imposto pago",
                                       F::valor(c.impostoRetidoFonte())));
-        if (simplificada) s.linhas.push_back(linhaValor("Carnê-leão e imposto complementar", F::valor(c.carneLeao())));
-        s.linhas.push_back(linhaValor("Rendimentos isentos e não-tributáveis", F::valor(c.rendIsentos())));
-        s.linhas.push_back(linhaValor(simplificada ? "Rendimentos sujeitos à tributação exclusiva(inclusive 13º salário)"
+        if (simplificada) s.linhas.push_back(L::linhaValor("Carnê-leão e imposto complementar", F::valor(c.carneLeao())));
+        s.linhas.push_back(L::linhaValor("Rendimentos isentos e não-tributáveis", F::valor(c.rendIsentos())));
+        s.linhas.push_back(L::linhaValor(simplificada ? "Rendimentos sujeitos à tributação exclusiva(inclusive 13º salário)"
                                                    : "Rendimentos sujeitos à tributação exclusiva",
                                       F::valor(c.rendTribExclusiva())));
-        s.rodape.push_back(linhaTotal("RESULTADO", F::valor(fachada_.resultadoConjuge(id_))));
+        s.rodape.push_back(L::linhaTotal("RESULTADO", F::valor(fachada_.resultadoConjuge(id_))));
         return s;
     }
 
@@ -483,24 +418,24 @@ class Montador {
         SecaoRelatorio s("RESUMO", true, true);
         s.fechamento = 35.56;
         auto& l = s.linhas;
-        l.push_back(grupo("RENDIMENTOS TRIBUTÁVEIS"));
-        l.push_back(linhaValor("Recebidos de pessoas jurídicas pelo titular", F::valor(r.rendimentosPJTitular), 4));
-        l.push_back(linhaValor("Recebidos de pessoas jurídicas pelos dependentes", F::valor(r.rendimentosPJDependentes), 4));
-        l.push_back(linhaValor("Recebidos de pessoas físicas pelo titular", F::valor(r.rendimentosPFTitular), 4));
-        l.push_back(linhaValor("Recebidos de pessoas físicas pelos dependentes", F::valor(r.rendimentosPFDependentes), 4));
-        l.push_back(linhaValor("Recebidos do exterior",
+        l.push_back(L::grupo("RENDIMENTOS TRIBUTÁVEIS"));
+        l.push_back(L::linhaValor("Recebidos de pessoas jurídicas pelo titular", F::valor(r.rendimentosPJTitular), 4));
+        l.push_back(L::linhaValor("Recebidos de pessoas jurídicas pelos dependentes", F::valor(r.rendimentosPJDependentes), 4));
+        l.push_back(L::linhaValor("Recebidos de pessoas físicas pelo titular", F::valor(r.rendimentosPFTitular), 4));
+        l.push_back(L::linhaValor("Recebidos de pessoas físicas pelos dependentes", F::valor(r.rendimentosPFDependentes), 4));
+        l.push_back(L::linhaValor("Recebidos do exterior",
                                F::valor(r.rendimentosExteriorTitular + r.rendimentosExteriorDependentes), 4));
-        l.push_back(linhaValor("Resultado tributável da Atividade Rural", F::valor(r.resultadoTributavelAtividadeRural), 4));
-        l.push_back(linhaTotal("TOTAL", F::valor(r.totalRendimentosTributaveis)));
-        l.push_back(grupo("DEDUÇÕES"));
-        l.push_back(linhaValor("Contribuição à previdência oficial", F::valor(r.previdenciaOficial), 4));
-        l.push_back(linhaValor("Contribuição à previdência privada e FAPI", F::valor(r.previdenciaPrivadaFAPI), 4));
-        l.push_back(linhaValor("Dependentes", F::valor(r.dependentes), 4));
-        l.push_back(linhaValor("Despesas com instrução", F::valor(r.instrucao), 4));
-        l.push_back(linhaValor("Despesas médicas", F::valor(r.despesasMedicas), 4));
-        l.push_back(linhaValor("Pensão alimentícia judicial", F::valor(r.pensaoAlimenticia), 4));
-        l.push_back(linhaValor("Livro caixa", F::valor(r.livroCaixa), 4));
-        l.push_back(linhaTotal("TOTAL", F::valor(r.totalDeducoes)));
+        l.push_back(L::linhaValor("Resultado tributável da Atividade Rural", F::valor(r.resultadoTributavelAtividadeRural), 4));
+        l.push_back(L::linhaTotal("TOTAL", F::valor(r.totalRendimentosTributaveis)));
+        l.push_back(L::grupo("DEDUÇÕES"));
+        l.push_back(L::linhaValor("Contribuição à previdência oficial", F::valor(r.previdenciaOficial), 4));
+        l.push_back(L::linhaValor("Contribuição à previdência privada e FAPI", F::valor(r.previdenciaPrivadaFAPI), 4));
+        l.push_back(L::linhaValor("Dependentes", F::valor(r.dependentes), 4));
+        l.push_back(L::linhaValor("Despesas com instrução", F::valor(r.instrucao), 4));
+        l.push_back(L::linhaValor("Despesas médicas", F::valor(r.despesasMedicas), 4));
+        l.push_back(L::linhaValor("Pensão alimentícia judicial", F::valor(r.pensaoAlimenticia), 4));
+        l.push_back(L::linhaValor("Livro caixa", F::valor(r.livroCaixa), 4));
+        l.push_back(L::linhaTotal("TOTAL", F::valor(r.totalDeducoes)));
 
         using Par = std::pair<std::string, std::string>;  // caption, value; a group head has no value
         const std::vector<Par> esquerda = {
@@ -529,19 +464,19 @@ class Montador {
             l.push_back(std::move(f));
         }
 
-        l.push_back(grupo("EVOLUÇÃO PATRIMONIAL"));
-        l.push_back(linhaValor("Bens e direitos em 31/12/2002", F::valor(r.bensAnoAnterior), 4));
-        l.push_back(linhaValor("Bens e direitos em 31/12/2003", F::valor(r.bensAnoAtual), 4));
-        l.push_back(linhaValor("Dívidas e ônus reais em 31/12/2002", F::valor(r.dividasAnoAnterior), 4));
-        l.push_back(linhaValor("Dívidas e ônus reais em 31/12/2003", F::valor(r.dividasAnoAtual), 4));
-        l.push_back(linhaValor("Informações do cônjuge", F::valor(r.informacoesConjuge), 4));
-        l.push_back(grupo("OUTRAS INFORMAÇÕES"));
-        l.push_back(linhaValor("Rendimentos isentos e não-tributáveis", F::valor(r.rendimentosIsentos), 4));
-        l.push_back(linhaValor("Rendimentos sujeitos à tributação exclusiva/definitiva", F::valor(r.tributacaoExclusiva), 4));
-        l.push_back(linhaValor("Imposto pago sobre Ganhos de Capital", F::valor(r.impostoPagoGanhosCapital), 4));
-        l.push_back(linhaValor("Imposto pago Moeda Estrangeira - Bens, direitos e aplicações financeiras",
+        l.push_back(L::grupo("EVOLUÇÃO PATRIMONIAL"));
+        l.push_back(L::linhaValor("Bens e direitos em 31/12/2002", F::valor(r.bensAnoAnterior), 4));
+        l.push_back(L::linhaValor("Bens e direitos em 31/12/2003", F::valor(r.bensAnoAtual), 4));
+        l.push_back(L::linhaValor("Dívidas e ônus reais em 31/12/2002", F::valor(r.dividasAnoAnterior), 4));
+        l.push_back(L::linhaValor("Dívidas e ônus reais em 31/12/2003", F::valor(r.dividasAnoAtual), 4));
+        l.push_back(L::linhaValor("Informações do cônjuge", F::valor(r.informacoesConjuge), 4));
+        l.push_back(L::grupo("OUTRAS INFORMAÇÕES"));
+        l.push_back(L::linhaValor("Rendimentos isentos e não-tributáveis", F::valor(r.rendimentosIsentos), 4));
+        l.push_back(L::linhaValor("Rendimentos sujeitos à tributação exclusiva/definitiva", F::valor(r.tributacaoExclusiva), 4));
+        l.push_back(L::linhaValor("Imposto pago sobre Ganhos de Capital", F::valor(r.impostoPagoGanhosCapital), 4));
+        l.push_back(L::linhaValor("Imposto pago Moeda Estrangeira - Bens, direitos e aplicações financeiras",
                                F::valor(r.impostoPagoMoedaEstrangeiraBens), 4));
-        l.push_back(linhaValor("Imposto pago sobre Renda Variável", F::valor(r.impostoPagoRendaVariavel), 4));
+        l.push_back(L::linhaValor("Imposto pago sobre Renda Variável", F::valor(r.impostoPagoRendaVariavel), 4));
         return s;
     }
 
@@ -563,7 +498,7 @@ class Montador {
             {"Rendimentos sujeitos à tributação exclusiva/definitiva exceto 13º salário",
              [&] { return titular ? r.rendTribExclusiva() : r.rendTribExclusivaDependentes(); }},
         };
-        for (const auto& [legenda, ler] : linhas) s.linhas.push_back(linhaValor(legenda, valorTolerante(ler)));
+        for (const auto& [legenda, ler] : linhas) s.linhas.push_back(L::linhaValor(legenda, valorTolerante(ler)));
         return s;
     }
 
@@ -572,23 +507,23 @@ class Montador {
         fachada_.preencherTransporte(id_, t);
         SecaoRelatorio s("TRANSPORTES", true, true);
         auto& l = s.linhas;
-        l.push_back(grupo("RENDIMENTO TRIBUTÁVEL"));
-        l.push_back(linhaValor("Resultado tributável da atividade rural", F::valor(t.resultadoTributavelAtividadeRural), 4));
-        l.push_back(grupo("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS"));
-        l.push_back(linhaValor("Parcela isenta correspondente à atividade rural", F::valor(t.parcelaIsentaAtividadeRural), 4));
-        l.push_back(linhaValor("Parcela isenta proveniente de ganhos de capital", F::valor(t.parcelaIsentaGanhosCapital), 4));
-        l.push_back(linhaValor("Parcela isenta proveniente de ganhos de capital moeda estrangeira",
+        l.push_back(L::grupo("RENDIMENTO TRIBUTÁVEL"));
+        l.push_back(L::linhaValor("Resultado tributável da atividade rural", F::valor(t.resultadoTributavelAtividadeRural), 4));
+        l.push_back(L::grupo("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS"));
+        l.push_back(L::linhaValor("Parcela isenta correspondente à atividade rural", F::valor(t.parcelaIsentaAtividadeRural), 4));
+        l.push_back(L::linhaValor("Parcela isenta proveniente de ganhos de capital", F::valor(t.parcelaIsentaGanhosCapital), 4));
+        l.push_back(L::linhaValor("Parcela isenta proveniente de ganhos de capital moeda estrangeira",
                                F::valor(t.parcelaIsentaMoedaEstrangeira), 4));
-        l.push_back(linhaTotal("Subtotal", F::valor(t.subtotalIsentos)));
-        l.push_back(grupo("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA/DEFINITIVA"));
-        l.push_back(linhaValor("Ganhos de capital na alienação de bens e/ou direitos ", F::valor(t.ganhosCapital), 4));
-        l.push_back(linhaValor("Ganhos de capital na alienação de bens, direitos e aplicações financeiras adquiridos "
+        l.push_back(L::linhaTotal("Subtotal", F::valor(t.subtotalIsentos)));
+        l.push_back(L::grupo("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA/DEFINITIVA"));
+        l.push_back(L::linhaValor("Ganhos de capital na alienação de bens e/ou direitos ", F::valor(t.ganhosCapital), 4));
+        l.push_back(L::linhaValor("Ganhos de capital na alienação de bens, direitos e aplicações financeiras adquiridos "
                                "em moeda estrangeira",
                                F::valor(t.ganhosMoedaEstrangeiraBens), 4));
-        l.push_back(linhaValor("Ganhos de capital na alienação de moeda estrangeira em espécie",
+        l.push_back(L::linhaValor("Ganhos de capital na alienação de moeda estrangeira em espécie",
                                F::valor(t.ganhosMoedaEstrangeiraEspecie), 4));
-        l.push_back(linhaValor("Ganhos líquidos em renda variável", F::valor(t.ganhosLiquidosRendaVariavel), 4));
-        l.push_back(linhaTotal("Subtotal", F::valor(t.subtotalExclusivos)));
+        l.push_back(L::linhaValor("Ganhos líquidos em renda variável", F::valor(t.ganhosLiquidosRendaVariavel), 4));
+        l.push_back(L::linhaTotal("Subtotal", F::valor(t.subtotalExclusivos)));
         return s;
     }
 
@@ -597,40 +532,36 @@ class Montador {
         fachada_.preencherResumoSimples(id_, r);
         SecaoRelatorio s("RESUMO", true, true);
         auto& l = s.linhas;
-        l.push_back(linhaValor("Rendimentos tributáveis recebidos de pessoa jurídica pelo titular", F::valor(r.rendimentosPJTitular)));
-        l.push_back(linhaValor("Rendimentos tributáveis recebidos de pessoa jurídica pelos dependentes",
+        l.push_back(L::linhaValor("Rendimentos tributáveis recebidos de pessoa jurídica pelo titular", F::valor(r.rendimentosPJTitular)));
+        l.push_back(L::linhaValor("Rendimentos tributáveis recebidos de pessoa jurídica pelos dependentes",
                                F::valor(r.rendimentosPJDependentes)));
-        l.push_back(linhaValor("Rendimentos tributáveis recebidos de pessoa física/exterior ", F::valor(r.rendimentosPFExterior)));
-        l.push_back(linhaValor("Resultado tributável da Atividade Rural", F::valor(r.resultadoTributavelAtividadeRural)));
-        l.push_back(linhaTotal("TOTAL DE RENDIMENTOS TRIBUTÁVEIS", F::valor(r.totalRendimentosTributaveis)));
-        l.push_back(linhaValor("Desconto simplificado", F::valor(r.descontoSimplificado)));
-        l.push_back(linhaValor("Base de cálculo do imposto", F::valor(r.baseCalculo)));
-        l.push_back(linhaTotal("IMPOSTO DEVIDO", F::valor(r.impostoDevido)));
-        l.push_back(linhaValor("Imposto retido na fonte do titular", F::valor(r.impostoRetidoFonteTitular)));
-        l.push_back(linhaValor("Imposto retido na fonte dos dependentes", F::valor(r.impostoRetidoFonteDependentes)));
-        l.push_back(linhaValor("Carnê-leão e imposto complementar(mensalão)", F::valor(r.carneLeaoEComplementar)));
-        l.push_back(linhaTotal("IMPOSTO A RESTITUIR", F::valor(r.impostoRestituir)));
+        l.push_back(L::linhaValor("Rendimentos tributáveis recebidos de pessoa física/exterior ", F::valor(r.rendimentosPFExterior)));
+        l.push_back(L::linhaValor("Resultado tributável da Atividade Rural", F::valor(r.resultadoTributavelAtividadeRural)));
+        l.push_back(L::linhaTotal("TOTAL DE RENDIMENTOS TRIBUTÁVEIS", F::valor(r.totalRendimentosTributaveis)));
+        l.push_back(L::linhaValor("Desconto simplificado", F::valor(r.descontoSimplificado)));
+        l.push_back(L::linhaValor("Base de cálculo do imposto", F::valor(r.baseCalculo)));
+        l.push_back(L::linhaTotal("IMPOSTO DEVIDO", F::valor(r.impostoDevido)));
+        l.push_back(L::linhaValor("Imposto retido na fonte do titular", F::valor(r.impostoRetidoFonteTitular)));
+        l.push_back(L::linhaValor("Imposto retido na fonte dos dependentes", F::valor(r.impostoRetidoFonteDependentes)));
+        l.push_back(L::linhaValor("Carnê-leão e imposto complementar(mensalão)", F::valor(r.carneLeaoEComplementar)));
+        l.push_back(L::linhaTotal("IMPOSTO A RESTITUIR", F::valor(r.impostoRestituir)));
         for (const auto& [legenda, valor] :
              bancoEQuotas(r.saldoImpostoPagar, "SALDO DO IMPOSTO A PAGAR", "Número de quotas", "Valor da quota")) {
-            l.push_back(legendaEhGrupo(legenda) ? linhaTotal(legenda, valor) : linhaValor(legenda, valor, 4));
+            l.push_back(legendaEhGrupo(legenda) ? L::linhaTotal(legenda, valor) : L::linhaValor(legenda, valor, 4));
         }
-        l.push_back(linhaValor("Imposto a pagar - Ganho de Capital moeda em espécie",
+        l.push_back(L::linhaValor("Imposto a pagar - Ganho de Capital moeda em espécie",
                                F::valor(r.impostoPagarGanhoCapitalMoedaEspecie)));
-        l.push_back(grupo("OUTRAS INFORMAÇÕES"));
-        l.push_back(linhaValor("Rendimentos isentos e não-tributáveis", F::valor(r.rendimentosIsentos), 4));
-        l.push_back(linhaValor("Rendimentos sujeitos à tributação exclusiva/definitiva", F::valor(r.tributacaoExclusiva), 4));
-        l.push_back(linhaValor("Bens e direitos em 31/12/2002", F::valor(fachada_.totalBensAnoAnterior(id_)), 4));
-        l.push_back(linhaValor("Bens e direitos em 31/12/2003", F::valor(fachada_.totalBensAnoAtual(id_)), 4));
-        l.push_back(linhaValor("Dívidas e ônus reais em 31/12/2002", F::valor(fachada_.totalDividasAnoAnterior(id_)), 4));
-        l.push_back(linhaValor("Dívidas e ônus reais em 31/12/2003", F::valor(fachada_.totalDividasAnoAtual(id_)), 4));
+        l.push_back(L::grupo("OUTRAS INFORMAÇÕES"));
+        l.push_back(L::linhaValor("Rendimentos isentos e não-tributáveis", F::valor(r.rendimentosIsentos), 4));
+        l.push_back(L::linhaValor("Rendimentos sujeitos à tributação exclusiva/definitiva", F::valor(r.tributacaoExclusiva), 4));
+        l.push_back(L::linhaValor("Bens e direitos em 31/12/2002", F::valor(fachada_.totalBensAnoAnterior(id_)), 4));
+        l.push_back(L::linhaValor("Bens e direitos em 31/12/2003", F::valor(fachada_.totalBensAnoAtual(id_)), 4));
+        l.push_back(L::linhaValor("Dívidas e ônus reais em 31/12/2002", F::valor(fachada_.totalDividasAnoAnterior(id_)), 4));
+        l.push_back(L::linhaValor("Dívidas e ônus reais em 31/12/2003", F::valor(fachada_.totalDividasAnoAtual(id_)), 4));
         return s;
     }
 
   private:
-    static Celula centrado(std::string texto, Face face) {
-        return Celula{0, kLargura, std::move(texto), face, Alinhamento::Centro, false, {}};
-    }
-
     static std::string juntar(const std::string& ddd, const std::string& numero) {
         if (ddd.empty()) return numero;
         return ddd + " " + numero;
@@ -672,16 +603,10 @@ class Montador {
         };
     }
 
-    static SecaoRelatorio semInformacoes(const std::string& titulo, const char* texto) {
-        SecaoRelatorio s(titulo, false, true);
-        s.linhas.push_back(Faixa{}.com(Faixa::legenda(0, kLargura, texto)));
-        return s;
-    }
-
     static void cabecasBensDividas(SecaoRelatorio& s) {
         s.cabecalho.push_back(Faixa{}.com(Faixa::negrito(kColunasBens[2].x, kLargura - kColunasBens[2].x,
                                                          "SITUAÇÃO EM", Alinhamento::Centro)));
-        s.cabecalho.push_back(cabecas(kColunasBens));
+        s.cabecalho.push_back(L::cabecas(kColunasBens));
     }
 
     Faixa codigoDescrito(const char* legenda, const CodigoTabela& codigo, bool ocupacao) const {
@@ -701,18 +626,6 @@ class Montador {
                 while (ElementoTabela* f = filhos->proximo()) {
                     if (f->codigo() == codigo) return f->descricao();
                 }
-            }
-        }
-        return {};
-    }
-
-    // The country whose table code, read as a number, is the asset's; nothing when none is.
-    std::string nomePais(int codigo) const {
-        ColecaoElementosTabela paises = fachada_.paises();
-        while (ElementoTabela* p = paises.proximo()) {
-            try {
-                if (std::stoi(p->codigo()) == codigo) return p->descricao();
-            } catch (const std::exception&) {  // a code that is not a number matches no asset
             }
         }
         return {};

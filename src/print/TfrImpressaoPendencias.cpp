@@ -24,7 +24,7 @@ DocumentoRelatorio TfrImpressaoPendencias::preparar(const IdDeclaracao& id, cons
     DocumentoRelatorio documento;
     documento.nomeTrabalho = nomeTrabalho(id);
     documento.cabecalhoPagina.push_back(Faixa{}.com(
-        Celula{0, kLargura, std::string("RELAÇÃO DAS PENDÊNCIAS DO ") + "ORVA 2004", Face::Cabecalho,
+        CelulaRelatorio{0, kLargura, std::string("RELAÇÃO DAS PENDÊNCIAS DO ") + "ORVA 2004", Face::Cabecalho,
                Alinhamento::Centro, false, {}}));
     documento.cabecalhoPagina.push_back(Faixa{}.com(Faixa::campo(2, kLargura - 4, "CPF : ", id.cpfFormatado())));
 

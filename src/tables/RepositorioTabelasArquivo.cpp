@@ -14,10 +14,11 @@ namespace {
 
 constexpr std::string_view kFalhaArquivo = "Erro de checksum ao ler o arquivo %s";
 
-std::optional<std::vector<RegistroTabela>> lerArquivo(const std::string& caminho, const DefinicaoTabela& def) {
+std::optional<std::vector<RegistroTabela>> lerArquivo(const RepositorioTabelasArquivo::Fonte& fonte,
+                                                      const std::string& caminho, const DefinicaoTabela& def) {
     std::string bytes;
     try {
-        bytes = GravacaoAtomica::ler(caminho);
+        bytes = fonte ? fonte(caminho) : GravacaoAtomica::ler(caminho);
     } catch (const EInOutError&) {
         // A missing or unreadable file fails exactly like a damaged one; the
         // caller raises the table's message.
@@ -47,6 +48,9 @@ std::shared_ptr<const ListaElementosTabela> agruparOcupacoes(const std::vector<R
 RepositorioTabelasArquivo::RepositorioTabelasArquivo(std::string pastaTabelas)
     : pastaTabelas_(std::move(pastaTabelas)) {}
 
+RepositorioTabelasArquivo::RepositorioTabelasArquivo(std::string pastaTabelas, Fonte fonte)
+    : pastaTabelas_(std::move(pastaTabelas)), fonte_(std::move(fonte)) {}
+
 std::string RepositorioTabelasArquivo::caminhoArquivo(std::string_view nomeTabela) const {
     const std::string nome(nomeTabela);
     return pastaTabelas_ ? *pastaTabelas_ + nome + ".txt" : TArqTools::caminhoTabela(nome);
@@ -58,7 +62,7 @@ const std::vector<RegistroTabela>& RepositorioTabelasArquivo::registros(std::str
         // Each file is read at most once per run: a failure is remembered, not retried.
         const std::string caminho = caminhoArquivo(nomeTabela);
         Leitura leitura;
-        if (auto lidos = lerArquivo(caminho, *TDefRepositorios::procurar(nomeTabela))) {
+        if (auto lidos = lerArquivo(fonte_, caminho, *TDefRepositorios::procurar(nomeTabela))) {
             leitura.registros = std::move(*lidos);
         } else {
             leitura.falha = TMsgErro::formatar(kFalhaArquivo, caminho);

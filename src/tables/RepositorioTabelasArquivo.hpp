@@ -4,6 +4,7 @@
 // missing or fails its check sum leaves its table empty and raises
 // EInOutBasesError "Erro de checksum ao ler o arquivo <full name>." at that
 // request and at every later one.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,11 @@ public:
     RepositorioTabelasArquivo() = default;
     // The tables of another folder, given with its final "/".
     explicit RepositorioTabelasArquivo(std::string pastaTabelas);
+    // The bytes of the file of a table, given its full name; EInOutError when
+    // there are none. The table folder on disk unless another source is given
+    // (a reader that keeps the files in memory).
+    using Fonte = std::function<std::string(const std::string& caminho)>;
+    RepositorioTabelasArquivo(std::string pastaTabelas, Fonte fonte);
 
     ColecaoElementosTabela naturezasOcupacao() override;
     ColecaoElementosTabela ocupacoesPrincipais() override;
@@ -53,6 +59,7 @@ private:
     ColecaoElementosTabela simples(std::string_view nomeTabela);
 
     std::optional<std::string> pastaTabelas_;
+    Fonte fonte_;
     std::map<std::string, Leitura, std::less<>> leituras_;
     std::map<std::string, std::shared_ptr<const ListaElementosTabela>, std::less<>> simples_;
     std::shared_ptr<const ListaRepresentacoes> representacoes_;

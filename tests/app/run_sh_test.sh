@@ -41,4 +41,15 @@ mapfile -t linhas <"$T/erros"
 [ "${#linhas[@]}" -eq 2 ] || falhar "esperadas duas linhas de andamento: $(cat "$T/erros")"
 [[ "${linhas[0]}" == Instalando* ]] || falhar "primeira linha: ${linhas[0]}"
 [[ "${linhas[1]}" == Compilando* ]] || falhar "segunda linha: ${linhas[1]}"
+
+# Without a screen the desktop program is not built nor started: one line says
+# why and points to orvacli, and the exit code is 1.
+rm -f "$T/cmake.log"
+codigo=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM REGISTRO_CMAKE="$T/cmake.log" PATH="$T/bin:$PATH" \
+  "$T/raiz/run.sh" >"$T/saida" 2>"$T/erros" || codigo=$?
+[ "$codigo" -eq 1 ] || falhar "sem tela, código $codigo: $(cat "$T/erros")"
+[ "$(wc -l <"$T/erros")" -eq 1 ] || falhar "sem tela, esperada uma linha: $(cat "$T/erros")"
+grep -q "sessão gráfica.*orvacli" "$T/erros" || falhar "sem tela: $(cat "$T/erros")"
+[ ! -e "$T/cmake.log" ] || falhar "sem tela, compilou assim mesmo: $(cat "$T/cmake.log")"
 echo "ok"

@@ -3,7 +3,6 @@
 // line of exactly its length; normalising never changes a line's length.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,33 +11,13 @@
 #include "core/Cp1252.hpp"
 #include "core/Excecoes.hpp"
 #include "files/CatalogoLayouts.hpp"
+#include "fuzz/LeituraRegistros.hpp"
 
 namespace {
 
 using orva::Cp1252;
-
-void exigir(bool condicao) {
-    if (!condicao) std::abort();
-}
-
-void lerCampos(const orva::TRegistroTXT& registro) {
-    for (const orva::TCampoReg& c : registro.campos()) {
-        const orva::TCampoTXT& campo = c.campo();
-        exigir(Cp1252::deUtf8(campo.GetConteudoFormatado()).size() == static_cast<std::size_t>(campo.largura()));
-        try {
-            campo.GetDecimal();
-        } catch (const orva::Exception&) {
-            // Content that is not a number is refused with a message: fine here.
-        }
-        try {
-            campo.GetBooleano();
-        } catch (const orva::Exception&) {
-            // Likewise for content that is not a flag.
-        }
-        campo.GetData();
-        campo.GetIndicador();
-    }
-}
+using orva::teste_fuzz::exigir;
+using orva::teste_fuzz::lerCampos;
 
 void lerTipo(orva::teste::DocumentoTeste& documento, const std::string& tipo) {
     orva::DocumentoTXT::ListaRegistros registros;
@@ -47,11 +26,7 @@ void lerTipo(orva::teste::DocumentoTeste& documento, const std::string& tipo) {
     } catch (const orva::Exception&) {
         return;  // a damaged line is refused with the engine's message
     }
-    for (const auto& registro : registros) {
-        exigir(Cp1252::deUtf8(registro->Linha()).size() == static_cast<std::size_t>(registro->Tamanho()));
-        registro->TemDados();
-        lerCampos(*registro);
-    }
+    for (const auto& registro : registros) lerCampos(*registro);
 }
 
 }  // namespace

@@ -1,24 +1,18 @@
 #include "LeiturasImportacao.hpp"
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/Excecoes.hpp"
-#include "core/ServicoMensagensRoteirizado.hpp"
-#include "core/TIni.hpp"
-#include "core/TMsgErro.hpp"
 #include "demonstratives/ColecaoReceitasDespesasAR.hpp"
 #include "demonstratives/ResultadoAR.hpp"
-#include "fachada/FabricaORVA.hpp"
+#include "model/IFachadaORVA.hpp"
 #include "files/CatalogoLayouts.hpp"
 #include "files/ContextoRegistrosTXT.hpp"
 #include "files/RegistrosVariacaoCambialTXT.hpp"
+#include "fuzz/FachadaDeLeitura.hpp"
 #include "imports/DeclaracaoAnterior.hpp"
 #include "imports/ImportadorExercicioAnteriorTXT.hpp"
 #include "imports/RepositorioImportacaoAtividadeRuralTXT.hpp"
@@ -60,26 +54,8 @@ private:
 };
 
 // The facade the previous exercise's reader looks codes up in: the shipped
-// tables, over an empty data folder of its own, removed when the run ends.
-IFachadaORVA& fachadaDeTabelas() {
-    static const struct PastaDaLeitura {
-        PastaDaLeitura() {
-            std::string modelo = (std::filesystem::temp_directory_path() / "orva-leituras-XXXXXX").string();
-            if (!::mkdtemp(modelo.data())) throw std::runtime_error("sem pasta temporária para as leituras");
-            pasta = modelo;
-            TIni::iniciar(pasta);
-            TIni::instancia().sobreporDirDados(pasta + "/Dados");
-            TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/");
-            TMsgErro::instalar(std::make_shared<ServicoMensagensRoteirizado>(false));
-        }
-        ~PastaDaLeitura() {
-            std::error_code ignorado;  // a temporary folder left behind harms nothing
-            std::filesystem::remove_all(pasta, ignorado);
-        }
-        std::string pasta;
-    } leitura;
-    return FabricaORVA::fachada();
-}
+// tables over a data folder of the run's own.
+IFachadaORVA& fachadaDeTabelas() { return teste_fuzz::FachadaDeLeitura::fachada(); }
 
 // The return the foreign-currency records are built into, made once.
 IdDeclaracao& declaracaoDasLeituras() {

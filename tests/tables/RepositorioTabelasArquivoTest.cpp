@@ -38,11 +38,7 @@ struct CasoArquivo {
 
 class ArquivoUFs : public ::testing::TestWithParam<CasoArquivo> {};
 
-TEST_P(ArquivoUFs, LeOuFalhaComAMensagemDoArquivo) {
-    const auto& caso = GetParam();
-    PastaTabelas pasta;
-    pasta.gravarBytes("UFs", caso.bytes);
-    RepositorioTabelasArquivo repositorio(pasta.pasta());
+void conferirUFs(RepositorioTabelasArquivo& repositorio, const CasoArquivo& caso, const std::string& arquivo) {
     if (caso.ufs) {
         EXPECT_EQ(ler(repositorio.ufs()), *caso.ufs);
     } else {
@@ -50,9 +46,29 @@ TEST_P(ArquivoUFs, LeOuFalhaComAMensagemDoArquivo) {
             repositorio.ufs();
             FAIL() << "o arquivo deveria falhar";
         } catch (const EInOutBasesError& e) {
-            EXPECT_EQ(std::string(e.what()), "Erro de checksum ao ler o arquivo " + pasta.arquivo("UFs") + ".");
+            EXPECT_EQ(std::string(e.what()), "Erro de checksum ao ler o arquivo " + arquivo + ".");
         }
     }
+}
+
+TEST_P(ArquivoUFs, LeOuFalhaComAMensagemDoArquivo) {
+    const auto& caso = GetParam();
+    PastaTabelas pasta;
+    pasta.gravarBytes("UFs", caso.bytes);
+    RepositorioTabelasArquivo repositorio(pasta.pasta());
+    conferirUFs(repositorio, caso, pasta.arquivo("UFs"));
+}
+
+// The same bytes kept in memory read as from the disk; a table without bytes
+// fails as a missing file does.
+TEST_P(ArquivoUFs, DaMemoriaComoDoDisco) {
+    const auto& caso = GetParam();
+    RepositorioTabelasArquivo repositorio("memoria/", [&](const std::string& caminho) -> std::string {
+        if (caminho == "memoria/UFs.txt") return caso.bytes;
+        throw EInOutError("sem o arquivo " + caminho);
+    });
+    conferirUFs(repositorio, caso, "memoria/UFs.txt");
+    EXPECT_THROW(repositorio.paises(), EInOutBasesError);
 }
 
 const std::string sp(kLinhaSP);

@@ -66,6 +66,15 @@ public:
     W* controle(const char* nome) const {
         return janela->frameAtual()->findChild<W*>(QString::fromLatin1(nome));
     }
+    // The monthly income fichas' nodes bear the captions of those of the income
+    // from legal entities ("pelo Titular", "pelos Dependentes"); they are the
+    // two fichas after the latter.
+    bool irParaRendPF(bool dependentes) const {
+        if (!janela->navegarPorTitulo(QStringLiteral("pelos Dependentes"))) return false;
+        janela->proximaFicha();
+        if (dependentes) janela->proximaFicha();
+        return true;
+    }
     // Types into the field as the user does; leaving it is up to the test.
     void digitar(QWidget* campo, const QString& texto) const {
         campo->setFocus();

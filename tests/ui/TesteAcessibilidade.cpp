@@ -101,7 +101,7 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::addColumn<int>("minimo");  // input controls at least, as the ficha shows them
     for (const char* no : {"Identificação do Contribuinte", "Outras Informações Obrigatórias", "Bens e Direitos",
                            "pelo Titular", "pelos Dependentes", "Rend. Sujeitos à Trib. Exclusiva/Definitiva",
-                           "Dependentes", "Dívidas e Ônus Reais"}) {
+                           "Dependentes", "Dívidas e Ônus Reais", "Pagamentos e Doações Efetuados"}) {
         QTest::newRow(no) << QString::fromUtf8(no) << true << 4;
     }
     for (const char* no : {"Dados e Identificação do Imóvel Explorado - Brasil",
@@ -116,6 +116,16 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::newRow("Imposto Pago") << QStringLiteral("Imposto Pago") << true << 2;
     QTest::newRow("Espólio") << QStringLiteral("Espólio") << true << 3;
     QTest::newRow("Informações do Cônjuge") << QStringLiteral("Informações do Cônjuge") << true << 4;
+    // The imported demonstratives: the list of items (the read-only item pages
+    // are checked by their own test).
+    for (const char* no : {"Ganhos de Capital - Bens Imóveis", "Ganhos de Capital - Bens Móveis",
+                           "Ganhos de Capital - Participações Societárias", "Rend. Auferidos em Reais",
+                           "Rend. Auferidos em Moeda Estrangeira", "Rend. Auferidos em Reais e em Moeda Estrangeira",
+                           "Espécie"}) {
+        QTest::newRow(no) << QString::fromUtf8(no) << true << 1;
+    }
+    // The grid of the markets and the month's typed figures (January's carried ones too).
+    QTest::newRow("Renda Variável") << QStringLiteral("Renda Variável") << true << 6;
     QTest::newRow("Cálculo do Imposto") << QStringLiteral("Cálculo do Imposto") << true << 5;
     QTest::newRow("Resumo da Declaração, simplificada") << QStringLiteral("Resumo da Declaração") << false << 5;
 }
@@ -130,6 +140,9 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
                    : resumo ? JanelaFichas::Preparo(comRestituicao)
                             : JanelaFichas::Preparo(),
                    completa);
+    // The notices some fichas show as they open.
+    const teste_ui::RespostasModais avisos({{QStringLiteral("Importação do Demonstrativo de Ganhos de Capital"), {QStringLiteral("&OK")}},
+                                            {QStringLiteral("Importação do Demonstrativo de Moeda Estrangeira"), {QStringLiteral("&OK")}}});
     QVERIFY(j.janela->navegarPorTitulo(no));
     TFrameGenerico* frame = j.janela->frameAtual();
     // A rectifying return shows the receipt too.

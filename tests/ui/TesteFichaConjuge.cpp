@@ -7,9 +7,11 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "DeclaracaoPreenchidaTXT.hpp"
 #include "JanelaFichas.hpp"
 #include "model/Conjuge.hpp"
 #include "model/Declaracao.hpp"
+#include "model/DeclaracaoSimplificada.hpp"
 #include "ui/fichas/TfmConjuge.hpp"
 #include "ui/principal/AplicacaoORVA.hpp"
 
@@ -40,6 +42,42 @@ JanelaFichas::Preparo comConjuge(std::string cpf, TresValores conjunta, TresValo
 
 QString texto(const char* t) { return QString::fromUtf8(t); }
 
+// The figures the import takes from the spouse's own return, as the spouse's
+// ficha keeps them.
+struct FigurasConjuge {
+    TresValores simplificada = kNaoRespondido;
+    double base = 0, imposto = 0, carneLeao = 0, isentos = 0, exclusivos = 0;
+};
+
+// The spouse's own return, filled and kept in the same store, then this
+// return with the spouse's CPF and no figures yet; the figures the import
+// should bring are worked out from the spouse's return first.
+JanelaFichas::Preparo comDeclaracaoDoConjuge(bool completa, FigurasConjuge& esperadas) {
+    return [completa, &esperadas](IFachadaORVA& f, const IdDeclaracao& id) {
+        const auto idConjuge = teste::novaDeclaracao(f, kCpfConjuge, "JOAO DA SILVA", completa);
+        teste::preencherDeclaracao(f, *idConjuge, {.completa = completa});
+        f.reiniciar();
+        const Declaracao& d = f.recuperarDeclaracao(*idConjuge);
+        esperadas.base = d.baseCalculo();
+        esperadas.isentos = d.totalIsentos();
+        esperadas.exclusivos = d.totalTributacaoExclusiva();
+        if (const auto* s = dynamic_cast<const DeclaracaoSimplificada*>(&d)) {
+            esperadas.simplificada = kSim;
+            esperadas.imposto = s->totalImpostoRetido();
+            esperadas.carneLeao = s->carneLeaoEComplementar();
+        } else {
+            esperadas.simplificada = kNao;
+            esperadas.imposto = d.totalImpostoPago();
+        }
+        f.reiniciar();
+        Conjuge& c = f.conjuge(id);
+        c.setCpf(kCpfConjuge);
+        f.salvarConjuge(id);
+        f.recuperarDeclaracao(id).setDeclaracaoConjunta(kNao);
+        f.salvarDeclaracao(id);
+    };
+}
+
 }  // namespace
 
 class TesteFichaConjuge : public QObject {
@@ -49,6 +87,8 @@ private slots:
     void quandoPodeSerPreenchida();
     void respostasLegendasEResultado();
     void pendenciaAbreOCampo();
+    void importaDaDeclaracaoDoConjuge_data();
+    void importaDaDeclaracaoDoConjuge();
 };
 
 void TesteFichaConjuge::quandoPodeSerPreenchida_data() {
@@ -145,6 +185,59 @@ void TesteFichaConjuge::pendenciaAbreOCampo() {
     QCOMPARE(j.janela->tituloFicha(), kFicha);
     QVERIFY(foco);
     QCOMPARE(foco->objectName(), QStringLiteral("edIsentosConjuge"));
+}
+
+void TesteFichaConjuge::importaDaDeclaracaoDoConjuge_data() {
+    QTest::addColumn<bool>("completa");
+    QTest::addColumn<bool>("importar");
+    QTest::newRow("completa importada") << true << true;
+    QTest::newRow("simplificada importada") << false << true;
+    QTest::newRow("importação recusada") << true << false;
+}
+
+void TesteFichaConjuge::importaDaDeclaracaoDoConjuge() {
+    QFETCH(bool, completa);
+    QFETCH(bool, importar);
+    FigurasConjuge esperadas;
+    JanelaFichas j(comDeclaracaoDoConjuge(completa, esperadas));
+    QVERIFY(esperadas.base > 0.0);
+    QVERIFY(esperadas.imposto > 0.0);
+    QVERIFY(j.janela->navegarPorTitulo(kFicha));
+    if (!importar) j.ambiente.mensagens->enfileirar(BotaoMsg::Nao);
+    j.controle<QRadioButton>("rbSimBensComuns")->click();
+    QCOMPARE(j.textos(), QStringList{texto(TfmConjuge::kPerguntaImportar)});
+    const auto mostrado = [&j](const char* controle) { return j.controle<QLineEdit>(controle)->text(); };
+    const auto valor = [](double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); };
+    if (!importar) {
+        // The figures are left to be typed, under the complete model's captions.
+        QCOMPARE(mostrado("edBaseCalculoConjuge"), QStringLiteral("0,00"));
+        QVERIFY(!j.controle<QLineEdit>("edCarneLeaoConjuge")->isVisibleTo(j.janela->frameAtual()));
+        QVERIFY(!j.controle<QRadioButton>("rbSimSimplificada")->isChecked());
+        QVERIFY(!j.controle<QRadioButton>("rbNaoSimplificada")->isChecked());
+        return;
+    }
+    QCOMPARE(j.controle<QRadioButton>("rbSimSimplificada")->isChecked(), !completa);
+    QCOMPARE(j.controle<QRadioButton>("rbNaoSimplificada")->isChecked(), completa);
+    QVERIFY(j.controle<QLineEdit>("edBaseCalculoConjuge")->isEnabled());
+    QCOMPARE(mostrado("edBaseCalculoConjuge"), valor(esperadas.base));
+    // A complete return's whole tax paid; a simplified one's tax withheld.
+    QCOMPARE(mostrado("edImpostoConjuge"), valor(esperadas.imposto));
+    QCOMPARE(mostrado("edIsentosConjuge"), valor(esperadas.isentos));
+    QCOMPARE(mostrado("edExclusivosConjuge"), valor(esperadas.exclusivos));
+    if (!completa) QCOMPARE(mostrado("edCarneLeaoConjuge"), valor(esperadas.carneLeao));
+
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Espólio")));
+    fachada().reiniciar();
+    const Conjuge& c = fachada().conjuge(j.id);
+    QCOMPARE(c.bensComunsInformados(), kSim);
+    QCOMPARE(c.ehSimplificada(), esperadas.simplificada);
+    QCOMPARE(c.baseCalculo(), esperadas.base);
+    QCOMPARE(c.impostoRetidoFonte(), esperadas.imposto);
+    QCOMPARE(c.carneLeao(), esperadas.carneLeao);
+    QCOMPARE(c.rendIsentos(), esperadas.isentos);
+    QCOMPARE(c.rendTribExclusiva(), esperadas.exclusivos);
+    // This return is the one the window still has open.
+    QCOMPARE(fachada().recuperarDeclaracao(j.id).id().cpf(), j.id.cpf());
 }
 
 int main(int argc, char** argv) {

@@ -186,11 +186,11 @@ void TestePrincipal::abrirMostraIdentificacao() {
     QVERIFY(j.ambiente.log().contains("Abrindo declaração 111.444.777-35"));
     QVERIFY(j.ambiente.log().contains("Ativando Identificação do Contribuinte"));
     // A ficha not yet in the program says so, under its own name.
-    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Pagamentos e Doações Efetuados")));
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Ganhos de Capital - Bens Móveis")));
     auto* indisponivel = dynamic_cast<TFrameIndisponivel*>(j.janela->frameAtual());
     QVERIFY(indisponivel);
     QVERIFY(indisponivel->isVisibleTo(j.janela.get()));
-    QCOMPARE(indisponivel->nome(), QStringLiteral("Pagamentos e Doações Efetuados"));
+    QCOMPARE(indisponivel->nome(), QStringLiteral("Ganhos de Capital - Bens Móveis"));
 
     j.janela->abrirDeclaracao(identidade(false, "11144477735", "MARIA DA SILVA"));
     QVERIFY(j.janela->acao("acSimplificada")->isVisible());
@@ -531,6 +531,7 @@ public:
         registro << QStringLiteral("verificar %1 %2").arg(QString::fromStdString(id.cpf())).arg(naJanela);
     }
     void ajuda(int topico) override { registro << QStringLiteral("ajuda %1").arg(topico); }
+    void buscarAjuda() override { registro << QStringLiteral("busca"); }
 
     std::optional<IdDeclaracao> nova;
     QStringList& registro;
@@ -562,10 +563,13 @@ void TestePrincipal::comandosEntregamOTrabalho() {
     // tree carries the topic of the ficha shown, the identification's.
     j.janela->arvore()->setFocus();
     j.janela->acao("acAjuda")->trigger();
+    // The keyword search of the help is offered and handed over.
+    QVERIFY(j.janela->acao("acBusca")->isVisible());
+    j.janela->acao("acBusca")->trigger();
     // A converted return is opened again in its new model.
     j.janela->acao("acConverter")->trigger();
     QCOMPARE(j.janela->arvore()->topLevelItem(0)->text(0), QStringLiteral("Declaração Simplificada"));
-    QCOMPARE(registro, (QStringList{"nova", "verificar 11144477735 1", "ajuda 3001", "converter 11144477735"}));
+    QCOMPARE(registro, (QStringList{"nova", "verificar 11144477735 1", "ajuda 3001", "busca", "converter 11144477735"}));
 }
 
 void TestePrincipal::esconderArvorePedeConfirmacao() {

@@ -6,8 +6,9 @@
 #include <QVBoxLayout>
 
 #include "core/TMsgErro.hpp"
-#include "ui/principal/DialogosPrincipal.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/impressao/SaidaImpressao.hpp"
+#include "print/TfrImpressaoAbrir.hpp"
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
 
 namespace orva {
@@ -31,9 +32,9 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* pai) : QDialog(pai) {
     QPushButton* ajuda = botoes->addButton(QStringLiteral("&Ajuda"), QDialogButtonBox::HelpRole);
     connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // The printed list of returns is not part of this version of the program.
+    // The list as it stands, in its current order.
     connect(imprimir, &QPushButton::clicked, this,
-            [] { TMsgErro::mostrarInformacao("%s", std::string(DialogosPrincipal::kIndisponivel)); });
+            [this] { SaidaImpressao::entregar(this, {TfrImpressaoAbrir::preparar(lista_->linhas())}); });
     connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kContextoAjuda); });
     connect(lista_, &TfrListaIdDeclaracoes::selecaoAlterada, this,
             [this] { ok_->setEnabled(lista_->selecionada() != nullptr); });

@@ -3,11 +3,11 @@
 // exceeds the legal limit, with the tax due with and without the income from
 // abroad and their difference. The typed value is kept; the computation uses
 // the limit.
-#include <QDialog>
+#include "ui/dialogos/TfrLimiteDeducao.hpp"
 
 namespace orva {
 
-class TfrLimiteImpostoExterior : public QDialog {
+class TfrLimiteImpostoExterior : public TfrLimiteDeducao {
     Q_OBJECT
 public:
     TfrLimiteImpostoExterior(double comExterior, double semExterior, double limite, QWidget* pai = nullptr);

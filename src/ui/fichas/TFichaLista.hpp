@@ -9,11 +9,15 @@
 #include <QPointer>
 #include <QStringList>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "core/Excecoes.hpp"
 #include "core/TMsgErro.hpp"
+#include "ui/fichas/PesquisaLista.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
+#include "model/IRepositorioLista.hpp"
 #include "model/IdDeclaracao.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
 #include "ui/principal/TORVANavigator.hpp"
@@ -165,6 +169,21 @@ protected:
         if (campoInicial_) campoInicial_->setFocus();
     }
 
+    // The search box of the ficha (owned by `pai`): by entry number, or by kind
+    // code in the order `ordenarNaFachada` asks the registry for.
+    PesquisaLista* criarPesquisa(QWidget* pai, const QString& opcaoCodigo, const QString& legendaCodigo,
+                                 std::function<void(int)> ordenarNaFachada) {
+        return new PesquisaLista(
+            pai, opcaoCodigo, legendaCodigo,
+            {[this, ordenar = std::move(ordenarNaFachada)](int ordem) { reordenar(ordem, ordenar); },
+             [this](int n) {
+                 if (Item* item = lista_->item(n - 1)) irPara(item, n < numeroAtual());
+             },
+             [this](const std::string& codigo) { mostrarCodigo(codigo); }});
+    }
+    // The order the list is shown in: kOrdemDocumento or kOrdemCodigo.
+    int ordem() const { return ordem_; }
+
     // The field a new item starts in, and the ficha when it is shown.
     void setCampoInicial(QWidget* campo) { campoInicial_ = campo; }
 
@@ -189,6 +208,23 @@ private:
         novo_ = false;
         excluir(novo);
         relistar();
+    }
+    void reordenar(int ordem, const std::function<void(int)>& ordenarNaFachada) {
+        if (QWidget* foco = focusWidget(); foco && isAncestorOf(foco)) setFocus(Qt::OtherFocusReason);
+        if (modificado()) gravar();
+        ordem_ = ordem;
+        ordenarNaFachada(ordem);
+        Item* atual = atual_;
+        relistar();
+        if (atual) mostrar(atual);
+    }
+    // The first item of the kind; a kind with no item says so.
+    void mostrarCodigo(const std::string& codigo) {
+        try {
+            if (Item* item = lista_->porCodigo(codigo)) irPara(item, lista_->indice(item) + 1 < numeroAtual());
+        } catch (const Eorva& falha) {
+            TMsgErro::mostrarAtencao("%s", std::string(falha.what()));
+        }
     }
     void botaoNavegador(TORVANavigator::Botao botao) {
         switch (botao) {
@@ -221,6 +257,7 @@ private:
     QPointer<QWidget> campoInicial_;
     bool novo_ = false;
     bool mostrando_ = false;
+    int ordem_ = kOrdemDocumento;
 };
 
 }  // namespace orva

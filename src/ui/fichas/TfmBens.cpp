@@ -136,39 +136,12 @@ void TfmBens::criarControles() {
     t->addWidget(lbTotalAtual_, 1, 1);
     baixo->addWidget(quadroTotais);
 
-    auto* quadroPesquisa = new QGroupBox(QStringLiteral("Pesquisa"), this);
-    auto* p = new QGridLayout(quadroPesquisa);
-    rbPorNumero_ = new QRadioButton(QStringLiteral("N° do Item"), quadroPesquisa);
-    rbPorNumero_->setObjectName(QStringLiteral("rbPorNumero"));
-    rbPorCodigo_ = new QRadioButton(QStringLiteral("Código do Bem"), quadroPesquisa);
-    rbPorCodigo_->setObjectName(QStringLiteral("rbPorCodigo"));
-    rbPorNumero_->setChecked(true);
-    edProcuraNumero_ = new QLineEdit(quadroPesquisa);
-    edProcuraNumero_->setObjectName(QStringLiteral("edProcuraNumero"));
-    edProcuraNumero_->setMaximumWidth(70);
-    cbProcuraCodigo_ = new QComboBox(quadroPesquisa);
-    cbProcuraCodigo_->setObjectName(QStringLiteral("cbProcuraCodigo"));
-    cbProcuraCodigo_->setMaximumWidth(70);
-    cbProcuraCodigo_->setEnabled(false);
-    auto* legendaNumero = new QLabel(QStringLiteral("  N° do Item:"), quadroPesquisa);
-    auto* legendaCodigo = new QLabel(QStringLiteral("código do bem:"), quadroPesquisa);
-    legendaNumero->setBuddy(edProcuraNumero_);
-    legendaCodigo->setBuddy(cbProcuraCodigo_);
-    p->addWidget(rbPorNumero_, 0, 0);
-    p->addWidget(rbPorCodigo_, 0, 1);
-    p->addWidget(legendaNumero, 1, 0);
-    p->addWidget(legendaCodigo, 1, 1);
-    p->addWidget(edProcuraNumero_, 2, 0);
-    p->addWidget(cbProcuraCodigo_, 2, 1);
-    baixo->addWidget(quadroPesquisa);
+    auto* pesquisa = criarPesquisa(this, QStringLiteral("Código do Bem"), QStringLiteral("código do bem:"),
+                                   [this](int ordem) { fachada().alterarOrdemBens(id(), ordem); });
+    cbProcuraCodigo_ = pesquisa->codigos();
+    baixo->addWidget(pesquisa);
     disposicao->addLayout(baixo);
     disposicao->addStretch(1);
-
-    // The search is no field of the asset: named for what it does.
-    TGUITools::nomearFerramenta(rbPorNumero_, QStringLiteral("Pesquisa por N° do Item"));
-    TGUITools::nomearFerramenta(rbPorCodigo_, QStringLiteral("Pesquisa por Código do Bem"));
-    TGUITools::nomearFerramenta(edProcuraNumero_, QStringLiteral("N° do Item a mostrar"));
-    TGUITools::nomearFerramenta(cbProcuraCodigo_, QStringLiteral("código do bem a mostrar"));
 
     // The fields, under the labels the checks of the assets give them.
     TabelaCampos& c = campos();
@@ -197,19 +170,11 @@ void TfmBens::criarControles() {
     connect(cbPais_, &QComboBox::activated, this, [this] { paisEscolhido(); });
     connect(cbPais_->lineEdit(), &QLineEdit::editingFinished, this, [this] { paisEscolhido(); });
     connect(btRepetir_, &QPushButton::clicked, this, [this] { repetir(); });
-    connect(rbPorNumero_, &QRadioButton::clicked, this, [this] { ordemEscolhida(kOrdemDocumento); });
-    connect(rbPorCodigo_, &QRadioButton::clicked, this, [this] { ordemEscolhida(kOrdemCodigo); });
-    connect(edProcuraNumero_, &QLineEdit::editingFinished, this, [this] {
-        if (!edProcuraNumero_->isModified()) return;
-        edProcuraNumero_->setModified(false);
-        procurarNumero();
-    });
-    connect(cbProcuraCodigo_, &QComboBox::activated, this, [this] { procurarCodigo(); });
 }
 
 // ---------------------------------------------------------------- the list
 
-std::shared_ptr<ColecaoBens> TfmBens::listar() { return fachada().listarBens(id(), ordem_); }
+std::shared_ptr<ColecaoBens> TfmBens::listar() { return fachada().listarBens(id(), ordem()); }
 std::shared_ptr<ColecaoBens> TfmBens::listarPorEntrada() { return fachada().listarBens(id(), kOrdemDocumento); }
 void TfmBens::incluir(std::unique_ptr<Bem> bem) { fachada().incluirBem(id(), std::move(bem)); }
 void TfmBens::excluir(Bem* bem) { fachada().excluirBem(id(), bem); }
@@ -247,7 +212,7 @@ void TfmBens::mostrarTotais() {
     lbTotalAtual_->setText(TGUITools::textoValor(fachada().totalBensAnoAtual(id())));
     // The registry sums the list in entry order and leaves the shared list in
     // that order: the order the user chose is put back.
-    if (ordem_ != kOrdemDocumento) relistar();
+    if (ordem() != kOrdemDocumento) relistar();
 }
 
 // ---------------------------------------------------------------- the fields
@@ -345,36 +310,6 @@ bool TfmBens::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     return TFichaLista::eventFilter(objeto, evento);
-}
-
-// ---------------------------------------------------------------- search
-
-void TfmBens::ordemEscolhida(int ordem) {
-    if (QWidget* foco = focusWidget(); foco && isAncestorOf(foco)) setFocus(Qt::OtherFocusReason);
-    if (modificado()) gravar();
-    ordem_ = ordem;
-    edProcuraNumero_->setEnabled(ordem == kOrdemDocumento);
-    cbProcuraCodigo_->setEnabled(ordem == kOrdemCodigo);
-    fachada().alterarOrdemBens(id(), ordem);
-    Bem* atual = atual_;
-    relistar();
-    if (atual) mostrar(atual);
-}
-
-void TfmBens::procurarNumero() {
-    bool numero = false;
-    const int n = edProcuraNumero_->text().trimmed().toInt(&numero);
-    if (!numero) return;
-    if (Bem* bem = lista_->item(n - 1)) irPara(bem, n < numeroAtual());
-}
-
-void TfmBens::procurarCodigo() {
-    const std::string codigo = cbProcuraCodigo_->currentText().trimmed().toStdString();
-    try {
-        if (Bem* bem = lista_->porCodigo(codigo)) irPara(bem, lista_->indice(bem) + 1 < numeroAtual());
-    } catch (const Eorva& falha) {
-        TMsgErro::mostrarAtencao("%s", std::string(falha.what()));
-    }
 }
 
 }  // namespace orva

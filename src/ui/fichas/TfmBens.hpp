@@ -49,11 +49,6 @@ private:
     void localizacaoEscolhida(int localizacao);
     void paisEscolhido();
     void repetir();
-    void procurarNumero();
-    void procurarCodigo();
-    void ordemEscolhida(int ordem);
-
-    int ordem_ = 0;
 
     QLabel* lbNumero_ = nullptr;
     QComboBox* cbCodigo_ = nullptr;
@@ -71,9 +66,6 @@ private:
     QLabel* lbTotalAtual_ = nullptr;
     QLabel* lbAnoAnterior_ = nullptr;
     QLabel* lbAnoAtual_ = nullptr;
-    QRadioButton* rbPorNumero_ = nullptr;
-    QRadioButton* rbPorCodigo_ = nullptr;
-    QLineEdit* edProcuraNumero_ = nullptr;
     QComboBox* cbProcuraCodigo_ = nullptr;
 };
 

@@ -147,6 +147,7 @@ Conjuge& TfmConjuge::conjuge() { return fachada().conjuge(id_); }
 
 void TfmConjuge::carregar(const IdDeclaracao& id) {
     id_ = id;
+    legendasCompletas_ = false;
     const Declaracao& d = fachada().recuperarDeclaracao(id);
     const std::string cpf = conjuge().cpf();
     bool cpfValido = !TClasseStr::trim(cpf).empty();
@@ -175,7 +176,7 @@ void TfmConjuge::carregar(const IdDeclaracao& id) {
 void TfmConjuge::aplicarRespostas() {
     const bool bensComuns = conjuge().bensComunsInformados() == orva::kSim;
     const bool respondido = conjuge().ehSimplificada() != orva::kNaoRespondido;
-    const bool simplificada = conjuge().ehSimplificada() != orva::kNao;
+    const bool simplificada = respondido ? conjuge().ehSimplificada() == orva::kSim : !legendasCompletas_;
     quadroModelo_->setEnabled(bensComuns);
     quadroValores_->setEnabled(bensComuns && respondido);
     for (std::size_t i = 0; i < kFiguras.size(); ++i) {
@@ -197,8 +198,22 @@ void TfmConjuge::bensComunsRespondidos(bool sim) {
     conjuge().setBensComunsInformados(sim ? orva::kSim : orva::kNao);
     campoAlterado();
     if (!sim) TMsgErro::mostrarInformacao(kSemBensComuns);
+    if (sim && conjuge().ehSimplificada() == orva::kNaoRespondido) oferecerImportacao();
     aplicarRespostas();
     if (sim) modelo_->button(kBotaoSim)->setFocus();
+}
+
+void TfmConjuge::oferecerImportacao() {
+    const auto idConjuge = fachada().declaracaoConjuge(id_);
+    if (!idConjuge) return;
+    if (!TMsgErro::perguntar(kPerguntaImportar)) {
+        // The figures are typed, under the complete model's captions.
+        legendasCompletas_ = true;
+        return;
+    }
+    TGUITools::aplicar([&] { fachada().importarDadosConjuge(id_, *idConjuge); });
+    marcar(*bensComuns_, conjuge().bensComunsInformados());
+    marcar(*modelo_, conjuge().ehSimplificada());
 }
 
 void TfmConjuge::modeloRespondido(bool simplificada) {

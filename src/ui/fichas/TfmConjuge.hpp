@@ -34,6 +34,10 @@ public:
         "Não há necessidade de preenchimento desta ficha, uma vez que a declaração é em conjunto, conforme "
         "informação dada na ficha \"Outras Informações Obrigatórias\"";
     static constexpr const char* kSemBensComuns = "Não há necessidade de preenchimento desta ficha.";
+    static constexpr const char* kPerguntaImportar =
+        "Este programa detectou, no disco rígido, a existência de declaração do cônjuge. O programa pode fazer a "
+        "importação dos dados diretamente para esta ficha, desde que a declaração do cônjuge esteja completamente "
+        "preenchida. Deseja fazer a importação?";
 
     TfmConjuge();
 
@@ -50,6 +54,8 @@ private:
     QButtonGroup* criarPergunta(QWidget* pai, const QString& nomeObjeto, const QString& rotulo);
     void bensComunsRespondidos(bool sim);
     void modeloRespondido(bool simplificada);
+    // The figures of the spouse's own return kept in this store, when the user wants them.
+    void oferecerImportacao();
     // Enables what the answers allow and shows the captions of the spouse's model.
     void aplicarRespostas();
 
@@ -62,6 +68,8 @@ private:
     std::array<QLabel*, 5> legendas_{};
     std::array<QLineEdit*, 5> valores_{};
     QLabel* lbResultado_ = nullptr;
+    // The import refused: the complete model's captions until the model is answered.
+    bool legendasCompletas_ = false;
 };
 
 }  // namespace orva

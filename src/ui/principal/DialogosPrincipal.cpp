@@ -42,12 +42,14 @@ void DialogosPrincipal::gravarParaEntrega() { avisarIndisponivel(); }
 void DialogosPrincipal::transmitir() { avisarIndisponivel(); }
 void DialogosPrincipal::preencherViaAssistente(const IdDeclaracao&) { avisarIndisponivel(); }
 void DialogosPrincipal::importarMensalino(const IdDeclaracao&) { avisarIndisponivel(); }
+void DialogosPrincipal::importarRuralino(const IdDeclaracao&) { avisarIndisponivel(); }
 void DialogosPrincipal::importarLucrino(const IdDeclaracao&) { avisarIndisponivel(); }
 void DialogosPrincipal::importarLucrinoCambial(const IdDeclaracao&) { avisarIndisponivel(); }
 void DialogosPrincipal::calculadora() { avisarIndisponivel(); }
 void DialogosPrincipal::gravarCopiaSeguranca() { avisarIndisponivel(); }
 void DialogosPrincipal::restaurarCopiaSeguranca() { avisarIndisponivel(); }
 void DialogosPrincipal::ajuda(int) { avisarIndisponivel(); }
+void DialogosPrincipal::buscarAjuda() { avisarIndisponivel(); }
 void DialogosPrincipal::tutorial() { avisarIndisponivel(); }
 
 }  // namespace orva

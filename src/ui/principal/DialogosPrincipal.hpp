@@ -39,6 +39,8 @@ public:
     virtual void transmitir();
     virtual void preencherViaAssistente(const IdDeclaracao& id);
     virtual void importarMensalino(const IdDeclaracao& id);
+    // The rural cash book's file, into the rural activity of both places.
+    virtual void importarRuralino(const IdDeclaracao& id);
     virtual void importarLucrino(const IdDeclaracao& id);
     virtual void importarLucrinoCambial(const IdDeclaracao& id);
     // The return, closed by the window, to the other model, with the questions
@@ -49,6 +51,8 @@ public:
     virtual void gravarCopiaSeguranca();
     virtual void restaurarCopiaSeguranca();
     virtual void ajuda(int topico);
+    // "Busca por Palavra-Chave": the topics whose pages hold the words typed.
+    virtual void buscarAjuda();
     virtual void tutorial();
 
 protected:

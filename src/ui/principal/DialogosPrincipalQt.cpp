@@ -1,14 +1,18 @@
 #include "ui/principal/DialogosPrincipalQt.hpp"
 
-#include <QFileDialog>
-
 #include "core/TIni.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "files/RecuperarCopia.hpp"
 #include "files/VolpexAdaptor.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
+#include "ui/dialogos/TFMImportacaoAtividadeRural.hpp"
+#include "ui/dialogos/TFMImportacaoCarneLeao.hpp"
+#include "ui/dialogos/TFMImportacaoGanhoCapital.hpp"
+#include "ui/dialogos/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
 #include "ui/dialogos/TfmAbrirDeclaracao.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/dialogos/TfmBuscaAjuda.hpp"
 #include "ui/dialogos/TfmAvisoTeste.hpp"
 #include "ui/dialogos/TfmExcluirDeclaracao.hpp"
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
@@ -19,6 +23,9 @@
 #include "ui/dialogos/TFmNaoExisteVolpex.hpp"
 #include "ui/dialogos/TfmGravarCopia.hpp"
 #include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
+#include "ui/dialogos/TOpenDialogORVA.hpp"
+#include "ui/impressao/TfrImpressao.hpp"
+#include "ui/impressao/TfrImpressaoRecibo.hpp"
 
 namespace orva {
 
@@ -56,6 +63,36 @@ void DialogosPrincipalQt::transmitir() {
 
 void DialogosPrincipalQt::gravarCopiaSeguranca() { TfmGravarCopia::executar(janela_); }
 
+void DialogosPrincipalQt::importarMensalino(const IdDeclaracao& id) { TFMImportacaoCarneLeao::executar(janela_, id); }
+
+void DialogosPrincipalQt::importarRuralino(const IdDeclaracao& id) {
+    TFMImportacaoAtividadeRural::executar(janela_, id);
+}
+
+void DialogosPrincipalQt::importarLucrino(const IdDeclaracao& id) {
+    TFMImportacaoGanhoCapital::executar(janela_, id, TFMImportacaoTelaSelecaoGanhoCapital::kGanhoCapital);
+}
+
+void DialogosPrincipalQt::importarLucrinoCambial(const IdDeclaracao& id) {
+    TFMImportacaoGanhoCapital::executar(janela_, id, TFMImportacaoTelaSelecaoGanhoCapital::kMoedaEstrangeira);
+}
+
+void DialogosPrincipalQt::restaurarCopiaSeguranca() {
+    const std::vector<std::string> arquivos = TOpenDialogORVA::escolher(
+        janela_, QString::fromUtf8(RecuperarCopia::kTitulo), QString::fromUtf8(RecuperarCopia::kFiltroNome),
+        QString::fromStdString(RecuperarCopia::filtro()), QString::fromUtf8(RecuperarCopia::kBotao),
+        RecuperarCopia::kContextoAjuda, QString::fromStdString(TIni::instancia().dirAplicacao()));
+    if (!arquivos.empty()) RecuperarCopia::executar(FabricaORVA::fachada(), arquivos);
+}
+
+void DialogosPrincipalQt::imprimir(Impressao impressao, const IdDeclaracao* aberta) {
+    if (impressao == Impressao::Recibo) {
+        TfrImpressaoRecibo::executar(janela_);
+    } else {
+        TfrImpressao::executar(janela_, impressao, aberta);
+    }
+}
+
 void DialogosPrincipalQt::imprimirRecibo(const std::string& cpf) {
     const auto id = FabricaORVA::fachada().localizarIdDeclaracao(cpf);
     imprimir(Impressao::Recibo, id.get());
@@ -69,16 +106,19 @@ void DialogosPrincipalQt::calculadora() { TfrmCalculadora::abrir(janela_); }
 
 void DialogosPrincipalQt::ajuda(int topico) { TfmAjuda::mostrar(topico); }
 
+void DialogosPrincipalQt::buscarAjuda() {
+    if (const int topico = TfmBuscaAjuda::executar(janela_)) ajuda(topico);
+}
+
 void DialogosPrincipalQt::tutorial() { TfmTutorial::mostrar(janela_); }
 
 std::vector<std::string> DialogosPrincipalQt::escolherArquivosAnteriores() {
-    const QStringList escolhidos = QFileDialog::getOpenFileNames(
-        janela_, QStringLiteral("Importar Dados da Declaração de 2003"),
-        QString::fromStdString(TIni::instancia().dirAplicacao()),
-        QStringLiteral("Declarações de 2003 (*.DEC *.dec *.DBK *.dbk *.F2B *.f2b);;Todos os arquivos (*)"));
-    std::vector<std::string> arquivos;
-    for (const QString& arquivo : escolhidos) arquivos.push_back(arquivo.toStdString());
-    return arquivos;
+    return TOpenDialogORVA::escolher(janela_, QString::fromUtf8(ImportaExercicioAnterior::kTitulo),
+                                     QString::fromUtf8(ImportaExercicioAnterior::kFiltroNome),
+                                     QString::fromStdString(ImportaExercicioAnterior::filtro()),
+                                     QString::fromUtf8(ImportaExercicioAnterior::kBotao),
+                                     ImportaExercicioAnterior::kContextoAjuda,
+                                     QString::fromStdString(TIni::instancia().dirAplicacao()));
 }
 
 void DialogosPrincipalQt::abrirPendencias(const IdDeclaracao& id) {

@@ -2,7 +2,8 @@
 // The dialogs of the desktop program behind the main window's commands: the
 // new, open, delete and write-for-delivery dialogs over the list of returns,
 // the previous exercise's import, the help window, the welcome, the
-// tutorial, the income-receipt wizard and the calculator. The rest keeps the
+// tutorial, the income-receipt wizard, the calculator and the imports of the
+// companion programs' files. The rest keeps the
 // notice that the program does not have it yet.
 #include <string>
 #include <vector>
@@ -28,7 +29,17 @@ public:
     // The transmission dialog, or the notice that the transmission program is not installed.
     void transmitir() override;
     void gravarCopiaSeguranca() override;
+    // The companion programs' imports: introduction, then the files' choice.
+    void importarMensalino(const IdDeclaracao& id) override;
+    void importarRuralino(const IdDeclaracao& id) override;
+    void importarLucrino(const IdDeclaracao& id) override;
+    void importarLucrinoCambial(const IdDeclaracao& id) override;
+    // The open dialog of the backup copies and delivery files, then the restore of each file chosen.
+    void restaurarCopiaSeguranca() override;
+    // The print dialog of the return or of its slips, or the receipt dialog.
+    void imprimir(Impressao impressao, const IdDeclaracao* aberta) override;
     void ajuda(int topico) override;
+    void buscarAjuda() override;
     void tutorial() override;
 
 protected:

@@ -5,11 +5,19 @@
 
 #include "ui/demonstrativos/TFMReceitasDespesasExteriorAR.hpp"
 #include "ui/demonstrativos/TfmBensAR.hpp"
+#include "ui/demonstrativos/TfmBensImoveis.hpp"
+#include "ui/demonstrativos/TfmBensMoveis.hpp"
+#include "ui/demonstrativos/TfmBensParticipacoes.hpp"
 #include "ui/demonstrativos/TfmDividasAR.hpp"
 #include "ui/demonstrativos/TfmIdentificacaoAR.hpp"
 #include "ui/demonstrativos/TfmRebanhoAR.hpp"
 #include "ui/demonstrativos/TfmReceitasDespesasAR.hpp"
+#include "ui/demonstrativos/TfmRendaVariavel.hpp"
 #include "ui/demonstrativos/TfmResultadoAR.hpp"
+#include "ui/demonstrativos/TfmVarCambialAlienacaoEspecie.hpp"
+#include "ui/demonstrativos/TfmVarCambialAlienacaoMoedaEstrangeira.hpp"
+#include "ui/demonstrativos/TfmVarCambialAlienacaoReais.hpp"
+#include "ui/demonstrativos/TfmVarCambialAmbasMoedas.hpp"
 #include "ui/fichas/TFMContribuinte.hpp"
 #include "ui/fichas/TFmInformacoesObrigatorias.hpp"
 #include "ui/fichas/TFrameIndisponivel.hpp"
@@ -21,6 +29,7 @@
 #include "ui/fichas/TfmDividas.hpp"
 #include "ui/fichas/TfmInventariante.hpp"
 #include "ui/fichas/TfmConjuge.hpp"
+#include "ui/fichas/TfmPagtos.hpp"
 #include "ui/fichas/TfmRendImpPago.hpp"
 #include "ui/fichas/TfmRendImpPagoDependente.hpp"
 #include "ui/fichas/TfmTribExcl.hpp"
@@ -29,6 +38,9 @@
 #include "ui/resumo/TfmResumoOutras.hpp"
 #include "ui/resumo/TfmResumoSimples.hpp"
 #include "ui/resumo/TfmTransportes.hpp"
+#include "ui/fichas/TfmRendPF.hpp"
+#include "ui/fichas/TfmRendPFDependente.hpp"
+#include "ui/fichas/TfmRendimentoIsento.hpp"
 
 namespace orva {
 
@@ -65,11 +77,29 @@ const std::map<Ficha, FrameDaFicha>& framesProprios() {
         {Ficha::Dividas, {"TfmDividas", [] { return std::make_unique<TfmDividas>(); }}},
         {Ficha::Espolio, {"TfmInventariante", [] { return std::make_unique<TfmInventariante>(); }}},
         {Ficha::Conjuge, {"TfmConjuge", [] { return std::make_unique<TfmConjuge>(); }}},
+        {Ficha::GanhosCapitalImoveis, {"TfmBensImoveis", [] { return std::make_unique<TfmBensImoveis>(); }}},
+        {Ficha::GanhosCapitalMoveis, {"TfmBensMoveis", [] { return std::make_unique<TfmBensMoveis>(); }}},
+        {Ficha::GanhosCapitalParticipacoes,
+         {"TfmBensParticipacoes", [] { return std::make_unique<TfmBensParticipacoes>(); }}},
+        {Ficha::MoedaEstrangeiraReais,
+         {"TfmVarCambialAlienacaoReais", [] { return std::make_unique<TfmVarCambialAlienacaoReais>(); }}},
+        {Ficha::MoedaEstrangeiraMoeda,
+         {"TfmVarCambialAlienacaoMoedaEstrangeira",
+          [] { return std::make_unique<TfmVarCambialAlienacaoMoedaEstrangeira>(); }}},
+        {Ficha::MoedaEstrangeiraReaisMoeda,
+         {"TfmVarCambialAmbasMoedas", [] { return std::make_unique<TfmVarCambialAmbasMoedas>(); }}},
+        {Ficha::MoedaEstrangeiraEspecie,
+         {"TfmVarCambialAlienacaoEspecie", [] { return std::make_unique<TfmVarCambialAlienacaoEspecie>(); }}},
+        {Ficha::RendaVariavel, {"TfmRendaVariavel", [] { return std::make_unique<TfmRendaVariavel>(); }}},
         {Ficha::ResumoRendimentos, {"TfmResumoCompleta", [] { return std::make_unique<TfmResumoCompleta>(); }}},
         {Ficha::ResumoCalculo, {"TfmResumoCalculo", [] { return std::make_unique<TfmResumoCalculo>(); }}},
         {Ficha::ResumoOutras, {"TfmResumoOutras", [] { return std::make_unique<TfmResumoOutras>(); }}},
         {Ficha::ResumoSimplificada, {"TfmResumoSimples", [] { return std::make_unique<TfmResumoSimples>(); }}},
         {Ficha::Transportes, {"TfmTransportes", [] { return std::make_unique<TfmTransportes>(); }}},
+        {Ficha::Pagamentos, {"TfmPagtos", [] { return std::make_unique<TfmPagtos>(); }}},
+        {Ficha::RendPFTitular, {"TfmRendPF", [] { return std::make_unique<TfmRendPF>(); }}},
+        {Ficha::RendPFDependentes, {"TfmRendPFDependente", [] { return std::make_unique<TfmRendPFDependente>(); }}},
+        {Ficha::Isentos, {"TfmRendimentoIsento", [] { return std::make_unique<TfmRendimentoIsento>(); }}},
     };
     return frames;
 }

@@ -217,6 +217,11 @@ void TFMPrincipal::criarAcoes() {
         {"acMensalino", "Importar Dados de &Mensalino 2003", "", &P::comandoMensalino},
         {"acRuralBrasil", "Propriedades no &Brasil", "", ir("Brasil")},
         {"acRuralExterior", "Propriedades no &Exterior", "", ir("Exterior")},
+        {"acRuralino", "Importar Dados de R&uralino 2003", "",
+         [](P& j) {
+             j.dialogos_->importarRuralino(*j.aberta_);
+             j.reexibirFichaAtual();
+         }},
         {"acLucrino", "&Importar Dados de Lucrino 2003", "",
          [](P& j) { j.dialogos_->importarLucrino(*j.aberta_); }},
         {"acLucrinoCambial", "Importar Dados de Lucrino &Cambial 2003", "",
@@ -237,7 +242,7 @@ void TFMPrincipal::criarAcoes() {
         {"acErrosFrequentes", "Erros mais Freqüentes no Preenchimento da Declaração", "", ajuda(17000)},
         {"acPerguntas", "Perguntas mais &Freqüentes", "", ajuda(16503)},
         {"acProgramas", "&Programas de ORVA Disponibilizados pela NRX", "", ajuda(503)},
-        {"acBusca", "&Busca por Palavra-Chave", "", nada},
+        {"acBusca", "&Busca por Palavra-Chave", "", [](P& j) { j.dialogos_->buscarAjuda(); }},
         {"acImprimirAjuda", "Imprimir o Ajuda", "", nada},
         {"acAjuda", "Ajuda", "Ajuda", &P::comandoAjuda},
         {"acTutorial", "&Tutorial", "Tutorial", [](P& j) { j.dialogos_->tutorial(); }},
@@ -260,7 +265,7 @@ void TFMPrincipal::criarAcoes() {
     acoes_.at(QStringLiteral("acMostrarPendencias"))->setCheckable(true);
     connect(acoes_.at(QStringLiteral("acMostrarPendencias")), &QAction::triggered, this,
             [this](bool marcado) { comandoMostrarPendencias(marcado); });
-    for (const char* oculta : {"acMelhorOpcao", "acBusca"}) acoes_.at(QString::fromLatin1(oculta))->setVisible(false);
+    acoes_.at(QStringLiteral("acMelhorOpcao"))->setVisible(false);
 }
 
 QAction* TFMPrincipal::acao(const QString& nomeObjeto) const {
@@ -292,7 +297,7 @@ void TFMPrincipal::criarMenus() {
     adicionar(menuPreenchimento_, {"acCompleta", "acSimplificada", "acResumo", nullptr, "acAssistente",
                                    "acMensalino", nullptr});
     QMenu* rural = menuPreenchimento_->addMenu(QStringLiteral("Atividade &Rural"));
-    adicionar(rural, {"acRuralBrasil", "acRuralExterior"});
+    adicionar(rural, {"acRuralBrasil", "acRuralExterior", nullptr, "acRuralino"});
     adicionar(menuPreenchimento_, {"acLucrino", "acLucrinoCambial", nullptr, "acGanhosCapital",
                                    "acMoedaEstrangeira", "acRendaVariavel", nullptr, "acMelhorOpcao"});
 
@@ -884,9 +889,11 @@ bool TFMPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && tecla->modifiers() == Qt::NoModifier) {
         // Enter moves on as Tab does, except where it has a meaning of its own:
-        // grids, buttons and texts of several lines.
+        // grids and the cell being typed in them, buttons and texts of several lines.
         const QWidget* foco = QApplication::focusWidget();
+        const QWidget* vista = foco && foco->parentWidget() ? foco->parentWidget()->parentWidget() : nullptr;
         const bool proprio = !foco || qobject_cast<const QAbstractItemView*>(foco) ||
+                             qobject_cast<const QAbstractItemView*>(vista) ||
                              qobject_cast<const QAbstractButton*>(foco) || qobject_cast<const QTextEdit*>(foco) ||
                              qobject_cast<const QPlainTextEdit*>(foco);
         if (!proprio && widget == foco) {

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds the Debian package of ORVA2004 (Release, in build/pacote/), installs it
+# with apt on this machine, starts the installed orva2002 on a virtual screen
+# and orvacli in a new folder, then removes the package and checks that nothing
+# of it is left. Needs root (or sudo) for apt. Not run by ./test.sh.
+#   scripts/pacote-deb.sh            everything
+#   scripts/pacote-deb.sh --manter   leaves the package installed
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RAIZ=$PWD
+BUILD=${BUILD_DIR:-$RAIZ/build/pacote}
+MANTER=0
+[ "${1:-}" = --manter ] && MANTER=1
+if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
+
+passo() { echo "== $*"; }
+falhar() { echo "FALHOU: $*" >&2; exit 1; }
+
+passo "Dependências de compilação"
+scripts/install-deps.sh
+if ! dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q "install ok installed"; then
+  DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends dpkg-dev
+fi
+
+passo "Compilando (Release) em $BUILD"
+LANCADOR=()
+command -v ccache >/dev/null && LANCADOR=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DORVA_TESTS=OFF -DORVA_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr "${LANCADOR[@]}" \
+  >"$BUILD.log" 2>&1 ||
+  { tail -n 30 "$BUILD.log"; falhar "configuração"; }
+cmake --build "$BUILD" -j"$(nproc)" >>"$BUILD.log" 2>&1 || { tail -n 30 "$BUILD.log"; falhar "compilação"; }
+
+passo "Gerando o pacote"
+(cd "$BUILD" && rm -f orva2004_*.deb && cpack -G DEB >>"$BUILD.log" 2>&1) || { tail -n 30 "$BUILD.log"; falhar "cpack"; }
+PACOTE=$(ls "$BUILD"/orva2004_*.deb)
+echo "$PACOTE"
+dpkg-deb --field "$PACOTE" Package Version Architecture Depends
+
+passo "Instalando com apt"
+DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq "$PACOTE" >/dev/null
+dpkg -L orva2004
+
+TRABALHO=$(mktemp -d)
+chmod 755 "$TRABALHO"
+trap 'rm -rf "$TRABALHO"' EXIT
+
+passo "orva2002 instalado, numa tela virtual, com uma pasta de usuário nova"
+PASTA="$TRABALHO/usuario/ORVA2004"
+FOTO="$TRABALHO/orva2002.png"
+(cd "$TRABALHO" && HOME="$TRABALHO/usuario" XDG_RUNTIME_DIR="$TRABALHO" QT_QPA_PLATFORM=xcb ORVA_SCREENSHOT="$FOTO" \
+  timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" orva2002) || falhar "orva2002 não iniciou"
+[ -s "$FOTO" ] || falhar "orva2002 não mostrou a janela"
+[ -f "$PASTA/ORVA2004.INI" ] || falhar "sem $PASTA/ORVA2004.INI"
+[ -f "$PASTA/TabelasBase/UFs.txt" ] || falhar "sem as tabelas em $PASTA/TabelasBase"
+echo "janela fotografada ($(stat -c %s "$FOTO") bytes); pasta do usuário:"
+ls "$PASTA"
+
+passo "orva2002 sem tela"
+codigo=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$TRABALHO/usuario" orva2002 2>"$TRABALHO/erro" || codigo=$?
+[ "$codigo" -eq 1 ] || falhar "sem tela, código $codigo"
+cat "$TRABALHO/erro"
+
+passo "orvacli instalado numa pasta nova"
+mkdir "$TRABALHO/contador"
+cd "$TRABALHO/contador"
+orvacli nova 529.982.247-25 "FULANO DE TAL"
+orvacli nova 111.444.777-35 "CICLANO DA SILVA" --simplificada
+orvacli listar
+orvacli tabela UFs | head -n 3
+codigo=0
+orvacli verificar --todas || codigo=$?
+echo "verificar --todas: código $codigo"
+cd "$RAIZ"
+
+if [ "$MANTER" -eq 1 ]; then
+  passo "Pacote mantido instalado"
+  exit 0
+fi
+
+passo "Removendo o pacote"
+ARQUIVOS=$(dpkg -L orva2004 | grep -v '^/\.$')
+DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get remove -y -qq orva2004 >/dev/null
+if dpkg-query -W -f='${Status}' orva2004 2>/dev/null | grep -q "install ok installed"; then falhar "ainda instalado"; fi
+for f in /usr/lib/orva2004 /usr/share/orva2004 /usr/bin/orva2002 /usr/bin/orvacli /usr/share/applications/orva2004.desktop; do
+  [ ! -e "$f" ] && [ ! -L "$f" ] || falhar "sobrou $f"
+done
+echo "removido; nenhum dos $(wc -l <<<"$ARQUIVOS") caminhos do pacote ficou."
+passo "Pronto"

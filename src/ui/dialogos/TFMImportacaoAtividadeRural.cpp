@@ -1,0 +1,37 @@
+#include "ui/dialogos/TFMImportacaoAtividadeRural.hpp"
+
+#include "core/TMsgErro.hpp"
+#include "fachada/FabricaORVA.hpp"
+#include "imports/MensagensImportacao.hpp"
+#include "ui/dialogos/TFMImportacaoTelaSelecaoAtividadeRural.hpp"
+
+namespace orva {
+
+TFMImportacaoAtividadeRural::TFMImportacaoAtividadeRural(QWidget* pai, const IdDeclaracao& id)
+    : TFMImportacaoIntroducao(
+          pai, id,
+          {QStringLiteral("Importação de dados de Atividade Rural"),
+           QStringLiteral("As receitas e despesas da atividade rural no Brasil, mês a mês, e no exterior, por país, "
+                          "podem ser importadas do livro-caixa do programa Ruralino 2003, que as exporta pela opção "
+                          "\"Exportar para o ORVA2004\" do seu menu Ferramentas, ou digitadas pelo contribuinte nas "
+                          "fichas \"Receitas e Despesas\" da Atividade Rural."),
+           QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados da Atividade Rural."),
+           17508}) {
+    setObjectName(QStringLiteral("FMImportacaoAtividadeRural"));
+}
+
+bool TFMImportacaoAtividadeRural::confirmar() {
+    return !FabricaORVA::fachada().atividadeRuralPreenchida(id()) ||
+           TMsgErro::perguntar(mensagens_importacao::kFichaPreenchida);
+}
+
+std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> TFMImportacaoAtividadeRural::criarSelecao() {
+    return std::make_unique<TFMImportacaoTelaSelecaoAtividadeRural>(this, id());
+}
+
+void TFMImportacaoAtividadeRural::executar(QWidget* pai, const IdDeclaracao& id) {
+    TFMImportacaoAtividadeRural introducao(pai, id);
+    introducao.exec();
+}
+
+}  // namespace orva

@@ -1,0 +1,21 @@
+#pragma once
+// The introduction of the import of the rural cash-book program (Ruralino 2003)
+// into the rural activity of Brazil and abroad; over receipts or expenses
+// already there the user is asked first.
+#include "ui/dialogos/TFMImportacaoIntroducao.hpp"
+
+namespace orva {
+
+class TFMImportacaoAtividadeRural : public TFMImportacaoIntroducao {
+    Q_OBJECT
+public:
+    TFMImportacaoAtividadeRural(QWidget* pai, const IdDeclaracao& id);
+    // The form over the main window, until closed.
+    static void executar(QWidget* pai, const IdDeclaracao& id);
+
+protected:
+    bool confirmar() override;
+    std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> criarSelecao() override;
+};
+
+}  // namespace orva

@@ -1,0 +1,21 @@
+#pragma once
+// The introduction of the import of the monthly-tax program (Mensalino 2003)
+// into the holder's income from individuals and from abroad; over a filled
+// ficha the user is asked first.
+#include "ui/dialogos/TFMImportacaoIntroducao.hpp"
+
+namespace orva {
+
+class TFMImportacaoCarneLeao : public TFMImportacaoIntroducao {
+    Q_OBJECT
+public:
+    TFMImportacaoCarneLeao(QWidget* pai, const IdDeclaracao& id);
+    // The form over the main window, until closed.
+    static void executar(QWidget* pai, const IdDeclaracao& id);
+
+protected:
+    bool confirmar() override;
+    std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> criarSelecao() override;
+};
+
+}  // namespace orva

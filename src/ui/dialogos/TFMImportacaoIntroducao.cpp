@@ -1,0 +1,66 @@
+#include "ui/dialogos/TFMImportacaoIntroducao.hpp"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "ui/dialogos/TFMImportacaoTelaSelecaoGenerica.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
+
+namespace orva {
+
+TFMImportacaoIntroducao::TFMImportacaoIntroducao(QWidget* pai, const IdDeclaracao& id,
+                                                 const Apresentacao& apresentacao)
+    : QDialog(pai), id_(id) {
+    setObjectName(QStringLiteral("FMImportacaoIntroducao"));
+    setWindowTitle(apresentacao.titulo);
+    setProperty("contextoAjuda", apresentacao.topicoAjuda);
+    auto* disposicao = new QVBoxLayout(this);
+    auto* titulo = new QLabel(apresentacao.titulo, this);
+    QFont fonte = titulo->font();
+    fonte.setBold(true);
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.2);
+    titulo->setFont(fonte);
+    disposicao->addWidget(titulo);
+    auto* texto = new QLabel(apresentacao.texto, this);
+    texto->setObjectName(QStringLiteral("lbExplicacao"));
+    texto->setWordWrap(true);
+    texto->setMinimumWidth(440);
+    disposicao->addWidget(texto);
+
+    auto* botoes = new QHBoxLayout;
+    btSelecionar_ = new QPushButton(QStringLiteral("&Selecionar Arquivos..."), this);
+    btSelecionar_->setObjectName(QStringLiteral("btSelecionar"));
+    btSelecionar_->setToolTip(QStringLiteral("Escolhe os arquivos exportados e importa os seus dados."));
+    btSelecionar_->setDefault(true);
+    auto* fechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    fechar->setObjectName(QStringLiteral("btFechar"));
+    fechar->setToolTip(apresentacao.dicaFechar);
+    auto* ajuda = new QPushButton(QStringLiteral("A&juda"), this);
+    ajuda->setObjectName(QStringLiteral("btAjuda"));
+    ajuda->setToolTip(QStringLiteral("Esclarecimentos sobre a importação."));
+    botoes->addStretch(1);
+    for (QPushButton* b : {btSelecionar_, fechar, ajuda}) {
+        b->setAccessibleDescription(b->toolTip());
+        botoes->addWidget(b);
+    }
+    disposicao->addLayout(botoes);
+
+    const int topico = apresentacao.topicoAjuda;
+    connect(ajuda, &QPushButton::clicked, this, [topico] { TfmAjuda::mostrar(topico); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [topico] { TfmAjuda::mostrar(topico); });
+    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btSelecionar_, &QPushButton::clicked, this, &TFMImportacaoIntroducao::selecionar);
+}
+
+void TFMImportacaoIntroducao::selecionar() {
+    if (!confirmar()) return;
+    const std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> selecao = criarSelecao();
+    if (selecao->exec() == QDialog::Accepted) accept();
+}
+
+}  // namespace orva

@@ -1,0 +1,19 @@
+#include "ui/dialogos/TFMImportacaoTelaSelecaoCarneLeao.hpp"
+
+#include "fachada/FabricaORVA.hpp"
+#include "imports/ImportarCarneLeao.hpp"
+#include "imports/MensagensImportacao.hpp"
+
+namespace orva {
+
+TFMImportacaoTelaSelecaoCarneLeao::TFMImportacaoTelaSelecaoCarneLeao(QWidget* pai, const IdDeclaracao& id)
+    : TFMImportacaoTelaSelecaoGenerica(
+          pai, id,
+          {QStringLiteral("Importação de dados do Carnê-leão"), QStringLiteral("le3"),
+           QStringLiteral("Mensalino 2003"), 4010, QString::fromUtf8(mensagens_importacao::kSucessoCarneLeao),
+           [](const IdDeclaracao& declaracao, const std::string& arquivo) {
+               ImportarCarneLeao::importar(FabricaORVA::fachada(), declaracao, arquivo);
+               return true;
+           }}) {}
+
+}  // namespace orva

@@ -1,0 +1,37 @@
+#include "ui/dialogos/TOpenDialogORVA.hpp"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "ui/dialogos/TfmAjuda.hpp"
+
+namespace orva {
+
+TOpenDialogORVA::TOpenDialogORVA(QWidget* pai, const QString& titulo, const QString& nomeFiltro,
+                                 const QString& padroes, const QString& botao, int topico, const QString& pasta)
+    : QFileDialog(pai, titulo, pasta) {
+    setObjectName(QStringLiteral("OpenDialogORVA"));
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::HideNameFilterDetails);
+    setFileMode(QFileDialog::ExistingFiles);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    // Qt separates the patterns of a filter with blanks.
+    setNameFilter(nomeFiltro + QStringLiteral(" (") + QString(padroes).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                  QLatin1Char(')'));
+    setLabelText(QFileDialog::Accept, botao);
+    setProperty("contextoAjuda", topico);
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);  // owned by the dialog
+    connect(f1, &QShortcut::activated, this, [topico] { TfmAjuda::mostrar(topico); });
+}
+
+std::vector<std::string> TOpenDialogORVA::escolher(QWidget* pai, const QString& titulo, const QString& nomeFiltro,
+                                                   const QString& padroes, const QString& botao, int topico,
+                                                   const QString& pasta) {
+    TOpenDialogORVA dialogo(pai, titulo, nomeFiltro, padroes, botao, topico, pasta);
+    std::vector<std::string> arquivos;
+    if (dialogo.exec() != QDialog::Accepted) return arquivos;
+    for (const QString& arquivo : dialogo.selectedFiles()) arquivos.push_back(arquivo.toStdString());
+    return arquivos;
+}
+
+}  // namespace orva

@@ -1,0 +1,123 @@
+#include "ui/impressao/SaidaImpressao.hpp"
+
+#include <stdlib.h>
+
+#include <QAction>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <utility>
+
+#include "core/TMsgErro.hpp"
+#include "print/DestinoImpressao.hpp"
+#include "print/ImpressaoDarf.hpp"
+#include "print/PaginacaoRelatorio.hpp"
+
+namespace orva {
+
+namespace {
+
+SaidaImpressao::Entrega& entregaInstalada() {
+    static SaidaImpressao::Entrega entrega;
+    return entrega;
+}
+
+SaidaImpressao::EntregaDarf& entregaDarfInstalada() {
+    static SaidaImpressao::EntregaDarf entrega;
+    return entrega;
+}
+
+bool temImpressora() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+QString pedirPdf(QWidget* pai, const std::string& nomeTrabalho) {
+    return QFileDialog::getSaveFileName(pai, QStringLiteral("Salvar como PDF"),
+                                        QString::fromStdString(SaidaImpressao::pdfSugerido(nomeTrabalho)),
+                                        QStringLiteral("Documentos PDF (*.pdf)"));
+}
+
+}  // namespace
+
+SaidaImpressao::Entrega SaidaImpressao::instalar(Entrega entrega) {
+    return std::exchange(entregaInstalada(), std::move(entrega));
+}
+
+SaidaImpressao::EntregaDarf SaidaImpressao::instalarDarf(EntregaDarf entrega) {
+    return std::exchange(entregaDarfInstalada(), std::move(entrega));
+}
+
+std::string SaidaImpressao::pdfSugerido(const std::string& nomeTrabalho) {
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (pasta.isEmpty()) pasta = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    return (pasta + QStringLiteral("/") + QString::fromStdString(nomeTrabalho) + QStringLiteral(".pdf")).toStdString();
+}
+
+void SaidaImpressao::entregar(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos) {
+    if (documentos.empty()) return;
+    if (entregaInstalada()) {
+        entregaInstalada()(pai, documentos);
+    } else if (temImpressora()) {
+        previsualizar(pai, documentos);
+    } else {
+        gravarPdf(pai, documentos);
+    }
+}
+
+bool SaidaImpressao::entregarDarf(QWidget* pai, const DarfAdaptor& darf) {
+    if (entregaDarfInstalada()) return entregaDarfInstalada()(pai, darf);
+    return imprimirDarf(pai, darf);
+}
+
+void SaidaImpressao::previsualizar(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos) {
+    QPrinter impressora(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    impressora.setFullPage(true);
+    impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    impressora.setDocName(QString::fromStdString(documentos.front().nomeTrabalho));
+    QPrintPreviewDialog previa(&impressora, pai);
+    previa.setWindowTitle(QStringLiteral("Visualizar impressão - ") +
+                          QString::fromStdString(documentos.front().nomeTrabalho));
+    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&documentos](QPrinter* p) {
+        try {
+            PaginacaoRelatorio::imprimir(documentos, *p);
+        } catch (const std::exception& e) {
+            TMsgErro::mostrarErro("%s", std::string(e.what()));
+        }
+    });
+    if (QToolBar* barra = previa.findChild<QToolBar*>()) {
+        QAction* pdf = barra->addAction(QStringLiteral("Salvar como PDF..."));
+        pdf->setObjectName(QStringLiteral("acSalvarPdf"));
+        QObject::connect(pdf, &QAction::triggered, &previa, [&previa, &documentos] {
+            if (gravarPdf(&previa, documentos)) previa.accept();
+        });
+    }
+    previa.exec();
+}
+
+bool SaidaImpressao::gravarPdf(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos) {
+    const QString arquivo = pedirPdf(pai, documentos.front().nomeTrabalho);
+    if (arquivo.isEmpty()) return false;
+    try {
+        DestinoImpressao::gravarPdf(documentos, arquivo.toStdString());
+    } catch (const std::exception& e) {
+        TMsgErro::mostrarErro("%s", std::string(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool SaidaImpressao::imprimirDarf(QWidget* pai, const DarfAdaptor& darf) {
+    if (temImpressora()) return ImpressaoDarf().imprimir(darf);
+    // Without a printer the library writes the page into the file GUIABAR_PDF names.
+    const QString arquivo = pedirPdf(pai, darf.cpfCnpj + "-Darf-ORVA 2004");
+    if (arquivo.isEmpty()) return false;
+    setenv("GUIABAR_PDF", arquivo.toLocal8Bit().constData(), 1);
+    const bool impresso = ImpressaoDarf().imprimir(darf);
+    unsetenv("GUIABAR_PDF");
+    return impresso;
+}
+
+}  // namespace orva

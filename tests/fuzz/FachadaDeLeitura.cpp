@@ -1,0 +1,66 @@
+#include "fuzz/FachadaDeLeitura.hpp"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "core/ServicoMensagensRoteirizado.hpp"
+#include "core/TIni.hpp"
+#include "core/TMsgErro.hpp"
+#include "fachada/FabricaORVA.hpp"
+
+namespace orva::teste_fuzz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path pastaTemporaria() {
+    std::error_code erro;
+    const fs::path memoria = "/dev/shm";
+    if (fs::is_directory(memoria, erro)) return memoria;
+    return fs::temp_directory_path();
+}
+
+struct Ambiente {
+    Ambiente() {
+        std::string modelo = (pastaTemporaria() / "orva-fuzz-XXXXXX").string();
+        if (!::mkdtemp(modelo.data())) throw std::runtime_error("sem pasta temporária para as leituras");
+        raiz = modelo;
+        TIni::iniciar(raiz);
+        dados = raiz + "/Dados/";
+        fs::create_directories(dados);
+        TIni::instancia().sobreporDirDados(dados);
+        TIni::instancia().sobreporDirTabelas(ORVA_DATA_DIR "/TabelasBase/");
+        mensagens = std::make_shared<ServicoMensagensRoteirizado>(false);
+        TMsgErro::instalar(mensagens);
+    }
+    ~Ambiente() {
+        FabricaORVA::liberar();
+        std::error_code ignorado;  // a temporary folder left behind harms nothing
+        fs::remove_all(raiz, ignorado);
+    }
+    std::string raiz;
+    std::string dados;
+    std::shared_ptr<ServicoMensagensRoteirizado> mensagens;
+};
+
+Ambiente& ambiente() {
+    static Ambiente a;
+    return a;
+}
+
+}  // namespace
+
+IFachadaORVA& FachadaDeLeitura::fachada() {
+    ambiente();
+    return FabricaORVA::fachada();
+}
+
+const std::string& FachadaDeLeitura::pastaDados() { return ambiente().dados; }
+
+void FachadaDeLeitura::novaEntrada() { ambiente().mensagens->limpar(); }
+
+}  // namespace orva::teste_fuzz
