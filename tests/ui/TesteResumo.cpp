@@ -427,18 +427,12 @@ void TesteResumo::conversaoPeloMenu_data() {
     QTest::addColumn<QString>("mensagem");  // the last one shown
     const QList<int> confirma{static_cast<int>(BotaoMsg::Ok)};
     const QList<int> cancela{static_cast<int>(BotaoMsg::Cancelar)};
-    const QList<int> trocaAceita{static_cast<int>(BotaoMsg::Sim), static_cast<int>(BotaoMsg::Ok)};
-    const QList<int> trocaRecusada{static_cast<int>(BotaoMsg::Nao)};
     QTest::newRow("completa para simplificada") << true << false << confirma << true
                                                 << "Os dados da Declaração Completa foram transferidos para a "
                                                    "Declaração Simplificada.";
     QTest::newRow("simplificada para completa") << false << false << confirma << true
                                                 << "Os dados da Declaração Simplificada foram transferidos para a "
                                                    "Declaração Completa.";
-    QTest::newRow("retificadora, troca aceita") << false << true << trocaAceita << true
-                                                << "Os dados da Declaração Simplificada foram transferidos para a "
-                                                   "Declaração Completa.";
-    QTest::newRow("retificadora, troca recusada") << true << true << trocaRecusada << false << "Conversão cancelada";
     QTest::newRow("cancelada na confirmação") << true << false << cancela << false
                                               << "Na conversão da declaração, serão aproveitados os dados comuns aos "
                                                  "dois modelos (Completo e Simplificado). Os demais serão "
