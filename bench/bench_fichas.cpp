@@ -82,6 +82,15 @@ BENCHMARK_CAPTURE(BM_AbrirFicha, RendImpPagoDependentes, "dos Dependentes", fals
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
 
+// The summary pages: every figure asked of the facade at each activation.
+BENCHMARK_CAPTURE(BM_AbrirFicha, ResumoRendimentos, "Rendimentos Tributáveis e Deduções", true)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, ResumoCalculo, "Cálculo do Imposto", true)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, ResumoOutras, "Outras informações", true)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, ResumoSimples, "Resumo da Declaração", false)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, Transportes, "Transportes", false)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

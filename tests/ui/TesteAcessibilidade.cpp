@@ -14,6 +14,7 @@
 #include "JanelaFichas.hpp"
 #include "model/Conjuge.hpp"
 #include "model/Declaracao.hpp"
+#include "model/RendPJ.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 #include "ui/principal/AplicacaoORVA.hpp"
 
@@ -67,6 +68,17 @@ void conjugeEmSeparado(IFachadaORVA& f, const IdDeclaracao& id) {
     f.salvarDeclaracao(id);
 }
 
+// The summary pages ask the refund's bank account only of a return with a refund.
+void comRestituicao(IFachadaORVA& f, const IdDeclaracao& id) {
+    auto item = std::make_unique<RendPJ>();
+    item->setCgcCpf("11222333000181");
+    item->setNomeFontePagadora("EMPRESA EXEMPLO LTDA");
+    item->setRendimento(40000.0);
+    item->setImpostoRetidoFonte(9000.0);
+    f.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+    f.salvarRendPJ(id, Beneficiario::Titular);
+}
+
 QString semMarca(QString legenda) {
     legenda.remove(QLatin1Char('&'));
     legenda = legenda.trimmed();
@@ -114,6 +126,8 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     }
     // The grid of the markets and the month's typed figures (January's carried ones too).
     QTest::newRow("Renda Variável") << QStringLiteral("Renda Variável") << true << 6;
+    QTest::newRow("Cálculo do Imposto") << QStringLiteral("Cálculo do Imposto") << true << 5;
+    QTest::newRow("Resumo da Declaração, simplificada") << QStringLiteral("Resumo da Declaração") << false << 5;
 }
 
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
@@ -121,7 +135,11 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
     QFETCH(bool, completa);
     QFETCH(int, minimo);
     const bool conjuge = no == QStringLiteral("Informações do Cônjuge");
-    JanelaFichas j(conjuge ? JanelaFichas::Preparo(conjugeEmSeparado) : JanelaFichas::Preparo(), completa);
+    const bool resumo = no == QStringLiteral("Cálculo do Imposto") || no == QStringLiteral("Resumo da Declaração");
+    JanelaFichas j(conjuge  ? JanelaFichas::Preparo(conjugeEmSeparado)
+                   : resumo ? JanelaFichas::Preparo(comRestituicao)
+                            : JanelaFichas::Preparo(),
+                   completa);
     // The notices some fichas show as they open.
     const teste_ui::RespostasModais avisos({{QStringLiteral("Importação do Demonstrativo de Ganhos de Capital"), {QStringLiteral("&OK")}},
                                             {QStringLiteral("Importação do Demonstrativo de Moeda Estrangeira"), {QStringLiteral("&OK")}}});

@@ -421,18 +421,19 @@ void TesteResumo::pendenciaAbreOCampo() {
 
 void TesteResumo::conversaoPeloMenu_data() {
     QTest::addColumn<bool>("completa");
+    QTest::addColumn<bool>("retificadora");
     QTest::addColumn<QList<int>>("respostas");  // BotaoMsg, in the order asked
     QTest::addColumn<bool>("convertida");
     QTest::addColumn<QString>("mensagem");  // the last one shown
     const QList<int> confirma{static_cast<int>(BotaoMsg::Ok)};
     const QList<int> cancela{static_cast<int>(BotaoMsg::Cancelar)};
-    QTest::newRow("completa para simplificada") << true << confirma << true
+    QTest::newRow("completa para simplificada") << true << false << confirma << true
                                                 << "Os dados da Declaração Completa foram transferidos para a "
                                                    "Declaração Simplificada.";
-    QTest::newRow("simplificada para completa") << false << confirma << true
+    QTest::newRow("simplificada para completa") << false << false << confirma << true
                                                 << "Os dados da Declaração Simplificada foram transferidos para a "
                                                    "Declaração Completa.";
-    QTest::newRow("cancelada na confirmação") << true << cancela << false
+    QTest::newRow("cancelada na confirmação") << true << false << cancela << false
                                               << "Na conversão da declaração, serão aproveitados os dados comuns aos "
                                                  "dois modelos (Completo e Simplificado). Os demais serão "
                                                  "desconsiderados.";
@@ -440,12 +441,18 @@ void TesteResumo::conversaoPeloMenu_data() {
 
 void TesteResumo::conversaoPeloMenu() {
     QFETCH(bool, completa);
+    QFETCH(bool, retificadora);
     QFETCH(QList<int>, respostas);
     QFETCH(bool, convertida);
     QFETCH(QString, mensagem);
     JanelaFichas j(
-        [](IFachadaORVA& f, const IdDeclaracao& id) {
+        [retificadora](IFachadaORVA& f, const IdDeclaracao& id) {
             comRendimento(60000.0, 4000.0)(f, id);
+            if (retificadora) {
+                Declaracao& d = f.recuperarDeclaracao(id);
+                d.id().setRetificadora(kSim);
+                f.salvarDeclaracao(d.id());
+            }
             // Income from individuals reaches the other model's own ficha.
             if (id.completa()) {
                 const auto meses = f.mesesRendimentosPF(id, Beneficiario::Titular);

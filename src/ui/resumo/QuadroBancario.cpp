@@ -59,7 +59,8 @@ QuadroBancario::QuadroBancario(QWidget* pai, const Legendas& legendas, TabelaCam
                              alterado);
     TGUITools::preencherGrade(*banco_->grade(), kColunaCodigo, FabricaORVA::fachada(), TabelaGrade::Bancos, kColunaNome);
     TGUITools::adicionarCampo(*g, 0, 0, legendas.banco, banco_->grade());
-    g->addWidget(banco_->descricao(), 0, 2, 1, 3);
+    // The bank's name under its code, as wide as the box.
+    g->addWidget(banco_->descricao(), 1, 1, 1, 4);
 
     agencia_ = campoTexto(this, "edAgencia", kLarguraAgencia, 70);
     dvAgencia_ = campoTexto(this, "edDvAgencia", 1, 30);
@@ -70,8 +71,8 @@ QuadroBancario::QuadroBancario(QWidget* pai, const Legendas& legendas, TabelaCam
         if (!legendaDv.isEmpty()) TGUITools::adicionarCampo(*g, n, 2, legendaDv, dv);
         else g->addWidget(dv, n, 3);
     };
-    linha(1, legendas.agencia, agencia_, legendas.dvAgencia, dvAgencia_);
-    linha(2, legendas.conta, conta_, legendas.dvConta, dvConta_);
+    linha(2, legendas.agencia, agencia_, legendas.dvAgencia, dvAgencia_);
+    linha(3, legendas.conta, conta_, legendas.dvConta, dvConta_);
     g->setColumnStretch(4, 1);
 
     // A DV without its own caption is named after the caption of its line.

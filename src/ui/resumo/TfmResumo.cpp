@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "ui/fichas/TGUITools.hpp"
 
@@ -27,7 +28,9 @@ QLabel* TfmResumo::adicionarLinha(QBoxLayout& onde, const char* grupo, const cha
     }
     const QString legenda = QString::fromUtf8(texto);
     auto* rotulo = new QLabel(legenda, caixa_);
+    // Short captions on one line; only the long ones wrap.
     rotulo->setWordWrap(true);
+    rotulo->setMinimumWidth(std::min(rotulo->fontMetrics().horizontalAdvance(legenda) + 4, 220));
     // The totals and the lines that stand alone read as headings.
     if (legenda == legenda.toUpper() || legenda == QStringLiteral("Subtotal")) {
         QFont negrito = rotulo->font();
