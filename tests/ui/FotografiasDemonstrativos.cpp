@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
         j.janela->navegarPorTitulo(QStringLiteral("Ganhos de Capital - Bens Imóveis"));
         teste_ui::fotografarModal(QStringLiteral("70-me-aviso"));
         j.janela->navegarPorTitulo(QStringLiteral("Rend. Auferidos em Reais"));
-        const teste_ui::RespostasModais avisos({{QString::fromUtf8(TFmAvisoAbreGC::kTitulo), {QStringLiteral("&OK")}},
-                                                {QString::fromUtf8(TFmAvisoAbreGCME::kTitulo), {QStringLiteral("&OK")}}});
+        const teste_ui::RespostasModais avisos(
+            {{QString::fromUtf8(TFmAvisoAbreGC::kTitulo), {QStringLiteral("&OK")}},
+             {QString::fromUtf8(TFmAvisoAbreGCME::kTitulo), {QStringLiteral("&OK")}}});
         const Foto fotos[] = {
             {"Ganhos de Capital - Bens Imóveis", -1, 0, "61-gc-imoveis-lista"},
             {"Ganhos de Capital - Bens Imóveis", 0, 0, "62-gc-imovel-identificacao"},

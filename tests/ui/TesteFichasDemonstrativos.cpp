@@ -46,7 +46,9 @@ RespostasModais::Mapa respostasAvisos() {
             {QString::fromUtf8(TFmAvisoAbreGCME::kTitulo), {QStringLiteral("&OK")}}};
 }
 
-TFichaDemonstrativo* ficha(const JanelaFichas& j) { return qobject_cast<TFichaDemonstrativo*>(j.janela->frameAtual()); }
+TFichaDemonstrativo* ficha(const JanelaFichas& j) {
+    return qobject_cast<TFichaDemonstrativo*>(j.janela->frameAtual());
+}
 
 QString celula(const QTableWidget* grade, int linha, int coluna) {
     const QTableWidgetItem* item = grade ? grade->item(linha, coluna) : nullptr;
@@ -68,13 +70,15 @@ QString mostrado(TFichaDemonstrativo& f, const QString& lugar) {
     if (lugar == QStringLiteral("cabecalho")) return f.cabecalho()->text();
     if (lugar == QStringLiteral("abas")) {
         QString abas;
-        for (int i = 0; i < f.abas()->count(); ++i) abas += f.abas()->isTabEnabled(i) ? QLatin1Char('1') : QLatin1Char('0');
+        for (int i = 0; i < f.abas()->count(); ++i)
+            abas += f.abas()->isTabEnabled(i) ? QLatin1Char('1') : QLatin1Char('0');
         return abas;
     }
     if (lugar.startsWith(QStringLiteral("visível:"))) {
         QWidget* w = f.campo(lugar.mid(8));
         if (!w) return QStringLiteral("?");
-        return !w->isHidden() && !w->parentWidget()->isHidden() ? QStringLiteral("sim") : QStringLiteral("não");
+        return !w->isHidden() && !w->parentWidget()->isHidden() ? QStringLiteral("sim")
+                                                                : QStringLiteral("não");
     }
     if (lugar.startsWith(QStringLiteral("linhas:"))) {
         const auto* grade = f.findChild<QTableWidget*>(lugar.mid(7));
@@ -97,7 +101,7 @@ struct Demonstrativos {
 
 class TesteFichasDemonstrativos : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void itemMostraOArquivo_data();
     void itemMostraOArquivo();
     void avisoSoNasFichasQueOTem_data();
@@ -114,45 +118,61 @@ private slots:
 
 void TesteFichasDemonstrativos::itemMostraOArquivo_data() {
     QTest::addColumn<QString>("no");
-    QTest::addColumn<int>("linha");  // of the list, opened with "&Abrir ..."
+    QTest::addColumn<int>("linha");              // of the list, opened with "&Abrir ..."
     QTest::addColumn<QStringList>("esperados");  // "place=text"
     QTest::newRow("imóvel em permuta, a prazo, percentual único")
         << kImoveis << 0
-        << QStringList{"lista[0,0]=07", "lista[0,1]=APARTAMENTO 302 EDIFICIO SOLAR", "lista[1,0]=12", "lista[2,0]=03",
-                       "cabecalho=07 - APARTAMENTO 302 EDIFICIO SOLAR", "abas=1111",
-                       "Identificação - Adquirente - Nome=CONSTRUTORA ALVORADA LTDA",
-                       "Identificação - Adquirente - CPF/CNPJ=11.222.333/0001-81",
-                       "Identificação - Dados do Imóvel - Rua, Avenida, Praça, etc.=RUA DAS ACACIAS",
-                       "Identificação - Dados do Imóvel - Número=145",
-                       "Identificação - Dados do Imóvel - Complemento=APTO 302",
-                       "Identificação - Dados do Imóvel - Bairro=ASA SUL",
-                       "Identificação - Dados do Imóvel - CEP=70345020",
-                       "Identificação - Dados do Imóvel - Município=BRASILIA",
-                       "Identificação - Dados do Imóvel - UF=DF",
-                       "Identificação - Dados da Operação - Descrição=permuta com torna",
-                       "Identificação - Dados da Operação - Data de Aquisição=15/03/1985",
-                       "Identificação - Dados da Operação - Data de Alienação=20/05/2003",
-                       "Identificação - Dados da Operação - Valor de Alienação (R$)=60.000,00",
-                       "Apuração - Custo de Aquisição=50.000,00",
-                       "Apuração - Ganho de capital - Resultado 1=10.000,00",
-                       "visível:Apuração - Custo de Aquisição da Torna=sim",
-                       "Apuração - Custo de Aquisição da Torna=1.234,00",
-                       "visível:Redução - Percentual único - Percentual de Redução=sim",
-                       "visível:Redução - Redução por ano=não",
-                       "Redução - Percentual único - Valor Passível de Redução - Resultado 1=10.000,00",
-                       "Redução - Percentual único - Percentual de Redução=35,00%",
-                       "Redução - Resultado - Valor de Redução=3.500,00",
-                       "Redução - Resultado - Ganho de Capital - Resultado 2=6.500,00",
-                       "visível:Cálculo do imposto - Alienação a prazo=sim",
-                       "linhas:grdPrazo=13", "grdPrazo[0,0]=Jan", "grdPrazo[0,1]=0,00", "grdPrazo[2,0]=Mar",
-                       "grdPrazo[2,1]=20.000,00", "grdPrazo[2,2]=66,67", "grdPrazo[2,3]=2.166,45",
-                       "grdPrazo[2,4]=324,97", "grdPrazo[4,1]=40.000,00", "grdPrazo[11,0]=Dez",
-                       "grdPrazo[12,0]=Totais", "grdPrazo[12,1]=60.000,00", "grdPrazo[12,2]=",
-                       "grdPrazo[12,3]=6.500,00", "grdPrazo[12,4]=975,00",
-                       "Cálculo do imposto - Rendimentos - Rendimento Sujeito à Tributação Exclusiva=6.500,00"};
+        << QStringList{
+               "lista[0,0]=07",
+               "lista[0,1]=APARTAMENTO 302 EDIFICIO SOLAR",
+               "lista[1,0]=12",
+               "lista[2,0]=03",
+               "cabecalho=07 - APARTAMENTO 302 EDIFICIO SOLAR",
+               "abas=1111",
+               "Identificação - Adquirente - Nome=CONSTRUTORA ALVORADA LTDA",
+               "Identificação - Adquirente - CPF/CNPJ=11.222.333/0001-81",
+               "Identificação - Dados do Imóvel - Rua, Avenida, Praça, etc.=RUA DAS ACACIAS",
+               "Identificação - Dados do Imóvel - Número=145",
+               "Identificação - Dados do Imóvel - Complemento=APTO 302",
+               "Identificação - Dados do Imóvel - Bairro=ASA SUL",
+               "Identificação - Dados do Imóvel - CEP=70345020",
+               "Identificação - Dados do Imóvel - Município=BRASILIA",
+               "Identificação - Dados do Imóvel - UF=DF",
+               "Identificação - Dados da Operação - Descrição=permuta com torna",
+               "Identificação - Dados da Operação - Data de Aquisição=15/03/1985",
+               "Identificação - Dados da Operação - Data de Alienação=20/05/2003",
+               "Identificação - Dados da Operação - Valor de Alienação (R$)=60.000,00",
+               "Apuração - Custo de Aquisição=50.000,00",
+               "Apuração - Ganho de capital - Resultado 1=10.000,00",
+               "visível:Apuração - Custo de Aquisição da Torna=sim",
+               "Apuração - Custo de Aquisição da Torna=1.234,00",
+               "visível:Redução - Percentual único - Percentual de Redução=sim",
+               "visível:Redução - Redução por ano=não",
+               "Redução - Percentual único - Valor Passível de Redução - Resultado 1=10.000,00",
+               "Redução - Percentual único - Percentual de Redução=35,00%",
+               "Redução - Resultado - Valor de Redução=3.500,00",
+               "Redução - Resultado - Ganho de Capital - Resultado 2=6.500,00",
+               "visível:Cálculo do imposto - Alienação a prazo=sim",
+               "linhas:grdPrazo=13",
+               "grdPrazo[0,0]=Jan",
+               "grdPrazo[0,1]=0,00",
+               "grdPrazo[2,0]=Mar",
+               "grdPrazo[2,1]=20.000,00",
+               "grdPrazo[2,2]=66,67",
+               "grdPrazo[2,3]=2.166,45",
+               "grdPrazo[2,4]=324,97",
+               "grdPrazo[4,1]=40.000,00",
+               "grdPrazo[11,0]=Dez",
+               "grdPrazo[12,0]=Totais",
+               "grdPrazo[12,1]=60.000,00",
+               "grdPrazo[12,2]=",
+               "grdPrazo[12,3]=6.500,00",
+               "grdPrazo[12,4]=975,00",
+               "Cálculo do imposto - Rendimentos - Rendimento Sujeito à Tributação Exclusiva=6.500,00"};
     QTest::newRow("imóvel vendido à vista, data fora do exercício")
         << kImoveis << 1
-        << QStringList{"cabecalho=12 - TERRENO LOTE 5 QUADRA 8", "abas=1101",
+        << QStringList{"cabecalho=12 - TERRENO LOTE 5 QUADRA 8",
+                       "abas=1101",
                        "Identificação - Adquirente - CPF/CNPJ=529.982.247-25",
                        "Identificação - Dados da Operação - Data de Aquisição=10/10/1998",
                        "Identificação - Dados da Operação - Data de Alienação=",
@@ -164,59 +184,94 @@ void TesteFichasDemonstrativos::itemMostraOArquivo_data() {
                        "Cálculo do imposto - Alienação à vista - Imposto Pago em Reais=600,00"};
     QTest::newRow("imóvel com redução por ano")
         << kImoveis << 2
-        << QStringList{"cabecalho=03 - CASA RUA B 10", "abas=1010", "visível:Redução - Redução por ano=sim",
-                       "visível:Redução - Percentual único - Percentual de Redução=não", "linhas:grdReducao=2",
-                       "grdReducao[0,0]=40,00%", "grdReducao[0,1]=3.200,00", "grdReducao[0,2]=25,00%",
-                       "grdReducao[0,3]=800,00", "grdReducao[1,2]=8,33%",
+        << QStringList{"cabecalho=03 - CASA RUA B 10",
+                       "abas=1010",
+                       "visível:Redução - Redução por ano=sim",
+                       "visível:Redução - Percentual único - Percentual de Redução=não",
+                       "linhas:grdReducao=2",
+                       "grdReducao[0,0]=40,00%",
+                       "grdReducao[0,1]=3.200,00",
+                       "grdReducao[0,2]=25,00%",
+                       "grdReducao[0,3]=800,00",
+                       "grdReducao[1,2]=8,33%",
                        "Redução - Resultado - Valor de Redução=1.200,00",
                        "Redução - Resultado - Ganho de Capital - Resultado 2=6.800,00"};
     QTest::newRow("bem móvel")
         << kMoveis << 0
-        << QStringList{"lista[0,0]=02", "lista[0,1]=AUTOMOVEL GM VECTRA 2001", "abas=111",
-                       "Identificação - Adquirente - CPF/CNPJ=33.444.555/0001-72",
-                       "Identificação - Especificação do móvel e dados da operação - Especificação=AUTOMOVEL GM VECTRA 2001",
-                       "Identificação - Especificação do móvel e dados da operação - Descrição=VENDA",
-                       "Identificação - Especificação do móvel e dados da operação - Data de Aquisição=05/01/2001",
-                       "Identificação - Especificação do móvel e dados da operação - Data de Alienação=12/08/2003",
-                       "Identificação - Especificação do móvel e dados da operação - Valor de Alienação (R$)=35.000,00",
-                       "Apuração - Ganho de capital - Resultado 1=5.000,00",
-                       "Cálculo do imposto - Alienação à vista - Ganho de Capital=5.000,00",
-                       "Cálculo do imposto - Alienação à vista - Imposto Devido em Reais=750,00"};
+        << QStringList{
+               "lista[0,0]=02",
+               "lista[0,1]=AUTOMOVEL GM VECTRA 2001",
+               "abas=111",
+               "Identificação - Adquirente - CPF/CNPJ=33.444.555/0001-72",
+               "Identificação - Especificação do móvel e dados da operação - Especificação=AUTOMOVEL GM "
+               "VECTRA 2001",
+               "Identificação - Especificação do móvel e dados da operação - Descrição=VENDA",
+               "Identificação - Especificação do móvel e dados da operação - Data de Aquisição=05/01/2001",
+               "Identificação - Especificação do móvel e dados da operação - Data de Alienação=12/08/2003",
+               "Identificação - Especificação do móvel e dados da operação - Valor de Alienação "
+               "(R$)=35.000,00",
+               "Apuração - Ganho de capital - Resultado 1=5.000,00",
+               "Cálculo do imposto - Alienação à vista - Ganho de Capital=5.000,00",
+               "Cálculo do imposto - Alienação à vista - Imposto Devido em Reais=750,00"};
     QTest::newRow("participação societária, só março a prazo")
         << kParticipacoes << 0
-        << QStringList{"lista[0,0]=01", "lista[0,1]=INDUSTRIA PAULISTA SA", "cabecalho=01 - INDUSTRIA PAULISTA SA",
-                       "abas=1111", "Identificação - Adquirente - CPF/CNPJ=529.982.247-25",
-                       "Identificação - Especificação da participação societária - CNPJ da sociedade=11.222.333/0001-81",
+        << QStringList{"lista[0,0]=01",
+                       "lista[0,1]=INDUSTRIA PAULISTA SA",
+                       "cabecalho=01 - INDUSTRIA PAULISTA SA",
+                       "abas=1111",
+                       "Identificação - Adquirente - CPF/CNPJ=529.982.247-25",
+                       "Identificação - Especificação da participação societária - CNPJ da "
+                       "sociedade=11.222.333/0001-81",
                        "Identificação - Especificação da participação societária - Município=SAO PAULO",
                        "Identificação - Especificação da participação societária - UF=SP",
                        "Identificação - Dados da Operação - Valor de Alienação (R$)=9.000,00",
                        "Identificação - Dados da Operação - Data de Alienação=01/02/2003",
-                       "grdCusto[0,0]=Ação ordinária nominativa", "grdCusto[0,1]=1000", "grdCusto[0,2]=1,2345",
-                       "grdCusto[0,3]=1.234,50", "Custo de Aquisição - Total do custo de aquisição em Reais=1.234,50",
-                       "grdPrazo[1,1]=0,00", "grdPrazo[2,1]=9.000,00", "grdPrazo[3,1]=0,00",
-                       "grdPrazo[12,3]=7.765,50", "grdPrazo[12,4]=1.164,83", "grdPrazo[12,5]=862,50"};
+                       "grdCusto[0,0]=Ação ordinária nominativa",
+                       "grdCusto[0,1]=1000",
+                       "grdCusto[0,2]=1,2345",
+                       "grdCusto[0,3]=1.234,50",
+                       "Custo de Aquisição - Total do custo de aquisição em Reais=1.234,50",
+                       "grdPrazo[1,1]=0,00",
+                       "grdPrazo[2,1]=9.000,00",
+                       "grdPrazo[3,1]=0,00",
+                       "grdPrazo[12,3]=7.765,50",
+                       "grdPrazo[12,4]=1.164,83",
+                       "grdPrazo[12,5]=862,50"};
     QTest::newRow("reais em três parcelas com ajuste")
         << kReais << 0
-        << QStringList{"lista[0,0]=01", "lista[0,1]=ACOES DA XYZ INC", "lista[2,0]=03", "abas=111",
+        << QStringList{"lista[0,0]=01",
+                       "lista[0,1]=ACOES DA XYZ INC",
+                       "lista[2,0]=03",
+                       "abas=111",
                        "Identificação - Adquirente - CPF/CNPJ=00.360.305/0001-04",
                        "Identificação - Dados do Bem, Direito ou Aplicação Financeira - Endereço do imóvel="
                        "1200 BRICKELL AVE, MIAMI",
                        "Identificação - Dados da Operação - Data de Aquisição=10/01/1999",
                        "Identificação - Valor de Aquisição (R$)=18.000,00",
                        "Identificação - Valor de Alienação (R$)=30.000,00",
-                       "visível:Apuração - Valores em Reais=sim", "linhas:grdParcelasReais=4",
-                       "grdParcelasReais[0,0]=15/03/2003", "grdParcelasReais[0,3]=4.000,00",
-                       "grdParcelasReais[2,0]=15/09/2003", "grdParcelasReais[2,1]=10.000,00",
-                       "grdParcelasReais[2,2]=6.000,00", "grdParcelasReais[2,3]=", "grdParcelasReais[2,7]=",
-                       "grdParcelasReais[3,0]=TOTAL", "grdParcelasReais[3,3]=12.000,00",
-                       "grdParcelasReais[3,6]=1.800,00", "Ajuste - Valores em Reais - Ganho de Capital 4=11.850,00",
+                       "visível:Apuração - Valores em Reais=sim",
+                       "linhas:grdParcelasReais=4",
+                       "grdParcelasReais[0,0]=15/03/2003",
+                       "grdParcelasReais[0,3]=4.000,00",
+                       "grdParcelasReais[2,0]=15/09/2003",
+                       "grdParcelasReais[2,1]=10.000,00",
+                       "grdParcelasReais[2,2]=6.000,00",
+                       "grdParcelasReais[2,3]=",
+                       "grdParcelasReais[2,7]=",
+                       "grdParcelasReais[3,0]=TOTAL",
+                       "grdParcelasReais[3,3]=12.000,00",
+                       "grdParcelasReais[3,6]=1.800,00",
+                       "Ajuste - Valores em Reais - Ganho de Capital 4=11.850,00",
                        "Ajuste - Valores em Reais - Saldo de imposto devido=577,50",
                        "Ajuste - Valores em Reais - Imposto devido relativo às parcelas anteriores=1.800,00"};
     QTest::newRow("reais à vista")
         << kReais << 1
-        << QStringList{"cabecalho=02 - APARTAMENTO EM MIAMI", "abas=110", "visível:Apuração - Valores em Reais=não",
+        << QStringList{"cabecalho=02 - APARTAMENTO EM MIAMI",
+                       "abas=110",
+                       "visível:Apuração - Valores em Reais=não",
                        "Apuração - Valor da Alienação, Liquidação ou Resgate (R$)=30.000,00",
-                       "Apuração - Ganho de capital 1 em Reais=12.000,00", "Apuração - Imposto pago (R$)=1.800,00",
+                       "Apuração - Ganho de capital 1 em Reais=12.000,00",
+                       "Apuração - Imposto pago (R$)=1.800,00",
                        "Ajuste - Valores em Reais - Ganho de Capital 4="};
     QTest::newRow("reais em três parcelas sem ajuste")
         << kReais << 2
@@ -224,28 +279,46 @@ void TesteFichasDemonstrativos::itemMostraOArquivo_data() {
                        "grdParcelasReais[3,0]=TOTAL"};
     QTest::newRow("dólar à vista")
         << kDolar << 0
-        << QStringList{"lista[0,1]=TITULOS DO TESOURO AMERICANO", "abas=11",
-                       "Identificação - Aquisição - Rend. em Moeda Estrangeira - Valor de Aquisição (US$)=10.000,00",
-                       "Identificação - Aquisição - Rend. em Moeda Estrangeira - Valor de Alienação (US$)=15.000,00",
-                       "Apuração - Ganho de capital 1 (US$)=5.000,00", "Apuração - Cotação US$ / R$=2,89",
-                       "Apuração - Ganho de capital 1 (R$)=14.450,00", "Apuração - Imposto devido (R$)=2.167,50",
-                       "visível:Apuração - Valores em Dólares=não"};
+        << QStringList{
+               "lista[0,1]=TITULOS DO TESOURO AMERICANO",
+               "abas=11",
+               "Identificação - Aquisição - Rend. em Moeda Estrangeira - Valor de Aquisição (US$)=10.000,00",
+               "Identificação - Aquisição - Rend. em Moeda Estrangeira - Valor de Alienação (US$)=15.000,00",
+               "Apuração - Ganho de capital 1 (US$)=5.000,00",
+               "Apuração - Cotação US$ / R$=2,89",
+               "Apuração - Ganho de capital 1 (R$)=14.450,00",
+               "Apuração - Imposto devido (R$)=2.167,50",
+               "visível:Apuração - Valores em Dólares=não"};
     QTest::newRow("reais e dólar em parcelas")
         << kMistas << 0
-        << QStringList{"cabecalho=01 - CASA EM ORLANDO", "abas=11011",
-                       "Identificação - Aquisição - Rendimentos em reais - Valor de Aquisição (R$)=18.000,00",
-                       "Identificação - Aquisição - Rendimentos em moeda estrangeira - Valor de Alienação (US$)="
-                       "26.000,00",
-                       "linhas:grdParcelasReais=4", "grdParcelasReais[2,7]=600,00", "linhas:grdParcelasDolar=2",
-                       "grdParcelasDolar[0,0]=10/04/2003", "grdParcelasDolar[0,4]=2,96",
-                       "grdParcelasDolar[0,5]=8.880,00", "grdParcelasDolar[1,0]=TOTAL", "grdParcelasDolar[1,4]=",
-                       "grdParcelasDolar[1,5]=17.760,00", "visível:Imp. consolidado - Imposto por data=sim",
-                       "grdConsolidado[0,0]=10/04/2003", "grdConsolidado[0,1]=600,00",
-                       "grdConsolidado[0,2]=1.332,00", "grdConsolidado[0,3]=1.932,00"};
+        << QStringList{
+               "cabecalho=01 - CASA EM ORLANDO",
+               "abas=11011",
+               "Identificação - Aquisição - Rendimentos em reais - Valor de Aquisição (R$)=18.000,00",
+               "Identificação - Aquisição - Rendimentos em moeda estrangeira - Valor de Alienação (US$)="
+               "26.000,00",
+               "linhas:grdParcelasReais=4",
+               "grdParcelasReais[2,7]=600,00",
+               "linhas:grdParcelasDolar=2",
+               "grdParcelasDolar[0,0]=10/04/2003",
+               "grdParcelasDolar[0,4]=2,96",
+               "grdParcelasDolar[0,5]=8.880,00",
+               "grdParcelasDolar[1,0]=TOTAL",
+               "grdParcelasDolar[1,4]=",
+               "grdParcelasDolar[1,5]=17.760,00",
+               "visível:Imp. consolidado - Imposto por data=sim",
+               "grdConsolidado[0,0]=10/04/2003",
+               "grdConsolidado[0,1]=600,00",
+               "grdConsolidado[0,2]=1.332,00",
+               "grdConsolidado[0,3]=1.932,00"};
     QTest::newRow("moeda em espécie")
         << kEspecie << 0
-        << QStringList{"lista[0,0]=01", "lista[0,1]=EURO", "lista[1,0]=02", "lista[1,1]=LIBRA ESTERLINA",
-                       "cabecalho=01 - EURO", "abas=11",
+        << QStringList{"lista[0,0]=01",
+                       "lista[0,1]=EURO",
+                       "lista[1,0]=02",
+                       "lista[1,1]=LIBRA ESTERLINA",
+                       "cabecalho=01 - EURO",
+                       "abas=11",
                        "Custo/Alienação - Adquirente - Nome=CASA DE CAMBIO SOL",
                        "Custo/Alienação - Adquirente - CPF/CNPJ=529.982.247-25",
                        "Custo/Alienação - Dados da Operação - Data de Alienação=02/05/2003",
@@ -280,8 +353,9 @@ void TesteFichasDemonstrativos::itemMostraOArquivo() {
         const QString lugar = esperado.section(QLatin1Char('='), 0, 0);
         const QString texto = esperado.section(QLatin1Char('='), 1);
         const QString visto = mostrado(*f, lugar);
-        if (visto != texto) diferentes << lugar + QStringLiteral(": \"") + visto + QStringLiteral("\" em vez de \"") +
-                                              texto + QLatin1Char('"');
+        if (visto != texto)
+            diferentes << lugar + QStringLiteral(": \"") + visto + QStringLiteral("\" em vez de \"") + texto +
+                              QLatin1Char('"');
     }
     QVERIFY2(diferentes.isEmpty(), diferentes.join(QLatin1Char('\n')).toUtf8().constData());
     // "&Sair" goes back to the list.
@@ -396,8 +470,8 @@ void TesteFichasDemonstrativos::especieNumeraEPercorreAsAlienacoes() {
     JanelaFichas j([](IFachadaORVA& f, const IdDeclaracao& id) {
         std::vector<std::string> linhas = teste_ui::arquivoVariacaoCambial(id.cpf());
         for (long long item = 3; item <= 11; ++item) {
-            linhas.push_back(teste_ui::linhaVC(id.cpf(), "77",
-                                               {{"NR_ITEM", item}, {"NM_MOEDA", "MOEDA " + std::to_string(item)}}));
+            linhas.push_back(teste_ui::linhaVC(
+                id.cpf(), "77", {{"NR_ITEM", item}, {"NM_MOEDA", "MOEDA " + std::to_string(item)}}));
         }
         teste_ui::importarLinhas<ImportadorVariacaoCambial>(f, id, linhas, "moedas.me3");
     });
@@ -419,7 +493,7 @@ void TesteFichasDemonstrativos::especieNumeraEPercorreAsAlienacoes() {
         const char* adquirente;
     };
     const Passo passos[] = {
-        {TORVANavigator::nbNext, "AGENCIA TURISMO LUA"}, {TORVANavigator::nbLast, "MARIA SOUZA"},
+        {TORVANavigator::nbNext, "AGENCIA TURISMO LUA"},  {TORVANavigator::nbLast, "MARIA SOUZA"},
         {TORVANavigator::nbNext, "MARIA SOUZA"},  // the last again
         {TORVANavigator::nbPrior, "AGENCIA TURISMO LUA"}, {TORVANavigator::nbFirst, "CASA DE CAMBIO SOL"},
         {TORVANavigator::nbPrior, "CASA DE CAMBIO SOL"},  // the first again
@@ -469,7 +543,8 @@ void TesteFichasDemonstrativos::importarMostraONovoDemonstrativo() {
         QStringList avisos;  // shown on opening and again after the import
     };
     const Caso casos[] = {
-        {kImoveis, QStringLiteral("APARTAMENTO 302 EDIFICIO SOLAR"),
+        {kImoveis,
+         QStringLiteral("APARTAMENTO 302 EDIFICIO SOLAR"),
          {QString::fromUtf8(TFmAvisoAbreGC::kTitulo), QString::fromUtf8(TFmAvisoAbreGC::kTitulo)}},
         {kEspecie, QStringLiteral("EURO"), {}},
     };
@@ -509,7 +584,8 @@ void TesteFichasDemonstrativos::camposLidosSaoNomeadosEDescritos() {
         const QByteArray qual = (v.controle->objectName() + QLatin1Char(' ') + v.legenda).toUtf8();
         QVERIFY2(nome.contains(v.legenda.trimmed()), qual.constData());
         QVERIFY2(!descricao.isEmpty(), qual.constData());
-        QVERIFY2(descricoes.insert(descricao).second, ("descrição repetida: " + descricao).toUtf8().constData());
+        QVERIFY2(descricoes.insert(descricao).second,
+                 ("descrição repetida: " + descricao).toUtf8().constData());
     }
     for (QRadioButton* b : f->findChildren<QRadioButton*>()) {
         QVERIFY(b->accessibleName().contains(b->text()));

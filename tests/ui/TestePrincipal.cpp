@@ -315,6 +315,9 @@ void TestePrincipal::ruralBrasilEExteriorDividemOFrame() {
 
 void TestePrincipal::anteriorEProximo() {
     Janela j;
+    // The capital-gains ficha shows its notice as it opens.
+    const teste_ui::RespostasModais avisos(teste_ui::RespostasModais::Mapa{
+        {QStringLiteral("Importação do Demonstrativo de Ganhos de Capital"), {QStringLiteral("&OK")}}});
     j.janela->abrirDeclaracao(identidade(true));
     QAction* anterior = j.janela->acao("acAnterior");
     QAction* proximo = j.janela->acao("acProximo");

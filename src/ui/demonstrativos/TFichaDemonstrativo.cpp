@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,8 +32,8 @@ namespace orva {
 
 namespace {
 
-const char* const kAba = "aba";          // the tab title a page and its groups belong to
-const char* const kColunas = "colunas";  // fields side by side in a group
+const char* const kAba = "aba";            // the tab title a page and its groups belong to
+const char* const kColunas = "colunas";    // fields side by side in a group
 const char* const kOcupados = "ocupados";  // places of a group already taken
 
 enum Pagina { kPaginaLista = 0, kPaginaItem = 1 };
@@ -77,8 +77,9 @@ QPushButton* botao(QWidget* pai, const QString& texto, const QString& nomeObjeto
 
 }  // namespace
 
-TFichaDemonstrativo::TFichaDemonstrativo(const QString& nome, const QString& nomeObjeto, const QString& tituloLista,
-                                         int topicoAjuda, const char* acaoImportar)
+TFichaDemonstrativo::TFichaDemonstrativo(const QString& nome, const QString& nomeObjeto,
+                                         const QString& tituloLista, int topicoAjuda,
+                                         const char* acaoImportar)
     : TFrameGenerico(nome), acaoImportar_(acaoImportar) {
     setObjectName(nomeObjeto);
     setProperty("contextoAjuda", topicoAjuda);
@@ -167,9 +168,13 @@ void TFichaDemonstrativo::carregar(const IdDeclaracao& id) {
     setPrimeiroControle(lista_);
 }
 
-void TFichaDemonstrativo::liberar() { itemAberto_ = false; }
+void TFichaDemonstrativo::liberar() {
+    itemAberto_ = false;
+}
 
-bool TFichaDemonstrativo::naPaginaItem() const { return paginas_->currentIndex() == kPaginaItem; }
+bool TFichaDemonstrativo::naPaginaItem() const {
+    return paginas_->currentIndex() == kPaginaItem;
+}
 
 void TFichaDemonstrativo::abrirSelecionado() {
     if (!btAbrir_->isEnabled()) return;
@@ -265,8 +270,8 @@ QLineEdit* TFichaDemonstrativo::campoLeitura(QGroupBox* grupo, const QString& le
     return edit;
 }
 
-void TFichaDemonstrativo::simNao(QGroupBox* grupo, const QString& pergunta, const QString& sim, const QString& nao,
-                                 std::function<bool()> ler) {
+void TFichaDemonstrativo::simNao(QGroupBox* grupo, const QString& pergunta, const QString& sim,
+                                 const QString& nao, std::function<bool()> ler) {
     auto* linhaPergunta = new QWidget(grupo);
     linhaPergunta->setObjectName(QStringLiteral("rgDemonstrativo%1").arg(++campos_));
     auto* h = new QHBoxLayout(linhaPergunta);
@@ -305,15 +310,17 @@ QTableWidget* TFichaDemonstrativo::gradeLeitura(QGroupBox* grupo, const QString&
     grade->setTabKeyNavigation(false);
     grade->horizontalHeader()->setStretchLastSection(true);
     // Long headings wrap onto two or three lines.
-    grade->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | static_cast<Qt::Alignment>(Qt::TextWordWrap));
-    grade->horizontalHeader()->setMinimumHeight(grade->horizontalHeader()->fontMetrics().lineSpacing() * 5 + 8);
+    grade->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter |
+                                                   static_cast<Qt::Alignment>(Qt::TextWordWrap));
+    grade->horizontalHeader()->setMinimumHeight(grade->horizontalHeader()->fontMetrics().lineSpacing() * 5 +
+                                                8);
     grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 8);
     grade->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const auto [linha, coluna] = proximoLugar(*grupo, grupo->property(kColunas).toInt());
     static_cast<QGridLayout*>(grupo->layout())->addWidget(grade, linha, coluna, 1, -1);
     const QString descricao = descricaoDe(*grupo, QString());
-    campos().proprio(grupo->title().isEmpty() ? grupo->property(kAba).toString() : grupo->title(), descricao, grade,
-                     TipoValor::Dinheiro);
+    campos().proprio(grupo->title().isEmpty() ? grupo->property(kAba).toString() : grupo->title(), descricao,
+                     grade, TipoValor::Dinheiro);
     aoMostrar([grade, linhas] {
         const std::vector<QStringList> rows = linhas();
         grade->clearContents();
@@ -321,7 +328,8 @@ QTableWidget* TFichaDemonstrativo::gradeLeitura(QGroupBox* grupo, const QString&
         for (int i = 0; i < grade->rowCount(); ++i) {
             const QStringList& celulas = rows[static_cast<std::size_t>(i)];
             // The totals row is drawn bold.
-            const bool total = celulas.value(0) == QStringLiteral("TOTAL") || celulas.value(0) == QStringLiteral("Totais");
+            const bool total =
+                celulas.value(0) == QStringLiteral("TOTAL") || celulas.value(0) == QStringLiteral("Totais");
             for (int c = 0; c < celulas.size() && c < grade->columnCount(); ++c) {
                 auto* celula = new QTableWidgetItem(celulas[c]);
                 celula->setTextAlignment(Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight));
@@ -363,9 +371,13 @@ void TFichaDemonstrativo::setCampoVisivel(QWidget* campo, bool visivel) {
     }
 }
 
-QString TFichaDemonstrativo::valor(double v) { return TGUITools::textoValor(v); }
+QString TFichaDemonstrativo::valor(double v) {
+    return TGUITools::textoValor(v);
+}
 
-QString TFichaDemonstrativo::percentual(double v) { return valor(v) + QLatin1Char('%'); }
+QString TFichaDemonstrativo::percentual(double v) {
+    return valor(v) + QLatin1Char('%');
+}
 
 QString TFichaDemonstrativo::data(const Data& d) {
     if (d.ehVazia()) return {};
@@ -382,6 +394,8 @@ QString TFichaDemonstrativo::cpfCnpj(const std::string& numero) {
     return QString::fromStdString(Formatador::formatarCpfCnpj(numero));
 }
 
-QString TFichaDemonstrativo::doisDigitos(int numero) { return (QLatin1Char('0') + QString::number(numero)).right(2); }
+QString TFichaDemonstrativo::doisDigitos(int numero) {
+    return (QLatin1Char('0') + QString::number(numero)).right(2);
+}
 
 }  // namespace orva

@@ -62,8 +62,8 @@ public:
 
 protected:
     // `acaoImportar`: the main window's command that imports this demonstrative.
-    TFichaDemonstrativo(const QString& nome, const QString& nomeObjeto, const QString& tituloLista, int topicoAjuda,
-                        const char* acaoImportar);
+    TFichaDemonstrativo(const QString& nome, const QString& nomeObjeto, const QString& tituloLista,
+                        int topicoAjuda, const char* acaoImportar);
 
     // Before the list is loaded, at every activation: the ficha's notice, if any.
     virtual void avisar() {}
@@ -81,8 +81,8 @@ protected:
     QGroupBox* novoGrupo(QWidget* aba, const QString& titulo, int colunas = 1);
     // A read-only field in the group's next place (a long text in a row of its
     // own), showing `ler` of the item; described as "tab - group - caption".
-    QLineEdit* campoLeitura(QGroupBox* grupo, const QString& legenda, TipoValor tipo, std::function<QString()> ler,
-                            bool linhaInteira = false);
+    QLineEdit* campoLeitura(QGroupBox* grupo, const QString& legenda, TipoValor tipo,
+                            std::function<QString()> ler, bool linhaInteira = false);
     // A question with its two choices, showing `ler` of the item; a click on
     // the other choice puts the shown one back.
     void simNao(QGroupBox* grupo, const QString& pergunta, const QString& sim, const QString& nao,
@@ -102,7 +102,7 @@ protected:
     void atualizarCampos();
 
     // The forms of the fields.
-    static QString valor(double v);  // 1.234,56
+    static QString valor(double v);       // 1.234,56
     static QString percentual(double v);  // 35,00%
     // A date that passes the date check; otherwise nothing.
     static QString data(const Data& d);
@@ -117,7 +117,8 @@ protected:
     template <class Item, class Descricao>
     static QList<LinhaLista> linhasPorNumero(const ColecaoPorNumeroItem<Item>& lista, Descricao descricao) {
         QList<LinhaLista> linhas;
-        for (const Item* item : lista) linhas.push_back({doisDigitos(item->numeroItem()), texto(descricao(*item))});
+        for (const Item* item : lista)
+            linhas.push_back({doisDigitos(item->numeroItem()), texto(descricao(*item))});
         return linhas;
     }
 

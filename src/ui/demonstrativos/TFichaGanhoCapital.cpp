@@ -7,12 +7,14 @@
 
 namespace orva {
 
-TFichaGanhoCapital::TFichaGanhoCapital(const char* nome, const QString& nomeObjeto, const QString& tituloLista)
+TFichaGanhoCapital::TFichaGanhoCapital(const char* nome, const QString& nomeObjeto,
+                                       const QString& tituloLista)
     : TFichaDemonstrativo(QString::fromUtf8(nome), nomeObjeto, tituloLista, kTopicoAjuda, "acLucrino") {}
 
 void TFichaGanhoCapital::criarAdquirente(QWidget* aba) {
     QGroupBox* g = novoGrupo(aba, QStringLiteral("Adquirente"), 2);
-    campoLeitura(g, QStringLiteral("Nome"), TipoValor::Texto, [this] { return texto(bem_->nomeAdquirente()); });
+    campoLeitura(g, QStringLiteral("Nome"), TipoValor::Texto,
+                 [this] { return texto(bem_->nomeAdquirente()); });
     campoLeitura(g, QStringLiteral("CPF/CNPJ"), TipoValor::Identificador,
                  [this] { return cpfCnpj(bem_->cgcCpfAdquirente()); });
 }
@@ -26,7 +28,8 @@ QGroupBox* TFichaGanhoCapital::criarApuracao() {
     QGroupBox* g = novoGrupo(novaAba(QStringLiteral("Apuração")), QString());
     campoLeitura(g, QStringLiteral("Valor de Alienação (R$)"), TipoValor::Dinheiro,
                  [this] { return valor(bem_->alienacao()); });
-    campoLeitura(g, QStringLiteral("Custo de Aquisição"), TipoValor::Dinheiro, [this] { return valor(bem_->custo()); });
+    campoLeitura(g, QStringLiteral("Custo de Aquisição"), TipoValor::Dinheiro,
+                 [this] { return valor(bem_->custo()); });
     campoLeitura(g, QStringLiteral("Ganho de capital - Resultado 1"), TipoValor::Dinheiro,
                  [this] { return valor(bem_->resultado1()); });
     return g;
@@ -35,22 +38,22 @@ QGroupBox* TFichaGanhoCapital::criarApuracao() {
 void TFichaGanhoCapital::criarCalculo(std::function<double()> ganhoTotal) {
     QWidget* aba = novaAba(QString::fromUtf8(kAbaCalculo));
     QGroupBox* prazo = novoGrupo(aba, QStringLiteral("Alienação a prazo"));
-    gradeLeitura(prazo, QStringLiteral("grdPrazo"),
-                 {QStringLiteral("Mês"), QStringLiteral("Valor Recebido em Reais"),
-                  QStringLiteral("Percentual de Diferimento (%)"), QStringLiteral("Ganho de Capital Resultado 3"),
-                  QStringLiteral("Imposto Devido (Res. 3 x 15% )"), QStringLiteral("Imposto Pago em Reais")},
-                 [this, ganhoTotal] {
-                     std::vector<QStringList> linhas;
-                     for (const CalculoPrazoGanhoCapital& m : bem_->calculosPrazo()) {
-                         linhas.push_back({TGUITools::mes(m.mesRecebimento()), valor(m.recebido()),
-                                           valor(m.percentDiferimento()), valor(m.ganhoCapital()),
-                                           valor(m.impostoDevido()), valor(m.impostoPago())});
-                     }
-                     linhas.push_back({QStringLiteral("Totais"), valor(bem_->totalRecebidoPrazo()), QString(),
-                                       valor(ganhoTotal()), valor(bem_->impostoDevido()),
-                                       valor(bem_->impostoPago())});
-                     return linhas;
-                 });
+    gradeLeitura(
+        prazo, QStringLiteral("grdPrazo"),
+        {QStringLiteral("Mês"), QStringLiteral("Valor Recebido em Reais"),
+         QStringLiteral("Percentual de Diferimento (%)"), QStringLiteral("Ganho de Capital Resultado 3"),
+         QStringLiteral("Imposto Devido (Res. 3 x 15% )"), QStringLiteral("Imposto Pago em Reais")},
+        [this, ganhoTotal] {
+            std::vector<QStringList> linhas;
+            for (const CalculoPrazoGanhoCapital& m : bem_->calculosPrazo()) {
+                linhas.push_back({TGUITools::mes(m.mesRecebimento()), valor(m.recebido()),
+                                  valor(m.percentDiferimento()), valor(m.ganhoCapital()),
+                                  valor(m.impostoDevido()), valor(m.impostoPago())});
+            }
+            linhas.push_back({QStringLiteral("Totais"), valor(bem_->totalRecebidoPrazo()), QString(),
+                              valor(ganhoTotal()), valor(bem_->impostoDevido()), valor(bem_->impostoPago())});
+            return linhas;
+        });
     QGroupBox* vista = novoGrupo(aba, QStringLiteral("Alienação à vista"));
     campoLeitura(vista, QStringLiteral("Ganho de Capital"), TipoValor::Dinheiro,
                  [this] { return valor(bem_->ganhoCapital()); });
@@ -62,8 +65,8 @@ void TFichaGanhoCapital::criarCalculo(std::function<double()> ganhoTotal) {
     QGroupBox* rendimentos = novoGrupo(aba, QStringLiteral("Rendimentos"));
     campoLeitura(rendimentos, QStringLiteral("Rendimento Isento e Não-Tributável"), TipoValor::Dinheiro,
                  [this] { return valor(bem_->isento()); });
-    campoLeitura(rendimentos, QStringLiteral("Rendimento Sujeito à Tributação Exclusiva"), TipoValor::Dinheiro,
-                 [this] { return valor(bem_->exclusivo()); });
+    campoLeitura(rendimentos, QStringLiteral("Rendimento Sujeito à Tributação Exclusiva"),
+                 TipoValor::Dinheiro, [this] { return valor(bem_->exclusivo()); });
     // Months of instalments, or the gain at once.
     aoMostrar([this, prazo, vista] {
         prazo->setVisible(bem_->indFichaPrazo());

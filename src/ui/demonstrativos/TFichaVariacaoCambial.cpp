@@ -10,11 +10,14 @@ namespace orva {
 namespace {
 
 // The one-line headings sit lower, beside the headings of two or three lines.
-QString embaixo(const char* titulo) { return QLatin1Char('\n') + QString::fromUtf8(titulo); }
+QString embaixo(const char* titulo) {
+    return QLatin1Char('\n') + QString::fromUtf8(titulo);
+}
 
 }  // namespace
 
-TFichaVariacaoCambial::TFichaVariacaoCambial(const char* nome, const QString& nomeObjeto, const char* tituloLista)
+TFichaVariacaoCambial::TFichaVariacaoCambial(const char* nome, const QString& nomeObjeto,
+                                             const char* tituloLista)
     : TFichaDemonstrativo(QString::fromUtf8(nome), nomeObjeto, QString::fromUtf8(tituloLista), kTopicoAjuda,
                           "acLucrinoCambial") {}
 
@@ -26,13 +29,16 @@ QWidget* TFichaVariacaoCambial::criarIdentificacao(const QString& pergunta) {
     campoLeitura(adquirente, QStringLiteral("CPF/CNPJ"), TipoValor::Identificador,
                  [this] { return cpfCnpj(identificacao_->numeroAdquirente()); });
     QGroupBox* bem = novoGrupo(aba, QStringLiteral("Dados do Bem, Direito ou Aplicação Financeira "), 2);
-    campoLeitura(bem, QStringLiteral("Especificação"), TipoValor::Texto,
-                 [this] { return texto(identificacao_->descricaoBem()); }, true);
-    campoLeitura(bem, QStringLiteral("Endereço do imóvel"), TipoValor::Texto,
-                 [this] { return texto(identificacao_->enderecoBem()); }, true);
+    campoLeitura(
+        bem, QStringLiteral("Especificação"), TipoValor::Texto,
+        [this] { return texto(identificacao_->descricaoBem()); }, true);
+    campoLeitura(
+        bem, QStringLiteral("Endereço do imóvel"), TipoValor::Texto,
+        [this] { return texto(identificacao_->enderecoBem()); }, true);
     QGroupBox* operacao = novoGrupo(aba, QStringLiteral("Dados da Operação"), 2);
-    campoLeitura(operacao, QStringLiteral("Descrição"), TipoValor::Texto,
-                 [this] { return texto(identificacao_->descricaoOperacao()); }, true);
+    campoLeitura(
+        operacao, QStringLiteral("Descrição"), TipoValor::Texto,
+        [this] { return texto(identificacao_->descricaoOperacao()); }, true);
     campoLeitura(operacao, QStringLiteral("Data de Aquisição"), TipoValor::Data,
                  [this] { return data(identificacao_->dataAquisicao()); });
     campoLeitura(operacao, QStringLiteral("Data de Alienação"), TipoValor::Data,
@@ -43,7 +49,8 @@ QWidget* TFichaVariacaoCambial::criarIdentificacao(const QString& pergunta) {
 }
 
 void TFichaVariacaoCambial::criarValores(QWidget* aba, const QString& titulo, const QString& aquisicao,
-                                         const QString& alienacao, std::function<const ApuracaoVC*()> apuracao) {
+                                         const QString& alienacao,
+                                         std::function<const ApuracaoVC*()> apuracao) {
     QGroupBox* g = novoGrupo(aba, titulo, 2);
     campoLeitura(g, aquisicao, TipoValor::Dinheiro, [apuracao] { return valor(apuracao()->aquisicao()); });
     campoLeitura(g, alienacao, TipoValor::Dinheiro, [apuracao] { return valor(apuracao()->alienacao()); });
@@ -60,7 +67,8 @@ void TFichaVariacaoCambial::alternar(QGroupBox* parcelas, QGroupBox* vista, QTab
     });
 }
 
-void TFichaVariacaoCambial::criarApuracaoReais(const QString& titulo, std::function<const ApuracaoVCReal*()> apuracao,
+void TFichaVariacaoCambial::criarApuracaoReais(const QString& titulo,
+                                               std::function<const ApuracaoVCReal*()> apuracao,
                                                bool sempreCabecalhos) {
     QWidget* aba = novaAba(titulo);
     QGroupBox* vista = novoGrupo(aba, QString());
@@ -80,10 +88,10 @@ void TFichaVariacaoCambial::criarApuracaoReais(const QString& titulo, std::funct
     QGroupBox* parcelas = novoGrupo(aba, QStringLiteral("Valores em Reais"));
     QTableWidget* grade = gradeLeitura(
         parcelas, QStringLiteral("grdParcelasReais"),
-        {QStringLiteral("Data do recebimento, liquid. ou resgate"), QStringLiteral("Valor da parcela recebida"),
-         QStringLiteral("Custo de aquisição ou valor original"), embaixo("Ganho de capital 1"),
-         QStringLiteral("Valor da redução (apurado à parte se houver)"), embaixo("Ganho de capital 2"),
-         embaixo("Imposto devido"), embaixo("Imposto pago")},
+        {QStringLiteral("Data do recebimento, liquid. ou resgate"),
+         QStringLiteral("Valor da parcela recebida"), QStringLiteral("Custo de aquisição ou valor original"),
+         embaixo("Ganho de capital 1"), QStringLiteral("Valor da redução (apurado à parte se houver)"),
+         embaixo("Ganho de capital 2"), embaixo("Imposto devido"), embaixo("Imposto pago")},
         [apuracao] {
             const ApuracaoVCReal& a = *apuracao();
             std::vector<QStringList> linhas;
@@ -98,15 +106,17 @@ void TFichaVariacaoCambial::criarApuracaoReais(const QString& titulo, std::funct
                 }
                 linhas.push_back(celulas);
             }
-            linhas.push_back({QStringLiteral("TOTAL"), valor(a.totalRecebidoParcelas()), valor(a.totalCustoParcelas()),
-                              valor(a.ganhoCapital1()), valor(a.totalReducao()), valor(a.ganhoCapital2()),
+            linhas.push_back({QStringLiteral("TOTAL"), valor(a.totalRecebidoParcelas()),
+                              valor(a.totalCustoParcelas()), valor(a.ganhoCapital1()),
+                              valor(a.totalReducao()), valor(a.ganhoCapital2()),
                               valor(a.totalImpostoDevido()), valor(a.totalImpostoPago())});
             return linhas;
         });
     alternar(parcelas, vista, grade, sempreCabecalhos, [apuracao] { return apuracao()->prazos().contar(); });
 }
 
-void TFichaVariacaoCambial::criarAjuste(const QString& titulo, std::function<const ApuracaoVCReal*()> apuracao) {
+void TFichaVariacaoCambial::criarAjuste(const QString& titulo,
+                                        std::function<const ApuracaoVCReal*()> apuracao) {
     QGroupBox* g = novoGrupo(novaAba(titulo), QStringLiteral("Valores em Reais"));
     const std::pair<const char*, double (ApuracaoVCReal::*)() const> linhas[] = {
         {"Valor total da alienação", &ApuracaoVCReal::totalRecebidoParcelas},
@@ -151,32 +161,34 @@ void TFichaVariacaoCambial::criarApuracaoEstrangeira(const QString& titulo,
     QGroupBox* parcelas = novoGrupo(aba, QStringLiteral("Valores em Dólares"));
     QTableWidget* grade = gradeLeitura(
         parcelas, QStringLiteral("grdParcelasDolar"),
-        {QStringLiteral("Data do recebimento, liquid. ou resgate"), QStringLiteral("Valor da parcela recebida US$"),
+        {QStringLiteral("Data do recebimento, liquid. ou resgate"),
+         QStringLiteral("Valor da parcela recebida US$"),
          QStringLiteral("Custo de aquisição ou valor original US$"), QStringLiteral("Ganho de capital 1 US$"),
          embaixo("Cotação US$/R$"), QStringLiteral("Ganho de capital 1 R$"),
-         QStringLiteral("Valor da redução (apurado à parte se houver)R$"), QStringLiteral("Ganho de capital 2 R$"),
-         embaixo("Imposto devido R$"), embaixo("Imposto pago R$")},
+         QStringLiteral("Valor da redução (apurado à parte se houver)R$"),
+         QStringLiteral("Ganho de capital 2 R$"), embaixo("Imposto devido R$"), embaixo("Imposto pago R$")},
         [apuracao] {
             const E& a = *apuracao();
             std::vector<QStringList> linhas;
             for (const PrazoVCEstrangeira* p : a.prazos()) {
                 linhas.push_back({data(p->dataRecebimentoParcela()), valor(p->recebidoParcela()),
-                                  valor(p->custoParcela()), valor(p->ganhoCapital1Parcela()), valor(p->cotacaoDolar()),
-                                  valor(p->ganhoCapital1Real()), valor(p->reducaoParcela()),
-                                  valor(p->ganhoCapital2Parcela()), valor(p->impostoDevidoParcela()),
-                                  valor(p->impostoPagoParcela())});
+                                  valor(p->custoParcela()), valor(p->ganhoCapital1Parcela()),
+                                  valor(p->cotacaoDolar()), valor(p->ganhoCapital1Real()),
+                                  valor(p->reducaoParcela()), valor(p->ganhoCapital2Parcela()),
+                                  valor(p->impostoDevidoParcela()), valor(p->impostoPagoParcela())});
             }
-            linhas.push_back({QStringLiteral("TOTAL"), valor(a.totalRecebidoParcelas()), valor(a.totalCustoParcelas()),
-                              valor(a.ganhoCapital1()), QString(), valor(a.ganhoCapital1Reais()),
-                              valor(a.totalReducao()), valor(a.ganhoCapital2()), valor(a.totalImpostoDevido()),
-                              valor(a.totalImpostoPago())});
+            linhas.push_back(
+                {QStringLiteral("TOTAL"), valor(a.totalRecebidoParcelas()), valor(a.totalCustoParcelas()),
+                 valor(a.ganhoCapital1()), QString(), valor(a.ganhoCapital1Reais()), valor(a.totalReducao()),
+                 valor(a.ganhoCapital2()), valor(a.totalImpostoDevido()), valor(a.totalImpostoPago())});
             return linhas;
         });
     alternar(parcelas, vista, grade, sempreCabecalhos, [apuracao] { return apuracao()->prazos().contar(); });
 }
 
 void TFichaVariacaoCambial::disponibilizar(int abaAjuste, const ApuracaoVCReal& reais) {
-    for (int i = 0; i < abas()->count(); ++i) abas()->setTabEnabled(i, i != abaAjuste || reais.indFichaAjuste());
+    for (int i = 0; i < abas()->count(); ++i)
+        abas()->setTabEnabled(i, i != abaAjuste || reais.indFichaAjuste());
 }
 
 }  // namespace orva

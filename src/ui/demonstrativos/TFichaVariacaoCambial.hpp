@@ -34,7 +34,8 @@ protected:
     // The computation in reais and its adjustment, and the computation in US
     // dollars. `sempreCabecalhos`: the instalment grid keeps its headings even
     // with no instalment.
-    void criarApuracaoReais(const QString& aba, std::function<const ApuracaoVCReal*()> apuracao, bool sempreCabecalhos);
+    void criarApuracaoReais(const QString& aba, std::function<const ApuracaoVCReal*()> apuracao,
+                            bool sempreCabecalhos);
     void criarAjuste(const QString& aba, std::function<const ApuracaoVCReal*()> apuracao);
     void criarApuracaoEstrangeira(const QString& aba, std::function<const ApuracaoVCEstrangeira*()> apuracao,
                                   bool sempreCabecalhos);

@@ -5,8 +5,10 @@ namespace orva {
 namespace {
 
 const char* const kTexto =
-    "Os dados do Demonstrativo de Ganhos de Capital Moeda Estrangeira devem ser preenchidos por meio do programa "
-    "Lucrino Cambial 2003 e, em seguida, feita a importação para esta declaração. Este programa pode ser obtido "
+    "Os dados do Demonstrativo de Ganhos de Capital Moeda Estrangeira devem ser preenchidos por meio do "
+    "programa "
+    "Lucrino Cambial 2003 e, em seguida, feita a importação para esta declaração. Este programa pode ser "
+    "obtido "
     "gratuitamente nas unidades da Zentravia e na Internet.";
 
 }  // namespace

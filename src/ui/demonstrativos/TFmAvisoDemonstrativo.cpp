@@ -7,8 +7,8 @@
 
 namespace orva {
 
-TFmAvisoDemonstrativo::TFmAvisoDemonstrativo(const QString& titulo, const QString& texto, const QString& nomeObjeto,
-                                             QWidget* pai)
+TFmAvisoDemonstrativo::TFmAvisoDemonstrativo(const QString& titulo, const QString& texto,
+                                             const QString& nomeObjeto, QWidget* pai)
     : QDialog(pai), texto_(texto) {
     setObjectName(nomeObjeto);
     setWindowTitle(titulo);

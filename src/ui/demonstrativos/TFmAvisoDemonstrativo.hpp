@@ -12,7 +12,8 @@ public:
     const QString& texto() const { return texto_; }
 
 protected:
-    TFmAvisoDemonstrativo(const QString& titulo, const QString& texto, const QString& nomeObjeto, QWidget* pai);
+    TFmAvisoDemonstrativo(const QString& titulo, const QString& texto, const QString& nomeObjeto,
+                          QWidget* pai);
 
 private:
     QString texto_;

@@ -10,17 +10,16 @@
 namespace orva {
 
 TfmBensImoveis::TfmBensImoveis()
-    : TFichaGanhoCapital(kNome, QStringLiteral("fmBensImoveis"), QStringLiteral("Relação de bens imóveis alienados")) {
+    : TFichaPorNumero(kNome, QStringLiteral("fmBensImoveis"),
+                      QStringLiteral("Relação de bens imóveis alienados")) {
     criarIdentificacao();
     QGroupBox* apuracao = criarApuracao();
-    QLineEdit* torna = campoLeitura(apuracao, QStringLiteral("Custo de Aquisição da Torna"), TipoValor::Dinheiro,
-                                    [this] { return valor(imovel_->custoPermuta()); });
+    QLineEdit* torna = campoLeitura(apuracao, QStringLiteral("Custo de Aquisição da Torna"),
+                                    TipoValor::Dinheiro, [this] { return valor(atual_->custoPermuta()); });
     // Only an exchange has a cash part whose cost is shown.
-    aoMostrar([this, torna] {
-        setCampoVisivel(torna, imovel_->operacaoDePermuta());
-    });
+    aoMostrar([this, torna] { setCampoVisivel(torna, atual_->operacaoDePermuta()); });
     criarReducao();
-    criarCalculo([this] { return imovel_->resultado3(); });
+    criarCalculo([this] { return atual_->resultado3(); });
 }
 
 void TfmBensImoveis::criarIdentificacao() {
@@ -39,81 +38,78 @@ void TfmBensImoveis::criarIdentificacao() {
         {"UF", &BemImovelGanhoCapital::enderecoUF},
     };
     for (const auto& [legenda, ler] : dados) {
-        campoLeitura(imovel, QString::fromUtf8(legenda), TipoValor::Texto,
-                     [this, ler] { return texto((imovel_->*ler)()); }, ler == &BemImovelGanhoCapital::descricaoBem);
+        campoLeitura(
+            imovel, QString::fromUtf8(legenda), TipoValor::Texto,
+            [this, ler] { return texto((atual_->*ler)()); }, ler == &BemImovelGanhoCapital::descricaoBem);
     }
     QGroupBox* operacao = novoGrupo(aba, QStringLiteral("Dados da Operação"), 2);
-    campoLeitura(operacao, QStringLiteral("Descrição"), TipoValor::Texto,
-                 [this] { return texto(imovel_->descricaoOperacao()); }, true);
+    campoLeitura(
+        operacao, QStringLiteral("Descrição"), TipoValor::Texto,
+        [this] { return texto(atual_->descricaoOperacao()); }, true);
     campoLeitura(operacao, QStringLiteral("Data de Aquisição"), TipoValor::Data,
-                 [this] { return data(imovel_->dataAquisicao()); });
+                 [this] { return data(atual_->dataAquisicao()); });
     campoLeitura(operacao, QStringLiteral("Data de Alienação"), TipoValor::Data,
-                 [this] { return data(imovel_->dataAlienacao()); });
+                 [this] { return data(atual_->dataAlienacao()); });
     campoLeitura(operacao, QStringLiteral("Valor de Alienação (R$)"), TipoValor::Dinheiro,
-                 [this] { return valor(imovel_->alienacao()); });
+                 [this] { return valor(atual_->alienacao()); });
     criarPerguntaPrazo(operacao, QStringLiteral("Sim"));
 }
 
 void TfmBensImoveis::criarReducao() {
     QWidget* aba = novaAba(QStringLiteral("Redução"));
     QGroupBox* porAno = novoGrupo(aba, QStringLiteral("Redução por ano"));
-    gradeLeitura(porAno, QStringLiteral("grdReducao"),
-                 {QStringLiteral("Coeficiente custo / total (%)"), QStringLiteral("Valor passível de redução"),
-                  QStringLiteral("Percentual de redução (%)"), QStringLiteral("Valor de redução")},
-                 [this] {
-                     std::vector<QStringList> linhas;
-                     for (const ReducaoImovelGanhoCapital* r : imovel_->reducoes()) {
-                         linhas.push_back({percentual(r->coeficienteCusto()), valor(r->passivelReducao()),
-                                           percentual(r->percentualReducao()), valor(r->reducao())});
-                     }
-                     return linhas;
-                 });
+    gradeLeitura(
+        porAno, QStringLiteral("grdReducao"),
+        {QStringLiteral("Coeficiente custo / total (%)"), QStringLiteral("Valor passível de redução"),
+         QStringLiteral("Percentual de redução (%)"), QStringLiteral("Valor de redução")},
+        [this] {
+            std::vector<QStringList> linhas;
+            for (const ReducaoImovelGanhoCapital* r : atual_->reducoes()) {
+                linhas.push_back({percentual(r->coeficienteCusto()), valor(r->passivelReducao()),
+                                  percentual(r->percentualReducao()), valor(r->reducao())});
+            }
+            return linhas;
+        });
     QGroupBox* unica = novoGrupo(aba, QStringLiteral("Percentual único"));
     campoLeitura(unica, QStringLiteral("Valor Passível de Redução - Resultado 1"), TipoValor::Dinheiro,
-                 [this] { return valor(imovel_->resultado1()); });
+                 [this] { return valor(atual_->resultado1()); });
     // A single percentage without its reduction entry shows nothing rather than a made-up zero.
     campoLeitura(unica, QStringLiteral("Percentual de Redução"), TipoValor::Texto, [this] {
         return primeiraReducao() ? percentual(primeiraReducao()->percentualReducao()) : QString();
     });
     QGroupBox* resultado = novoGrupo(aba, QStringLiteral("Resultado"));
     campoLeitura(resultado, QStringLiteral("Valor de Redução"), TipoValor::Dinheiro, [this]() -> QString {
-        if (imovel_->indReducaoUnica()) return primeiraReducao() ? valor(primeiraReducao()->reducao()) : QString();
-        return imovel_->reducoes().vazia() ? QString() : valor(imovel_->totalReducaoDiferida());
+        if (atual_->indReducaoUnica())
+            return primeiraReducao() ? valor(primeiraReducao()->reducao()) : QString();
+        return atual_->reducoes().vazia() ? QString() : valor(atual_->totalReducaoDiferida());
     });
-    campoLeitura(resultado, QStringLiteral("Ganho de Capital - Resultado 2"), TipoValor::Dinheiro, [this]() -> QString {
-        if (!imovel_->indReducaoUnica() && imovel_->reducoes().vazia()) return {};
-        return valor(imovel_->resultado2());
-    });
+    campoLeitura(resultado, QStringLiteral("Ganho de Capital - Resultado 2"), TipoValor::Dinheiro,
+                 [this]() -> QString {
+                     if (!atual_->indReducaoUnica() && atual_->reducoes().vazia()) return {};
+                     return valor(atual_->resultado2());
+                 });
     aoMostrar([this, porAno, unica] {
-        unica->setVisible(imovel_->indReducaoUnica());
-        porAno->setVisible(!imovel_->indReducaoUnica());
+        unica->setVisible(atual_->indReducaoUnica());
+        porAno->setVisible(!atual_->indReducaoUnica());
     });
 }
 
-void TfmBensImoveis::avisar() { TFmAvisoAbreGC::mostrar(this); }
-
-QList<TFichaDemonstrativo::LinhaLista> TfmBensImoveis::listar() {
-    imovel_ = nullptr;
-    bem_ = nullptr;
-    bens_ = fachada().bensImoveisGanhoCapital(id());
-    return linhasPorNumero(*bens_, [](const BemImovelGanhoCapital& b) { return b.descricaoBem(); });
+void TfmBensImoveis::avisar() {
+    TFmAvisoAbreGC::mostrar(this);
 }
 
-bool TfmBensImoveis::abrirItem(const QString& numero) {
-    imovel_ = bens_->porNumeroItem(numero.toInt());
-    bem_ = imovel_;
-    if (!imovel_) return false;
-    disponibilizar({imovel_->indFichaIdentif(), imovel_->indFichaApuracao(), imovel_->indFichaReducao(),
-                    imovel_->temCalculoImposto()});
-    mostrarItem(numero, texto(imovel_->descricaoBem()));
-    return true;
+std::shared_ptr<const ColecaoPorNumeroItem<BemImovelGanhoCapital>> TfmBensImoveis::buscar() {
+    return fachada().bensImoveisGanhoCapital(this->id());
 }
 
-void TfmBensImoveis::liberar() {
-    TFichaGanhoCapital::liberar();
-    imovel_ = nullptr;
-    bem_ = nullptr;
-    bens_.reset();
+const std::string& TfmBensImoveis::descricao(const BemImovelGanhoCapital& item) const {
+    return item.descricaoBem();
+}
+
+void TfmBensImoveis::preparar(const BemImovelGanhoCapital& item) {
+    bem_ = &item;
+    disponibilizar(
+        {item.indFichaIdentif(), item.indFichaApuracao(), item.indFichaReducao(), item.temCalculoImposto()});
 }
 
 }  // namespace orva

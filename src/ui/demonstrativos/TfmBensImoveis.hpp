@@ -6,30 +6,28 @@
 
 #include "demonstratives/BemImovelGanhoCapital.hpp"
 #include "ui/demonstrativos/TFichaGanhoCapital.hpp"
+#include "ui/demonstrativos/TFichaPorNumero.hpp"
 
 namespace orva {
 
-class TfmBensImoveis : public TFichaGanhoCapital {
+class TfmBensImoveis : public TFichaPorNumero<TFichaGanhoCapital, BemImovelGanhoCapital> {
     Q_OBJECT
 public:
     static constexpr const char* kNome = "Ganhos de Capital - Bens Imóveis";
 
     TfmBensImoveis();
-    void liberar() override;
 
 protected:
     void avisar() override;
-    QList<LinhaLista> listar() override;
-    bool abrirItem(const QString& numero) override;
+    std::shared_ptr<const ColecaoPorNumeroItem<BemImovelGanhoCapital>> buscar() override;
+    const std::string& descricao(const BemImovelGanhoCapital& item) const override;
+    void preparar(const BemImovelGanhoCapital& item) override;
 
 private:
     void criarIdentificacao();
     void criarReducao();
     // The first reduction, which holds the single percentage.
-    const ReducaoImovelGanhoCapital* primeiraReducao() const { return imovel_->reducoes().primeiro(); }
-
-    std::shared_ptr<const ColecaoPorNumeroItem<BemImovelGanhoCapital>> bens_;
-    const BemImovelGanhoCapital* imovel_ = nullptr;
+    const ReducaoImovelGanhoCapital* primeiraReducao() const { return atual_->reducoes().primeiro(); }
 };
 
 }  // namespace orva

@@ -5,24 +5,21 @@
 
 #include "demonstratives/BemMovelGanhoCapital.hpp"
 #include "ui/demonstrativos/TFichaGanhoCapital.hpp"
+#include "ui/demonstrativos/TFichaPorNumero.hpp"
 
 namespace orva {
 
-class TfmBensMoveis : public TFichaGanhoCapital {
+class TfmBensMoveis : public TFichaPorNumero<TFichaGanhoCapital, BemMovelGanhoCapital> {
     Q_OBJECT
 public:
     static constexpr const char* kNome = "Ganhos de Capital - Bens Móveis";
 
     TfmBensMoveis();
-    void liberar() override;
 
 protected:
-    QList<LinhaLista> listar() override;
-    bool abrirItem(const QString& numero) override;
-
-private:
-    std::shared_ptr<const ColecaoPorNumeroItem<BemMovelGanhoCapital>> bens_;
-    const BemMovelGanhoCapital* movel_ = nullptr;
+    std::shared_ptr<const ColecaoPorNumeroItem<BemMovelGanhoCapital>> buscar() override;
+    const std::string& descricao(const BemMovelGanhoCapital& item) const override;
+    void preparar(const BemMovelGanhoCapital& item) override;
 };
 
 }  // namespace orva

@@ -6,26 +6,25 @@
 
 #include "demonstratives/BemParticipacaoSocietariaGanhoCapital.hpp"
 #include "ui/demonstrativos/TFichaGanhoCapital.hpp"
+#include "ui/demonstrativos/TFichaPorNumero.hpp"
 
 namespace orva {
 
-class TfmBensParticipacoes : public TFichaGanhoCapital {
+class TfmBensParticipacoes
+    : public TFichaPorNumero<TFichaGanhoCapital, BemParticipacaoSocietariaGanhoCapital> {
     Q_OBJECT
 public:
     static constexpr const char* kNome = "Ganhos de Capital - Participações Societárias";
 
     TfmBensParticipacoes();
-    void liberar() override;
 
 protected:
-    QList<LinhaLista> listar() override;
-    bool abrirItem(const QString& numero) override;
+    std::shared_ptr<const ColecaoPorNumeroItem<BemParticipacaoSocietariaGanhoCapital>> buscar() override;
+    const std::string& descricao(const BemParticipacaoSocietariaGanhoCapital& item) const override;
+    void preparar(const BemParticipacaoSocietariaGanhoCapital& item) override;
 
 private:
     void criarCusto();
-
-    std::shared_ptr<const ColecaoPorNumeroItem<BemParticipacaoSocietariaGanhoCapital>> bens_;
-    const BemParticipacaoSocietariaGanhoCapital* participacao_ = nullptr;
 };
 
 }  // namespace orva

@@ -18,10 +18,11 @@ QString numeroDaPosicao(int posicao) {
 }  // namespace
 
 TfmVarCambialAlienacaoEspecie::TfmVarCambialAlienacaoEspecie()
-    : TFichaVariacaoCambial(kNome, QStringLiteral("fmVarCambialAlienacaoEspecie"), "Relação de moedas alienadas") {
+    : TFichaVariacaoCambial(kNome, QStringLiteral("fmVarCambialAlienacaoEspecie"),
+                            "Relação de moedas alienadas") {
     criarAlienacao();
-    QGroupBox* consolidacao = novoGrupo(novaAba(QStringLiteral("Consolidação da moeda")),
-                                        QStringLiteral("Valores em Reais"));
+    QGroupBox* consolidacao =
+        novoGrupo(novaAba(QStringLiteral("Consolidação da moeda")), QStringLiteral("Valores em Reais"));
     campoLeitura(consolidacao, QStringLiteral("Ganho de capital "), TipoValor::Dinheiro,
                  [this] { return valor(moeda_->ganhoCapital()); });
     campoLeitura(consolidacao, QStringLiteral("Imposto devido "), TipoValor::Dinheiro,
@@ -59,8 +60,8 @@ void TfmVarCambialAlienacaoEspecie::criarAlienacao() {
     navegador_->setAccessibleName(QStringLiteral("Navegador"));
     navegador_->setVisibleButtons(
         {TORVANavigator::nbFirst, TORVANavigator::nbPrior, TORVANavigator::nbNext, TORVANavigator::nbLast});
-    const QStringList dicas{QStringLiteral("primeiro"), QStringLiteral("anterior"), QStringLiteral("posterior"),
-                            QStringLiteral("último")};
+    const QStringList dicas{QStringLiteral("primeiro"), QStringLiteral("anterior"),
+                            QStringLiteral("posterior"), QStringLiteral("último")};
     navegador_->setHints(dicas);
     for (int b = TORVANavigator::nbFirst; b <= TORVANavigator::nbLast; ++b) {
         navegador_->botao(static_cast<TORVANavigator::Botao>(b))->setAccessibleName(dicas.value(b));
@@ -101,7 +102,8 @@ QList<TFichaDemonstrativo::LinhaLista> TfmVarCambialAlienacaoEspecie::listar() {
     moedas_ = fachada().variacaoCambialEspecies(id());
     QList<LinhaLista> linhas;
     int posicao = 0;
-    for (const Especie* moeda : *moedas_) linhas.push_back({numeroDaPosicao(++posicao), texto(moeda->nomeMoeda())});
+    for (const Especie* moeda : *moedas_)
+        linhas.push_back({numeroDaPosicao(++posicao), texto(moeda->nomeMoeda())});
     return linhas;
 }
 

@@ -5,33 +5,27 @@
 namespace orva {
 
 TfmVarCambialAlienacaoMoedaEstrangeira::TfmVarCambialAlienacaoMoedaEstrangeira()
-    : TFichaVariacaoCambial(kNomeBens, QStringLiteral("fmVarCambialAlienacaoMoedaEstrangeira"), kTituloBens) {
+    : TFichaPorNumero(kNomeBens, QStringLiteral("fmVarCambialAlienacaoMoedaEstrangeira"), kTituloBens) {
     QWidget* identificacao = criarIdentificacao(QStringLiteral("A alienação a prestação?"));
     criarValores(identificacao, QStringLiteral("Aquisição - Rend. em Moeda Estrangeira"),
                  QStringLiteral("Valor de Aquisição (US$)"), QStringLiteral("Valor de Alienação (US$)"),
-                 [this] { return operacao_; });
-    criarApuracaoEstrangeira(QStringLiteral("Apuração"), [this] { return operacao_; }, false);
+                 [this] { return atual_; });
+    criarApuracaoEstrangeira(
+        QStringLiteral("Apuração"), [this] { return atual_; }, false);
 }
 
-QList<TFichaDemonstrativo::LinhaLista> TfmVarCambialAlienacaoMoedaEstrangeira::listar() {
-    operacao_ = nullptr;
-    operacoes_ = fachada().variacaoCambialEstrangeiras(id());
-    return linhasPorNumero(*operacoes_,
-                           [](const VariacaoCambialMEstrangeira& o) { return o.identificacao().descricaoBem(); });
+std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialMEstrangeira>>
+TfmVarCambialAlienacaoMoedaEstrangeira::buscar() {
+    return fachada().variacaoCambialEstrangeiras(this->id());
 }
 
-bool TfmVarCambialAlienacaoMoedaEstrangeira::abrirItem(const QString& numero) {
-    operacao_ = operacoes_->porNumeroItem(numero.toInt());
-    if (!operacao_) return false;
-    identificacao_ = &operacao_->identificacao();
-    mostrarItem(numero, texto(identificacao_->descricaoBem()));
-    return true;
+const std::string& TfmVarCambialAlienacaoMoedaEstrangeira::descricao(
+    const VariacaoCambialMEstrangeira& item) const {
+    return item.identificacao().descricaoBem();
 }
 
-void TfmVarCambialAlienacaoMoedaEstrangeira::liberar() {
-    TFichaVariacaoCambial::liberar();
-    operacao_ = nullptr;
-    operacoes_.reset();
+void TfmVarCambialAlienacaoMoedaEstrangeira::preparar(const VariacaoCambialMEstrangeira& item) {
+    identificacao_ = &item.identificacao();
 }
 
 }  // namespace orva

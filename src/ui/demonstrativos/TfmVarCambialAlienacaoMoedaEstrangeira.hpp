@@ -5,23 +5,21 @@
 #include <memory>
 
 #include "demonstratives/VariacaoCambialMEstrangeira.hpp"
+#include "ui/demonstrativos/TFichaPorNumero.hpp"
 #include "ui/demonstrativos/TFichaVariacaoCambial.hpp"
 
 namespace orva {
 
-class TfmVarCambialAlienacaoMoedaEstrangeira : public TFichaVariacaoCambial {
+class TfmVarCambialAlienacaoMoedaEstrangeira
+    : public TFichaPorNumero<TFichaVariacaoCambial, VariacaoCambialMEstrangeira> {
     Q_OBJECT
 public:
     TfmVarCambialAlienacaoMoedaEstrangeira();
-    void liberar() override;
 
 protected:
-    QList<LinhaLista> listar() override;
-    bool abrirItem(const QString& numero) override;
-
-private:
-    std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialMEstrangeira>> operacoes_;
-    const VariacaoCambialMEstrangeira* operacao_ = nullptr;
+    std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialMEstrangeira>> buscar() override;
+    const std::string& descricao(const VariacaoCambialMEstrangeira& item) const override;
+    void preparar(const VariacaoCambialMEstrangeira& item) override;
 };
 
 }  // namespace orva

@@ -6,36 +6,30 @@
 namespace orva {
 
 TfmVarCambialAlienacaoReais::TfmVarCambialAlienacaoReais()
-    : TFichaVariacaoCambial(kNomeBens, QStringLiteral("fmVarCambialAlienacaoReais"), kTituloBens) {
+    : TFichaPorNumero(kNomeBens, QStringLiteral("fmVarCambialAlienacaoReais"), kTituloBens) {
     QWidget* identificacao = criarIdentificacao(QStringLiteral("A alienação foi a prestação?"));
     criarValores(identificacao, QString(), QStringLiteral("Valor de Aquisição (R$)"),
-                 QStringLiteral("Valor de Alienação (R$)"), [this] { return operacao_; });
-    criarApuracaoReais(QStringLiteral("Apuração"), [this] { return operacao_; }, false);
-    criarAjuste(QStringLiteral("Ajuste"), [this] { return operacao_; });
+                 QStringLiteral("Valor de Alienação (R$)"), [this] { return atual_; });
+    criarApuracaoReais(
+        QStringLiteral("Apuração"), [this] { return atual_; }, false);
+    criarAjuste(QStringLiteral("Ajuste"), [this] { return atual_; });
 }
 
-void TfmVarCambialAlienacaoReais::avisar() { TFmAvisoAbreGCME::mostrar(this); }
-
-QList<TFichaDemonstrativo::LinhaLista> TfmVarCambialAlienacaoReais::listar() {
-    operacao_ = nullptr;
-    operacoes_ = fachada().variacaoCambialReais(id());
-    return linhasPorNumero(*operacoes_,
-                           [](const VariacaoCambialReais& o) { return o.identificacao().descricaoBem(); });
+void TfmVarCambialAlienacaoReais::avisar() {
+    TFmAvisoAbreGCME::mostrar(this);
 }
 
-bool TfmVarCambialAlienacaoReais::abrirItem(const QString& numero) {
-    operacao_ = operacoes_->porNumeroItem(numero.toInt());
-    if (!operacao_) return false;
-    identificacao_ = &operacao_->identificacao();
-    disponibilizar(2, *operacao_);
-    mostrarItem(numero, texto(identificacao_->descricaoBem()));
-    return true;
+std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialReais>> TfmVarCambialAlienacaoReais::buscar() {
+    return fachada().variacaoCambialReais(this->id());
 }
 
-void TfmVarCambialAlienacaoReais::liberar() {
-    TFichaVariacaoCambial::liberar();
-    operacao_ = nullptr;
-    operacoes_.reset();
+const std::string& TfmVarCambialAlienacaoReais::descricao(const VariacaoCambialReais& item) const {
+    return item.identificacao().descricaoBem();
+}
+
+void TfmVarCambialAlienacaoReais::preparar(const VariacaoCambialReais& item) {
+    identificacao_ = &item.identificacao();
+    disponibilizar(2, item);
 }
 
 }  // namespace orva

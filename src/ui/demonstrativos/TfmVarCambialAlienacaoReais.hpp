@@ -6,24 +6,21 @@
 #include <memory>
 
 #include "demonstratives/VariacaoCambialReais.hpp"
+#include "ui/demonstrativos/TFichaPorNumero.hpp"
 #include "ui/demonstrativos/TFichaVariacaoCambial.hpp"
 
 namespace orva {
 
-class TfmVarCambialAlienacaoReais : public TFichaVariacaoCambial {
+class TfmVarCambialAlienacaoReais : public TFichaPorNumero<TFichaVariacaoCambial, VariacaoCambialReais> {
     Q_OBJECT
 public:
     TfmVarCambialAlienacaoReais();
-    void liberar() override;
 
 protected:
     void avisar() override;
-    QList<LinhaLista> listar() override;
-    bool abrirItem(const QString& numero) override;
-
-private:
-    std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialReais>> operacoes_;
-    const VariacaoCambialReais* operacao_ = nullptr;
+    std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialReais>> buscar() override;
+    const std::string& descricao(const VariacaoCambialReais& item) const override;
+    void preparar(const VariacaoCambialReais& item) override;
 };
 
 }  // namespace orva

@@ -7,18 +7,19 @@
 namespace orva {
 
 TfmVarCambialAmbasMoedas::TfmVarCambialAmbasMoedas()
-    : TFichaVariacaoCambial(kNomeBens, QStringLiteral("fmVarCambialAmbasMoedas"), kTituloBens) {
+    : TFichaPorNumero(kNomeBens, QStringLiteral("fmVarCambialAmbasMoedas"), kTituloBens) {
     QWidget* identificacao = criarIdentificacao(QStringLiteral("A alienação foi a prestação?"));
     criarValores(identificacao, QStringLiteral("Aquisição - Rendimentos em reais"),
                  QStringLiteral("Valor de Aquisição (R$)"), QStringLiteral("Valor de Alienação (R$)"),
-                 [this] { return &operacao_->parteReais(); });
+                 [this] { return &atual_->parteReais(); });
     criarValores(identificacao, QStringLiteral("Aquisição - Rendimentos em moeda estrangeira"),
                  QStringLiteral("Valor de Aquisição (US$)"), QStringLiteral("Valor de Alienação (US$)"),
-                 [this] { return &operacao_->parteEstrangeira(); });
-    criarApuracaoReais(QStringLiteral("Apuração-Reais"), [this] { return &operacao_->parteReais(); }, true);
-    criarAjuste(QStringLiteral("Ajuste-Reais"), [this] { return &operacao_->parteReais(); });
-    criarApuracaoEstrangeira(QStringLiteral("Apuração-M. estrang."),
-                             [this] { return &operacao_->parteEstrangeira(); }, true);
+                 [this] { return &atual_->parteEstrangeira(); });
+    criarApuracaoReais(
+        QStringLiteral("Apuração-Reais"), [this] { return &atual_->parteReais(); }, true);
+    criarAjuste(QStringLiteral("Ajuste-Reais"), [this] { return &atual_->parteReais(); });
+    criarApuracaoEstrangeira(
+        QStringLiteral("Apuração-M. estrang."), [this] { return &atual_->parteEstrangeira(); }, true);
     criarConsolidado();
 }
 
@@ -30,7 +31,7 @@ void TfmVarCambialAmbasMoedas::criarConsolidado() {
                   QStringLiteral("Imp. devido 2 (R$)(B)"), QStringLiteral("Imp. consolidado devido (C=A+B)")},
                  [this] {
                      std::vector<QStringList> linhas;
-                     for (const ImpostoConsolidadoMistoVC* i : operacao_->impostosConsolidados()) {
+                     for (const ImpostoConsolidadoMistoVC* i : atual_->impostosConsolidados()) {
                          linhas.push_back({data(i->data()), valor(i->imposto1()), valor(i->imposto2()),
                                            valor(i->impostoConsolidado())});
                      }
@@ -45,7 +46,7 @@ void TfmVarCambialAmbasMoedas::criarConsolidado() {
     };
     for (const auto& [legenda, ler] : linhas) {
         campoLeitura(vista, QString::fromUtf8(legenda), TipoValor::Dinheiro, [this, ler] {
-            const ImpostoConsolidadoMistoVC* primeiro = operacao_->impostosConsolidados().primeiro();
+            const ImpostoConsolidadoMistoVC* primeiro = atual_->impostosConsolidados().primeiro();
             return primeiro ? valor((primeiro->*ler)()) : QString();
         });
     }
@@ -55,26 +56,17 @@ void TfmVarCambialAmbasMoedas::criarConsolidado() {
     });
 }
 
-QList<TFichaDemonstrativo::LinhaLista> TfmVarCambialAmbasMoedas::listar() {
-    operacao_ = nullptr;
-    operacoes_ = fachada().variacaoCambialMistas(id());
-    return linhasPorNumero(*operacoes_,
-                           [](const VariacaoCambialMista& o) { return o.identificacao().descricaoBem(); });
+std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialMista>> TfmVarCambialAmbasMoedas::buscar() {
+    return fachada().variacaoCambialMistas(this->id());
 }
 
-bool TfmVarCambialAmbasMoedas::abrirItem(const QString& numero) {
-    operacao_ = operacoes_->porNumeroItem(numero.toInt());
-    if (!operacao_) return false;
-    identificacao_ = &operacao_->identificacao();
-    disponibilizar(2, operacao_->parteReais());
-    mostrarItem(numero, texto(identificacao_->descricaoBem()));
-    return true;
+const std::string& TfmVarCambialAmbasMoedas::descricao(const VariacaoCambialMista& item) const {
+    return item.identificacao().descricaoBem();
 }
 
-void TfmVarCambialAmbasMoedas::liberar() {
-    TFichaVariacaoCambial::liberar();
-    operacao_ = nullptr;
-    operacoes_.reset();
+void TfmVarCambialAmbasMoedas::preparar(const VariacaoCambialMista& item) {
+    identificacao_ = &item.identificacao();
+    disponibilizar(2, item.parteReais());
 }
 
 }  // namespace orva

@@ -7,25 +7,23 @@
 #include <memory>
 
 #include "demonstratives/VariacaoCambialMista.hpp"
+#include "ui/demonstrativos/TFichaPorNumero.hpp"
 #include "ui/demonstrativos/TFichaVariacaoCambial.hpp"
 
 namespace orva {
 
-class TfmVarCambialAmbasMoedas : public TFichaVariacaoCambial {
+class TfmVarCambialAmbasMoedas : public TFichaPorNumero<TFichaVariacaoCambial, VariacaoCambialMista> {
     Q_OBJECT
 public:
     TfmVarCambialAmbasMoedas();
-    void liberar() override;
 
 protected:
-    QList<LinhaLista> listar() override;
-    bool abrirItem(const QString& numero) override;
+    std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialMista>> buscar() override;
+    const std::string& descricao(const VariacaoCambialMista& item) const override;
+    void preparar(const VariacaoCambialMista& item) override;
 
 private:
     void criarConsolidado();
-
-    std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialMista>> operacoes_;
-    const VariacaoCambialMista* operacao_ = nullptr;
 };
 
 }  // namespace orva
