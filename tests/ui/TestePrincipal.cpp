@@ -219,6 +219,10 @@ void TestePrincipal::cadaNoAbreSuaFicha_data() {
 void TestePrincipal::cadaNoAbreSuaFicha() {
     QFETCH(bool, completa);
     Janela j;
+    // The imported demonstratives show their notices as they open.
+    const teste_ui::RespostasModais avisos(teste_ui::RespostasModais::Mapa{
+        {QStringLiteral("Importação do Demonstrativo de Ganhos de Capital"), {QStringLiteral("&OK")}},
+        {QStringLiteral("Importação do Demonstrativo de Moeda Estrangeira"), {QStringLiteral("&OK")}}});
     j.janela->abrirDeclaracao(identidade(completa));
     j.ambiente.mensagens->limpar();
     QStringList vistas;
