@@ -1,5 +1,6 @@
 #include "ui/demonstrativos/TGradeAR.hpp"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -46,6 +47,12 @@ TGradeAR::TGradeAR(QWidget* pai, const QString& nomeObjeto, const QStringList& l
                     QAbstractItemView::EditKeyPressed);
     setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // The corner button would select every cell: here it does nothing, and a
+    // screen reader still finds it named.
+    setCornerButtonEnabled(false);
+    for (QAbstractButton* canto : findChildren<QAbstractButton*>()) {
+        canto->setAccessibleName(QStringLiteral("Canto da grade"));
+    }
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { celulaAlterada(item); });
 }
 

@@ -127,7 +127,9 @@ QWidget* TfmRendaVariavel::criarMeses() {
         botao->setObjectName(QStringLiteral("btMes%1").arg(m));
         botao->setCheckable(true);
         botao->setFixedWidth(46);
-        botao->setAccessibleName(QStringLiteral("Mês ") + QString::fromUtf8(kNomesMeses[m - 1]).toLower());
+        const QString nome = QString::fromUtf8(kNomesMeses[m - 1]).toLower();
+        botao->setAccessibleName(QStringLiteral("Mês ") + nome);
+        botao->setAccessibleDescription(QStringLiteral("Mostra os valores de ") + nome);
         botao->setToolTip(QStringLiteral("Ctrl+PgUp / Ctrl+PgDn: mês anterior / seguinte"));
         meses_->addButton(botao, m);
         linha->addWidget(botao);

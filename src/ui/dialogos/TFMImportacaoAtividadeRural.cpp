@@ -1,8 +1,6 @@
 #include "ui/dialogos/TFMImportacaoAtividadeRural.hpp"
 
-#include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
-#include "imports/MensagensImportacao.hpp"
 #include "ui/dialogos/TFMImportacaoTelaSelecaoAtividadeRural.hpp"
 
 namespace orva {
@@ -16,22 +14,13 @@ TFMImportacaoAtividadeRural::TFMImportacaoAtividadeRural(QWidget* pai, const IdD
                           "\"Exportar para o ORVA2004\" do seu menu Ferramentas, ou digitadas pelo contribuinte nas "
                           "fichas \"Receitas e Despesas\" da Atividade Rural."),
            QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados da Atividade Rural."),
-           17508}) {
+           17508,
+           [](const IdDeclaracao& declaracao) { return FabricaORVA::fachada().atividadeRuralPreenchida(declaracao); }}) {
     setObjectName(QStringLiteral("FMImportacaoAtividadeRural"));
-}
-
-bool TFMImportacaoAtividadeRural::confirmar() {
-    return !FabricaORVA::fachada().atividadeRuralPreenchida(id()) ||
-           TMsgErro::perguntar(mensagens_importacao::kFichaPreenchida);
 }
 
 std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> TFMImportacaoAtividadeRural::criarSelecao() {
     return std::make_unique<TFMImportacaoTelaSelecaoAtividadeRural>(this, id());
-}
-
-void TFMImportacaoAtividadeRural::executar(QWidget* pai, const IdDeclaracao& id) {
-    TFMImportacaoAtividadeRural introducao(pai, id);
-    introducao.exec();
 }
 
 }  // namespace orva

@@ -1,8 +1,6 @@
 #include "ui/dialogos/TFMImportacaoCarneLeao.hpp"
 
-#include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
-#include "imports/MensagensImportacao.hpp"
 #include "model/Beneficiario.hpp"
 #include "ui/dialogos/TFMImportacaoTelaSelecaoCarneLeao.hpp"
 
@@ -16,22 +14,15 @@ TFMImportacaoCarneLeao::TFMImportacaoCarneLeao(QWidget* pai, const IdDeclaracao&
                           "mês, podem ser importados do programa Mensalino 2003 (Carnê-leão), que os exporta pela "
                           "opção \"Exportar para o ORVA2004\" do seu menu Ferramentas, ou digitados pelo "
                           "contribuinte na ficha \"Rend. Trib. Receb. de PF/Exterior\"."),
-           QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados do Carnê-leão."), 4010}) {
+           QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados do Carnê-leão."), 4010,
+           [](const IdDeclaracao& declaracao) {
+               return FabricaORVA::fachada().rendimentosPFTemValores(declaracao, Beneficiario::Titular);
+           }}) {
     setObjectName(QStringLiteral("FMImportacaoCarneLeao"));
-}
-
-bool TFMImportacaoCarneLeao::confirmar() {
-    return !FabricaORVA::fachada().rendimentosPFTemValores(id(), Beneficiario::Titular) ||
-           TMsgErro::perguntar(mensagens_importacao::kFichaPreenchida);
 }
 
 std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> TFMImportacaoCarneLeao::criarSelecao() {
     return std::make_unique<TFMImportacaoTelaSelecaoCarneLeao>(this, id());
-}
-
-void TFMImportacaoCarneLeao::executar(QWidget* pai, const IdDeclaracao& id) {
-    TFMImportacaoCarneLeao introducao(pai, id);
-    introducao.exec();
 }
 
 }  // namespace orva

@@ -10,11 +10,8 @@ class TFMImportacaoCarneLeao : public TFMImportacaoIntroducao {
     Q_OBJECT
 public:
     TFMImportacaoCarneLeao(QWidget* pai, const IdDeclaracao& id);
-    // The form over the main window, until closed.
-    static void executar(QWidget* pai, const IdDeclaracao& id);
 
 protected:
-    bool confirmar() override;
     std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> criarSelecao() override;
 };
 

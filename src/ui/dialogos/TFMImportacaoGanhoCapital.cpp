@@ -18,7 +18,8 @@ TFMImportacaoIntroducao::Apresentacao apresentacao(int demonstrativo) {
                                "depois importado para esta declaração, onde não pode ser digitado. A importação "
                                "substitui o demonstrativo que a declaração já tiver."),
             QStringLiteral("Retorna para o preenchimento da declaração, sem importar o demonstrativo."),
-            cambial ? 10503 : 10501};
+            cambial ? 10503 : 10501,
+            {}};
 }
 
 }  // namespace
@@ -30,11 +31,6 @@ TFMImportacaoGanhoCapital::TFMImportacaoGanhoCapital(QWidget* pai, const IdDecla
 
 std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> TFMImportacaoGanhoCapital::criarSelecao() {
     return std::make_unique<TFMImportacaoTelaSelecaoGanhoCapital>(this, id(), demonstrativo_);
-}
-
-void TFMImportacaoGanhoCapital::executar(QWidget* pai, const IdDeclaracao& id, int demonstrativo) {
-    TFMImportacaoGanhoCapital introducao(pai, id, demonstrativo);
-    introducao.exec();
 }
 
 }  // namespace orva

@@ -11,8 +11,6 @@ class TFMImportacaoGanhoCapital : public TFMImportacaoIntroducao {
     Q_OBJECT
 public:
     TFMImportacaoGanhoCapital(QWidget* pai, const IdDeclaracao& id, int demonstrativo);
-    // The form over the main window, until closed.
-    static void executar(QWidget* pai, const IdDeclaracao& id, int demonstrativo);
 
 protected:
     std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> criarSelecao() override;

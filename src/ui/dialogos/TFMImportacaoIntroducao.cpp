@@ -1,12 +1,12 @@
 #include "ui/dialogos/TFMImportacaoIntroducao.hpp"
 
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
+#include "core/TMsgErro.hpp"
+#include "imports/MensagensImportacao.hpp"
 #include "ui/dialogos/TFMImportacaoTelaSelecaoGenerica.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 
@@ -14,7 +14,7 @@ namespace orva {
 
 TFMImportacaoIntroducao::TFMImportacaoIntroducao(QWidget* pai, const IdDeclaracao& id,
                                                  const Apresentacao& apresentacao)
-    : QDialog(pai), id_(id) {
+    : QDialog(pai), id_(id), preenchida_(apresentacao.preenchida) {
     setObjectName(QStringLiteral("FMImportacaoIntroducao"));
     setWindowTitle(apresentacao.titulo);
     setProperty("contextoAjuda", apresentacao.topicoAjuda);
@@ -49,16 +49,13 @@ TFMImportacaoIntroducao::TFMImportacaoIntroducao(QWidget* pai, const IdDeclaraca
     }
     disposicao->addLayout(botoes);
 
-    const int topico = apresentacao.topicoAjuda;
-    connect(ajuda, &QPushButton::clicked, this, [topico] { TfmAjuda::mostrar(topico); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [topico] { TfmAjuda::mostrar(topico); });
+    TfmAjuda::ligar(*this, *ajuda, apresentacao.topicoAjuda);
     connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btSelecionar_, &QPushButton::clicked, this, &TFMImportacaoIntroducao::selecionar);
 }
 
 void TFMImportacaoIntroducao::selecionar() {
-    if (!confirmar()) return;
+    if (preenchida_ && preenchida_(id_) && !TMsgErro::perguntar(mensagens_importacao::kFichaPreenchida)) return;
     const std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> selecao = criarSelecao();
     if (selecao->exec() == QDialog::Accepted) accept();
 }

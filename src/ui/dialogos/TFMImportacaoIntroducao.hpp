@@ -4,6 +4,7 @@
 // selection of the files (after the import's own question, when it has one),
 // close and help. The form closes once the selection screen imported.
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "model/IdDeclaracao.hpp"
@@ -22,7 +23,17 @@ public:
         QString texto;
         QString dicaFechar;  // the close button's hint
         int topicoAjuda = 0;
+        // Whether the ficha the import replaces holds data: the user is then
+        // asked first (none for the imports that ask file by file).
+        std::function<bool(const IdDeclaracao&)> preenchida;
     };
+
+    // The form of that import over the main window, until closed.
+    template <class Introducao, class... Argumentos>
+    static void executar(QWidget* pai, const IdDeclaracao& id, Argumentos... argumentos) {
+        Introducao introducao(pai, id, argumentos...);
+        introducao.exec();
+    }
 
     // The question asked, then the selection screen shown modally.
     void selecionar();
@@ -32,12 +43,11 @@ protected:
     TFMImportacaoIntroducao(QWidget* pai, const IdDeclaracao& id, const Apresentacao& apresentacao);
 
     const IdDeclaracao& id() const { return id_; }
-    // Before the selection: false keeps the user here (the answer was no).
-    virtual bool confirmar() { return true; }
     virtual std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> criarSelecao() = 0;
 
 private:
     IdDeclaracao id_;
+    std::function<bool(const IdDeclaracao&)> preenchida_;
     QPushButton* btSelecionar_ = nullptr;
 };
 

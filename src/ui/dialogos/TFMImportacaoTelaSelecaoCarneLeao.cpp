@@ -1,6 +1,5 @@
 #include "ui/dialogos/TFMImportacaoTelaSelecaoCarneLeao.hpp"
 
-#include "fachada/FabricaORVA.hpp"
 #include "imports/ImportarCarneLeao.hpp"
 #include "imports/MensagensImportacao.hpp"
 
@@ -11,9 +10,6 @@ TFMImportacaoTelaSelecaoCarneLeao::TFMImportacaoTelaSelecaoCarneLeao(QWidget* pa
           pai, id,
           {QStringLiteral("Importação de dados do Carnê-leão"), QStringLiteral("le3"),
            QStringLiteral("Mensalino 2003"), 4010, QString::fromUtf8(mensagens_importacao::kSucessoCarneLeao),
-           [](const IdDeclaracao& declaracao, const std::string& arquivo) {
-               ImportarCarneLeao::importar(FabricaORVA::fachada(), declaracao, arquivo);
-               return true;
-           }}) {}
+           semPergunta(&ImportarCarneLeao::importar)}) {}
 
 }  // namespace orva

@@ -5,18 +5,17 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStorageInfo>
 #include <QVBoxLayout>
 #include <exception>
 
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
+#include "fachada/FabricaORVA.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/principal/CursorTemporario.hpp"
 
@@ -102,10 +101,7 @@ TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(QWidget* pai,
     for (QPushButton* b : {btImportar_, btFechar_, btAjuda}) botoes->addWidget(b);
     disposicao->addLayout(botoes);
 
-    const int topico = perfil_.topicoAjuda;
-    connect(btAjuda, &QPushButton::clicked, this, [topico] { TfmAjuda::mostrar(topico); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [topico] { TfmAjuda::mostrar(topico); });
+    TfmAjuda::ligar(*this, *btAjuda, perfil_.topicoAjuda);
     connect(btFechar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(btImportar_, &QPushButton::clicked, this, &TFMImportacaoTelaSelecaoGenerica::importar);
     connect(lwArquivos_, &QListWidget::itemSelectionChanged, this, &TFMImportacaoTelaSelecaoGenerica::escolhaMudou);
@@ -116,6 +112,14 @@ TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(QWidget* pai,
     connect(cbDrives_, &QComboBox::activated, this, [this](int i) { escolherDrive(cbDrives_->itemText(i)); });
 
     escolherDrive(driveAplicacao_);
+}
+
+std::function<bool(const IdDeclaracao&, const std::string&)> TFMImportacaoTelaSelecaoGenerica::semPergunta(
+    Importar importar) {
+    return [importar](const IdDeclaracao& id, const std::string& arquivo) {
+        importar(FabricaORVA::fachada(), id, arquivo);
+        return true;
+    };
 }
 
 QString TFMImportacaoTelaSelecaoGenerica::mascara() const {

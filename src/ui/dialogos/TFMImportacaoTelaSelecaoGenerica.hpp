@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace orva {
 
+class IFachadaORVA;
+
 class TFMImportacaoTelaSelecaoGenerica : public QDialog {
     Q_OBJECT
 public:
@@ -34,6 +36,9 @@ public:
         // the import's question. A failure raises its message.
         std::function<bool(const IdDeclaracao&, const std::string&)> importar;
     };
+    // An import without a question of its own, into the program's return.
+    using Importar = void (*)(IFachadaORVA&, const IdDeclaracao&, const std::string&);
+    static std::function<bool(const IdDeclaracao&, const std::string&)> semPergunta(Importar importar);
 
     // Opens on the root of the program's drive.
     TFMImportacaoTelaSelecaoGenerica(QWidget* pai, const IdDeclaracao& id, Perfil perfil);

@@ -5,10 +5,17 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace orva {
+
+void TfmAjuda::ligar(QWidget& dialogo, QAbstractButton& botao, int topico) {
+    QObject::connect(&botao, &QAbstractButton::clicked, &dialogo, [topico] { mostrar(topico); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialogo);  // owned by the dialog
+    QObject::connect(f1, &QShortcut::activated, &dialogo, [topico] { mostrar(topico); });
+}
 
 namespace {
 

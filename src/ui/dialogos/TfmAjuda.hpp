@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractButton;
 class QTextBrowser;
 
 namespace orva {
@@ -25,6 +26,9 @@ public:
     // A page of the folder in a browser that leaves its links to the caller
     // (the welcome and the tutorial close on their link to "quit").
     static QTextBrowser* criarPagina(const QString& arquivo, QWidget* pai);
+
+    // A dialog's help: its button and the F1 key anywhere in it show the topic.
+    static void ligar(QWidget& dialogo, QAbstractButton& botao, int topico);
 
     void exibirTopico(int topico);
     int topico() const { return topico_; }

@@ -63,18 +63,22 @@ void DialogosPrincipalQt::transmitir() {
 
 void DialogosPrincipalQt::gravarCopiaSeguranca() { TfmGravarCopia::executar(janela_); }
 
-void DialogosPrincipalQt::importarMensalino(const IdDeclaracao& id) { TFMImportacaoCarneLeao::executar(janela_, id); }
+void DialogosPrincipalQt::importarMensalino(const IdDeclaracao& id) {
+    TFMImportacaoIntroducao::executar<TFMImportacaoCarneLeao>(janela_, id);
+}
 
 void DialogosPrincipalQt::importarRuralino(const IdDeclaracao& id) {
-    TFMImportacaoAtividadeRural::executar(janela_, id);
+    TFMImportacaoIntroducao::executar<TFMImportacaoAtividadeRural>(janela_, id);
 }
 
 void DialogosPrincipalQt::importarLucrino(const IdDeclaracao& id) {
-    TFMImportacaoGanhoCapital::executar(janela_, id, TFMImportacaoTelaSelecaoGanhoCapital::kGanhoCapital);
+    TFMImportacaoIntroducao::executar<TFMImportacaoGanhoCapital>(janela_, id,
+                                                                 TFMImportacaoTelaSelecaoGanhoCapital::kGanhoCapital);
 }
 
 void DialogosPrincipalQt::importarLucrinoCambial(const IdDeclaracao& id) {
-    TFMImportacaoGanhoCapital::executar(janela_, id, TFMImportacaoTelaSelecaoGanhoCapital::kMoedaEstrangeira);
+    TFMImportacaoIntroducao::executar<TFMImportacaoGanhoCapital>(
+        janela_, id, TFMImportacaoTelaSelecaoGanhoCapital::kMoedaEstrangeira);
 }
 
 void DialogosPrincipalQt::restaurarCopiaSeguranca() {
