@@ -186,6 +186,60 @@ inline void preencherBensEDividas(IFachadaORVA& f, const IdDeclaracao& id, const
     f.salvarDividas(id);
 }
 
+// One payment as a test gives it: code, key of the person it names, the
+// beneficiary's CNPJ or CPF and name, paid and reimbursed.
+struct PagamentoDado {
+    const char* codigo;
+    int chave;
+    const char* ni;
+    const char* nome;
+    double pago;
+    double reembolsado;
+};
+
+// The payments join the return's list, which is saved; names pass through `t`.
+inline void incluirPagamentos(IFachadaORVA& f, const IdDeclaracao& id, const std::vector<PagamentoDado>& pagamentos,
+                              const Texto& t = comoDigitado) {
+    for (const PagamentoDado& p : pagamentos) {
+        auto pagamento = f.novoPagamento(id);
+        pagamento->setCodigo(p.codigo);
+        pagamento->setChaveDependente(p.chave);
+        pagamento->setNiBeneficiario(p.ni);
+        pagamento->setNome(t(p.nome));
+        pagamento->setValorPago(p.pago);
+        pagamento->setValorReembolsado(p.reembolsado);
+        f.incluirPagamento(id, std::move(pagamento));
+    }
+    f.salvarPagamentos(id);
+}
+
+// The holder's one income from a company; children of kind "21" born that
+// day; an alimony recipient when one is named. Each list is saved.
+inline void incluirRendaEFamilia(IFachadaORVA& f, const IdDeclaracao& id, const char* fonte, double rendimento,
+                                 double retido, const std::vector<const char*>& filhos, const Data& nascimento,
+                                 const char* alimentando) {
+    auto rend = std::make_unique<RendPJ>();
+    rend->setCgcCpf("11222333000181");
+    rend->setNomeFontePagadora(fonte);
+    rend->setRendimento(rendimento);
+    rend->setImpostoRetidoFonte(retido);
+    f.incluirRendPJ(id, std::move(rend), Beneficiario::Titular);
+    f.salvarRendPJ(id, Beneficiario::Titular);
+    for (const char* nome : filhos) {
+        auto d = f.novoDependente(id);
+        d->setCodigo("21");
+        d->setNome(nome);
+        d->setDataNascimento(nascimento);
+        f.incluirDependente(id, std::move(d));
+    }
+    f.salvarDependentes(id);
+    if (!alimentando) return;
+    auto a = f.novoAlimentando(id);
+    a->setNome(alimentando);
+    f.incluirAlimentando(id, std::move(a));
+    f.salvarAlimentandos(id);
+}
+
 inline void preencherDependentesEPagamentos(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t, bool completa) {
     for (int i = 0; i < 2; ++i) {
         auto dependente = f.novoDependente(id);
@@ -203,29 +257,13 @@ inline void preencherDependentesEPagamentos(IFachadaORVA& f, const IdDeclaracao&
     f.incluirAlimentando(id, std::move(alimentando));
     f.salvarAlimentandos(id);
 
-    struct {
-        const char* codigo;
-        int chave;
-        const char* ni;
-        const char* nome;
-        double pago;
-        double reembolsado;
-    } const pagamentos[] = {
-        {"01", 0, "11222333000181", "Colégio Ação", 3500.00, 0.00},
-        {"02", 1, "45997418000153", "Escola Única", 1200.50, 100.00},
-        {"04", 0, "98765432100", "Dr. Estêvão Médico", 800.00, 250.25},
-    };
-    for (const auto& p : pagamentos) {
-        auto pagamento = f.novoPagamento(id);
-        pagamento->setCodigo(p.codigo);
-        pagamento->setChaveDependente(p.chave);
-        pagamento->setNiBeneficiario(p.ni);
-        pagamento->setNome(t(p.nome));
-        pagamento->setValorPago(p.pago);
-        pagamento->setValorReembolsado(p.reembolsado);
-        f.incluirPagamento(id, std::move(pagamento));
-    }
-    f.salvarPagamentos(id);
+    incluirPagamentos(f, id,
+                      {
+                          {"01", 0, "11222333000181", "Colégio Ação", 3500.00, 0.00},
+                          {"02", 1, "45997418000153", "Escola Única", 1200.50, 100.00},
+                          {"04", 0, "98765432100", "Dr. Estêvão Médico", 800.00, 250.25},
+                      },
+                      t);
 }
 
 inline void preencherRendimentos(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t, bool completa) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "DeclaracaoPreenchidaTXT.hpp"
 #include "Fotografias.hpp"
 #include "JanelaFichas.hpp"
 #include "core/TIni.hpp"
@@ -29,51 +30,18 @@ namespace {
 // A salary of 84,000.00, two children, a recipient of alimony, and the year's
 // payments: schools, doctors, a pension plan and two donations.
 void preencher(IFachadaORVA& f, const IdDeclaracao& id) {
-    auto rend = std::make_unique<RendPJ>();
-    rend->setCgcCpf("11222333000181");
-    rend->setNomeFontePagadora("CONSTRUTORA HORIZONTE LTDA");
-    rend->setRendimento(84000.00);
-    rend->setImpostoRetidoFonte(12850.40);
-    rend->setPrevidenciaOficial(3480.00);
-    f.incluirRendPJ(id, std::move(rend), Beneficiario::Titular);
-    f.salvarRendPJ(id, Beneficiario::Titular);
-    for (const char* nome : {"LUCAS FERREIRA LIMA", "BEATRIZ FERREIRA LIMA"}) {
-        auto d = f.novoDependente(id);
-        d->setCodigo("21");
-        d->setNome(nome);
-        d->setDataNascimento(Data(12, 3, 1994));
-        f.incluirDependente(id, std::move(d));
-    }
-    f.salvarDependentes(id);
-    auto a = f.novoAlimentando(id);
-    a->setNome("RAFAEL SOUZA LIMA");
-    f.incluirAlimentando(id, std::move(a));
-    f.salvarAlimentandos(id);
-    const struct {
-        const char* codigo;
-        int chave;
-        const char* nome;
-        const char* ni;
-        double pago, reembolsado;
-    } pagamentos[] = {
-        {"02", 1, "COLEGIO SAO BENTO LTDA", "45997418000153", 6240.00, 0.0},
-        {"02", 2, "COLEGIO SAO BENTO LTDA", "45997418000153", 5980.00, 0.0},
-        {"03", 1, "ESCOLA MUNDO NOVO LTDA", "11222333000181", 2300.00, 0.0},
-        {"04", 0, "CLINICA SANTA CLARA LTDA", "98765432100", 1850.00, 620.00},
-        {"07", 0, "PREVIDENCIA HORIZONTE SA", "33000167000101", 9600.00, 0.0},
-        {"09", 0, "FUNDO MUNICIPAL DA CRIANCA", "", 800.00, 0.0},
-    };
-    for (const auto& p : pagamentos) {
-        auto pagamento = f.novoPagamento(id);
-        pagamento->setCodigo(p.codigo);
-        pagamento->setChaveDependente(p.chave);
-        pagamento->setNome(p.nome);
-        pagamento->setNiBeneficiario(p.ni);
-        pagamento->setValorPago(p.pago);
-        pagamento->setValorReembolsado(p.reembolsado);
-        f.incluirPagamento(id, std::move(pagamento));
-    }
-    f.salvarPagamentos(id);
+    teste::incluirRendaEFamilia(f, id, "CONSTRUTORA HORIZONTE LTDA", 84000.00, 12850.40,
+                                {"LUCAS FERREIRA LIMA", "BEATRIZ FERREIRA LIMA"}, Data(12, 3, 1994),
+                                "RAFAEL SOUZA LIMA");
+    teste::incluirPagamentos(f, id,
+                             {
+                                 {"02", 1, "45997418000153", "COLEGIO SAO BENTO LTDA", 6240.00, 0.0},
+                                 {"02", 2, "45997418000153", "COLEGIO SAO BENTO LTDA", 5980.00, 0.0},
+                                 {"03", 1, "11222333000181", "ESCOLA MUNDO NOVO LTDA", 2300.00, 0.0},
+                                 {"04", 0, "98765432100", "CLINICA SANTA CLARA LTDA", 1850.00, 620.00},
+                                 {"07", 0, "33000167000101", "PREVIDENCIA HORIZONTE SA", 9600.00, 0.0},
+                                 {"09", 0, "", "FUNDO MUNICIPAL DA CRIANCA", 800.00, 0.0},
+                             });
 }
 
 void clicar(QWidget& janela, const char* botao) {

@@ -4,6 +4,7 @@
 // own pending-issue list; typing into a field as the user does, and finding
 // the list's line of an issue.
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
@@ -81,6 +82,19 @@ public:
         if (auto* edit = qobject_cast<QLineEdit*>(campo)) edit->selectAll();
         QTest::keyClicks(campo, texto);
     }
+    // Types into the field of that name as the user does (into the edit of a
+    // drop-down; nothing typed erases what was there) and leaves it; answers
+    // the text the field then shows.
+    QString digitarESair(const QString& nome, const QString& texto) const {
+        QWidget* campo = janela->frameAtual()->findChild<QWidget*>(nome);
+        if (!campo) return QStringLiteral("(sem o campo ") + nome + QLatin1Char(')');
+        auto* grade = qobject_cast<QComboBox*>(campo);
+        digitar(grade ? static_cast<QWidget*>(grade->lineEdit()) : campo, texto);
+        if (grade) grade->lineEdit()->selectAll();
+        if (texto.isEmpty()) QTest::keyClick(campo, Qt::Key_Delete);
+        janela->frameAtual()->setFocus();
+        return grade ? grade->currentText() : qobject_cast<QLineEdit*>(campo)->text();
+    }
     // Opens the issue of that ficha, field and item as the list's jump does, in
     // the active window; the control that then has the focus (the drop-down,
     // not its edit), or nothing when none took it.
@@ -119,5 +133,38 @@ public:
     IdDeclaracao id;
     std::unique_ptr<TFMPrincipal> janela;
 };
+
+// The columns of a table of typed fields (ficha, control, what is typed, what
+// the field shows after the user left it, what the store keeps, the message
+// said, if any) and one row of it.
+inline void colunasDigitado() {
+    for (const char* coluna : {"ficha", "controle", "digitado", "mostrado", "esperado", "mensagem"})
+        QTest::addColumn<QString>(coluna);
+}
+inline void linhaDigitado(const char* nome, const char* ficha, const char* controle, const char* digitado,
+                          const char* mostrado, const char* esperado, const char* mensagem = "") {
+    QTest::newRow(nome) << QString::fromUtf8(ficha) << QString::fromLatin1(controle) << QString::fromUtf8(digitado)
+                        << QString::fromUtf8(mostrado) << QString::fromUtf8(esperado) << QString::fromUtf8(mensagem);
+}
+
+// The current row of such a table, over a return the test prepares: typed,
+// left, and the ficha left for another; `guardado` then answers what the store
+// keeps for the control.
+inline void verificarDigitado(const JanelaFichas::Preparo& preparar,
+                              const std::function<QString(const IdDeclaracao&, const QString&)>& guardado) {
+    const auto coluna = [](const char* nome) { return *static_cast<QString*>(QTest::qData(nome, QMetaType::QString)); };
+    const QString ficha = coluna("ficha");
+    const QString controle = coluna("controle");
+    const QString mensagem = coluna("mensagem");
+    JanelaFichas j(preparar);
+    QVERIFY(j.janela->navegarPorTitulo(ficha));
+    QCOMPARE(j.janela->tituloFicha(), ficha);
+    // Leaving the field stores it.
+    QCOMPARE(j.digitarESair(controle, coluna("digitado")), coluna("mostrado"));
+    QCOMPARE(j.textos(), mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
+    // Leaving the ficha saves it.
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Bens e Direitos")));
+    QCOMPARE(guardado(j.id, controle), coluna("esperado"));
+}
 
 }  // namespace orva::teste_ui

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "DeclaracaoPreenchidaTXT.hpp"
 #include "JanelaFichas.hpp"
 #include "core/TClasseStr.hpp"
 #include "model/Alimentando.hpp"
@@ -36,48 +37,16 @@ constexpr double kRendimentos = 50000.0;  // its 12% is 6,000.00
 // payments: the education of the first dependent and of the recipient, a
 // private pension of 5,000.00, a culture incentive of 100.00 and a medical expense.
 void preparar(IFachadaORVA& f, const IdDeclaracao& id) {
-    auto rend = std::make_unique<RendPJ>();
-    rend->setCgcCpf("11222333000181");
-    rend->setNomeFontePagadora("EMPRESA ALFA LTDA");
-    rend->setRendimento(kRendimentos);
-    rend->setImpostoRetidoFonte(6000.0);
-    f.incluirRendPJ(id, std::move(rend), Beneficiario::Titular);
-    f.salvarRendPJ(id, Beneficiario::Titular);
-    for (const char* nome : {"ANA MARIA SOUZA", "PEDRO SOUZA"}) {
-        auto d = f.novoDependente(id);
-        d->setCodigo("21");
-        d->setNome(nome);
-        d->setDataNascimento(Data(10, 5, 1995));
-        f.incluirDependente(id, std::move(d));
-    }
-    f.salvarDependentes(id);
-    auto a = f.novoAlimentando(id);
-    a->setNome("JULIA ALVES");
-    f.incluirAlimentando(id, std::move(a));
-    f.salvarAlimentandos(id);
-    const struct {
-        const char* codigo;
-        int chave;
-        const char* nome;
-        const char* ni;
-        double pago;
-    } pagamentos[] = {
-        {"02", 1, "ESCOLA ALFA LTDA", "11222333000181", 1998.0},
-        {"03", 1, "COLEGIO BETA LTDA", "45997418000153", 1500.0},
-        {"07", 0, "PREVIDENCIA GAMA SA", "", 5000.0},
-        {"10", 0, "FUNDACAO CULTURAL", "", 100.0},
-        {"04", 0, "CLINICA DELTA LTDA", "98765432100", 800.0},
-    };
-    for (const auto& p : pagamentos) {
-        auto pagamento = f.novoPagamento(id);
-        pagamento->setCodigo(p.codigo);
-        pagamento->setChaveDependente(p.chave);
-        pagamento->setNome(p.nome);
-        pagamento->setNiBeneficiario(p.ni);
-        pagamento->setValorPago(p.pago);
-        f.incluirPagamento(id, std::move(pagamento));
-    }
-    f.salvarPagamentos(id);
+    teste::incluirRendaEFamilia(f, id, "EMPRESA ALFA LTDA", kRendimentos, 6000.0, {"ANA MARIA SOUZA", "PEDRO SOUZA"},
+                                Data(10, 5, 1995), "JULIA ALVES");
+    teste::incluirPagamentos(f, id,
+                             {
+                                 {"02", 1, "11222333000181", "ESCOLA ALFA LTDA", 1998.0, 0.0},
+                                 {"03", 1, "45997418000153", "COLEGIO BETA LTDA", 1500.0, 0.0},
+                                 {"07", 0, "", "PREVIDENCIA GAMA SA", 5000.0, 0.0},
+                                 {"10", 0, "", "FUNDACAO CULTURAL", 100.0, 0.0},
+                                 {"04", 0, "98765432100", "CLINICA DELTA LTDA", 800.0, 0.0},
+                             });
 }
 
 TfmPagtos& ficha(const JanelaFichas& j) { return dynamic_cast<TfmPagtos&>(*j.janela->frameAtual()); }
@@ -165,15 +134,11 @@ private slots:
 };
 
 void TesteFichaPagtos::digitadoGuardaOuAvisa_data() {
-    QTest::addColumn<QString>("controle");
-    QTest::addColumn<QString>("digitado");
-    QTest::addColumn<QString>("mostrado");  // after the user left the field
-    QTest::addColumn<QString>("esperado");  // in the store
-    QTest::addColumn<QString>("mensagem");
+    teste_ui::colunasDigitado();
+    // Each row types into the first payment, the education of a dependent.
     const auto linha = [](const char* nome, const char* controle, const char* digitado, const char* mostrado,
                           const char* esperado, const char* mensagem = "") {
-        QTest::newRow(nome) << controle << QString::fromUtf8(digitado) << QString::fromUtf8(mostrado)
-                            << QString::fromUtf8(esperado) << QString::fromUtf8(mensagem);
+        teste_ui::linhaDigitado(nome, TfmPagtos::kNome, controle, digitado, mostrado, esperado, mensagem);
     };
     linha("código", "cbCodigoPagamento", "01", "01", "01");
     linha("código inválido", "cbCodigoPagamento", "77", "77", "77",
@@ -199,27 +164,7 @@ void TesteFichaPagtos::digitadoGuardaOuAvisa_data() {
           "Valor Reembolsado ou Parcela Não Dedutível maior que valor pago.");
 }
 
-void TesteFichaPagtos::digitadoGuardaOuAvisa() {
-    QFETCH(QString, controle);
-    QFETCH(QString, digitado);
-    QFETCH(QString, mostrado);
-    QFETCH(QString, esperado);
-    QFETCH(QString, mensagem);
-    JanelaFichas j(preparar);
-    QVERIFY(j.janela->navegarPorTitulo(kFicha));
-    QCOMPARE(j.janela->tituloFicha(), kFicha);
-    QWidget* campo = j.controle<QWidget>(controle.toLatin1().constData());
-    QVERIFY(campo);
-    auto* grade = qobject_cast<QComboBox*>(campo);
-    j.digitar(grade ? static_cast<QWidget*>(grade->lineEdit()) : campo, digitado);
-    if (grade) grade->lineEdit()->selectAll();
-    if (digitado.isEmpty()) QTest::keyClick(campo, Qt::Key_Delete);
-    j.janela->frameAtual()->setFocus();
-    QCOMPARE(grade ? grade->currentText() : qobject_cast<QLineEdit*>(campo)->text(), mostrado);
-    QCOMPARE(j.textos(), mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
-    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Bens e Direitos")));
-    QCOMPARE(guardado(j.id, controle), esperado);
-}
+void TesteFichaPagtos::digitadoGuardaOuAvisa() { teste_ui::verificarDigitado(preparar, guardado); }
 
 void TesteFichaPagtos::limitesDasDeducoes_data() {
     QTest::addColumn<int>("item");
@@ -344,6 +289,9 @@ void TesteFichaPagtos::alimentandosIncluidosAlteradosEExcluidos() {
         teste_ui::quandoModal([&](QWidget& nome) {
             numero = nome.findChild<QLineEdit*>(QStringLiteral("edChaveAlimentando"))->text();
             auto* edit = nome.findChild<QLineEdit*>(QStringLiteral("edNomeAlimentando"));
+            // Focus moves only inside the active window.
+            nome.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&nome));
             edit->setFocus();
             edit->setText(QStringLiteral("CARLOS 2"));
             nome.findChild<QWidget*>(QStringLiteral("btOK"))->setFocus();

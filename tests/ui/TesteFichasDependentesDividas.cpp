@@ -93,18 +93,8 @@ private slots:
 };
 
 void TesteFichasDependentesDividas::digitadoGuardaOuAvisa_data() {
-    QTest::addColumn<QString>("ficha");
-    QTest::addColumn<QString>("controle");
-    QTest::addColumn<QString>("digitado");
-    QTest::addColumn<QString>("mostrado");  // after the user left the field
-    QTest::addColumn<QString>("esperado");  // in the store
-    QTest::addColumn<QString>("mensagem");
-    const auto linha = [](const char* nome, const char* ficha, const char* controle, const char* digitado,
-                          const char* mostrado, const char* esperado, const char* mensagem = "") {
-        QTest::newRow(nome) << QString::fromUtf8(ficha) << controle << QString::fromUtf8(digitado)
-                            << QString::fromUtf8(mostrado) << QString::fromUtf8(esperado)
-                            << QString::fromUtf8(mensagem);
-    };
+    teste_ui::colunasDigitado();
+    const auto linha = [](auto... coluna) { teste_ui::linhaDigitado(coluna...); };
     linha("código do dependente", kDependentes, "cbCodigoDependente", "11", "11", "11");
     linha("código de dependente inválido", kDependentes, "cbCodigoDependente", "99", "99", "99",
           "Código de dependente em branco ou inválido.");
@@ -132,31 +122,7 @@ void TesteFichasDependentesDividas::digitadoGuardaOuAvisa_data() {
           "RUA DAS FLORES 10");
 }
 
-void TesteFichasDependentesDividas::digitadoGuardaOuAvisa() {
-    QFETCH(QString, ficha);
-    QFETCH(QString, controle);
-    QFETCH(QString, digitado);
-    QFETCH(QString, mostrado);
-    QFETCH(QString, esperado);
-    QFETCH(QString, mensagem);
-    JanelaFichas j(preparar);
-    QVERIFY(j.janela->navegarPorTitulo(ficha));
-    QCOMPARE(j.janela->tituloFicha(), ficha);
-    QWidget* campo = j.controle<QWidget>(controle.toLatin1().constData());
-    QVERIFY(campo);
-    auto* grade = qobject_cast<QComboBox*>(campo);
-    j.digitar(grade ? static_cast<QWidget*>(grade->lineEdit()) : campo, digitado);
-    if (grade) grade->lineEdit()->selectAll();
-    // Nothing typed: what was there is erased.
-    if (digitado.isEmpty()) QTest::keyClick(campo, Qt::Key_Delete);
-    // Leaving the field stores it.
-    j.janela->frameAtual()->setFocus();
-    QCOMPARE(grade ? grade->currentText() : qobject_cast<QLineEdit*>(campo)->text(), mostrado);
-    QCOMPARE(j.textos(), mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
-    // Leaving the ficha saves it.
-    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Bens e Direitos")));
-    QCOMPARE(guardado(j.id, controle), esperado);
-}
+void TesteFichasDependentesDividas::digitadoGuardaOuAvisa() { teste_ui::verificarDigitado(preparar, guardado); }
 
 void TesteFichasDependentesDividas::dependenteExcluidoLiberaPagamento() {
     JanelaFichas j(preparar);

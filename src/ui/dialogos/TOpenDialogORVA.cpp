@@ -19,7 +19,14 @@ TOpenDialogORVA::TOpenDialogORVA(QWidget* pai, const QString& titulo, const QStr
     setNameFilter(nomeFiltro + QStringLiteral(" (") + QString(padroes).replace(QLatin1Char(';'), QLatin1Char(' ')) +
                   QLatin1Char(')'));
     setLabelText(QFileDialog::Accept, botao);
+    // Qt's own words, in the program's language.
+    setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
+    setLabelText(QFileDialog::FileName, QStringLiteral("&Nome do arquivo:"));
+    setLabelText(QFileDialog::FileType, QStringLiteral("Arquivos do tipo:"));
+    setLabelText(QFileDialog::Reject, QStringLiteral("&Cancelar"));
     setProperty("contextoAjuda", topico);
+    // Wide enough for a whole file name: CPF, exercise and kind.
+    resize(760, 440);
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);  // owned by the dialog
     connect(f1, &QShortcut::activated, this, [topico] { TfmAjuda::mostrar(topico); });
 }

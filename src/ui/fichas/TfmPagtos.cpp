@@ -95,13 +95,14 @@ void TfmPagtos::criarControles() {
     edNi_ = new QLineEdit(quadro);
     edNi_->setObjectName(QStringLiteral("edNiBeneficiario"));
     edNi_->setMaxLength(18);
-    edNi_->setMaximumWidth(170);
+    edNi_->setMinimumWidth(190);
+    edNi_->setMaximumWidth(190);
     TGUITools::adicionarCampo(*g, 3, 0, QStringLiteral("CPF/CNPJ do Beneficiário"), edNi_);
     edValorPago_ = TGUITools::criarEditValor(quadro, QStringLiteral("edValorPago"));
     edReembolsado_ = TGUITools::criarEditValor(quadro, QStringLiteral("edValorReembolsado"));
     edReembolsado_->installEventFilter(this);
     TGUITools::adicionarCampo(*g, 4, 0, kLegendaValorPago, edValorPago_);
-    TGUITools::adicionarCampo(*g, 4, 2, kLegendaReembolsado, edReembolsado_, 2);
+    TGUITools::adicionarCampo(*g, 5, 0, kLegendaReembolsado, edReembolsado_);
     g->setColumnStretch(3, 1);
     disposicao->addWidget(quadro);
 
@@ -111,6 +112,7 @@ void TfmPagtos::criarControles() {
     lbTotalPago_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalPago"));
     TGUITools::adicionarCampo(*t, 0, 0, QStringLiteral("Total dos Valores Pagos (R$)"), lbTotalPago_);
     t->setColumnStretch(1, 1);
+    t->setRowStretch(1, 1);
     baixo->addWidget(quadroTotais);
     auto* pesquisa = criarPesquisa(this, QStringLiteral("Código do Pagamento"), QStringLiteral("código do pagamento:"),
                                    [this](int ordem) { fachada().alterarOrdemPagamentos(id(), ordem); });
