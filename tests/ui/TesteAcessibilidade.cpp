@@ -67,6 +67,9 @@ void conjugeEmSeparado(IFachadaORVA& f, const IdDeclaracao& id) {
     f.salvarDeclaracao(id);
 }
 
+const char* const kRendPFTitular = "Rend. Trib. Receb. de PF/Exterior - pelo Titular";
+const char* const kRendPFDependentes = "Rend. Trib. Receb. de PF/Exterior - pelos Dependentes";
+
 QString semMarca(QString legenda) {
     legenda.remove(QLatin1Char('&'));
     legenda = legenda.trimmed();
@@ -104,6 +107,10 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::newRow("Imposto Pago") << QStringLiteral("Imposto Pago") << true << 2;
     QTest::newRow("Espólio") << QStringLiteral("Espólio") << true << 3;
     QTest::newRow("Informações do Cônjuge") << QStringLiteral("Informações do Cônjuge") << true << 4;
+    QTest::newRow("Rend. Isentos e não-tributáveis") << QStringLiteral("Rend. Isentos e não-tributáveis") << true << 10;
+    // The monthly income fichas share their nodes' captions with the income from legal entities.
+    QTest::newRow("PF/Exterior pelo Titular") << QString::fromUtf8(kRendPFTitular) << true << 1;
+    QTest::newRow("PF/Exterior pelos Dependentes") << QString::fromUtf8(kRendPFDependentes) << true << 1;
 }
 
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
@@ -112,7 +119,11 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
     QFETCH(int, minimo);
     const bool conjuge = no == QStringLiteral("Informações do Cônjuge");
     JanelaFichas j(conjuge ? JanelaFichas::Preparo(conjugeEmSeparado) : JanelaFichas::Preparo(), completa);
-    QVERIFY(j.janela->navegarPorTitulo(no));
+    if (no == QString::fromUtf8(kRendPFTitular) || no == QString::fromUtf8(kRendPFDependentes)) {
+        QVERIFY(j.irParaRendPF(no == QString::fromUtf8(kRendPFDependentes)));
+    } else {
+        QVERIFY(j.janela->navegarPorTitulo(no));
+    }
     TFrameGenerico* frame = j.janela->frameAtual();
     // A rectifying return shows the receipt too.
     for (auto* sim : frame->findChildren<QWidget*>(QStringLiteral("rbSimRetificadora"))) {

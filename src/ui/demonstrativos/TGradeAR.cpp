@@ -1,5 +1,6 @@
 #include "ui/demonstrativos/TGradeAR.hpp"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -46,6 +47,10 @@ TGradeAR::TGradeAR(QWidget* pai, const QString& nomeObjeto, const QStringList& l
                     QAbstractItemView::EditKeyPressed);
     setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // The corner between the headings selects nothing here; named all the same.
+    setCornerButtonEnabled(false);
+    for (auto* canto : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        canto->setAccessibleName(QStringLiteral("Canto da grade"));
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { celulaAlterada(item); });
 }
 
