@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTreeWidget>
 
 #include "AmbienteUi.hpp"
 #include "model/Bem.hpp"
+#include "model/ColecaoRendimentosPF.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendPJ.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
@@ -43,9 +45,31 @@ void incluirRendimentos(IFachadaORVA& fachada, const IdDeclaracao& id, Beneficia
     fachada.salvarRendPJ(id, lista);
 }
 
-// The ficha of the node with that caption, opened again and again, on a
-// return of `state.range(0)` assets and a fifth of that in each income list.
-void BM_AbrirFicha(benchmark::State& state, const char* no, bool completa) {
+// Every month of both lists of income from individuals and abroad filled.
+void preencherMeses(IFachadaORVA& fachada, const IdDeclaracao& id) {
+    for (const Beneficiario lista : {Beneficiario::Titular, Beneficiario::Dependentes}) {
+        const auto meses = fachada.mesesRendimentosPF(id, lista);
+        for (int m = 1; m <= 12; ++m) {
+            meses->mes(m)->setRendPF(5000.0 + m);
+            meses->mes(m)->setCarneLeao(400.0 + m);
+        }
+        fachada.salvarRendimentosPF(id, lista);
+    }
+}
+
+// The node with that caption; the n-th one (from 0) where several bear it.
+QTreeWidgetItem* noDaArvore(const TFMPrincipal& janela, const QString& titulo, int ocorrencia) {
+    const auto* arvore = janela.findChild<QTreeWidget*>(QStringLiteral("tvFichas"));
+    const QList<QTreeWidgetItem*> nos = arvore->findItems(titulo, Qt::MatchExactly | Qt::MatchRecursive);
+    return ocorrencia < nos.size() ? nos[ocorrencia] : nullptr;
+}
+
+// The ficha of the node with that caption (the n-th node bearing it: the
+// monthly income fichas share their captions with the income from legal
+// entities), opened again and again, on a return of `state.range(0)` assets,
+// a fifth of that in each income list and every month of income from
+// individuals filled.
+void BM_AbrirFicha(benchmark::State& state, const char* no, bool completa, int ocorrencia = 0) {
     teste_ui::AmbienteUi ambiente;
     const IdDeclaracao id = ambiente.novaDeclaracao(completa);
     IFachadaORVA& fachada = FabricaORVA::fachada();
@@ -53,14 +77,16 @@ void BM_AbrirFicha(benchmark::State& state, const char* no, bool completa) {
     incluirBens(fachada, id, bens);
     incluirRendimentos(fachada, id, Beneficiario::Titular, bens / 5);
     incluirRendimentos(fachada, id, Beneficiario::Dependentes, bens / 5);
+    preencherMeses(fachada, id);
     {
         TFMPrincipal janela;
         janela.resize(1024, 740);
         janela.show();
         janela.abrirDeclaracao(id);
-        const QString titulo = QString::fromUtf8(no);
+        QTreeWidgetItem* ficha = noDaArvore(janela, QString::fromUtf8(no), ocorrencia);
+        auto* arvore = janela.findChild<QTreeWidget*>(QStringLiteral("tvFichas"));
         for (auto _ : state) {
-            janela.navegarPorTitulo(titulo);
+            arvore->setCurrentItem(ficha);
             QApplication::processEvents();
             state.PauseTiming();
             janela.navegarPorTitulo(QStringLiteral("Dependentes"));
@@ -77,6 +103,13 @@ BENCHMARK_CAPTURE(BM_AbrirFicha, TribExcl, "Rend. Sujeitos à Trib. Exclusiva/De
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AbrirFicha, ImpPago, "Imposto Pago", true)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, RendPFTitular, "pelo Titular", true, 1)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, RendPFDependentes, "pelos Dependentes", true, 1)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, Isentos, "Rend. Isentos e não-tributáveis", true)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AbrirFicha, RendImpPagoTitular, "do Titular", false)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AbrirFicha, RendImpPagoDependentes, "dos Dependentes", false)
     ->Arg(5000)

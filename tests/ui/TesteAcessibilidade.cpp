@@ -78,6 +78,8 @@ void comRestituicao(IFachadaORVA& f, const IdDeclaracao& id) {
     f.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
     f.salvarRendPJ(id, Beneficiario::Titular);
 }
+const char* const kRendPFTitular = "Rend. Trib. Receb. de PF/Exterior - pelo Titular";
+const char* const kRendPFDependentes = "Rend. Trib. Receb. de PF/Exterior - pelos Dependentes";
 
 QString semMarca(QString legenda) {
     legenda.remove(QLatin1Char('&'));
@@ -128,6 +130,10 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo_data() {
     QTest::newRow("Renda Variável") << QStringLiteral("Renda Variável") << true << 6;
     QTest::newRow("Cálculo do Imposto") << QStringLiteral("Cálculo do Imposto") << true << 5;
     QTest::newRow("Resumo da Declaração, simplificada") << QStringLiteral("Resumo da Declaração") << false << 5;
+    QTest::newRow("Rend. Isentos e não-tributáveis") << QStringLiteral("Rend. Isentos e não-tributáveis") << true << 10;
+    // The monthly income fichas share their nodes' captions with the income from legal entities.
+    QTest::newRow("PF/Exterior pelo Titular") << QString::fromUtf8(kRendPFTitular) << true << 1;
+    QTest::newRow("PF/Exterior pelos Dependentes") << QString::fromUtf8(kRendPFDependentes) << true << 1;
 }
 
 void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
@@ -143,7 +149,11 @@ void TesteAcessibilidade::fichaNomeiaEDescreveCadaCampo() {
     // The notices some fichas show as they open.
     const teste_ui::RespostasModais avisos({{QStringLiteral("Importação do Demonstrativo de Ganhos de Capital"), {QStringLiteral("&OK")}},
                                             {QStringLiteral("Importação do Demonstrativo de Moeda Estrangeira"), {QStringLiteral("&OK")}}});
-    QVERIFY(j.janela->navegarPorTitulo(no));
+    if (no == QString::fromUtf8(kRendPFTitular) || no == QString::fromUtf8(kRendPFDependentes)) {
+        QVERIFY(j.irParaRendPF(no == QString::fromUtf8(kRendPFDependentes)));
+    } else {
+        QVERIFY(j.janela->navegarPorTitulo(no));
+    }
     TFrameGenerico* frame = j.janela->frameAtual();
     // A rectifying return shows the receipt too.
     for (auto* sim : frame->findChildren<QWidget*>(QStringLiteral("rbSimRetificadora"))) {

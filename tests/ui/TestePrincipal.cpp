@@ -537,7 +537,7 @@ void TestePrincipal::irParaPendencia() {
         {"Imposto Pago", "01. Imposto Complementar", "Imposto Pago", "Declaração Completa"},
         {"Rendimentos Tributáveis Recebidos de PJ pelos Dependentes", "CPF do dependente", "pelos Dependentes",
          "Rend. Trib. Receb. de PJ"},
-        {"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "campo", "pelo Titular",
+        {"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "RendPF", "pelo Titular",
          "Rend. Trib. Receb. de PF/Exterior"},
         {"Bens da Atividade Rural - Exterior", "Pais do Bem", "Bens da Atividade Rural - Exterior", "Exterior"},
         {"Apuração do Resultado - Brasil", "Prejuízo de Exercício Anterior", "Apuração do Resultado - Brasil", "Brasil"},

@@ -47,12 +47,10 @@ TGradeAR::TGradeAR(QWidget* pai, const QString& nomeObjeto, const QStringList& l
                     QAbstractItemView::EditKeyPressed);
     setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // The corner button would select every cell: here it does nothing, and a
-    // screen reader still finds it named.
+    // The corner between the headings selects nothing here; named all the same.
     setCornerButtonEnabled(false);
-    for (QAbstractButton* canto : findChildren<QAbstractButton*>()) {
+    for (auto* canto : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
         canto->setAccessibleName(QStringLiteral("Canto da grade"));
-    }
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { celulaAlterada(item); });
 }
 

@@ -130,7 +130,7 @@ TfrIsentosGanhosCapital::TfrIsentosGanhosCapital(RendIsentosNaoTributaveis& isen
     });
     campos_->mostrar();
     mostrarTotais();
-    setMinimumWidth(640);
+    setMinimumWidth(760);
 }
 
 TfrIsentosGanhosCapital::~TfrIsentosGanhosCapital() {
