@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Excecoes.hpp"
 #include "core/GravacaoAtomica.hpp"
@@ -88,12 +89,15 @@ void consultarTudo(CadastroTabelas& cadastro) {
         while (const Representacao* r = representacoes.proximo()) cadastro.verificarRepresentacao(r->codigo());
     });
     consultar([&] {
+        // The groups' own cursors are shared by every lookup: the codes are taken first.
+        std::vector<std::string> codigos;
         ColecaoElementosTabela grupos = cadastro.ocupacoesPrincipais();
         while (ElementoTabela* grupo = grupos.proximo()) {
             ColecaoElementosTabela* ocupacoes = grupo->filhos();
             exigir(ocupacoes != nullptr);
-            while (const ElementoTabela* o = ocupacoes->proximo()) cadastro.verificarOcupacao(o->codigo());
+            while (const ElementoTabela* o = ocupacoes->proximo()) codigos.push_back(o->codigo());
         }
+        for (const std::string& codigo : codigos) cadastro.verificarOcupacao(codigo);
     });
 }
 
