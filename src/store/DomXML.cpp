@@ -111,7 +111,7 @@ void DomXML::gravar(const pugi::xml_document& documento, const std::string& cami
 }
 
 CargaXML DomXML::carregar(pugi::xml_document& documento, const std::string& caminho,
-                          PosicaoErroXML& posicao) {
+                          PosicaoErroXML& posicao, std::string* bytes) {
     documento.reset();
     // The file is read straight into a buffer of the DOM's own, which parses
     // it in place: a return document is read once and copied never.
@@ -141,6 +141,7 @@ CargaXML DomXML::carregar(pugi::xml_document& documento, const std::string& cami
         if (buffer) pugi::get_memory_deallocation_function()(buffer);
         return CargaXML::Ilegivel;
     }
+    if (bytes) bytes->assign(buffer, tamanho);
     const pugi::xml_parse_result r = documento.load_buffer_inplace_own(buffer, tamanho, pugi::parse_default);
     if (r) return CargaXML::Ok;
     documento.reset();

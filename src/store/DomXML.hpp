@@ -50,9 +50,10 @@ public:
     // is complete. Raises EInOutError.
     static void gravar(const pugi::xml_document& documento, const std::string& caminho);
     // Loads a file into the document; on failure the document is left empty and,
-    // for a file that is not well-formed, the position is given.
+    // for a file that is not well-formed, the position is given. When asked, the
+    // file's bytes as read are left in `bytes`.
     static CargaXML carregar(pugi::xml_document& documento, const std::string& caminho,
-                             PosicaoErroXML& posicao);
+                             PosicaoErroXML& posicao, std::string* bytes = nullptr);
 };
 
 }  // namespace orva

@@ -68,9 +68,9 @@ constexpr MensagensArquivo kArquivoIntegrador{
     "Repositório XML - Erro Fatal, arquivo não pode ser aberto!"};
 
 void carregarArquivo(pugi::xml_document& documento, const std::string& caminho,
-                     const MensagensArquivo& mensagens) {
+                     const MensagensArquivo& mensagens, std::string* bytes = nullptr) {
     PosicaoErroXML posicao;
-    switch (DomXML::carregar(documento, caminho, posicao)) {
+    switch (DomXML::carregar(documento, caminho, posicao, bytes)) {
         case CargaXML::Ok: return;
         case CargaXML::Ilegivel: throw ERepositorioXMLError(mensagens.ilegivel);
         case CargaXML::Corrompido:
@@ -255,9 +255,9 @@ void RepositorioORVAXML::liberar() {
     caminhoDEC_.clear();
     caminhoGC_.clear();
     caminhoVC_.clear();
-    textoDEC_.clear();
-    textoGC_.clear();
-    textoVC_.clear();
+    textoDEC_ = {};
+    textoGC_ = {};
+    textoVC_ = {};
     modulo_.esvaziarDeclaracao();
 }
 
@@ -274,15 +274,17 @@ void RepositorioORVAXML::carregar(const IdDeclaracao& id) {
         const Caminhos c = caminhos(id);
         if (!existe(c.dec) || !existe(c.gc) || !existe(c.vc))
             throw ERepositorioXMLError(kArquivoNaoEncontrado);
-        carregarArquivo(modulo_.cacheGanhoCapital, c.gc, kArquivoGC);
+        // What each file holds is kept as its bytes: a file the store wrote is
+        // already what the store would write of its document.
+        carregarArquivo(modulo_.cacheGanhoCapital, c.gc, kArquivoGC, &textoGC_.texto);
         caminhoGC_ = c.gc;
-        textoGC_ = DomXML::serializar(modulo_.cacheGanhoCapital);
-        carregarArquivo(modulo_.cacheVariacaoCambial, c.vc, kArquivoVC);
+        textoGC_.lido = true;
+        carregarArquivo(modulo_.cacheVariacaoCambial, c.vc, kArquivoVC, &textoVC_.texto);
         caminhoVC_ = c.vc;
-        textoVC_ = DomXML::serializar(modulo_.cacheVariacaoCambial);
-        carregarArquivo(modulo_.cacheDeclaracao, c.dec, kArquivoDEC);
+        textoVC_.lido = true;
+        carregarArquivo(modulo_.cacheDeclaracao, c.dec, kArquivoDEC, &textoDEC_.texto);
         caminhoDEC_ = c.dec;
-        textoDEC_ = DomXML::serializar(modulo_.cacheDeclaracao);
+        textoDEC_.lido = true;
     } catch (...) {
         liberar();
         throw;
@@ -517,21 +519,32 @@ void RepositorioORVAXML::setIdCarregadoFicha(TipoFicha tipo, const IdDeclaracao*
         idsFichas_[i].reset();
 }
 
+bool RepositorioORVAXML::jaGravado(const std::string& texto, TextoArquivo& gravado) {
+    if (texto == gravado.texto) return true;
+    if (!gravado.lido) return false;
+    // Bytes laid out otherwise than the store writes them may still say the
+    // same: they are compared as the store would write them, once.
+    pugi::xml_document lido;
+    if (!lido.load_buffer(gravado.texto.data(), gravado.texto.size())) return false;
+    gravado = {DomXML::serializar(lido), false};
+    return texto == gravado.texto;
+}
+
 void RepositorioORVAXML::salvarDocumento(const pugi::xml_document& documento, const std::string& caminho,
-                                         std::string& gravado, const char* mensagem) {
+                                         TextoArquivo& gravado, const char* mensagem) {
     if (!documento.document_element() || !idCorrente_ || caminho.empty()) return;
     std::string texto = DomXML::serializar(documento);
     // A document that says what its file already says is not written again: a
     // return that was only read never needs its lock, and never puts back over
     // what another program wrote since.
-    if (texto == gravado) return;
+    if (jaGravado(texto, gravado)) return;
     exigirTrava(*idCorrente_);
     try {
         GravacaoAtomica::gravar(caminho, texto);
     } catch (const std::exception&) {
         throw ERepositorioXMLError(mensagem);
     }
-    gravado = std::move(texto);
+    gravado = {std::move(texto), false};
 }
 
 void RepositorioORVAXML::salvarDeclaracaoXML() {

@@ -94,6 +94,15 @@ private:
     struct Caminhos {
         std::string pasta, dec, gc, vc;
     };
+    // What a file holds: the text the store wrote to it, or the bytes it read
+    // from it (`lido`), which a file written elsewhere may lay out otherwise
+    // than the store writes the same document.
+    struct TextoArquivo {
+        std::string texto;
+        bool lido = false;
+    };
+    // The text of the document is what the file holds already.
+    static bool jaGravado(const std::string& texto, TextoArquivo& gravado);
     // The folder and files of a return; the identifier must be valid.
     static Caminhos caminhos(const IdDeclaracao& id);
 
@@ -107,9 +116,9 @@ private:
     // The current return's three documents are written to their files.
     void salvarDocumentosCorrentes();
     // One working document written to its file of the current return, unless
-    // the file already holds it (gravado: the text last read from or written to
+    // the file already holds it (gravado: what was last read from or written to
     // that file, updated here).
-    void salvarDocumento(const pugi::xml_document& documento, const std::string& caminho, std::string& gravado,
+    void salvarDocumento(const pugi::xml_document& documento, const std::string& caminho, TextoArquivo& gravado,
                          const char* mensagem);
     // Forgets the current and loaded identities, every ficha kind's identity,
     // the paths and the working documents of the open return.
@@ -133,9 +142,9 @@ private:
     bool carregada_ = false;
 
     std::string caminhoDEC_, caminhoGC_, caminhoVC_;
-    // What the three files hold as far as this store knows: the text last read
-    // from or written to each; empty when not known.
-    std::string textoDEC_, textoGC_, textoVC_;
+    // What the three files hold as far as this store knows: the text last
+    // written to each, or its bytes as last read; empty when not known.
+    TextoArquivo textoDEC_, textoGC_, textoVC_;
     std::array<std::optional<std::string>, kQuantidadeTiposFicha> idsFichas_;
     std::vector<DecStatus> statusReconstrucao_;
     // The index file holds what the index document holds (its last save worked).

@@ -1,6 +1,7 @@
 #include "tables/CadastroTabelas.hpp"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "core/Excecoes.hpp"
@@ -95,11 +96,15 @@ void CadastroTabelas::verificarElemento(ColecaoElementosTabela tabela, const std
     if (!contem(std::move(tabela), codigo)) throw ElementoTabelaInvalidoException();
 }
 
+std::optional<ColecaoElementosTabela> CadastroTabelas::tabelaSimples(TabelaReferencia tabela) {
+    for (const auto& t : kTabelasDaConsulta)
+        if (t.tabela == tabela) return (this->*t.operacao)();
+    return std::nullopt;
+}
+
 void CadastroTabelas::verificarElemento(TabelaReferencia tabela, const std::string& codigo) {
     if (tabela == TabelaReferencia::Representacoes) return verificarRepresentacao(codigo);
-    for (const auto& t : kTabelasDaConsulta) {
-        if (t.tabela == tabela) return verificarElemento((this->*t.operacao)(), codigo);
-    }
+    if (auto simples = tabelaSimples(tabela)) return verificarElemento(std::move(*simples), codigo);
     throw ElementoTabelaInvalidoException();
 }
 

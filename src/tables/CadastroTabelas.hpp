@@ -4,6 +4,7 @@
 // somebody holds it: creating it again answers the same object. While it lives
 // it also answers the validator's table lookups (IConsultaTabelas).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/IConsultaTabelas.hpp"
@@ -44,6 +45,9 @@ public:
     ColecaoElementosTabela condicoesExploracao();
     ColecaoElementosTabela bancos();
 
+    // The rows of a table of codes and descriptions; nothing for the places
+    // abroad, whose rows are of another kind.
+    std::optional<ColecaoElementosTabela> tabelaSimples(TabelaReferencia tabela);
     // Lookups by exact code (no trimming, no case folding); each raises
     // ElementoTabelaInvalidoException "Elemento não encontrado na tabela".
     static void verificarElemento(ColecaoElementosTabela tabela, const std::string& codigo);

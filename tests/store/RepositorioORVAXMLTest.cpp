@@ -117,6 +117,33 @@ TEST_F(RepositorioORVAXMLTest, RecoveringTheOpenReturnTwiceAnswersTheSameObjectA
     EXPECT_EQ(&run.store->recuperarDeclaracao(id), &primeira);
 }
 
+// A return only read is never written back when another is opened, however its
+// files are laid out (by this store, or by another program on one line).
+TEST_F(RepositorioORVAXMLTest, AReturnOnlyReadIsNeverWrittenBackWhateverItsLayout) {
+    struct Caso {
+        const char* caso;
+        unsigned formato;  // how the return's documents are laid out on disk; 0: as the store writes them
+    };
+    for (const Caso& c : {Caso{"como o repositorio grava", 0u}, Caso{"numa linha so", pugi::format_raw},
+                          Caso{"indentado com espacos", pugi::format_indent}}) {
+        SCOPED_TRACE(c.caso);
+        PastaDados propria;
+        criarDeclaracao(kCpfA, "FULANO");
+        criarDeclaracao(kCpfB, "BELTRANO");
+        if (c.formato != 0)
+            for (const std::string& arquivo : {propria.dec(kCpfA), propria.gc(kCpfA), propria.vc(kCpfA)}) {
+                pugi::xml_document documento;
+                ASSERT_TRUE(documento.load_file(arquivo.c_str()));
+                ASSERT_TRUE(documento.save_file(arquivo.c_str(), "  ", c.formato));
+            }
+        const auto antes = arquivosSob(propria.dados() + kCpfA);
+        Execucao run;
+        run.store->recuperarDeclaracao(novaIdentidade(kCpfA, "FULANO", true)).carregarTudo();
+        run.store->recuperarDeclaracao(novaIdentidade(kCpfB, "BELTRANO", true));
+        EXPECT_EQ(arquivosSob(propria.dados() + kCpfA), antes);
+    }
+}
+
 TEST_F(RepositorioORVAXMLTest, WithoutAnIndexTheStartUpBuildsOneFromTheReturnFolders) {
     for (const auto& cpf : {kCpfA, kCpfB, kCpfC}) criarDeclaracao(cpf, "CONTRIBUINTE " + cpf);
     fs::remove(pasta.indice());

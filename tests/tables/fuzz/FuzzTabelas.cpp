@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Excecoes.hpp"
 #include "core/GravacaoAtomica.hpp"
@@ -49,25 +50,6 @@ void conferirRegistros(std::string_view bytes, const DefinicaoTabela& def) {
     exigir(refeitos.has_value());
 }
 
-struct TabelaSimples {
-    TabelaReferencia tabela;
-    ColecaoElementosTabela (CadastroTabelas::*colecao)();
-};
-
-constexpr TabelaSimples kSimples[] = {
-    {TabelaReferencia::NaturezaOcupacao, &CadastroTabelas::naturezasOcupacao},
-    {TabelaReferencia::UFs, &CadastroTabelas::ufs},
-    {TabelaReferencia::Paises, &CadastroTabelas::paises},
-    {TabelaReferencia::Dependencias, &CadastroTabelas::dependencias},
-    {TabelaReferencia::TipoBens, &CadastroTabelas::tiposBens},
-    {TabelaReferencia::TipoBensAR, &CadastroTabelas::tiposBensAR},
-    {TabelaReferencia::TipoDivida, &CadastroTabelas::tiposDivida},
-    {TabelaReferencia::TipoPagamentos, &CadastroTabelas::tiposPagamentos},
-    {TabelaReferencia::TipoAtividadesRurais, &CadastroTabelas::tiposAtividadesRurais},
-    {TabelaReferencia::CondicoesExploracao, &CadastroTabelas::condicoesExploracao},
-    {TabelaReferencia::Bancos, &CadastroTabelas::bancos},
-};
-
 // Runs one table's lookups; a table whose file was refused answers its message.
 template <class F>
 void consultar(F&& passo) {
@@ -78,22 +60,27 @@ void consultar(F&& passo) {
 }
 
 void consultarTudo(CadastroTabelas& cadastro) {
-    for (const TabelaSimples& t : kSimples)
+    for (int i = 0; i <= static_cast<int>(TabelaReferencia::Bancos); ++i)
         consultar([&] {
-            ColecaoElementosTabela colecao = (cadastro.*t.colecao)();
-            while (const ElementoTabela* e = colecao.proximo()) cadastro.verificarElemento(t.tabela, e->codigo());
+            const auto tabela = static_cast<TabelaReferencia>(i);
+            auto colecao = cadastro.tabelaSimples(tabela);
+            if (!colecao) return;
+            while (const ElementoTabela* e = colecao->proximo()) cadastro.verificarElemento(tabela, e->codigo());
         });
     consultar([&] {
         ColecaoRepresentacao representacoes = cadastro.representacoes();
         while (const Representacao* r = representacoes.proximo()) cadastro.verificarRepresentacao(r->codigo());
     });
     consultar([&] {
+        // The groups' own cursors are shared by every lookup: the codes are taken first.
+        std::vector<std::string> codigos;
         ColecaoElementosTabela grupos = cadastro.ocupacoesPrincipais();
         while (ElementoTabela* grupo = grupos.proximo()) {
             ColecaoElementosTabela* ocupacoes = grupo->filhos();
             exigir(ocupacoes != nullptr);
-            while (const ElementoTabela* o = ocupacoes->proximo()) cadastro.verificarOcupacao(o->codigo());
+            while (const ElementoTabela* o = ocupacoes->proximo()) codigos.push_back(o->codigo());
         }
+        for (const std::string& codigo : codigos) cadastro.verificarOcupacao(codigo);
     });
 }
 
