@@ -13,7 +13,7 @@ SAIDA=$(cd "$SAIDA" && pwd)
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S "$RAIZ" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$BUILD_DIR" --target orva2002 FotografiasJanela FotografiasFichas FotografiasDialogos FotografiasAssistente FotografiasAR -j2 >/dev/null
+cmake --build "$BUILD_DIR" --target orva2002 FotografiasJanela FotografiasFichas FotografiasDialogos FotografiasAssistente FotografiasAR FotografiasImpressao -j2 >/dev/null
 
 # A private folder for the program's start-up directory, runtime folder and
 # lock, so that a copy already running elsewhere is not disturbed.
@@ -47,5 +47,8 @@ export XDG_RUNTIME_DIR=$TRABALHO TMPDIR=$TRABALHO QT_QPA_PLATFORM=xcb ASAN_OPTIO
 
 # The income-receipt wizard, page by page, and the calculator with a tape.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasAssistente" "$SAIDA")
+
+# The print dialogs: the list, the whole return or its parts, the slips' quotas, the receipt.
+(cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasImpressao" "$SAIDA")
 
 ls -1 "$SAIDA"/*.png

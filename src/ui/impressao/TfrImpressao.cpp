@@ -197,7 +197,8 @@ QWidget* TfrImpressao::criarQuotas() {
         marcarGrupo(std::vector<QCheckBox*>(quotas_.begin(), quotas_.end()), marcar);
     });
     auto* l = new QVBoxLayout(pagina);
-    l->addWidget(cpf_ == nullptr ? new QLabel(pagina) : new QLabel(pagina));
+    cpfQuotas_ = new QLabel(pagina);
+    l->addWidget(cpfQuotas_);
     l->addWidget(grupo);
     l->addStretch(1);
     return pagina;
@@ -234,6 +235,7 @@ void TfrImpressao::escolher(const IdDeclaracao& declaracao) {
     const IdDeclaracao& id = *escolhida_;
     cpf_->setText(QStringLiteral("CPF selecionado: ") + QString::fromStdString(id.cpfFormatado()));
     cpfImprimindo_->setText(cpf_->text());
+    cpfQuotas_->setText(cpf_->text());
     if (modoDarf(modo_)) {
         mostrar(Quotas);
         return;
@@ -252,6 +254,13 @@ void TfrImpressao::escolher(const IdDeclaracao& declaracao) {
     grade->addWidget(marcarQuadros_, static_cast<int>(caixas.size() / 2 + 1), 0, 1, 2);
     connect(marcarQuadros_, &QCheckBox::toggled, this, [this](bool marcar) { marcarGrupo(secoes_, marcar); });
     secoes_.push_back(resumo_);
+    // Tab in reading order: the sections, the summary, the demonstratives.
+    std::vector<QWidget*> ordem(secoes_.begin(), secoes_.end() - 1);
+    ordem.push_back(marcarQuadros_);
+    ordem.push_back(resumo_);
+    ordem.insert(ordem.end(), demonstrativos_.begin(), demonstrativos_.end());
+    ordem.push_back(marcarDemonstrativos_);
+    for (std::size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     mostrar(Selecao);
 }
 
