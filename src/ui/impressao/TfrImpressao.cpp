@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -73,8 +74,9 @@ TfrImpressao::TfrImpressao(Impressao modo, const IdDeclaracao* declaracao, QWidg
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ok_, &QPushButton::clicked, this, &TfrImpressao::confirmarLista);
     connect(imprimir_, &QPushButton::clicked, this, &TfrImpressao::aoImprimir);
-    connect(ajuda, &QPushButton::clicked, this,
-            [this] { TfmAjuda::mostrar(modoDarf(modo_) ? kAjudaDarf : kAjudaDeclaracao); });
+    const auto mostrarAjuda = [this] { TfmAjuda::mostrar(modoDarf(modo_) ? kAjudaDarf : kAjudaDeclaracao); };
+    connect(ajuda, &QPushButton::clicked, this, mostrarAjuda);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, mostrarAjuda);
 
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addWidget(paginas_, 1);
@@ -241,7 +243,11 @@ void TfrImpressao::escolher(const IdDeclaracao& declaracao) {
         return;
     }
     // The boxes of the return's model.
-    qDeleteAll(secoes_);
+    // The summary's box stays: it has a group of its own.
+    for (QCheckBox* c : secoes_) {
+        if (c != resumo_) delete c;
+    }
+    delete marcarQuadros_;
     secoes_.clear();
     auto* grade = static_cast<QGridLayout*>(grupoDeclaracao_->layout());
     const std::span<const SrVisible::Caixa> caixas = SrVisible::caixas(id.completa());
