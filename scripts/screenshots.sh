@@ -16,7 +16,7 @@ SAIDA=$(cd "$SAIDA" && pwd)
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S "$RAIZ" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$BUILD_DIR" --target orva2002 FotografiasJanela FotografiasFichas FotografiasDialogos FotografiasAssistente FotografiasAR FotografiasDemonstrativos FotografiasRendaVariavel FotografiasPagtos FotografiasAjuda FotografiasResumo FotografiasRendimentos -j2 >/dev/null
+cmake --build "$BUILD_DIR" --target orva2002 FotografiasJanela FotografiasFichas FotografiasDialogos FotografiasAssistente FotografiasAR FotografiasDemonstrativos FotografiasRendaVariavel FotografiasPagtos FotografiasAjuda FotografiasResumo FotografiasRendimentos FotografiasImpressao -j2 >/dev/null
 
 # A private folder for the program's start-up directory, runtime folder and
 # lock, so that a copy already running elsewhere is not disturbed.
@@ -68,6 +68,9 @@ export XDG_RUNTIME_DIR=$TRABALHO TMPDIR=$TRABALHO QT_QPA_PLATFORM=xcb ASAN_OPTIO
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasPagtos" "$SAIDA")
 # The keyword search of the help.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasAjuda" "$SAIDA")
+
+# The print dialogs: the list, the whole return or its parts, the slips' quotas, the receipt.
+(cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasImpressao" "$SAIDA")
 
 if [ "$GUIA" -eq 1 ]; then
   for foto in $(grep -o 'imagens/[^)]*\.png' "$RAIZ/docs/guia-do-usuario.md" | sort -u); do

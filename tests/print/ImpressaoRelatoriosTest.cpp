@@ -206,6 +206,35 @@ TEST_F(ImpressaoRelatorios, ListaDasDeclaracoesComRecibo) {
     });
 }
 
+TEST_F(ImpressaoRelatorios, OrvacliListaEDemonstrativosSemNadaAImprimir) {
+    ambiente.novaDeclaracao();
+    ambiente.novaDeclaracao("11144477735", false);
+    Saida s = orvacli(ambiente, {"imprimir", "lista", "--pdf", "lista.pdf"});
+    ASSERT_EQ(s.codigo, 0) << s.erro;
+    const std::string lista = juntas(paginasDoPdf(raiz() / "lista.pdf"));
+    for (const char* cpf : {"111.444.777-35", "529.982.247-25"}) {
+        esperarEmOrdem(lista, {"RELAÇÃO DAS DECLARAÇÕES DO ORVA 2004", cpf, "Página 1 de 1"});
+    }
+
+    // A return with no property, no variable income and nothing to pay.
+    struct Caso {
+        const char* comando;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"rural", "Selecione o que deseja imprimir\n"},
+        {"renda-variavel", "Selecione o que deseja imprimir\n"},
+        {"darf-codigo-barras", "Não existe Darf a ser impresso\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comando);
+        s = orvacli(ambiente, {"imprimir", c.comando, teste::kCpf, "--pdf", "nada.pdf"});
+        EXPECT_EQ(s.codigo, 1);
+        EXPECT_EQ(s.padrao, c.mensagem);
+        EXPECT_FALSE(fs::exists(raiz() / "nada.pdf"));
+    }
+}
+
 TEST(FormatosRecibo, NumeroComDigitosEPontos) {
     const struct {
         std::string obtido;

@@ -150,6 +150,10 @@ void TesteImpressao::partesDaDeclaracao() {
     const std::vector<QCheckBox*>& caixas = d.caixasSecoes();
     QCOMPARE(int(caixas.size()), 16);
     QVERIFY(caixaComTexto(caixas, "Espolio"));
+    // Tab runs over the sections, then the summary, then the demonstratives.
+    QCOMPARE(caixas[0]->nextInFocusChain(), caixas[1]);
+    QCOMPARE(d.marcarQuadros()->nextInFocusChain(), caixaComTexto(caixas, "RESUMO"));
+    QCOMPARE(caixaComTexto(caixas, "RESUMO")->nextInFocusChain(), d.caixasDemonstrativos()[0]);
     for (QCheckBox* c : caixas) QVERIFY(!c->isChecked());
 
     // Nothing checked: the warning, and the page stays.

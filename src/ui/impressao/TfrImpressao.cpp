@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -73,8 +74,9 @@ TfrImpressao::TfrImpressao(Impressao modo, const IdDeclaracao* declaracao, QWidg
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ok_, &QPushButton::clicked, this, &TfrImpressao::confirmarLista);
     connect(imprimir_, &QPushButton::clicked, this, &TfrImpressao::aoImprimir);
-    connect(ajuda, &QPushButton::clicked, this,
-            [this] { TfmAjuda::mostrar(modoDarf(modo_) ? kAjudaDarf : kAjudaDeclaracao); });
+    const auto mostrarAjuda = [this] { TfmAjuda::mostrar(modoDarf(modo_) ? kAjudaDarf : kAjudaDeclaracao); };
+    connect(ajuda, &QPushButton::clicked, this, mostrarAjuda);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, mostrarAjuda);
 
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addWidget(paginas_, 1);
@@ -197,7 +199,8 @@ QWidget* TfrImpressao::criarQuotas() {
         marcarGrupo(std::vector<QCheckBox*>(quotas_.begin(), quotas_.end()), marcar);
     });
     auto* l = new QVBoxLayout(pagina);
-    l->addWidget(cpf_ == nullptr ? new QLabel(pagina) : new QLabel(pagina));
+    cpfQuotas_ = new QLabel(pagina);
+    l->addWidget(cpfQuotas_);
     l->addWidget(grupo);
     l->addStretch(1);
     return pagina;
@@ -234,12 +237,17 @@ void TfrImpressao::escolher(const IdDeclaracao& declaracao) {
     const IdDeclaracao& id = *escolhida_;
     cpf_->setText(QStringLiteral("CPF selecionado: ") + QString::fromStdString(id.cpfFormatado()));
     cpfImprimindo_->setText(cpf_->text());
+    cpfQuotas_->setText(cpf_->text());
     if (modoDarf(modo_)) {
         mostrar(Quotas);
         return;
     }
     // The boxes of the return's model.
-    qDeleteAll(secoes_);
+    // The summary's box stays: it has a group of its own.
+    for (QCheckBox* c : secoes_) {
+        if (c != resumo_) delete c;
+    }
+    delete marcarQuadros_;
     secoes_.clear();
     auto* grade = static_cast<QGridLayout*>(grupoDeclaracao_->layout());
     const std::span<const SrVisible::Caixa> caixas = SrVisible::caixas(id.completa());
@@ -252,6 +260,13 @@ void TfrImpressao::escolher(const IdDeclaracao& declaracao) {
     grade->addWidget(marcarQuadros_, static_cast<int>(caixas.size() / 2 + 1), 0, 1, 2);
     connect(marcarQuadros_, &QCheckBox::toggled, this, [this](bool marcar) { marcarGrupo(secoes_, marcar); });
     secoes_.push_back(resumo_);
+    // Tab in reading order: the sections, the summary, the demonstratives.
+    std::vector<QWidget*> ordem(secoes_.begin(), secoes_.end() - 1);
+    ordem.push_back(marcarQuadros_);
+    ordem.push_back(resumo_);
+    ordem.insert(ordem.end(), demonstrativos_.begin(), demonstrativos_.end());
+    ordem.push_back(marcarDemonstrativos_);
+    for (std::size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     mostrar(Selecao);
 }
 

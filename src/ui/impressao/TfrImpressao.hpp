@@ -107,6 +107,7 @@ class TfrImpressao : public QDialog {
     TfrListaIdDeclaracoes* lista_ = nullptr;
     QLabel* cpf_ = nullptr;
     QLabel* cpfImprimindo_ = nullptr;
+    QLabel* cpfQuotas_ = nullptr;
     QRadioButton* toda_ = nullptr;
     QRadioButton* partes_ = nullptr;
     QGroupBox* grupoDeclaracao_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -69,6 +70,8 @@ TfrImpressaoRecibo::TfrImpressaoRecibo(std::vector<TfrTransmitirDeclaracao::Unid
         reject();
     });
     connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kAjuda); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [] { TfmAjuda::mostrar(kAjuda); });
 
     auto* colunaLista = new QVBoxLayout;
     colunaLista->addWidget(lista_, 1);

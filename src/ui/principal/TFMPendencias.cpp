@@ -4,13 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "fachada/FabricaORVA.hpp"
+#include "print/TfrImpressaoPendencias.hpp"
+#include "ui/impressao/SaidaImpressao.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
 
 namespace orva {
@@ -206,23 +206,8 @@ std::vector<TFMPendencias::LinhaRelatorio> TFMPendencias::linhasRelatorio() cons
 }
 
 void TFMPendencias::imprimir() {
-    QString corpo;
-    for (const LinhaRelatorio& linha : linhasRelatorio()) {
-        const QString texto = linha.texto.toHtmlEscaped();
-        corpo += QStringLiteral("<tr><td style=\"white-space: pre\"><tt>%1</tt></td><td>%2</td></tr>")
-                     .arg(linha.tipo.toHtmlEscaped(),
-                          linha.cabecalho ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto);
-    }
-    QTextDocument documento;
-    documento.setHtml(QStringLiteral("<p><b>RELAÇÃO DAS PENDÊNCIAS DO ORVA 2004</b><br>CPF : %1</p>"
-                                     "<table>%2</table><p>Total de Erros: %3<br>Total de Avisos: %4</p>")
-                          .arg(QString::fromStdString(id_.cpfFormatado()), corpo)
-                          .arg(erros_)
-                          .arg(avisos_));
-    // The print job is named after the return's CPF.
-    QPrinter impressora;
-    impressora.setDocName(QString::fromStdString(id_.cpf()) + QStringLiteral("-Pendências-ORVA2004"));
-    documento.print(&impressora);
+    // The same printout as orvacli's, shown before it goes to the printer.
+    SaidaImpressao::entregar(this, {TfrImpressaoPendencias::preparar(id_, pendencias_)});
 }
 
 }  // namespace orva
