@@ -128,7 +128,10 @@ void simplificadaParaCompleta(IFachadaConversao& fachada, const IdDeclaracao& id
 
 bool Conversao::podeConverter(IFachadaConversao& fachada, const IdDeclaracao* id) {
     const IdDeclaracao& i = exigirId(id);
-    if (i.retificadora() == kSim && !TMsgErro::perguntar(kPerguntaRetificadora)) {
+    // The identification ficha keeps the rectifying answer in the return's own
+    // identity; the catalogue's may still hold the answer given at creation.
+    const bool retificadora = i.retificadora() == kSim || fachada.recuperarDeclaracao(i).id().retificadora() == kSim;
+    if (retificadora && !TMsgErro::perguntar(kPerguntaRetificadora)) {
         TMsgErro::mostrarInformacao(kConversaoCancelada);
         return false;
     }

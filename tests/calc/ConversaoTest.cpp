@@ -112,6 +112,17 @@ TEST(ConversaoTest, PerguntasQuePodemImpedirAConversao) {
     }
 }
 
+// The answer given on the identification ficha lives in the return's own
+// identity, not in the catalogue's entry the menu and orvacli start from.
+TEST(ConversaoTest, RetificadoraRespondidaNaFichaPerguntaAntes) {
+    Cenario c(true);
+    c.id.setRetificadora(kNao);
+    c.fachada.recuperarDeclaracao(c.id).id().setRetificadora(kSim);
+    c.mensagens.servico->enfileirar(BotaoMsg::Nao);
+    EXPECT_FALSE(Conversao::podeConverter(c.fachada, &c.id));
+    EXPECT_EQ(c.mensagens.textos(), (Textos{kPerguntaRetificadora, kCancelada}));
+}
+
 TEST(ConversaoTest, SemIdentidadeParametroInvalido) {
     Cenario c(true);
     const std::string invalido = "Parametro Invalido";
