@@ -44,6 +44,22 @@ std::vector<TfrTransmitirDeclaracao::Unidade> TfrTransmitirDeclaracao::unidadesD
     return unidades;
 }
 
+QGroupBox* TfrTransmitirDeclaracao::criarCaixaUnidades(const std::vector<Unidade>& unidades, QButtonGroup* grupo,
+                                                       QWidget* pai) {
+    auto* caixa = new QGroupBox(QStringLiteral("Unidade"), pai);
+    auto* linha = new QVBoxLayout(caixa);
+    grupo->setExclusive(true);
+    for (std::size_t i = 0; i < unidades.size(); ++i) {
+        auto* botao = new QPushButton(unidades[i].rotulo, caixa);
+        botao->setCheckable(true);
+        botao->setAccessibleName(unidades[i].rotulo);
+        grupo->addButton(botao, static_cast<int>(i));
+        linha->addWidget(botao);
+    }
+    linha->addStretch(1);
+    return caixa;
+}
+
 TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::vector<Unidade> unidades, AvisoEntrega::ImprimirRecibo imprimir,
                                                  QWidget* pai)
     : QDialog(pai),
@@ -56,18 +72,8 @@ TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::vector<Unidade> unidades, 
     auto* instrucoes = new QLabel(QString::fromUtf8(kInstrucoes), this);
     instrucoes->setWordWrap(true);
 
-    auto* caixaUnidades = new QGroupBox(QStringLiteral("Unidade"), this);
-    auto* linhaUnidades = new QVBoxLayout(caixaUnidades);
     grupoUnidades_ = new QButtonGroup(this);
-    grupoUnidades_->setExclusive(true);
-    for (std::size_t i = 0; i < unidades_.size(); ++i) {
-        auto* botao = new QPushButton(unidades_[i].rotulo, caixaUnidades);
-        botao->setCheckable(true);
-        botao->setAccessibleName(unidades_[i].rotulo);
-        grupoUnidades_->addButton(botao, static_cast<int>(i));
-        linhaUnidades->addWidget(botao);
-    }
-    linhaUnidades->addStretch(1);
+    QGroupBox* caixaUnidades = TfrTransmitirDeclaracao::criarCaixaUnidades(unidades_, grupoUnidades_, this);
     connect(grupoUnidades_, &QButtonGroup::idClicked, this, &TfrTransmitirDeclaracao::escolherUnidade);
 
     lista_ = new TfrListaId(this);

@@ -3,7 +3,9 @@
 // program's "GRAVADAS" folder, a removable volume, another folder) listed by
 // return, the details of the one selected, and their hand-off to the
 // transmission program one after the other.
+#include <QButtonGroup>
 #include <QDialog>
+#include <QGroupBox>
 #include <QString>
 #include <memory>
 #include <string>
@@ -36,6 +38,9 @@ public:
     };
     // The program's folder, every removable volume mounted for the user, and another folder.
     static std::vector<Unidade> unidadesDisponiveis();
+    // The "Unidade" box: one checkable button a place, the group's ids being
+    // the places' positions.
+    static QGroupBox* criarCaixaUnidades(const std::vector<Unidade>& unidades, QButtonGroup* grupo, QWidget* pai);
 
     TfrTransmitirDeclaracao(std::vector<Unidade> unidades, AvisoEntrega::ImprimirRecibo imprimir,
                             QWidget* pai = nullptr);

@@ -1,6 +1,7 @@
 #include "ui/impressao/TfrImpressao.hpp"
 
 #include <QApplication>
+#include <functional>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -339,8 +340,8 @@ std::vector<DocumentoRelatorio> TfrImpressao::relatorios(const IdDeclaracao& id,
 }
 
 void TfrImpressao::imprimirDeclaracao() {
-    std::vector<DocumentoRelatorio> documentos;
-    try {
+    imprimirOuFalhar([this] {
+        std::vector<DocumentoRelatorio> documentos;
         const CursorTemporario ampulheta(Qt::WaitCursor);
         if (pagina() == Partes) {
             SrVisible selecao;
@@ -360,7 +361,7 @@ void TfrImpressao::imprimirDeclaracao() {
             const bool exterior = demonstrativos_[2]->isChecked();
             if (marcadas == 0 && !rv && !brasil && !exterior) {
                 TMsgErro::mostrarAviso("%s", std::string(kSelecioneImprimir));
-                return;
+                return false;
             }
             mostrar(Imprimindo);
             QApplication::processEvents();
@@ -371,12 +372,8 @@ void TfrImpressao::imprimirDeclaracao() {
             documentos = relatorios(*escolhida_, nullptr, true, true, true);
         }
         SaidaImpressao::entregar(this, documentos);
-    } catch (const std::exception& e) {
-        TMsgErro::mostrarErro("%s", std::string(e.what()));
-        reject();
-        return;
-    }
-    concluir();
+        return true;
+    });
 }
 
 void TfrImpressao::imprimirQuotas() {
@@ -394,11 +391,9 @@ void TfrImpressao::imprimirQuotas() {
         TMsgErro::mostrarAviso("%s", std::string(kSelecioneImprimir));
         return;
     }
-    try {
+    imprimirOuFalhar([this, &fachada, &marcadas] {
         if (modo_ == Impressao::DarfCodigoBarras) {
-            if (!SaidaImpressao::entregarDarf(this, ImpressaoDarf::preencher(fachada, *escolhida_, 1))) {
-                TMsgErro::mostrarErro("%s", std::string(ImpressaoDarf::kMensagemFalha));
-            }
+            imprimirDarfCodigoBarras(*escolhida_);
         } else {
             std::vector<DocumentoRelatorio> documentos;
             for (const int q : marcadas) {
@@ -406,17 +401,13 @@ void TfrImpressao::imprimirQuotas() {
             }
             SaidaImpressao::entregar(this, documentos);
         }
-    } catch (const std::exception& e) {
-        TMsgErro::mostrarErro("%s", std::string(e.what()));
-        reject();
-        return;
-    }
-    concluir();
+        return true;
+    });
 }
 
 void TfrImpressao::imprimirVarias(const std::vector<IdDeclaracao*>& ids) {
     IFachadaORVA& fachada = FabricaORVA::fachada();
-    try {
+    imprimirOuFalhar([this, &fachada, &ids] {
         const CursorTemporario ampulheta(Qt::WaitCursor);
         std::vector<DocumentoRelatorio> documentos;
         bool avisouSelic = false;
@@ -428,9 +419,7 @@ void TfrImpressao::imprimirVarias(const std::vector<IdDeclaracao*>& ids) {
             const int n = quotasDe(*id);
             if (n == 0) continue;
             if (modo_ == Impressao::DarfCodigoBarras) {
-                if (!SaidaImpressao::entregarDarf(this, ImpressaoDarf::preencher(fachada, *id, 1))) {
-                    TMsgErro::mostrarErro("%s", std::string(ImpressaoDarf::kMensagemFalha));
-                }
+                imprimirDarfCodigoBarras(*id);
                 continue;
             }
             if (n > 1 && !avisouSelic) {
@@ -440,6 +429,19 @@ void TfrImpressao::imprimirVarias(const std::vector<IdDeclaracao*>& ids) {
             for (int q = 1; q <= n; ++q) documentos.push_back(TfrImpressaoDarfRB::preparar(fachada, *id, q, n == 1));
         }
         SaidaImpressao::entregar(this, documentos);
+        return true;
+    });
+}
+
+void TfrImpressao::imprimirDarfCodigoBarras(const IdDeclaracao& id) {
+    if (!SaidaImpressao::entregarDarf(this, ImpressaoDarf::preencher(FabricaORVA::fachada(), id, 1))) {
+        TMsgErro::mostrarErro("%s", std::string(ImpressaoDarf::kMensagemFalha));
+    }
+}
+
+void TfrImpressao::imprimirOuFalhar(const std::function<bool()>& impressao) {
+    try {
+        if (!impressao()) return;
     } catch (const std::exception& e) {
         TMsgErro::mostrarErro("%s", std::string(e.what()));
         reject();

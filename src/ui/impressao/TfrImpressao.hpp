@@ -5,6 +5,7 @@
 // of the whole return or of its parts (one box per section of its model, the
 // summary, the demonstratives), or the quotas whose slips are printed (by
 // report, or the first quota with bar code through the payment-slip library).
+#include <functional>
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -96,6 +97,11 @@ class TfrImpressao : public QDialog {
     void imprimirVarias(const std::vector<IdDeclaracao*>& ids);
     void escolher(const IdDeclaracao& id);
     void marcarGrupo(const std::vector<QCheckBox*>& caixas, bool marcar);
+    // The bar-code slip of the first quota, through the slip library.
+    void imprimirDarfCodigoBarras(const IdDeclaracao& id);
+    // One printing: a failure is shown and closes the dialog; a printing done
+    // (true) ends with the closing message.
+    void imprimirOuFalhar(const std::function<bool()>& impressao);
     void concluir();
     // The quotas with a slip for the return (at most one with bar code).
     int quotasDe(const IdDeclaracao& id) const;

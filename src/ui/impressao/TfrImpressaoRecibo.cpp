@@ -32,18 +32,8 @@ TfrImpressaoRecibo::TfrImpressaoRecibo(std::vector<TfrTransmitirDeclaracao::Unid
     auto* instrucoes = new QLabel(QString::fromUtf8(kInstrucoes), this);
     instrucoes->setWordWrap(true);
 
-    auto* caixaUnidades = new QGroupBox(QStringLiteral("Unidade"), this);
-    auto* linhaUnidades = new QVBoxLayout(caixaUnidades);
     grupoUnidades_ = new QButtonGroup(this);
-    grupoUnidades_->setExclusive(true);
-    for (std::size_t i = 0; i < unidades_.size(); ++i) {
-        auto* botao = new QPushButton(unidades_[i].rotulo, caixaUnidades);
-        botao->setCheckable(true);
-        botao->setAccessibleName(unidades_[i].rotulo);
-        grupoUnidades_->addButton(botao, static_cast<int>(i));
-        linhaUnidades->addWidget(botao);
-    }
-    linhaUnidades->addStretch(1);
+    QGroupBox* caixaUnidades = TfrTransmitirDeclaracao::criarCaixaUnidades(unidades_, grupoUnidades_, this);
     connect(grupoUnidades_, &QButtonGroup::idClicked, this, &TfrImpressaoRecibo::escolherUnidade);
 
     lista_ = new TfrListaId(this);
