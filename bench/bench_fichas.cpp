@@ -11,6 +11,7 @@
 #include "model/Bem.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
@@ -45,6 +46,18 @@ void incluirRendimentos(IFachadaORVA& fachada, const IdDeclaracao& id, Beneficia
     fachada.salvarRendPJ(id, lista);
 }
 
+void incluirPagamentos(IFachadaORVA& fachada, const IdDeclaracao& id, int quantidade) {
+    for (int i = 0; i < quantidade; ++i) {
+        auto pagamento = std::make_unique<Pagamento>();
+        pagamento->setCodigo("10");
+        pagamento->setNome("MEDICO NUMERO " + std::to_string(i + 1));
+        pagamento->setNiBeneficiario("52998224725");
+        pagamento->setValorPago(300.0 + i);
+        fachada.incluirPagamento(id, std::move(pagamento));
+    }
+    fachada.salvarPagamentos(id);
+}
+
 // Every month of both lists of income from individuals and abroad filled.
 void preencherMeses(IFachadaORVA& fachada, const IdDeclaracao& id) {
     for (const Beneficiario lista : {Beneficiario::Titular, Beneficiario::Dependentes}) {
@@ -77,6 +90,7 @@ void BM_AbrirFicha(benchmark::State& state, const char* no, bool completa, int o
     incluirBens(fachada, id, bens);
     incluirRendimentos(fachada, id, Beneficiario::Titular, bens / 5);
     incluirRendimentos(fachada, id, Beneficiario::Dependentes, bens / 5);
+    if (completa) incluirPagamentos(fachada, id, bens / 5);
     preencherMeses(fachada, id);
     {
         TFMPrincipal janela;
@@ -122,6 +136,13 @@ BENCHMARK_CAPTURE(BM_AbrirFicha, ResumoRendimentos, "Rendimentos Tributáveis e 
 BENCHMARK_CAPTURE(BM_AbrirFicha, ResumoCalculo, "Cálculo do Imposto", true)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AbrirFicha, ResumoOutras, "Outras informações", true)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AbrirFicha, ResumoSimples, "Resumo da Declaração", false)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, Pagamentos, "Pagamentos e Doações Efetuados", true)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, Dividas, "Dívidas e Ônus Reais", true)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, Conjuge, "Informações do Cônjuge", true)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, Espolio, "Espólio", true)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirFicha, RendaVariavel, "Renda Variável", true)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AbrirFicha, Transportes, "Transportes", false)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
