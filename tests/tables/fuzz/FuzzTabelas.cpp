@@ -3,8 +3,10 @@
 // second byte is odd the file gets its check sum made right first, so that its
 // rows reach the registry. A table is read or refused with its message; a file
 // with its check sum made right is always read, every row with every column of
-// its layout; and every code a table answers is found again by the lookups the
-// validator makes.
+// its layout; and every code the table answers is found again by the lookups the
+// validator makes. Only the table the input replaces is looked up (the registry
+// reads a table when it is first asked for), so the shipped ones are not read
+// again for every input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Excecoes.hpp"
@@ -59,18 +62,37 @@ void consultar(F&& passo) {
     }
 }
 
-void consultarTudo(CadastroTabelas& cadastro) {
-    for (int i = 0; i <= static_cast<int>(TabelaReferencia::Bancos); ++i)
-        consultar([&] {
-            const auto tabela = static_cast<TabelaReferencia>(i);
-            auto colecao = cadastro.tabelaSimples(tabela);
-            if (!colecao) return;
-            while (const ElementoTabela* e = colecao->proximo()) cadastro.verificarElemento(tabela, e->codigo());
-        });
+// The simple tables by the names of their files.
+constexpr std::pair<const char*, TabelaReferencia> kSimples[] = {
+    {"NaturezaOcupacao", TabelaReferencia::NaturezaOcupacao},
+    {"UFs", TabelaReferencia::UFs},
+    {"Paises", TabelaReferencia::Paises},
+    {"Dependencias", TabelaReferencia::Dependencias},
+    {"TipoBens", TabelaReferencia::TipoBens},
+    {"TipoBensAR", TabelaReferencia::TipoBensAR},
+    {"TipoDivida", TabelaReferencia::TipoDivida},
+    {"TipoPagamentos", TabelaReferencia::TipoPagamentos},
+    {"TipoAtividadesRurais", TabelaReferencia::TipoAtividadesRurais},
+    {"CondicoesExploracao", TabelaReferencia::CondicoesExploracao},
+    {"Bancos", TabelaReferencia::Bancos},
+};
+
+void consultarSimples(CadastroTabelas& cadastro, TabelaReferencia tabela) {
+    consultar([&] {
+        auto colecao = cadastro.tabelaSimples(tabela);
+        if (!colecao) return;
+        while (const ElementoTabela* e = colecao->proximo()) cadastro.verificarElemento(tabela, e->codigo());
+    });
+}
+
+void consultarRepresentacoes(CadastroTabelas& cadastro) {
     consultar([&] {
         ColecaoRepresentacao representacoes = cadastro.representacoes();
         while (const Representacao* r = representacoes.proximo()) cadastro.verificarRepresentacao(r->codigo());
     });
+}
+
+void consultarOcupacoes(CadastroTabelas& cadastro) {
     consultar([&] {
         // The groups' own cursors are shared by every lookup: the codes are taken first.
         std::vector<std::string> codigos;
@@ -82,6 +104,16 @@ void consultarTudo(CadastroTabelas& cadastro) {
         }
         for (const std::string& codigo : codigos) cadastro.verificarOcupacao(codigo);
     });
+}
+
+// The lookups that read the table of that name (the main occupations are read
+// from their two files together).
+void consultarTabela(CadastroTabelas& cadastro, std::string_view nome) {
+    if (nome == "Representacoes") return consultarRepresentacoes(cadastro);
+    if (nome.starts_with("OcupPrincipal")) return consultarOcupacoes(cadastro);
+    for (const auto& [arquivo, tabela] : kSimples)
+        if (nome == arquivo) return consultarSimples(cadastro, tabela);
+    std::abort();  // a table the program ships that no lookup reads
 }
 
 }  // namespace
@@ -105,6 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     });
     const auto cadastro = CadastroTabelas::criar(repositorio);
     exigir(&cadastro->instancia() == cadastro.get());
-    consultarTudo(*cadastro);
+    consultarTabela(*cadastro, def.nome);
     return 0;
 }
