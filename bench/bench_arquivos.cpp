@@ -1,10 +1,12 @@
 // The delivery file of a large return (5,000 assets and every other ficha
 // filled): written from the return, checked and read record by record, and
 // restored whole into an empty store; beside them, the same bytes written and
-// read with plain file I/O. Target: writing and reading the file within 5
-// times the plain I/O of its bytes.
+// read with plain file I/O. Targets: the delivery file written within 3 times
+// the atomic writing of its bytes, and the restore within 3 times the writing
+// of the file from the return (the counter "vezes_gravacao" of the restore).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "model/Declaracao.hpp"
 #include "files/FabricaDeclaracaoCentralTXT.hpp"
 #include "files/GeradorTXT.hpp"
 #include "files/ImportadorTXT.hpp"
@@ -125,24 +128,42 @@ void BM_LerMesmosBytesDireto(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * c.bytes.size()));
 }
 
-// The whole restore: the file read back into an empty store, which writes the return.
+// The whole restore: the file read back into an empty store, which writes the
+// return. Each restore is set beside one writing of the same file from the
+// return (BM_GravarDeclaracaoEntrega's work, not timed here): "vezes_gravacao"
+// is how many writings one restore takes, in wall time.
 void BM_RestaurarDeclaracaoEntrega(benchmark::State& state) {
+    using Relogio = std::chrono::steady_clock;
     Cenario& c = cenario();
     fs::create_directories(c.pasta / "Vazia");
+    Relogio::duration restaurando{};
+    Relogio::duration gravando{};
     for (auto _ : state) {
         state.PauseTiming();
+        TIni::instancia().sobreporDirDados((c.pasta / "Dados").string());
+        // The return open, as it is for BM_GravarDeclaracaoEntrega.
+        FabricaORVA::fachada().recuperarDeclaracao(*c.id).carregarTudo();
+        const auto antesDaGravacao = Relogio::now();
+        GeradorTXT(FabricaORVA::fachada()).gravarEntrega(*c.id, c.pasta.string());
+        gravando += Relogio::now() - antesDaGravacao;
         FabricaORVA::liberar();
         fs::remove_all(c.pasta / "Vazia");
         fs::create_directories(c.pasta / "Vazia");
         TIni::instancia().sobreporDirDados((c.pasta / "Vazia").string());
         IFachadaORVA& f = FabricaORVA::fachada();
         state.ResumeTiming();
+        const auto antes = Relogio::now();
         ImportadorTXT importador(f);
         IdDeclaracao id = importador.identidade(c.arquivo);
         importador.lerDeclaracao(c.arquivo, id);
+        restaurando += Relogio::now() - antes;
+        state.PauseTiming();
+        FabricaORVA::liberar();
+        state.ResumeTiming();
     }
-    FabricaORVA::liberar();
     TIni::instancia().sobreporDirDados((c.pasta / "Dados").string());
+    state.counters["vezes_gravacao"] =
+        std::chrono::duration<double>(restaurando) / std::chrono::duration<double>(gravando);
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * c.bytes.size()));
 }
 

@@ -155,6 +155,8 @@ void FachadaORVA::excluirDeclaracao(const IdDeclaracao& id) { c_.declaracao->exc
 void FachadaORVA::reiniciar() { c_.declaracao->reiniciar(); }
 void FachadaORVA::abrirParaEscrita(const IdDeclaracao& id) { c_.declaracao->abrirParaEscrita(id); }
 void FachadaORVA::fecharParaEscrita() { c_.declaracao->fecharParaEscrita(); }
+void FachadaORVA::adiarGravacoes() { c_.declaracao->adiarGravacoes(); }
+void FachadaORVA::concluirGravacoes() { c_.declaracao->concluirGravacoes(); }
 std::unique_ptr<IdDeclaracao> FachadaORVA::iniciarNovaDeclaracao(std::string_view cpfDigitado) {
     return c_.declaracao->iniciarNovaDeclaracao(cpfDigitado);
 }

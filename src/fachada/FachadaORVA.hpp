@@ -156,6 +156,8 @@ public:
     void reiniciar() override;
     void abrirParaEscrita(const IdDeclaracao& id) override;
     void fecharParaEscrita() override;
+    void adiarGravacoes() override;
+    void concluirGravacoes() override;
     std::unique_ptr<IdDeclaracao> iniciarNovaDeclaracao(std::string_view cpfDigitado) override;
     Declaracao& confirmarNovaDeclaracao(IdDeclaracao& id, std::string_view cpfDigitado, std::string nome,
                                         bool completa) override;

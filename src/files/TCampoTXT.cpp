@@ -192,21 +192,26 @@ void TCampoTXT::acrescentarFormatado(std::string& linha) const {
     }
     // The digits and sign as a line carries them, in one pass: the first decimal
     // comma, every thousands point and a leading plus go.
+    // The place of the first minus comes out on the way.
     fmt::basic_memory_buffer<char, 64> numero;
     bool virgula = false;
+    std::size_t menos = std::string_view::npos;
     for (const char c : texto) {
         if (c == kMarcaMilhar || (c == kMarcaDecimal && !virgula)) {
             virgula = virgula || c == kMarcaDecimal;
             continue;
         }
+        if (c == '-' && menos == std::string_view::npos) menos = numero.size();
         numero.push_back(c);
     }
     std::string_view digitos(numero.data(), numero.size());
-    if (!digitos.empty() && digitos.front() == '+') digitos.remove_prefix(1);
+    if (!digitos.empty() && digitos.front() == '+') {
+        digitos.remove_prefix(1);
+        if (menos != std::string_view::npos) --menos;
+    }
     // The line must keep its length whatever the content: a value longer than the
     // field never reaches the file.
     if (tamanhoNoArquivo(digitos, ascii_) > largura_) throw EInvalido(mensagemMaiorQueCampo(digitos, *nome_));
-    const std::size_t menos = digitos.find('-');
     const int sinal = menos != std::string_view::npos ? 1 : 0;
     if (sinal) linha += '-';
     // Zeros fill the field between the sign and the digits.

@@ -26,6 +26,8 @@ public:
     void excluirDeclaracao(const IdDeclaracao& id) { repositorio_.excluirDeclaracao(id); }
     void abrirParaEscrita(const IdDeclaracao& id) { repositorio_.abrirParaEscrita(id); }
     void fecharParaEscrita() { repositorio_.fecharParaEscrita(); }
+    void adiarGravacoes() { repositorio_.adiarGravacoes(); }
+    void concluirGravacoes() { repositorio_.concluirGravacoes(); }
 
     // First steps of a new return: the CPF as typed (mask and all) must pass the
     // CPF rule and must not already have a return in the store. Answers the new

@@ -29,6 +29,10 @@ void ControladorDeclaracao::abrirParaEscrita(const IdDeclaracao& id) const { cad
 
 void ControladorDeclaracao::fecharParaEscrita() const { cadastro_->fecharParaEscrita(); }
 
+void ControladorDeclaracao::adiarGravacoes() const { cadastro_->adiarGravacoes(); }
+
+void ControladorDeclaracao::concluirGravacoes() const { cadastro_->concluirGravacoes(); }
+
 std::unique_ptr<IdDeclaracao> ControladorDeclaracao::iniciarNovaDeclaracao(std::string_view cpfDigitado) const {
     return cadastro_->iniciarNovaDeclaracao(cpfDigitado);
 }

@@ -24,6 +24,8 @@ public:
     void reiniciar() const;
     void abrirParaEscrita(const IdDeclaracao& id) const;
     void fecharParaEscrita() const;
+    void adiarGravacoes() const;
+    void concluirGravacoes() const;
     std::unique_ptr<IdDeclaracao> iniciarNovaDeclaracao(std::string_view cpfDigitado) const;
     Declaracao& confirmarNovaDeclaracao(IdDeclaracao& id, std::string_view cpfDigitado, std::string nome,
                                         bool completa) const;

@@ -197,6 +197,11 @@ public:
     // never needs it.
     virtual void abrirParaEscrita(const IdDeclaracao& id) = 0;
     virtual void fecharParaEscrita() = 0;
+    // A change of many fichas at once (an import): the open return's files are
+    // written once, by concluirGravacoes, instead of at every ficha saved;
+    // reiniciar drops what was not written.
+    virtual void adiarGravacoes() = 0;
+    virtual void concluirGravacoes() = 0;
     // A new return: the CPF as typed must pass its rule and have no return yet;
     // answers the identity keyed by the CPF, nothing stored.
     virtual std::unique_ptr<IdDeclaracao> iniciarNovaDeclaracao(std::string_view cpfDigitado) = 0;

@@ -34,6 +34,12 @@ public:
     virtual void abrirParaEscrita(const IdDeclaracao& /*id*/) {}
     // Every return this program holds for writing is free again.
     virtual void fecharParaEscrita() {}
+    // An import saves one ficha after another: from adiarGravacoes on, saving
+    // changes the open return's working documents only, and concluirGravacoes
+    // writes each document that changed, once. reiniciar drops what waited. A
+    // store whose saves cost nothing needs nothing of the kind.
+    virtual void adiarGravacoes() {}
+    virtual void concluirGravacoes() {}
 };
 
 }  // namespace orva

@@ -8,6 +8,7 @@
 
 #include "core/Excecoes.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "model/IdDeclaracao.hpp"
 
 namespace orva {
 
@@ -38,9 +39,12 @@ private:
 
 void restaurar(IFachadaORVA& fachada, const IdDeclaracao& id, const std::optional<CopiaDeSeguranca>& copia) {
     fachada.reiniciar();
+    // Without a copy there was no return: whatever the import made of one goes,
+    // its files or only its entry in the list of returns (its files are written
+    // at the end of the import).
     if (copia)
         fachada.importarDeclaracaoXML(copia->arquivo());
-    else if (fachada.podeAbrir(id))
+    else if (fachada.podeAbrir(id) || fachada.localizarIdDeclaracao(id.identificador()))
         fachada.excluirDeclaracao(id);
 }
 
@@ -56,8 +60,12 @@ void TransacaoImportacao::executar(IFachadaORVA& fachada, const IdDeclaracao& id
         copia.emplace();
         fachada.exportarDeclaracaoXML(id, copia->arquivo());
     }
+    // The return is written once, whole, after every change was made; a failure
+    // before then leaves its files as they were until it is put back.
+    fachada.adiarGravacoes();
     try {
         alteracoes();
+        fachada.concluirGravacoes();
     } catch (...) {
         try {
             restaurar(fachada, id, copia);

@@ -4,6 +4,10 @@
 #include <openssl/hmac.h>
 #include <zlib.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstddef>
 #include <fmt/format.h>
@@ -27,6 +31,75 @@ constexpr char kSecaoConfiguracao[] = "VELDRA32";
 constexpr char kChaveConfiguracao[] = "ChaveAssinatura";
 constexpr char kChavePadrao[] = "ORVA2004-RECEPCAO";
 
+#if defined(__x86_64__)
+// The CRC-32 of zlib (bit-reflected polynomial 0xEDB88320) over whole blocks of
+// 16 bytes by folding with carry-less multiplication: four lanes of 128 bits
+// fold 64 bytes at a time, then into one lane, then 128 bits reduce to 64 and
+// Barrett reduction gives 32 (Gopal et al., "Fast CRC Computation for Generic
+// Polynomials Using PCLMULQDQ Instruction", Intel, 2009; the constants are
+// those of the paper for this polynomial, in the reflected domain). The value
+// passed and returned is the register itself, not inverted as zlib's is.
+constexpr std::size_t kMenorDobra = 64;
+
+bool temMultiplicacaoSemTransporte() {
+    static const bool tem = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return tem;
+}
+
+#define ORVA_DOBRA __attribute__((target("pclmul,sse4.1")))
+
+ORVA_DOBRA inline __m128i ler(const unsigned char* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); }
+
+// One lane folded over the next 128 bits.
+ORVA_DOBRA inline __m128i dobrar(__m128i x, __m128i k, __m128i proximo) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)),
+                         proximo);
+}
+
+ORVA_DOBRA std::uint32_t dobrarCRC32(const unsigned char* p, std::size_t tamanho, std::uint32_t crc) {
+    alignas(16) static constexpr std::uint64_t k1k2[] = {0x0154442bd4, 0x01c6e41596};
+    alignas(16) static constexpr std::uint64_t k3k4[] = {0x01751997d0, 0x00ccaa009e};
+    alignas(16) static constexpr std::uint64_t k5k0[] = {0x0163cd6124, 0x0000000000};
+    alignas(16) static constexpr std::uint64_t poly[] = {0x01db710641, 0x01f7011641};
+
+    __m128i x1 = _mm_xor_si128(ler(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x2 = ler(p + 16);
+    __m128i x3 = ler(p + 32);
+    __m128i x4 = ler(p + 48);
+    p += 64;
+    tamanho -= 64;
+    __m128i k = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
+    for (; tamanho >= 64; p += 64, tamanho -= 64) {
+        x1 = dobrar(x1, k, ler(p));
+        x2 = dobrar(x2, k, ler(p + 16));
+        x3 = dobrar(x3, k, ler(p + 32));
+        x4 = dobrar(x4, k, ler(p + 48));
+    }
+    k = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+    x1 = dobrar(x1, k, x2);
+    x1 = dobrar(x1, k, x3);
+    x1 = dobrar(x1, k, x4);
+    for (; tamanho >= 16; p += 16, tamanho -= 16) x1 = dobrar(x1, k, ler(p));
+
+    // 128 bits to 64.
+    const __m128i mascara = _mm_setr_epi32(~0, 0, ~0, 0);
+    x2 = _mm_clmulepi64_si128(x1, k, 0x10);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2);
+    k = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k5k0));
+    x2 = _mm_srli_si128(x1, 4);
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, mascara), k, 0x00), x2);
+
+    // Barrett reduction to 32 bits.
+    k = _mm_load_si128(reinterpret_cast<const __m128i*>(poly));
+    x2 = _mm_clmulepi64_si128(_mm_and_si128(x1, mascara), k, 0x10);
+    x2 = _mm_clmulepi64_si128(_mm_and_si128(x2, mascara), k, 0x00);
+    x1 = _mm_xor_si128(x1, x2);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(x1, 1));
+}
+
+#undef ORVA_DOBRA
+#endif
+
 }  // namespace
 
 std::string Veldra32::hmacSha256(std::string_view chave, std::string_view mensagem) {
@@ -47,6 +120,16 @@ std::string Veldra32::hmacSha256(std::string_view chave, std::string_view mensag
 
 std::uint32_t Veldra32::CRC32(std::string_view texto, std::uint32_t valorCorrente) {
     uLong crc = valorCorrente;
+#if defined(__x86_64__)
+    // The long part of the text, whole blocks of 16 bytes, folded with the
+    // processor's carry-less multiplication; zlib takes the rest.
+    if (texto.size() >= kMenorDobra && temMultiplicacaoSemTransporte()) {
+        const std::size_t blocos = texto.size() & ~std::size_t{15};
+        crc = ~dobrarCRC32(reinterpret_cast<const unsigned char*>(texto.data()), blocos,
+                           ~static_cast<std::uint32_t>(crc));
+        texto.remove_prefix(blocos);
+    }
+#endif
     // zlib takes lengths as uInt: feed very long texts in pieces.
     constexpr std::size_t kPedaco = 1u << 30;
     while (!texto.empty()) {

@@ -261,10 +261,24 @@ void RepositorioORVAXML::liberar() {
     modulo_.esvaziarDeclaracao();
 }
 
-void RepositorioORVAXML::salvarDocumentosCorrentes() {
-    salvarDeclaracaoXML();
-    salvarGanhosCapitalXML();
-    salvarVariacaoCambialXML();
+void RepositorioORVAXML::salvarDocumentosCorrentes() { salvarDocumentos(false); }
+
+void RepositorioORVAXML::salvarDocumentos(bool soPendentes) {
+    const struct {
+        const pugi::xml_document& documento;
+        const std::string& caminho;
+        TextoArquivo& gravado;
+        const char* mensagem;
+    } documentos[] = {{modulo_.cacheGanhoCapital, caminhoGC_, textoGC_, kErroGravandoGC},
+                      {modulo_.cacheVariacaoCambial, caminhoVC_, textoVC_, kErroGravandoVC},
+                      {modulo_.cacheDeclaracao, caminhoDEC_, textoDEC_, kErroGravandoDEC}};
+    for (const auto& d : documentos)
+        if (!soPendentes || d.gravado.pendente) salvarDocumento(d.documento, d.caminho, d.gravado, d.mensagem);
+}
+
+void RepositorioORVAXML::concluirGravacoes() {
+    adiando_ = false;
+    salvarDocumentos(true);
 }
 
 void RepositorioORVAXML::carregar(const IdDeclaracao& id) {
@@ -403,6 +417,8 @@ void RepositorioORVAXML::salvarDeclaracao(const IdDeclaracao& id) {
 }
 
 void RepositorioORVAXML::reiniciar() {
+    adiando_ = false;
+    for (TextoArquivo* texto : {&textoDEC_, &textoGC_, &textoVC_}) texto->pendente = false;
     idCorrente_.reset();
     carregada_ = false;
     for (auto& id : idsFichas_) id.reset();
@@ -537,26 +553,38 @@ void RepositorioORVAXML::salvarDocumento(const pugi::xml_document& documento, co
     // A document that says what its file already says is not written again: a
     // return that was only read never needs its lock, and never puts back over
     // what another program wrote since.
-    if (jaGravado(texto, gravado)) return;
+    if (jaGravado(texto, gravado)) {
+        gravado.pendente = false;
+        return;
+    }
     exigirTrava(*idCorrente_);
     try {
         GravacaoAtomica::gravar(caminho, texto);
     } catch (const std::exception&) {
         throw ERepositorioXMLError(mensagem);
     }
-    gravado = {std::move(texto), false};
+    gravado = {std::move(texto), false, false};
+}
+
+void RepositorioORVAXML::salvarOuAdiar(const pugi::xml_document& documento, const std::string& caminho,
+                                       TextoArquivo& gravado, const char* mensagem) {
+    if (adiando_ && idCorrente_) {
+        gravado.pendente = true;
+        return;
+    }
+    salvarDocumento(documento, caminho, gravado, mensagem);
 }
 
 void RepositorioORVAXML::salvarDeclaracaoXML() {
-    salvarDocumento(modulo_.cacheDeclaracao, caminhoDEC_, textoDEC_, kErroGravandoDEC);
+    salvarOuAdiar(modulo_.cacheDeclaracao, caminhoDEC_, textoDEC_, kErroGravandoDEC);
 }
 
 void RepositorioORVAXML::salvarGanhosCapitalXML() {
-    salvarDocumento(modulo_.cacheGanhoCapital, caminhoGC_, textoGC_, kErroGravandoGC);
+    salvarOuAdiar(modulo_.cacheGanhoCapital, caminhoGC_, textoGC_, kErroGravandoGC);
 }
 
 void RepositorioORVAXML::salvarVariacaoCambialXML() {
-    salvarDocumento(modulo_.cacheVariacaoCambial, caminhoVC_, textoVC_, kErroGravandoVC);
+    salvarOuAdiar(modulo_.cacheVariacaoCambial, caminhoVC_, textoVC_, kErroGravandoVC);
 }
 
 }  // namespace orva

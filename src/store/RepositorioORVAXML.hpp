@@ -69,6 +69,8 @@ public:
     void excluirDeclaracao(const IdDeclaracao& id) override;
     void abrirParaEscrita(const IdDeclaracao& id) override;
     void fecharParaEscrita() override;
+    void adiarGravacoes() override { adiando_ = true; }
+    void concluirGravacoes() override;
 
     // --- IRepositorioORVAXML
     bool ehCorrente(const IdDeclaracao& id) const override;
@@ -100,6 +102,8 @@ private:
     struct TextoArquivo {
         std::string texto;
         bool lido = false;
+        // Saved while saving waited: written by concluirGravacoes.
+        bool pendente = false;
     };
     // The text of the document is what the file holds already.
     static bool jaGravado(const std::string& texto, TextoArquivo& gravado);
@@ -113,8 +117,15 @@ private:
     // The index entry of that identity is replaced, or appended when missing,
     // and the index saved.
     void gravarNoIndice(const IdDeclaracao& id);
-    // The current return's three documents are written to their files.
+    // The current return's three documents are written to their files, the
+    // demonstratives first and the return document last (a return exists once
+    // its document does), whether or not saving waits.
     void salvarDocumentosCorrentes();
+    void salvarDocumentos(bool soPendentes);
+    // One of the three documents saved: written now, or when saving waits,
+    // marked for concluirGravacoes.
+    void salvarOuAdiar(const pugi::xml_document& documento, const std::string& caminho, TextoArquivo& gravado,
+                       const char* mensagem);
     // One working document written to its file of the current return, unless
     // the file already holds it (gravado: what was last read from or written to
     // that file, updated here).
@@ -149,6 +160,8 @@ private:
     std::vector<DecStatus> statusReconstrucao_;
     // The index file holds what the index document holds (its last save worked).
     bool indiceEmDia_ = false;
+    // Saving the open return's documents waits for concluirGravacoes.
+    bool adiando_ = false;
     // The returns this store holds for writing, by identifier.
     std::map<std::string, std::unique_ptr<TravaDeclaracao>> travas_;
 };

@@ -42,6 +42,40 @@ TEST(Veldra32CRC32, DependeDoValorCorrente) {
     EXPECT_NE(Veldra32::CRC32("\xC7", 0), Veldra32::CRC32("C", 0));
 }
 
+// The CRC-32 bit by bit, as its definition reads: the reference the fast
+// paths of long texts must match.
+std::uint32_t crcBitABit(std::string_view texto, std::uint32_t valorCorrente) {
+    std::uint32_t crc = ~valorCorrente;
+    for (const char c : texto) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// Texts of every length around the blocks the long path takes (16 and 64
+// bytes), from every alignment, started from zero and from a running value:
+// a declaration file's lines are hashed one after another.
+TEST(Veldra32CRC32, TextosLongosComoADefinicao) {
+    std::string bytes(4096 + 64, '\0');
+    std::uint32_t semente = 12345;
+    for (char& c : bytes) {
+        semente = semente * 1103515245u + 12345u;
+        c = static_cast<char>(semente >> 24);
+    }
+    for (const std::size_t inicio : {0, 1, 7, 15}) {
+        for (std::size_t tamanho = 0; tamanho <= 300; ++tamanho) {
+            const std::string_view texto = std::string_view(bytes).substr(inicio, tamanho);
+            for (const std::uint32_t corrente : {0u, 0xCBF43926u, 0xFFFFFFFFu})
+                ASSERT_EQ(Veldra32::CRC32(texto, corrente), crcBitABit(texto, corrente))
+                    << "início " << inicio << ", " << tamanho << " bytes, valor corrente " << corrente;
+        }
+    }
+    const std::string_view longo = std::string_view(bytes).substr(3, 4096);
+    EXPECT_EQ(Veldra32::CRC32(longo, 0), crcBitABit(longo, 0));
+    EXPECT_EQ(Veldra32::CRC32(std::string(1000, ' '), 0), crcBitABit(std::string(1000, ' '), 0));
+}
+
 std::string hexadecimal(std::string_view bytes) {
     static const char kDigitos[] = "0123456789abcdef";
     std::string texto;

@@ -7,7 +7,9 @@
 #include <set>
 
 #include "AmbienteStore.hpp"
+#include "DeclaracaoPreenchida.hpp"
 #include "core/Excecoes.hpp"
+#include "model/Bem.hpp"
 #include "model/ColecaoIdDeclaracoes.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/DeclaracaoSimplificada.hpp"
@@ -455,6 +457,50 @@ TEST_F(RepositorioORVAXMLTest, ImportingOverTheOpenReturnNeverLetsItsOldDocument
     run.encerrar();
     EXPECT_THAT(lerArquivo(pasta.dec(kCpfA)), HasSubstr("PRIMEIRO"));
     EXPECT_THAT(lerArquivo(pasta.dec(kCpfA)), ::testing::Not(HasSubstr("SEGUNDO")));
+}
+
+// An import saves one ficha after another: while saving waits, the return's
+// files stay as they were; concluding writes them once, with every change, and
+// starting over (after a failed import) drops what waited.
+TEST_F(RepositorioORVAXMLTest, WhileSavingWaitsTheFilesStayAsTheyWereUntilConcluded) {
+    struct Caso {
+        const char* caso;
+        bool concluir;
+    };
+    for (const Caso& c : {Caso{"concluida", true}, Caso{"reiniciada", false}}) {
+        SCOPED_TRACE(c.caso);
+        PastaDados propria;
+        const IdDeclaracao id = novaIdentidade(kCpfA, "FULANO", true);
+        {
+            Execucao run;
+            preencherDeclaracao(run, id, {3, 1, 1});
+        }
+        const auto antes = arquivosSob(propria.dados() + kCpfA);
+        Execucao run;
+        Declaracao& d = run.store->recuperarDeclaracao(id);
+        d.carregarTudo();
+        run.store->adiarGravacoes();
+        for (Bem* bem : *run.cadastros->bens.listar(id)) bem->setValorAnoAtual(777.25);
+        run.cadastros->bens.atualizar(id);
+        run.cadastros->bens.salvar(id);
+        d.setNumeroQuotas(5);
+        run.store->salvarDeclaracao(id);
+        EXPECT_EQ(arquivosSob(propria.dados() + kCpfA), antes);
+        if (c.concluir) {
+            run.store->concluirGravacoes();
+        } else {
+            run.store->reiniciar();
+            run.store->concluirGravacoes();
+        }
+        run.encerrar();
+        if (!c.concluir) {
+            EXPECT_EQ(arquivosSob(propria.dados() + kCpfA), antes);
+            continue;
+        }
+        Execucao depois;
+        EXPECT_EQ(depois.store->recuperarDeclaracao(id).numeroQuotas(), 5);
+        for (const Bem* bem : *depois.cadastros->bens.listar(id)) EXPECT_DOUBLE_EQ(bem->valorAnoAtual(), 777.25);
+    }
 }
 
 }  // namespace
