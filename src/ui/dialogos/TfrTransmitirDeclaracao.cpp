@@ -20,6 +20,7 @@
 #include "ui/principal/CursorTemporario.hpp"
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/dialogos/TfrListaId.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {
 
@@ -68,6 +69,7 @@ TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::vector<Unidade> unidades, 
       transmissor_(std::make_unique<TransmissorTXT>(FabricaORVA::fachada())) {
     setObjectName(QStringLiteral("TfrTransmitirDeclaracao"));
     setWindowTitle(QString::fromUtf8(kTitulo));
+    TfmAjuda::ligar(*this, kTopicoAjuda);
 
     auto* instrucoes = new QLabel(QString::fromUtf8(kInstrucoes), this);
     instrucoes->setWordWrap(true);

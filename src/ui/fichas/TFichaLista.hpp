@@ -126,7 +126,10 @@ protected:
 
     // The list of the return, its first item shown; an empty list starts a new item.
     void carregarLista(const IdDeclaracao& id) {
-        // Reloaded while shown (an issue of this ficha): an untouched new item goes.
+        // Shown again over itself (an issue of this ficha; the rural fichas of
+        // Brazil and abroad share one frame): the field being edited stores
+        // into its item before the item goes, and an untouched new item goes.
+        soltarFoco();
         if (lista_) descartarNovo();
         id_ = id;
         novo_ = false;
@@ -195,11 +198,14 @@ protected:
 
 private:
     bool guardarAtual() {
-        // The field being edited stores its value before anything moves.
-        if (QWidget* foco = focusWidget(); foco && isAncestorOf(foco)) setFocus(Qt::OtherFocusReason);
+        soltarFoco();
         if (atual_ && !podeDeixarItem()) return false;
         if (modificado()) gravar();
         return true;
+    }
+    // The field being edited stores its value before anything moves.
+    void soltarFoco() {
+        if (QWidget* foco = focusWidget(); foco && isAncestorOf(foco)) setFocus(Qt::OtherFocusReason);
     }
     void descartarNovo() {
         if (!novo_ || !atual_) return;

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -59,9 +58,7 @@ TfrImpressaoRecibo::TfrImpressaoRecibo(std::vector<TfrTransmitirDeclaracao::Unid
         disconnect(lista_, nullptr, this, nullptr);
         reject();
     });
-    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kAjuda); });
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [] { TfmAjuda::mostrar(kAjuda); });
+    TfmAjuda::ligar(*this, *ajuda, kAjuda);
 
     auto* colunaLista = new QVBoxLayout;
     colunaLista->addWidget(lista_, 1);
