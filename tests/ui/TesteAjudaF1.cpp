@@ -72,7 +72,7 @@ QString problemaDaPagina(int topico) {
     QTextDocument documento;
     documento.setHtml(QString::fromUtf8(arquivo.readAll()));
     const QString texto = documento.toPlainText().simplified();
-    if (texto.size() < 250) return QStringLiteral("página %1.html quase vazia: %2").arg(topico).arg(texto);
+    if (texto.size() < 350) return QStringLiteral("página %1.html quase vazia: %2").arg(topico).arg(texto);
     return {};
 }
 
@@ -88,17 +88,21 @@ private:
 
 void fecharAjuda() { delete TfmAjuda::janela(); }
 
+// A window over another (or after a modal one) is active once the platform says so.
+bool ativar(QWidget& janela) {
+    for (int espera = 0; espera < 50 && QApplication::activeWindow() != janela.window(); ++espera) {
+        janela.activateWindow();
+        QTest::qWait(20);
+    }
+    return QApplication::activeWindow() == janela.window();
+}
+
 // F1 pressed where the focus is in an active window; the topic the help window
 // then shows (0 when none opened).
 int f1(QWidget& janela, QWidget* foco = nullptr) {
     fecharAjuda();
     janela.show();
-    // A window over another is active once the platform says so.
-    for (int espera = 0; espera < 50 && QApplication::activeWindow() != janela.window(); ++espera) {
-        janela.activateWindow();
-        QTest::qWait(20);
-    }
-    if (QApplication::activeWindow() != janela.window()) return -1;
+    if (!ativar(janela)) return -1;
     if (foco) foco->setFocus();
     QWidget* alvo = foco ? foco : (janela.focusWidget() ? janela.focusWidget() : &janela);
     QTest::keyClick(alvo, Qt::Key_F1);
@@ -238,6 +242,13 @@ void TesteAjudaF1::fichasDasArvores() {
     for (QTreeWidgetItemIterator it(j.janela->arvore()); *it; ++it) {
         j.janela->arvore()->setCurrentItem(*it);
         j.ambiente.mensagens->limpar();
+        // The notices some fichas show as they open are answered (the imported
+        // demonstratives') or closed (the variable income's): the window is
+        // active again.
+        QCoreApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != j.janela.get() && w->isVisible()) w->close();
+        QVERIFY(ativar(*j.janela));
         TFrameGenerico* frame = j.janela->frameAtual();
         QVERIFY2(frame, qPrintable((*it)->text(0)));
         const QString titulo = j.janela->tituloFicha();
