@@ -111,6 +111,21 @@ int f1(QWidget& janela, QWidget* foco = nullptr) {
     return topico;
 }
 
+// F1 in the next modal window as soon as it is active; the topic the help
+// window then shows goes to `mostrado`, and the modal window is closed.
+void f1NoProximoModal(int& mostrado) {
+    fecharAjuda();
+    mostrado = 0;
+    teste_ui::quandoModal([&mostrado](QWidget& modal) {
+        if (QTest::qWaitForWindowActive(&modal)) {
+            QTest::keyClick(modal.focusWidget() ? modal.focusWidget() : &modal, Qt::Key_F1);
+            mostrado = TfmAjuda::janela() ? TfmAjuda::janela()->topico() : 0;
+            fecharAjuda();
+        }
+        modal.close();
+    });
+}
+
 // What each ficha's F1 opens, by its frame (the two rural nodes of a kind
 // share theirs; the foreign-currency fichas share one title).
 const std::map<QString, int>& topicosDasFichas() {
@@ -220,6 +235,7 @@ private slots:
     void janelas();
     void assistentePorPagina();
     void mensagemComAjuda();
+    void escolhaDePasta();
     void topicosDoProgramaTemPagina();
 };
 
@@ -413,18 +429,8 @@ void TesteAjudaF1::assistentePorPagina() {
 // A question that offers help (the previous year's import): F1 there opens its
 // topic while the question waits for its answer.
 void TesteAjudaF1::mensagemComAjuda() {
-    fecharAjuda();
     int mostrado = 0;
-    teste_ui::quandoModal([&mostrado](QWidget& caixa) {
-        if (!QTest::qWaitForWindowActive(&caixa)) {
-            caixa.close();
-            return;
-        }
-        QTest::keyClick(caixa.focusWidget() ? caixa.focusWidget() : &caixa, Qt::Key_F1);
-        mostrado = TfmAjuda::janela() ? TfmAjuda::janela()->topico() : 0;
-        fecharAjuda();
-        caixa.close();
-    });
+    f1NoProximoModal(mostrado);
     PedidoDialogo pedido;
     pedido.tipo = TipoMensagem::Confirmacao;
     pedido.texto = "Deseja importar dados da declaração de 2003?";
@@ -432,6 +438,22 @@ void TesteAjudaF1::mensagemComAjuda() {
     pedido.contextoAjuda = 11506;
     ServicoMensagensQt().mostrar(pedido);
     QCOMPARE(mostrado, 11506);
+}
+
+// The folder asked by the transmission and by the receipt's printing, when the
+// place is not one of the known ones: F1 there opens the page of the window
+// that asks.
+void TesteAjudaF1::escolhaDePasta() {
+    teste_ui::AmbienteUi ambiente;
+    TfrTransmitirDeclaracao transmitir({{QStringLiteral("Outra pasta"), ""}}, nullptr);
+    int mostrado = 0;
+    f1NoProximoModal(mostrado);
+    transmitir.escolherUnidade(0);
+    QCOMPARE(mostrado, TfrTransmitirDeclaracao::kTopicoAjuda);
+    TfrImpressaoRecibo recibo({{QStringLiteral("Outra pasta"), ""}});
+    f1NoProximoModal(mostrado);
+    recibo.escolherUnidade(0);
+    QCOMPARE(mostrado, TfrImpressaoRecibo::kAjuda);
 }
 
 // Every topic the program declares has a page with real text.

@@ -38,4 +38,14 @@ std::vector<std::string> TOpenDialogORVA::escolher(QWidget* pai, const QString& 
     return arquivos;
 }
 
+std::string TOpenDialogORVA::escolherPasta(QWidget* pai, const QString& titulo, int topico, const QString& pasta) {
+    QFileDialog dialogo(pai, titulo, pasta);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setOption(QFileDialog::ShowDirsOnly);
+    dialogo.setFileMode(QFileDialog::Directory);
+    TfmAjuda::ligar(dialogo, topico);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().front().toStdString();
+}
+
 }  // namespace orva
