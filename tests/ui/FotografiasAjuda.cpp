@@ -30,12 +30,13 @@ int main(int argc, char** argv) {
         {15532, "66-ajuda-transmissao"},
         {3210, "67-ajuda-receitas-rurais"},
     };
+    // One help window, its page changed as F1 in another window would change it.
     for (const auto& p : paginas) {
         TfmAjuda& ajuda = TfmAjuda::mostrar(p.topico);
         ajuda.setGeometry(180, 60, 660, 620);
         QTest::qWaitForWindowExposed(&ajuda);
         teste_ui::fotografar(QString::fromLatin1(p.nome));
-        ajuda.close();
     }
+    delete TfmAjuda::janela();
     return 0;
 }

@@ -256,6 +256,8 @@ void TesteAjudaF1::fichasDasArvores() {
     QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
     int fichas = 0;
     for (QTreeWidgetItemIterator it(j.janela->arvore()); *it; ++it) {
+        // As a click on the node: the tree takes the focus, then the node is chosen.
+        j.janela->arvore()->setFocus();
         j.janela->arvore()->setCurrentItem(*it);
         j.ambiente.mensagens->limpar();
         // The notices some fichas show as they open are answered (the imported

@@ -126,10 +126,7 @@ protected:
 
     // The list of the return, its first item shown; an empty list starts a new item.
     void carregarLista(const IdDeclaracao& id) {
-        // Shown again over itself (an issue of this ficha; the rural fichas of
-        // Brazil and abroad share one frame): the field being edited stores
-        // into its item before the item goes, and an untouched new item goes.
-        soltarFoco();
+        // Reloaded while shown (an issue of this ficha): an untouched new item goes.
         if (lista_) descartarNovo();
         id_ = id;
         novo_ = false;
@@ -198,14 +195,11 @@ protected:
 
 private:
     bool guardarAtual() {
-        soltarFoco();
+        // The field being edited stores its value before anything moves.
+        if (QWidget* foco = focusWidget(); foco && isAncestorOf(foco)) setFocus(Qt::OtherFocusReason);
         if (atual_ && !podeDeixarItem()) return false;
         if (modificado()) gravar();
         return true;
-    }
-    // The field being edited stores its value before anything moves.
-    void soltarFoco() {
-        if (QWidget* foco = focusWidget(); foco && isAncestorOf(foco)) setFocus(Qt::OtherFocusReason);
     }
     void descartarNovo() {
         if (!novo_ || !atual_) return;
