@@ -66,7 +66,7 @@ export XDG_RUNTIME_DIR=$TRABALHO TMPDIR=$TRABALHO QT_QPA_PLATFORM=xcb ASAN_OPTIO
 # The payments ficha with its limit worksheets and the lists of the persons
 # its payments name, and the restore's open dialog.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasPagtos" "$SAIDA")
-# The keyword search of the help.
+# The keyword search of the help, and the help window on three of its pages.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasAjuda" "$SAIDA")
 
 # The print dialogs: the list, the whole return or its parts, the slips' quotas, the receipt.

@@ -45,9 +45,6 @@ constexpr const char* kParaSimplificada =
 constexpr const char* kParaCompleta =
     "Os dados da Declaração Simplificada foram transferidos para a Declaração Completa.";
 
-// The help on the conversion between the models.
-constexpr int kAjudaConversao = 3350;
-
 // Line breaks of the dialogs' texts.
 constexpr const char* kQuebra = "\r";
 
@@ -232,7 +229,7 @@ bool Conversao::oferecerSimplificada(IFachadaConversao& fachada, IdDeclaracao* i
     pedido.titulo = "Confirmação";
     pedido.texto = textoOferta(r);
     pedido.tabela = tabelaOferta(r);
-    pedido.contextoAjuda = kAjudaConversao;
+    pedido.contextoAjuda = Conversao::kTopicoAjuda;
     pedido.botoes = {BotaoMsg::Sim, BotaoMsg::Nao};
     if (TMsgErro::mostrarDialogo(pedido) != BotaoMsg::Sim) return false;
     return podeConverter(fachada, id) && converter(fachada, id);

@@ -21,6 +21,8 @@ namespace orva {
 
 class Conversao {
   public:
+    // The help on the conversion between the models.
+    static constexpr int kTopicoAjuda = 3350;
     static constexpr const char* kParametroInvalido = "Parametro Invalido";
     static constexpr const char* kNaoCompleta = "Não é uma declaração no modelo completo: ";
 

@@ -25,7 +25,7 @@ const QString kDolar = QStringLiteral("Resultado I - US$");
 TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
     : TFichaLista(QString::fromUtf8(ReceitaDespesaExteriorAR::kFicha), "Deseja excluir os dados deste país?") {
     setObjectName(QStringLiteral("FMReceitasDespesasExteriorAR"));
-    setProperty("contextoAjuda", 3215);
+    setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
     lbNumero_ = TGUITools::criarNumeroItem(this, QStringLiteral("lbNumeroPais"));

@@ -16,6 +16,7 @@ class CampoCodigo;
 class TFMReceitasDespesasExteriorAR : public TFichaLista<ReceitaDespesaExteriorAR, ColecaoReceitasDespesasExteriorAR> {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 3215;
     TFMReceitasDespesasExteriorAR();
     void carregar(const IdDeclaracao& id) override;
 

@@ -1,5 +1,7 @@
 #include "ui/demonstrativos/TFmAvisoAbreGC.hpp"
 
+#include "ui/demonstrativos/TFichaGanhoCapital.hpp"
+
 namespace orva {
 
 namespace {
@@ -19,7 +21,7 @@ const char* const kTexto =
 
 TFmAvisoAbreGC::TFmAvisoAbreGC(QWidget* pai)
     : TFmAvisoDemonstrativo(QString::fromUtf8(kTitulo), QString::fromUtf8(kTexto),
-                            QStringLiteral("FmAvisoAbreGC"), pai) {}
+                            QStringLiteral("FmAvisoAbreGC"), TFichaGanhoCapital::kTopicoAjuda, pai) {}
 
 void TFmAvisoAbreGC::mostrar(QWidget* pai) {
     TFmAvisoAbreGC aviso(pai);

@@ -1,5 +1,7 @@
 #include "ui/demonstrativos/TFmAvisoAbreGCME.hpp"
 
+#include "ui/demonstrativos/TFichaVariacaoCambial.hpp"
+
 namespace orva {
 
 namespace {
@@ -15,7 +17,7 @@ const char* const kTexto =
 
 TFmAvisoAbreGCME::TFmAvisoAbreGCME(QWidget* pai)
     : TFmAvisoDemonstrativo(QString::fromUtf8(kTitulo), QString::fromUtf8(kTexto),
-                            QStringLiteral("FmAvisoAbreGCME"), pai) {}
+                            QStringLiteral("FmAvisoAbreGCME"), TFichaVariacaoCambial::kTopicoAjuda, pai) {}
 
 void TFmAvisoAbreGCME::mostrar(QWidget* pai) {
     TFmAvisoAbreGCME aviso(pai);

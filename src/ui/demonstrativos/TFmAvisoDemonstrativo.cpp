@@ -5,14 +5,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/dialogos/TfmAjuda.hpp"
+
 namespace orva {
 
 TFmAvisoDemonstrativo::TFmAvisoDemonstrativo(const QString& titulo, const QString& texto,
-                                             const QString& nomeObjeto, QWidget* pai)
+                                             const QString& nomeObjeto, int topicoAjuda, QWidget* pai)
     : QDialog(pai), texto_(texto) {
     setObjectName(nomeObjeto);
     setWindowTitle(titulo);
     setModal(true);
+    TfmAjuda::ligar(*this, topicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
     auto* mensagem = new QLabel(texto, this);  // owned by the dialog
     mensagem->setObjectName(QStringLiteral("lbAviso"));

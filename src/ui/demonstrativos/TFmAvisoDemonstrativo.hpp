@@ -12,7 +12,8 @@ public:
     const QString& texto() const { return texto_; }
 
 protected:
-    TFmAvisoDemonstrativo(const QString& titulo, const QString& texto, const QString& nomeObjeto,
+    // The help topic is the demonstrative's ficha's.
+    TFmAvisoDemonstrativo(const QString& titulo, const QString& texto, const QString& nomeObjeto, int topicoAjuda,
                           QWidget* pai);
 
 private:

@@ -14,7 +14,7 @@ namespace orva {
 
 TfmBensAR::TfmBensAR() : TFichaListaAR(BemAR::kFicha, "Deseja excluir este bem?") {
     setObjectName(QStringLiteral("fmBensAR"));
-    setProperty("contextoAjuda", 3240);
+    setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addLayout(criarTopo(QStringLiteral("nvBensAR"),
                                     {QStringLiteral("Primeiro bem"), QStringLiteral("Bem anterior"),

@@ -14,6 +14,7 @@ class CampoCodigo;
 class TfmBensAR : public TFichaListaAR<BemAR, ColecaoBensAR> {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 3240;
     TfmBensAR();
     void carregar(const IdDeclaracao& id) override;
 

@@ -21,7 +21,7 @@ const QString kPaga = QStringLiteral("Efetivamente Pagas em  2003 R$:");
 
 TfmDividasAR::TfmDividasAR() : TFichaListaAR(DividaAR::kFicha, "Deseja excluir esta dívida?") {
     setObjectName(QStringLiteral("fmDividasAR"));
-    setProperty("contextoAjuda", 3250);
+    setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addLayout(criarTopo(QStringLiteral("nvDividasAR"),
                                     {QStringLiteral("Primeira dívida"), QStringLiteral("Dívida anterior"),

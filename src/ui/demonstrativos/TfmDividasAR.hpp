@@ -12,6 +12,7 @@ namespace orva {
 class TfmDividasAR : public TFichaListaAR<DividaAR, ColecaoDividasAR> {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 3250;
     TfmDividasAR();
     void carregar(const IdDeclaracao& id) override;
 

@@ -23,7 +23,7 @@ bool emBranco(const std::string& texto) { return texto.find_first_not_of(' ') ==
 
 TfmIdentificacaoAR::TfmIdentificacaoAR() : TFichaListaAR(IdentificacaoAR::kFicha, "Deseja excluir este Imovel?") {
     setObjectName(QStringLiteral("fmIdentificacaoAR"));
-    setProperty("contextoAjuda", 3200);
+    setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
 }
 

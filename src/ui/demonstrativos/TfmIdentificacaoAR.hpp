@@ -15,6 +15,7 @@ class CampoCodigo;
 class TfmIdentificacaoAR : public TFichaListaAR<IdentificacaoAR, ColecaoIdentificacaoAR> {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 3200;
     static constexpr const char* kExigeNome = "Para códigos 10,11 ou 12, é obrigatória a informação do nome do imóvel.";
     static constexpr const char* kExigeLocalizacao =
         "Para códigos 10,11 ou 12, é obrigatória a informação de localização do imóvel.";

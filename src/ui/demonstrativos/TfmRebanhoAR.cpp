@@ -24,7 +24,7 @@ QStringList especies() {
 
 TfmRebanhoAR::TfmRebanhoAR() : TFichaGradeAR(TLugarAR::nomeFicha(RebanhoAR::kFicha, LocalAtividadeRural::Brasil)) {
     setObjectName(QStringLiteral("fmRebanhoAR"));
-    setProperty("contextoAjuda", 3230);
+    setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
     auto* legenda = new QLabel(QStringLiteral("&Movimentação do Rebanho (quantidade de cabeças)"), this);
     disposicao->addWidget(legenda);

@@ -11,6 +11,7 @@ namespace orva {
 class TfmRebanhoAR : public TFichaGradeAR {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 3230;
     static constexpr int kColunaFinal = 5;
 
     TfmRebanhoAR();

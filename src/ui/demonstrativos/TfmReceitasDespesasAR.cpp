@@ -24,7 +24,7 @@ QStringList meses() {
 
 TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFichaGradeAR(QString::fromUtf8(ReceitasDespesasAR::kFicha)) {
     setObjectName(QStringLiteral("fmReceitasDespesasAR"));
-    setProperty("contextoAjuda", 3210);
+    setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
     auto* legenda = new QLabel(QStringLiteral("Receitas e &Despesas da Atividade Rural no Brasil (R$)"), this);
     disposicao->addWidget(legenda);

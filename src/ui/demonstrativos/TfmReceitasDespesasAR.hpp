@@ -9,6 +9,7 @@ namespace orva {
 class TfmReceitasDespesasAR : public TFichaGradeAR {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 3210;
     static constexpr int kColunaReceitas = 0;
     static constexpr int kColunaDespesas = 1;
 

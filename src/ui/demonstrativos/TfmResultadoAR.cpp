@@ -33,7 +33,7 @@ const char* const kRotuloArbitramento = "Opção pelo Arbitramento Sobre a Recei
 
 TfmResultadoAR::TfmResultadoAR() : TFrameGenerico(TLugarAR::nomeFicha(ResultadoAR::kFicha, LocalAtividadeRural::Brasil)) {
     setObjectName(QStringLiteral("fmResultadoAR"));
-    setProperty("contextoAjuda", 3220);
+    setProperty("contextoAjuda", kTopicoAjuda);
     linhas_ = {
         {"01", "Receita Bruta Total", "", ""},
         {"02", "Despesas de Custeio e Investimento", "", ""},

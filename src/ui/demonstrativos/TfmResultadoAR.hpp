@@ -19,6 +19,7 @@ namespace orva {
 class TfmResultadoAR : public TFrameGenerico {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 3220;
     TfmResultadoAR();
 
     void escolherNo(const QString& titulo) override;

@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/demonstrativos/TfmRendaVariavel.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
+
 namespace orva {
 
 namespace {
@@ -25,7 +28,7 @@ const char* const kTexto[] = {
 TfrAvisoRendaVariavel::TfrAvisoRendaVariavel(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("frAvisoRendaVariavel"));
     setWindowTitle(QStringLiteral("ORVA 2004"));
-    setProperty("contextoAjuda", 3290);
+    TfmAjuda::ligar(*this, TfmRendaVariavel::kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
     auto* titulo = new QLabel(QString::fromUtf8(kTitulo), this);
     titulo->setObjectName(QStringLiteral("lbTitulo"));

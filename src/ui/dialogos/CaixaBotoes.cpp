@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <vector>
 
+#include "ui/dialogos/TfmAjuda.hpp"
+
 namespace orva {
 
 int CaixaBotoes::perguntar(QWidget* pai, const QString& titulo, const QString& texto, const QStringList& botoes,
@@ -14,6 +16,8 @@ int CaixaBotoes::perguntar(QWidget* pai, const QString& titulo, const QString& t
     caixa.setText(texto);
     caixa.setTextFormat(Qt::PlainText);
     caixa.setWindowModality(Qt::ApplicationModal);
+    // The question belongs to the window that asks it: F1 shows that window's help.
+    if (const int topico = TfmAjuda::topicoDe(pai)) TfmAjuda::ligar(caixa, topico);
     std::vector<QPushButton*> criados;
     for (int i = 0; i < botoes.size(); ++i) {
         QPushButton* botao = caixa.addButton(botoes[i], QMessageBox::ActionRole);

@@ -14,7 +14,7 @@ TFMImportacaoAtividadeRural::TFMImportacaoAtividadeRural(QWidget* pai, const IdD
                           "\"Exportar para o ORVA2004\" do seu menu Ferramentas, ou digitadas pelo contribuinte nas "
                           "fichas \"Receitas e Despesas\" da Atividade Rural."),
            QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados da Atividade Rural."),
-           17508,
+           kTopicoAjuda,
            [](const IdDeclaracao& declaracao) { return FabricaORVA::fachada().atividadeRuralPreenchida(declaracao); }}) {
     setObjectName(QStringLiteral("FMImportacaoAtividadeRural"));
 }

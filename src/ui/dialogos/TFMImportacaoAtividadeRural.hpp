@@ -9,6 +9,7 @@ namespace orva {
 class TFMImportacaoAtividadeRural : public TFMImportacaoIntroducao {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 17508;
     TFMImportacaoAtividadeRural(QWidget* pai, const IdDeclaracao& id);
 
 protected:

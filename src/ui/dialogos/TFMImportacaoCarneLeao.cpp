@@ -14,7 +14,7 @@ TFMImportacaoCarneLeao::TFMImportacaoCarneLeao(QWidget* pai, const IdDeclaracao&
                           "mês, podem ser importados do programa Mensalino 2003 (Carnê-leão), que os exporta pela "
                           "opção \"Exportar para o ORVA2004\" do seu menu Ferramentas, ou digitados pelo "
                           "contribuinte na ficha \"Rend. Trib. Receb. de PF/Exterior\"."),
-           QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados do Carnê-leão."), 4010,
+           QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados do Carnê-leão."), kTopicoAjuda,
            [](const IdDeclaracao& declaracao) {
                return FabricaORVA::fachada().rendimentosPFTemValores(declaracao, Beneficiario::Titular);
            }}) {

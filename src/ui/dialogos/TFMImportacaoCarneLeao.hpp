@@ -9,6 +9,7 @@ namespace orva {
 class TFMImportacaoCarneLeao : public TFMImportacaoIntroducao {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 4010;
     TFMImportacaoCarneLeao(QWidget* pai, const IdDeclaracao& id);
 
 protected:

@@ -1,6 +1,8 @@
 #include "ui/dialogos/TFMImportacaoGanhoCapital.hpp"
 
 #include "ui/dialogos/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
+#include "ui/demonstrativos/TFichaGanhoCapital.hpp"
+#include "ui/demonstrativos/TFichaVariacaoCambial.hpp"
 
 namespace orva {
 
@@ -18,7 +20,7 @@ TFMImportacaoIntroducao::Apresentacao apresentacao(int demonstrativo) {
                                "depois importado para esta declaração, onde não pode ser digitado. A importação "
                                "substitui o demonstrativo que a declaração já tiver."),
             QStringLiteral("Retorna para o preenchimento da declaração, sem importar o demonstrativo."),
-            cambial ? 10503 : 10501,
+            cambial ? TFichaVariacaoCambial::kTopicoAjuda : TFichaGanhoCapital::kTopicoAjuda,
             {}};
 }
 

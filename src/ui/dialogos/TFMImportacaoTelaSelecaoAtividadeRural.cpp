@@ -2,6 +2,7 @@
 
 #include "imports/ImportarAtividadeRural.hpp"
 #include "imports/MensagensImportacao.hpp"
+#include "ui/dialogos/TFMImportacaoAtividadeRural.hpp"
 
 namespace orva {
 
@@ -9,7 +10,7 @@ TFMImportacaoTelaSelecaoAtividadeRural::TFMImportacaoTelaSelecaoAtividadeRural(Q
     : TFMImportacaoTelaSelecaoGenerica(
           pai, id,
           {QStringLiteral("Importação de dados de Atividade Rural"), QStringLiteral("ae3"),
-           QStringLiteral("Ruralino 2003"), 17508, QString::fromUtf8(mensagens_importacao::kSucessoAtividadeRural),
+           QStringLiteral("Ruralino 2003"), TFMImportacaoAtividadeRural::kTopicoAjuda, QString::fromUtf8(mensagens_importacao::kSucessoAtividadeRural),
            semPergunta(&ImportarAtividadeRural::importar)}) {}
 
 }  // namespace orva

@@ -2,6 +2,7 @@
 
 #include "imports/ImportarCarneLeao.hpp"
 #include "imports/MensagensImportacao.hpp"
+#include "ui/dialogos/TFMImportacaoCarneLeao.hpp"
 
 namespace orva {
 
@@ -9,7 +10,7 @@ TFMImportacaoTelaSelecaoCarneLeao::TFMImportacaoTelaSelecaoCarneLeao(QWidget* pa
     : TFMImportacaoTelaSelecaoGenerica(
           pai, id,
           {QStringLiteral("Importação de dados do Carnê-leão"), QStringLiteral("le3"),
-           QStringLiteral("Mensalino 2003"), 4010, QString::fromUtf8(mensagens_importacao::kSucessoCarneLeao),
+           QStringLiteral("Mensalino 2003"), TFMImportacaoCarneLeao::kTopicoAjuda, QString::fromUtf8(mensagens_importacao::kSucessoCarneLeao),
            semPergunta(&ImportarCarneLeao::importar)}) {}
 
 }  // namespace orva

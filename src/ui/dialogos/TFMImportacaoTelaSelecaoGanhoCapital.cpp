@@ -4,6 +4,8 @@
 #include "imports/ImportadorGanhoCapital.hpp"
 #include "imports/ImportadorVariacaoCambial.hpp"
 #include "imports/MensagensImportacao.hpp"
+#include "ui/demonstrativos/TFichaGanhoCapital.hpp"
+#include "ui/demonstrativos/TFichaVariacaoCambial.hpp"
 
 namespace orva {
 
@@ -16,7 +18,7 @@ TFMImportacaoTelaSelecaoGenerica::Perfil perfil(int demonstrativo) {
     return {QStringLiteral("Importação do Demonstrativo de ") +
                 (cambial ? QStringLiteral("Ganhos de Capital Moeda Estrangeira") : QStringLiteral("Ganhos de Capital")),
             cambial ? QStringLiteral("me3") : QStringLiteral("ge3"),
-            cambial ? QStringLiteral("Lucrino Cambial 2003") : QStringLiteral("Lucrino 2003"), cambial ? 10503 : 10501,
+            cambial ? QStringLiteral("Lucrino Cambial 2003") : QStringLiteral("Lucrino 2003"), cambial ? TFichaVariacaoCambial::kTopicoAjuda : TFichaGanhoCapital::kTopicoAjuda,
             QString::fromUtf8(mensagens_importacao::kSucessoDemonstrativo),
             [importar](const IdDeclaracao& declaracao, const std::string& arquivo) {
                 return importar(FabricaORVA::fachada(), declaracao, arquivo);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "files/CodigoGateway.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {
 
@@ -25,6 +26,7 @@ QLabel* texto(const QString& conteudo, QWidget* pai) {
 TFmNaoExisteVolpex::TFmNaoExisteVolpex(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("TFmNaoExisteVolpex"));
     setWindowTitle(QString::fromUtf8(kTitulo));
+    TfmAjuda::ligar(*this, kTopicoAjuda);
 
     const QString pagina = QString::fromUtf8(CodigoGateway::kPaginaNrx.data(),
                                              static_cast<int>(CodigoGateway::kPaginaNrx.size()));

@@ -11,6 +11,7 @@ namespace orva {
 class TFmNaoExisteVolpex : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 15535;
     static constexpr const char* kTitulo = "Transmissão via internet";
 
     explicit TFmNaoExisteVolpex(QWidget* pai = nullptr);

@@ -1,7 +1,6 @@
 #include "ui/dialogos/TOpenDialogORVA.hpp"
 
 #include <QKeySequence>
-#include <QShortcut>
 
 #include "ui/dialogos/TfmAjuda.hpp"
 
@@ -24,11 +23,9 @@ TOpenDialogORVA::TOpenDialogORVA(QWidget* pai, const QString& titulo, const QStr
     setLabelText(QFileDialog::FileName, QStringLiteral("&Nome do arquivo:"));
     setLabelText(QFileDialog::FileType, QStringLiteral("Arquivos do tipo:"));
     setLabelText(QFileDialog::Reject, QStringLiteral("&Cancelar"));
-    setProperty("contextoAjuda", topico);
+    TfmAjuda::ligar(*this, topico);
     // Wide enough for a whole file name: CPF, exercise and kind.
     resize(760, 440);
-    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);  // owned by the dialog
-    connect(f1, &QShortcut::activated, this, [topico] { TfmAjuda::mostrar(topico); });
 }
 
 std::vector<std::string> TOpenDialogORVA::escolher(QWidget* pai, const QString& titulo, const QString& nomeFiltro,
@@ -39,6 +36,16 @@ std::vector<std::string> TOpenDialogORVA::escolher(QWidget* pai, const QString& 
     if (dialogo.exec() != QDialog::Accepted) return arquivos;
     for (const QString& arquivo : dialogo.selectedFiles()) arquivos.push_back(arquivo.toStdString());
     return arquivos;
+}
+
+std::string TOpenDialogORVA::escolherPasta(QWidget* pai, const QString& titulo, int topico, const QString& pasta) {
+    QFileDialog dialogo(pai, titulo, pasta);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setOption(QFileDialog::ShowDirsOnly);
+    dialogo.setFileMode(QFileDialog::Directory);
+    TfmAjuda::ligar(dialogo, topico);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().front().toStdString();
 }
 
 }  // namespace orva

@@ -19,6 +19,9 @@ public:
     static std::vector<std::string> escolher(QWidget* pai, const QString& titulo, const QString& nomeFiltro,
                                              const QString& padroes, const QString& botao, int topico,
                                              const QString& pasta);
+    // A folder chosen in the same kind of dialog, with the help topic of the
+    // window that asks; empty when the user cancelled.
+    static std::string escolherPasta(QWidget* pai, const QString& titulo, int topico, const QString& pasta);
 };
 
 }  // namespace orva

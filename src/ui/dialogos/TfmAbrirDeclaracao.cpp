@@ -13,10 +13,6 @@
 
 namespace orva {
 
-namespace {
-constexpr int kContextoAjuda = 11509;
-}
-
 TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("TfmAbrirDeclaracao"));
     setWindowTitle(QStringLiteral("Abrir declaração"));
@@ -35,7 +31,7 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* pai) : QDialog(pai) {
     // The list as it stands, in its current order.
     connect(imprimir, &QPushButton::clicked, this,
             [this] { SaidaImpressao::entregar(this, {TfrImpressaoAbrir::preparar(lista_->linhas())}); });
-    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kContextoAjuda); });
+    TfmAjuda::ligar(*this, *ajuda, kTopicoAjuda);
     connect(lista_, &TfrListaIdDeclaracoes::selecaoAlterada, this,
             [this] { ok_->setEnabled(lista_->selecionada() != nullptr); });
     connect(lista_, &TfrListaIdDeclaracoes::linhaConfirmada, this, &QDialog::accept);

@@ -14,6 +14,7 @@ class TfrListaIdDeclaracoes;
 class TfmAbrirDeclaracao : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 11509;
     explicit TfmAbrirDeclaracao(QWidget* pai = nullptr);
     // The chosen return, or none.
     static std::unique_ptr<IdDeclaracao> executar(QWidget* pai);

@@ -1,6 +1,6 @@
 #include "ui/dialogos/TfmAjuda.hpp"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -11,10 +11,33 @@
 
 namespace orva {
 
-void TfmAjuda::ligar(QWidget& dialogo, QAbstractButton& botao, int topico) {
-    QObject::connect(&botao, &QAbstractButton::clicked, &dialogo, [topico] { mostrar(topico); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialogo);  // owned by the dialog
-    QObject::connect(f1, &QShortcut::activated, &dialogo, [topico] { mostrar(topico); });
+int TfmAjuda::topicoDe(const QWidget* controle) {
+    for (const QWidget* w = controle; w; w = w->parentWidget()) {
+        const int topico = w->property(kPropriedade).toInt();
+        if (topico != 0) return topico;
+        if (w->isWindow()) break;
+    }
+    return 0;
+}
+
+QShortcut* TfmAjuda::ligar(QWidget& janela, int topico) {
+    janela.setProperty(kPropriedade, topico);
+    // One key per window: a second shortcut on F1 would make both ambiguous.
+    const QString nome = QStringLiteral("scAjuda");
+    if (auto* existente = janela.findChild<QShortcut*>(nome, Qt::FindDirectChildrenOnly)) return existente;
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, &janela);  // owned by the window
+    f1->setObjectName(nome);
+    QObject::connect(f1, &QShortcut::activated, &janela, [&janela] {
+        const QWidget* foco = janela.focusWidget();
+        const int achado = topicoDe(foco ? foco : &janela);
+        mostrar(achado != 0 ? achado : topicoDe(&janela));
+    });
+    return f1;
+}
+
+void TfmAjuda::ligar(QWidget& janela, QAbstractButton& botao, int topico) {
+    ligar(janela, topico);
+    QObject::connect(&botao, &QAbstractButton::clicked, &janela, [&janela] { mostrar(topicoDe(&janela)); });
 }
 
 namespace {
@@ -37,6 +60,7 @@ TfmAjuda::TfmAjuda() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("TfmAjuda"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ajuda do ORVA 2004"));
+    ligar(*this, kConteudo);
     navegador_ = new QTextBrowser(this);
     navegador_->setOpenLinks(true);
     navegador_->setOpenExternalLinks(false);
@@ -61,6 +85,11 @@ TfmAjuda::TfmAjuda() : QWidget(nullptr, Qt::Window) {
 TfmAjuda& TfmAjuda::mostrar(int topico) {
     QPointer<TfmAjuda>& janela = janelaAberta();
     if (!janela) janela = new TfmAjuda;  // deletes itself when closed
+    // Asked from a modal dialog, the help belongs to it: otherwise the dialog
+    // would block it until answered.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == janela.data()) modal = nullptr;
+    if (janela->parentWidget() != modal) janela->setParent(modal, Qt::Window);
     janela->exibirTopico(topico);
     janela->show();
     janela->raise();

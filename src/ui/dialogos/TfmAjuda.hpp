@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QShortcut;
 class QTextBrowser;
 
 namespace orva {
@@ -27,8 +28,18 @@ public:
     // (the welcome and the tutorial close on their link to "quit").
     static QTextBrowser* criarPagina(const QString& arquivo, QWidget* pai);
 
-    // A dialog's help: its button and the F1 key anywhere in it show the topic.
-    static void ligar(QWidget& dialogo, QAbstractButton& botao, int topico);
+    // The property that carries a control's topic ("contextoAjuda"); a window,
+    // a ficha or a part of one declares its topic with it.
+    static constexpr const char* kPropriedade = "contextoAjuda";
+    // The topic of a control: its own, else the nearest one among its parents
+    // up to its window; 0 when none declares one.
+    static int topicoDe(const QWidget* controle);
+    // A window's help: the F1 key anywhere in it shows the topic of the control
+    // with the focus (see topicoDe), the window's own unless a part of it
+    // declares another. Answers the key's shortcut, owned by the window.
+    static QShortcut* ligar(QWidget& janela, int topico);
+    // ... and its help button shows the window's topic.
+    static void ligar(QWidget& janela, QAbstractButton& botao, int topico);
 
     void exibirTopico(int topico);
     int topico() const { return topico_; }

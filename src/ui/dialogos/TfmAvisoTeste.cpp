@@ -6,12 +6,14 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/dialogos/TfmTutorial.hpp"
 
 namespace orva {
 
 TfmAvisoTeste::TfmAvisoTeste(std::function<void()> tutorial, std::function<void(int)> ajuda, QWidget* pai)
     : QDialog(pai, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog) {
     setObjectName(QStringLiteral("TfmAvisoTeste"));
+    TfmAjuda::ligar(*this, TfmTutorial::kTopicoAjuda);
     setStyleSheet(QStringLiteral("#TfmAvisoTeste { border: 2px solid palette(dark); }"));
     pagina_ = TfmAjuda::criarPagina(QStringLiteral("entrada.html"), this);
     connect(pagina_, &QTextBrowser::anchorClicked, this, [this](const QUrl& destino) {

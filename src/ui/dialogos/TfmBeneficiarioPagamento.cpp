@@ -5,7 +5,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -49,7 +48,6 @@ TfmBeneficiarioPagamento::TfmBeneficiarioPagamento(IFachadaORVA& fachada, const 
     const int topico = alimentandos ? kTopicoAlimentandos : kTopicoDependentes;
     setObjectName(QStringLiteral("fmBeneficiarioPagamento"));
     setWindowTitle(QString::fromUtf8(alimentandos ? kTituloAlimentandos : kTituloDependentes));
-    setProperty("contextoAjuda", topico);
 
     auto* texto = new QLabel(QString::fromUtf8(alimentandos ? kTextoAlimentandos : kTextoDependentes), this);
     texto->setWordWrap(true);
@@ -82,9 +80,7 @@ TfmBeneficiarioPagamento::TfmBeneficiarioPagamento(IFachadaORVA& fachada, const 
         criarBotao(*botoes, QStringLiteral("A&juda"), QStringLiteral("btAjuda"), QDialogButtonBox::HelpRole);
     connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(ajuda, &QPushButton::clicked, this, [topico] { TfmAjuda::mostrar(topico); });
-    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);  // owned by the dialog
-    connect(f1, &QShortcut::activated, this, [topico] { TfmAjuda::mostrar(topico); });
+    TfmAjuda::ligar(*this, *ajuda, topico);
 
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addWidget(texto);

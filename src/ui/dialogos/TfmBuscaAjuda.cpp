@@ -26,7 +26,7 @@ void descrever(QWidget* controle, const QString& legenda, const QString& descric
 TfmBuscaAjuda::TfmBuscaAjuda(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("TfmBuscaAjuda"));
     setWindowTitle(QStringLiteral("Busca por Palavra-Chave"));
-    setProperty("contextoAjuda", kTopico);
+    TfmAjuda::ligar(*this, kTopico);
 
     const QString legendaPalavras = QStringLiteral("&Palavras-chave:");
     auto* rotulo = new QLabel(legendaPalavras, this);

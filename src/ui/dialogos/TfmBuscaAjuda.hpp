@@ -15,7 +15,7 @@ namespace orva {
 class TfmBuscaAjuda : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTopico = 501;
+    static constexpr int kTopico = 505;
     static constexpr const char* kNenhum = "Nenhum tópico da ajuda contém essas palavras.";
 
     explicit TfmBuscaAjuda(QWidget* pai = nullptr);

@@ -15,10 +15,6 @@
 
 namespace orva {
 
-namespace {
-constexpr int kContextoAjuda = 16060;
-}
-
 TfmExcluirDeclaracao::TfmExcluirDeclaracao(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("TfmExcluirDeclaracao"));
     setWindowTitle(QStringLiteral("Exclusão de declaração"));
@@ -32,7 +28,8 @@ TfmExcluirDeclaracao::TfmExcluirDeclaracao(QWidget* pai) : QDialog(pai) {
     QPushButton* ajuda = botoes->addButton(QStringLiteral("&Ajuda"), QDialogButtonBox::HelpRole);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(excluir_, &QPushButton::clicked, this, &TfmExcluirDeclaracao::excluirSelecionadas);
-    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kContextoAjuda); });
+    TfmAjuda::ligar(*this, kTopicoAjuda);
+    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kTopicoBotaoAjuda); });
     const auto atualizar = [this] { excluir_->setEnabled(!lista_->selecionadas().empty()); };
     connect(lista_, &TfrListaIdDeclaracoes::selecaoAlterada, this, atualizar);
     atualizar();

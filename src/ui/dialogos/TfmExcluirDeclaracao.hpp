@@ -12,6 +12,9 @@ class TfrListaIdDeclaracoes;
 class TfmExcluirDeclaracao : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 15511;
+    // The help button's page: how the confirmation of each return is answered.
+    static constexpr int kTopicoBotaoAjuda = 16060;
     enum Resposta { kSim = 0, kTodos = 1, kNao = 2, kCancelar = 3 };
 
     explicit TfmExcluirDeclaracao(QWidget* pai = nullptr);

@@ -68,7 +68,7 @@ TfmGravarCopia::TfmGravarCopia(QWidget* pai) : QDialog(pai) {
     connect(avancar_, &QPushButton::clicked, this, &TfmGravarCopia::avancar);
     connect(gravar_, &QPushButton::clicked, this, &TfmGravarCopia::gravar);
     connect(cancelar, &QPushButton::clicked, this, &TfmGravarCopia::cancelar);
-    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kContextoAjuda); });
+    TfmAjuda::ligar(*this, *ajuda, kContextoAjuda);
     connect(lista_, &TfrListaIdDeclaracoes::selecaoAlterada, this,
             [this] { avancar_->setEnabled(!copiando_ && !lista_->selecionadas().empty()); });
 

@@ -38,7 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kContextoAjuda = 15516;
 const QString kPendenciasSoAvisos = QStringLiteral(
     "A  declaração possui pendências que não impedem a gravação. \nVocê pode abrir a lista de pendências para "
     "verificação, continuar a gravação ou cancelar a operação. O que deseja fazer?");
@@ -117,7 +116,7 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(AbrirPendencias abrirPendencias, std::v
     QPushButton* ajuda = botoes->addButton(QStringLiteral("&Ajuda"), QDialogButtonBox::HelpRole);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(gravar_, &QPushButton::clicked, this, &TfmGravarDeclaracao::gravar);
-    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kContextoAjuda); });
+    TfmAjuda::ligar(*this, *ajuda, kTopicoAjuda);
     connect(lista_, &TfrListaIdDeclaracoes::selecaoAlterada, this, &TfmGravarDeclaracao::aoSelecionar);
     connect(grupoDestinos_, &QButtonGroup::idClicked, this, &TfmGravarDeclaracao::aoSelecionar);
 

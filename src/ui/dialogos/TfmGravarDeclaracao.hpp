@@ -33,6 +33,7 @@ struct DestinoGravacao {
 class TfmGravarDeclaracao : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 15516;
     using AbrirPendencias = std::function<void(const IdDeclaracao&)>;
 
     static constexpr const char* kTitulo = "Gravaçao de Declaração";

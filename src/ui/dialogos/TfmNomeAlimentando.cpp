@@ -13,13 +13,15 @@
 #include "core/TMsgErro.hpp"
 #include "core/Validador.hpp"
 #include "ui/fichas/TGUITools.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/dialogos/TfmBeneficiarioPagamento.hpp"
 
 namespace orva {
 
 namespace {
 
 // Shared with the list it is opened from.
-constexpr int kTopicoAjuda = 3059;
+constexpr int kTopicoAjuda = TfmBeneficiarioPagamento::kTopicoAlimentandos;
 
 }  // namespace
 
@@ -27,7 +29,7 @@ TfmNomeAlimentando::TfmNomeAlimentando(int chave, const QString& nome, QWidget* 
     : QDialog(pai), edNome_(new QLineEdit(nome, this)), cancelar_(nullptr) {
     setObjectName(QStringLiteral("fmNomeAlimentando"));
     setWindowTitle(QStringLiteral("Alimentando"));
-    setProperty("contextoAjuda", kTopicoAjuda);
+    TfmAjuda::ligar(*this, kTopicoAjuda);
     auto* numero = new QLineEdit(QString::number(chave), this);
     numero->setObjectName(QStringLiteral("edChaveAlimentando"));
     numero->setReadOnly(true);

@@ -16,6 +16,7 @@
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/principal/AplicacaoORVA.hpp"
+#include "imports/ImportaExercicioAnterior.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfrOpcaoDeclaracao.hpp"
 
@@ -23,8 +24,7 @@ namespace orva {
 
 namespace {
 
-constexpr int kContextoImportacao = 11506;
-constexpr int kContextoNova = 11505;
+constexpr int kContextoImportacao = ImportaExercicioAnterior::kContextoAjuda;
 
 enum class Importar { Sim, Nao, Desistiu };
 
@@ -82,7 +82,7 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* pai) : QDialog(pai) {
     QPushButton* ajuda = botoes->addButton(QStringLiteral("&Ajuda"), QDialogButtonBox::HelpRole);
     connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kContextoNova); });
+    TfmAjuda::ligar(*this, *ajuda, kTopicoAjuda);
 
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addWidget(contribuinte);

@@ -19,6 +19,7 @@ namespace orva {
 class TfmNovaDeclaracao : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 11505;
     using EscolherArquivos = std::function<std::vector<std::string>()>;
 
     static constexpr const char* kTituloImportacao = "Importação de dados da declaração do exercício de 2003";

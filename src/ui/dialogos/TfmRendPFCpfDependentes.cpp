@@ -14,6 +14,7 @@
 #include "core/TClasseStr.hpp"
 #include "core/Validador.hpp"
 #include "ui/fichas/TGUITools.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {
 
@@ -21,7 +22,7 @@ TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string>&
     : QDialog(pai), cpfs_(cpfs) {
     setObjectName(QStringLiteral("fmRendPFCpfDependentes"));
     setWindowTitle(QStringLiteral("CPF dos Dependentes"));
-    setProperty("contextoAjuda", kTopicoAjuda);
+    TfmAjuda::ligar(*this, kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
     auto* explicacao = new QLabel(QStringLiteral("Informe o CPF de cada dependente que recebeu rendimentos de "
                                                  "pessoas físicas ou do exterior."),

@@ -31,6 +31,7 @@ TfmTutorial::TfmTutorial() : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopH
     setObjectName(QStringLiteral("TfmTutorial"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tutorial"));
+    TfmAjuda::ligar(*this, kTopicoAjuda);
     pagina_ = TfmAjuda::criarPagina(QStringLiteral("tutorial.html"), this);
     connect(pagina_, &QTextBrowser::anchorClicked, this, [this](const QUrl& destino) {
         if (destino.toString() == QStringLiteral("quit")) {

@@ -11,6 +11,7 @@ namespace orva {
 class TfmTutorial : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 504;
     // Shows the one tutorial window, made on first use, placed below the top of
     // the main window by a tenth of that window's height.
     static TfmTutorial& mostrar(QWidget* principal);

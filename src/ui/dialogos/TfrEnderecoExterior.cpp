@@ -9,12 +9,14 @@
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoRepresentacao.hpp"
 #include "ui/fichas/TGUITools.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {
 
 TfrEnderecoExterior::TfrEnderecoExterior(IFachadaORVA& fachada, QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("frEnderecoExterior"));
     setWindowTitle(QStringLiteral("Representações Consulares"));
+    TfmAjuda::ligar(*this, kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addWidget(new QLabel(QStringLiteral("Selecione a representação consular:"), this));
     lista_ = new QTreeWidget(this);

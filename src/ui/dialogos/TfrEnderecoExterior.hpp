@@ -14,6 +14,7 @@ class IFachadaORVA;
 class TfrEnderecoExterior : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 3002;
     TfrEnderecoExterior(IFachadaORVA& fachada, QWidget* pai = nullptr);
 
     // The code of the chosen representation, or none.

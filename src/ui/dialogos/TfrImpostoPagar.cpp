@@ -6,12 +6,14 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogos/TfrParcelamentoImposto.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {
 
 TfrImpostoPagar::TfrImpostoPagar(const IdDeclaracao& id, QWidget* pai)
     : QDialog(pai), id_(id), quadro_(TfrParcelamentoImposto::obter()) {
     setWindowTitle(QStringLiteral("Quotas do Imposto a Pagar"));
+    TfmAjuda::ligar(*this, TfrParcelamentoImposto::kTopicoAjuda);
     auto* titulo = new QLabel(QStringLiteral("Confirme o número de quotas para pagamento do imposto :"), this);
     painel_ = new QWidget(this);
     painel_->setObjectName(QStringLiteral("pnQuotas"));

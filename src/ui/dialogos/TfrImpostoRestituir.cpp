@@ -15,13 +15,12 @@
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/fichas/TGUITools.hpp"
 
 namespace orva {
 
 namespace {
-
-constexpr int kContextoAjuda = 15516;
 
 QLabel* texto(const char* conteudo, QWidget* pai) {
     auto* rotulo = new QLabel(QString::fromUtf8(conteudo), pai);
@@ -81,7 +80,7 @@ TfrImpostoRestituir::TfrImpostoRestituir(const IdDeclaracao& id, QWidget* pai)
     QPushButton* ajuda = botoes->addButton(QStringLiteral("&Ajuda"), QDialogButtonBox::HelpRole);
     connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kContextoAjuda); });
+    TfmAjuda::ligar(*this, *ajuda, TfmGravarDeclaracao::kTopicoAjuda);
 
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addWidget(texto("Informe o código do banco (3 algarismos)", this));

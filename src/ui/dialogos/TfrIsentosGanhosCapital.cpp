@@ -11,6 +11,7 @@
 #include "ui/dialogos/TfrmCalculadora.hpp"
 #include "ui/fichas/TGUITools.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {
 
@@ -62,7 +63,7 @@ TfrIsentosGanhosCapital::TfrIsentosGanhosCapital(RendIsentosNaoTributaveis& isen
     : QDialog(pai), isentos_(isentos) {
     setObjectName(QStringLiteral("frIsentosGanhosCapital"));
     setWindowTitle(QString::fromUtf8(kTitulo));
-    setProperty("contextoAjuda", kTopicoAjuda);
+    TfmAjuda::ligar(*this, kTopicoAjuda);
     campos_ = new TabelaCampos(this, [this] {
         alterado_ = true;
         mostrarTotais();

@@ -4,7 +4,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ui/dialogos/TfmAjuda.hpp"
@@ -17,7 +16,7 @@ TfrLimiteDeducao::TfrLimiteDeducao(const QString& nomeObjeto, const QString& tit
     : QDialog(pai) {
     setObjectName(nomeObjeto);
     setWindowTitle(titulo);
-    setProperty("contextoAjuda", topico);
+    TfmAjuda::ligar(*this, topico);
     auto* disposicao = new QVBoxLayout(this);
     for (const QString& paragrafo : paragrafos) {
         auto* texto = new QLabel(paragrafo, this);
@@ -39,8 +38,6 @@ TfrLimiteDeducao::TfrLimiteDeducao(const QString& nomeObjeto, const QString& tit
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     disposicao->addWidget(ok, 0, Qt::AlignHCenter);
-    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);  // owned by the dialog
-    connect(f1, &QShortcut::activated, this, [topico] { TfmAjuda::mostrar(topico); });
     setMinimumWidth(560);
 }
 

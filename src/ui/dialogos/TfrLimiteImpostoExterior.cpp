@@ -1,11 +1,10 @@
 #include "ui/dialogos/TfrLimiteImpostoExterior.hpp"
 
+#include "ui/fichas/TfmImpPago.hpp"
+
 namespace orva {
 
 namespace {
-
-// The help topic of the ficha "Imposto Pago", where the tax paid abroad is typed.
-constexpr int kTopicoAjuda = 3035;
 
 const QStringList kParagrafos = {
     QStringLiteral("O imposto pago no exterior não pode exceder a diferença entre o imposto devido com a inclusão do "
@@ -28,7 +27,8 @@ TfrLimiteImpostoExterior::TfrLimiteImpostoExterior(double comExterior, double se
                          semExterior},
                         {QStringLiteral("Diferença a ser considerada para o cálculo do imposto (limite legal)"),
                          QStringLiteral("lbLimite"), limite}},
-                       kTopicoAjuda, pai) {}
+                       // the help of the ficha where the tax paid abroad is typed
+                       TfmImpPago::kTopicoAjuda, pai) {}
 
 void TfrLimiteImpostoExterior::mostrar(double comExterior, double semExterior, double limite, QWidget* pai) {
     TfrLimiteImpostoExterior dialogo(comExterior, semExterior, limite, pai);

@@ -10,6 +10,7 @@
 #include "fachada/FabricaORVA.hpp"
 #include "files/MensagensTransmissao.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {
 
@@ -17,6 +18,7 @@ TfrMsgGateway::TfrMsgGateway(GatewayAdaptor::Oferta oferta, std::string arquivo,
     : QDialog(pai), oferta_(oferta), arquivo_(std::move(arquivo)) {
     setObjectName(QStringLiteral("TfrMsgGateway"));
     setWindowTitle(QString::fromUtf8(kTitulo));
+    TfmAjuda::ligar(*this, kTopicoAjuda);
     const bool agendamento = oferta_ == GatewayAdaptor::Oferta::Agendamento;
 
     mensagem_ = new QLabel(QString::fromUtf8(agendamento ? MensagensTransmissao::kGatewayMensagem1

@@ -15,6 +15,7 @@ namespace orva {
 class TfrMsgGateway : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 15534;
     static constexpr const char* kTitulo = "ORVA2004";
 
     // Agendamento: message 1 and "&Continuar" schedules the payment of the file;

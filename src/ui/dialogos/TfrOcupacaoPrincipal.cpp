@@ -10,6 +10,7 @@
 
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {
 
@@ -32,6 +33,7 @@ void percorrerOcupacoes(IFachadaORVA& fachada,
 TfrOcupacaoPrincipal::TfrOcupacaoPrincipal(IFachadaORVA& fachada, QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("frOcupacaoPrincipal"));
     setWindowTitle(QStringLiteral("Ocupação Principal"));
+    TfmAjuda::ligar(*this, kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addWidget(new QLabel(QStringLiteral("Clique na ocupação desejada:"), this));
     arvore_ = new QTreeWidget(this);

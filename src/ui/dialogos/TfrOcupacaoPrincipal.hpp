@@ -14,6 +14,7 @@ class IFachadaORVA;
 class TfrOcupacaoPrincipal : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 3004;
     TfrOcupacaoPrincipal(IFachadaORVA& fachada, QWidget* pai = nullptr);
 
     // The code the user chose, or none.

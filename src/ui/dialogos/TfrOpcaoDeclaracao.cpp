@@ -12,8 +12,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kContextoAjuda = 1003;
-
 QGroupBox* quadro(const char* titulo, const QString& texto, QWidget* pai) {
     auto* grupo = new QGroupBox(QString::fromUtf8(titulo), pai);
     auto* rotulo = new QLabel(texto, grupo);
@@ -43,7 +41,7 @@ TfrOpcaoDeclaracao::TfrOpcaoDeclaracao(QWidget* pai) : QDialog(pai) {
         accept();
     });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kContextoAjuda); });
+    TfmAjuda::ligar(*this, *ajuda, kTopicoAjuda);
 
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {completa, simplificada, cancelar, ajuda}) botoes->addWidget(b);

@@ -11,6 +11,7 @@
 #include "model/IFachadaORVA.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 #include "ui/resumo/CampoQuotas.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {
 
@@ -27,6 +28,7 @@ QString emReais(double valor) { return QString::fromStdString(Formatador::format
 }  // namespace
 
 TfrParcelamentoImposto::TfrParcelamentoImposto() : TFrameGenerico(QStringLiteral("PARCELAMENTO")) {
+    setProperty(TfmAjuda::kPropriedade, kTopicoAjuda);
     auto* titulo = new QLabel(QStringLiteral("PARCELAMENTO"), this);
     QFont negrito = titulo->font();
     negrito.setBold(true);

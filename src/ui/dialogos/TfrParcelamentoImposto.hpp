@@ -15,6 +15,7 @@ class CampoQuotas;
 class TfrParcelamentoImposto : public TFrameGenerico {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 3360;
     static constexpr const char* kClasse = "TfrParcelamentoImposto";
     static constexpr const char* kMensagemSelic = AvisoJurosQuotas::kMensagem;
 

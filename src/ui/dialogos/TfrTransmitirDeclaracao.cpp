@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +19,8 @@
 #include "ui/principal/CursorTemporario.hpp"
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/dialogos/TfrListaId.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/dialogos/TOpenDialogORVA.hpp"
 
 namespace orva {
 
@@ -68,6 +69,7 @@ TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::vector<Unidade> unidades, 
       transmissor_(std::make_unique<TransmissorTXT>(FabricaORVA::fachada())) {
     setObjectName(QStringLiteral("TfrTransmitirDeclaracao"));
     setWindowTitle(QString::fromUtf8(kTitulo));
+    TfmAjuda::ligar(*this, kTopicoAjuda);
 
     auto* instrucoes = new QLabel(QString::fromUtf8(kInstrucoes), this);
     instrucoes->setWordWrap(true);
@@ -130,9 +132,8 @@ void TfrTransmitirDeclaracao::escolherUnidade(int indice) {
     transmitir_->setEnabled(false);
     std::string pasta = unidades_[static_cast<std::size_t>(indice)].pasta;
     if (pasta.empty()) {
-        pasta = QFileDialog::getExistingDirectory(this, QStringLiteral("Pasta da declaração"),
-                                                  QString::fromStdString(TIni::instancia().dirAplicacao()))
-                    .toStdString();
+        pasta = TOpenDialogORVA::escolherPasta(this, QStringLiteral("Pasta da declaração"), kTopicoAjuda,
+                                               QString::fromStdString(TIni::instancia().dirAplicacao()));
         if (pasta.empty()) return;
     }
     if (QAbstractButton* botao = grupoUnidades_->button(indice)) botao->setChecked(true);

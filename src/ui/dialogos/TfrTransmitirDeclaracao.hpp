@@ -25,6 +25,7 @@ class TfrListaId;
 class TfrTransmitirDeclaracao : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 15532;
     static constexpr const char* kTitulo = "Transmissão via Internet";
     static constexpr const char* kInstrucoes =
         "Selecione a unidade de onde será feita a Transmissão. Se disco flexível, coloque  o disquete com a "

@@ -18,6 +18,7 @@
 #include "core/Calculadora.hpp"
 #include "ui/dialogos/ReceptorCalculadora.hpp"
 #include "ui/dialogos/TLCD.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {
 
@@ -77,6 +78,7 @@ TfrmCalculadora* TfrmCalculadora::janela() { return janela_.data(); }
 TfrmCalculadora::TfrmCalculadora(QWidget* dono) : QWidget(dono, Qt::Window), calculadora_(Calculadora::instancia()) {
     setObjectName(QStringLiteral("frmCalculadora"));
     setWindowTitle(QStringLiteral("Calculadora"));
+    TfmAjuda::ligar(*this, kTopicoAjuda);
     setAttribute(Qt::WA_DeleteOnClose);
     criarControles();
     // The tape of an earlier window is not shown again.

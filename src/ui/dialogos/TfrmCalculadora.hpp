@@ -23,6 +23,7 @@ class TLCD;
 class TfrmCalculadora : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kTopicoAjuda = 15550;
     static constexpr const char* kDicaTransportar =
         "Após acionar este botão, clique no campo para onde o valor do visor deve ser transportado.";
     static constexpr const char* kDicaVisor =

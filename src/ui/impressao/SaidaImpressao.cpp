@@ -17,6 +17,8 @@
 #include "print/DestinoImpressao.hpp"
 #include "print/ImpressaoDarf.hpp"
 #include "print/PaginacaoRelatorio.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/impressao/TfrImpressao.hpp"
 
 namespace orva {
 
@@ -80,6 +82,7 @@ void SaidaImpressao::previsualizar(QWidget* pai, const std::vector<DocumentoRela
     QPrintPreviewDialog previa(&impressora, pai);
     previa.setWindowTitle(QStringLiteral("Visualizar impressão - ") +
                           QString::fromStdString(documentos.front().nomeTrabalho));
+    TfmAjuda::ligar(previa, TfrImpressao::kAjudaDificuldade);
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&documentos](QPrinter* p) {
         try {
             PaginacaoRelatorio::imprimir(documentos, *p);

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -75,9 +74,7 @@ TfrImpressao::TfrImpressao(Impressao modo, const IdDeclaracao* declaracao, QWidg
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ok_, &QPushButton::clicked, this, &TfrImpressao::confirmarLista);
     connect(imprimir_, &QPushButton::clicked, this, &TfrImpressao::aoImprimir);
-    const auto mostrarAjuda = [this] { TfmAjuda::mostrar(modoDarf(modo_) ? kAjudaDarf : kAjudaDeclaracao); };
-    connect(ajuda, &QPushButton::clicked, this, mostrarAjuda);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, mostrarAjuda);
+    TfmAjuda::ligar(*this, *ajuda, modoDarf(modo_) ? kAjudaDarf : kAjudaDeclaracao);
 
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addWidget(paginas_, 1);
@@ -107,6 +104,7 @@ QWidget* TfrImpressao::criarLista() {
     connect(lista_, &TfrListaIdDeclaracoes::linhaConfirmada, this, &TfrImpressao::confirmarLista);
     auto* dificuldade = new QPushButton(QStringLiteral("Caso haja dificuldade na impressão, clique aqui."), pagina);
     dificuldade->setObjectName(QStringLiteral("btDificuldade"));
+    dificuldade->setProperty(TfmAjuda::kPropriedade, kAjudaDificuldade);
     connect(dificuldade, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kAjudaDificuldade); });
     auto* l = new QVBoxLayout(pagina);
     l->addWidget(texto);

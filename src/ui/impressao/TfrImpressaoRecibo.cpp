@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +19,7 @@
 #include "ui/dialogos/TfrListaId.hpp"
 #include "ui/impressao/SaidaImpressao.hpp"
 #include "ui/principal/CursorTemporario.hpp"
+#include "ui/dialogos/TOpenDialogORVA.hpp"
 
 namespace orva {
 
@@ -59,9 +58,7 @@ TfrImpressaoRecibo::TfrImpressaoRecibo(std::vector<TfrTransmitirDeclaracao::Unid
         disconnect(lista_, nullptr, this, nullptr);
         reject();
     });
-    connect(ajuda, &QPushButton::clicked, this, [] { TfmAjuda::mostrar(kAjuda); });
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [] { TfmAjuda::mostrar(kAjuda); });
+    TfmAjuda::ligar(*this, *ajuda, kAjuda);
 
     auto* colunaLista = new QVBoxLayout;
     colunaLista->addWidget(lista_, 1);
@@ -99,9 +96,8 @@ void TfrImpressaoRecibo::escolherUnidade(int indice) {
     ofertas_.clear();
     std::string pasta = unidades_[static_cast<std::size_t>(indice)].pasta;
     if (pasta.empty()) {
-        pasta = QFileDialog::getExistingDirectory(this, QStringLiteral("Pasta da declaração"),
-                                                  QString::fromStdString(TIni::instancia().dirAplicacao()))
-                    .toStdString();
+        pasta = TOpenDialogORVA::escolherPasta(this, QStringLiteral("Pasta da declaração"), kAjuda,
+                                               QString::fromStdString(TIni::instancia().dirAplicacao()));
         if (pasta.empty()) return;
     }
     if (QAbstractButton* botao = grupoUnidades_->button(indice)) botao->setChecked(true);

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QGuiApplication>
@@ -172,11 +171,7 @@ BotaoMsg mostrarComTabela(const PedidoDialogo& pedido, const std::vector<BotaoMs
     auto* disposicao = new QVBoxLayout(&janela);
     disposicao->addLayout(corpo);
     disposicao->addWidget(caixaBotoes);
-    if (pedido.contextoAjuda != 0) {
-        janela.setProperty("contextoAjuda", pedido.contextoAjuda);
-        auto* ajuda = new QShortcut(QKeySequence::HelpContents, &janela);
-        QObject::connect(ajuda, &QShortcut::activated, &janela, [topico = pedido.contextoAjuda] { TfmAjuda::mostrar(topico); });
-    }
+    if (pedido.contextoAjuda != 0) TfmAjuda::ligar(janela, pedido.contextoAjuda);
     janela.setMinimumWidth(460);
     centralizar(janela);
     janela.exec();
@@ -199,6 +194,7 @@ BotaoMsg ServicoMensagensQt::mostrar(const PedidoDialogo& pedido) {
     caixa.setTextFormat(Qt::PlainText);
     caixa.setWindowFlag(Qt::WindowStaysOnTopHint);
     caixa.setWindowModality(Qt::ApplicationModal);
+    if (pedido.contextoAjuda != 0) TfmAjuda::ligar(caixa, pedido.contextoAjuda);
 
     // One role for all keeps the buttons in the caller's order.
     const Botoes mapa = criarBotoes(pedido, botoes, [&caixa](const QString& texto) {

@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "fachada/FabricaORVA.hpp"
 #include "print/TfrImpressaoPendencias.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/impressao/SaidaImpressao.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
 
@@ -45,6 +47,7 @@ void TFMPendencias::verificar(TFMPrincipal& janela, const IdDeclaracao& id, bool
         unica() = lista;
     }
     lista->janela_ = &janela;
+    lista->teclaAjuda_->setEnabled(!naJanela);
     if (naJanela) {
         lista->btOk_->hide();
         janela.encaixarPendencias(lista);
@@ -61,6 +64,7 @@ void TFMPendencias::verificar(TFMPrincipal& janela, const IdDeclaracao& id, bool
 TFMPendencias::TFMPendencias(TFMPrincipal& janela) : QWidget(&janela, Qt::Window), janela_(&janela) {
     setObjectName(QStringLiteral("FMPendencias"));
     setWindowTitle(QString::fromUtf8(kTitulo));
+    teclaAjuda_ = TfmAjuda::ligar(*this, kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
 
     auto* contadores = new QHBoxLayout;

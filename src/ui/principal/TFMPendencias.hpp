@@ -16,6 +16,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QShortcut;
 
 namespace orva {
 
@@ -25,6 +26,7 @@ class TFMPendencias : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kTitulo = "Verificação de Pendências";
+    static constexpr int kTopicoAjuda = 15540;
 
     // Runs the verification of the return and shows its issues, in the main
     // window's panel when naJanela, otherwise in the list window.
@@ -70,6 +72,8 @@ private:
     QListWidget* lista_ = nullptr;
     QPushButton* btOk_ = nullptr;
     QPushButton* btImprimir_ = nullptr;
+    // F1 of the list's own window; docked, the main window's key serves.
+    QShortcut* teclaAjuda_ = nullptr;
 };
 
 }  // namespace orva

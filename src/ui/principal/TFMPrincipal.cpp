@@ -36,6 +36,8 @@
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "model/Declaracao.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/dialogos/TfmAvisoTeste.hpp"
 #include "ui/principal/AplicacaoORVA.hpp"
 #include "ui/principal/CursorTemporario.hpp"
 #include "ui/principal/FabricaFrames.hpp"
@@ -51,8 +53,7 @@ constexpr int kLarguraArvore = 169;
 // A balance of this size or more, to pay or to refund, is confirmed before the
 // return is closed.
 constexpr double kSaldoConfirmado = 200000.00;
-constexpr int kTopicoPadrao = 501;
-const char* const kPropriedadeAjuda = "contextoAjuda";
+constexpr int kTopicoPadrao = TfmAjuda::kConteudo;
 const char* const kVersao = "1.2";
 
 void registrarLog(const std::string& texto) { TClasseStr::escreverLog(texto); }
@@ -236,12 +237,13 @@ void TFMPrincipal::criarAcoes() {
         {"acCopiaRestaurar", "&Restaurar...", "Restaurar cópia de segurança", &P::comandoCopiaRestaurar},
         {"acMostrarArvore", "Mostrar Relação de Fichas", "Mostrar relação de fichas", nada},
         {"acMostrarPendencias", "Mostrar Pendências nesta Janela", "Mostrar pendências nesta janela", nada},
-        {"acConteudo", "&Conteúdo", "", ajuda(501)},
-        {"acInstrucoes", "&Instruções de Preenchimento", "", ajuda(502)},
-        {"acComoFazer", "Como &Fazer para", "", ajuda(15501)},
-        {"acErrosFrequentes", "Erros mais Freqüentes no Preenchimento da Declaração", "", ajuda(17000)},
-        {"acPerguntas", "Perguntas mais &Freqüentes", "", ajuda(16503)},
-        {"acProgramas", "&Programas de ORVA Disponibilizados pela NRX", "", ajuda(503)},
+        {"acConteudo", "&Conteúdo", "", ajuda(TfmAjuda::kConteudo)},
+        {"acInstrucoes", "&Instruções de Preenchimento", "", ajuda(kTopicoInstrucoes)},
+        {"acComoFazer", "Como &Fazer para", "", ajuda(kTopicoComoFazer)},
+        {"acErrosFrequentes", "Erros mais Freqüentes no Preenchimento da Declaração", "",
+         ajuda(TfmAvisoTeste::kTopicoErrosFrequentes)},
+        {"acPerguntas", "Perguntas mais &Freqüentes", "", ajuda(kTopicoPerguntas)},
+        {"acProgramas", "&Programas de ORVA Disponibilizados pela NRX", "", ajuda(kTopicoProgramas)},
         {"acBusca", "&Busca por Palavra-Chave", "", [](P& j) { j.dialogos_->buscarAjuda(); }},
         {"acImprimirAjuda", "Imprimir o Ajuda", "", nada},
         {"acAjuda", "Ajuda", "Ajuda", &P::comandoAjuda},
@@ -258,6 +260,11 @@ void TFMPrincipal::criarAcoes() {
         connect(acao, &QAction::triggered, this, [this, executar] { executar(*this); });
         acoes_[acao->objectName()] = acao;
     }
+    // F1 anywhere in the window does what the help button does: the topic of
+    // the control with the focus (the window owns the key, not its tool bar).
+    QAction* botaoAjuda = acoes_.at(QStringLiteral("acAjuda"));
+    botaoAjuda->setShortcut(QKeySequence::HelpContents);
+    addAction(botaoAjuda);
     acoes_.at(QStringLiteral("acMostrarArvore"))->setCheckable(true);
     acoes_.at(QStringLiteral("acMostrarArvore"))->setChecked(true);
     connect(acoes_.at(QStringLiteral("acMostrarArvore")), &QAction::triggered, this,
@@ -402,7 +409,7 @@ void TFMPrincipal::criarCentro() {
     arvore_->header()->setStretchLastSection(false);
     arvore_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     arvore_->setMinimumWidth(120);
-    arvore_->setProperty(kPropriedadeAjuda, kTopicoPadrao);
+    arvore_->setProperty(TfmAjuda::kPropriedade, kTopicoPadrao);
     connect(arvore_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* atual) {
         if (selecionando_ || !atual) return;
         // A mouse press selects the pressed node after this handler has run: when
@@ -474,7 +481,7 @@ void TFMPrincipal::verificarTela() {
         "selecione a área da tela para 800 por 600 pixels ou superior e para fontes pequenas. ",
         std::string("ORVA 2004"), std::string("ORVA 2004"));
     pedido.botoes = {BotaoMsg::Ok};
-    pedido.contextoAjuda = 15505;
+    pedido.contextoAjuda = kTopicoMonitor;
     TMsgErro::mostrarDialogo(pedido);
 }
 
@@ -716,7 +723,7 @@ void TFMPrincipal::mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia) {
     if (pai != paiFichas_) reconstruirMenuFichas(pai);
     atualizarAnteriorProximo(indiceAbsoluto(no));
 
-    arvore_->setProperty(kPropriedadeAjuda, frame->property(kPropriedadeAjuda));
+    arvore_->setProperty(TfmAjuda::kPropriedade, frame->property(TfmAjuda::kPropriedade));
     barraTitulo_->setText(frame->nome());
     frameAtual_ = frame;
     noAtual_ = no;
@@ -1044,11 +1051,8 @@ void TFMPrincipal::encaixarPendencias(QWidget* lista) {
 }
 
 int TFMPrincipal::contextoAjudaDoFoco() const {
-    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        const QVariant topico = w->property(kPropriedadeAjuda);
-        if (topico.isValid() && topico.toInt() != 0) return topico.toInt();
-    }
-    return kTopicoPadrao;
+    const int topico = TfmAjuda::topicoDe(QApplication::focusWidget());
+    return topico != 0 ? topico : kTopicoPadrao;
 }
 
 void TFMPrincipal::comandoAjuda() { dialogos_->ajuda(contextoAjudaDoFoco()); }
@@ -1057,6 +1061,7 @@ void TFMPrincipal::comandoSobre() {
     QDialog sobre(this);
     sobre.setObjectName(QStringLiteral("fmSobre"));
     sobre.setWindowTitle(QStringLiteral("Sobre o ORVA 2004"));
+    TfmAjuda::ligar(sobre, TfmAjuda::kConteudo);
     auto* disposicao = new QVBoxLayout(&sobre);
     auto* titulo = new QLabel(QStringLiteral("ORVA 2004"), &sobre);
     QFont fonte = titulo->font();

@@ -33,6 +33,14 @@ class TFrameGenerico;
 class TFMPrincipal : public QMainWindow {
     Q_OBJECT
 public:
+    // The pages of the Help menu (besides the contents and the most frequent
+    // errors) and the advice on a small screen.
+    static constexpr int kTopicoInstrucoes = 502;
+    static constexpr int kTopicoProgramas = 503;
+    static constexpr int kTopicoComoFazer = 15501;
+    static constexpr int kTopicoPerguntas = 16503;
+    static constexpr int kTopicoMonitor = 15505;
+
     explicit TFMPrincipal(std::unique_ptr<DialogosPrincipal> dialogos = std::make_unique<DialogosPrincipal>(),
                           QWidget* pai = nullptr);
     ~TFMPrincipal() override;
