@@ -22,7 +22,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/CadastrosDeclaracao.hpp"
@@ -109,10 +111,24 @@ private:
     bool carregada(const IdDeclaracao& id) const;
     void reconciliarIndice();
     void reconstruirIndice();
+    // The index saved: written now, or inside a group of writes (many returns
+    // in a row) once, when the group concludes.
     void salvarIndice();
-    // The index entry of that identity is replaced, or appended when missing,
-    // and the index saved.
+    void gravarIndice();
+    // The entry of that return says again what its document says; true when
+    // that changed it. A document that cannot be read leaves it as it is.
+    bool relerEntrada(const std::string& identificador);
+    // The index entry of that identifier (the first one), or none.
+    pugi::xml_node entradaIndice(const std::string& identificador);
+    // The index entry of that identity is replaced, or appended when missing;
+    // true when that changed the index.
+    bool porNoIndice(const IdDeclaracao& id);
+    // The same, and the index saved.
     void gravarNoIndice(const IdDeclaracao& id);
+    // The locks of the returns named end; inside a group of writes they are
+    // held until the group's files are in place.
+    template <class Predicado>
+    void soltarTravas(Predicado quais);
     // The current return's three documents are written to their files.
     void salvarDocumentosCorrentes();
     // One working document written to its file of the current return, unless
@@ -149,6 +165,14 @@ private:
     std::vector<DecStatus> statusReconstrucao_;
     // The index file holds what the index document holds (its last save worked).
     bool indiceEmDia_ = false;
+    // The index waits for the conclusion of a group of writes; the entries
+    // changed meanwhile.
+    bool indiceAdiado_ = false;
+    std::set<std::string> alteradasNoIndice_;
+    // The index entries by identifier, while entradasEmDia_; a batch looks up
+    // every return in turn.
+    std::unordered_map<std::string, pugi::xml_node> entradas_;
+    bool entradasEmDia_ = false;
     // The returns this store holds for writing, by identifier.
     std::map<std::string, std::unique_ptr<TravaDeclaracao>> travas_;
 };
