@@ -65,6 +65,17 @@ std::string nomeTemporario(const fs::path& alvo) {
     return (pasta / fmt::format(".{}.{}.{}.tmp", alvo.filename().string(), ::getpid(), contador++)).string();
 }
 
+// A temporary name beside destino for the data of origem; "" where the file
+// system has no second names.
+std::string segundoNome(const std::string& origem, const std::string& destino) {
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        std::string temporario = nomeTemporario(fs::path(destino));
+        if (::link(origem.c_str(), temporario.c_str()) == 0) return temporario;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
 void sincronizarPastaDe(const fs::path& alvo) {
     GravacaoAtomica::sincronizarPasta(alvo.has_parent_path() ? alvo.parent_path().string() : std::string("."));
 }
@@ -112,15 +123,6 @@ void GravacaoAtomica::porNoLugar(const std::string& temporario, const std::strin
     }
 }
 
-std::string GravacaoAtomica::segundoNome(const std::string& origem, const std::string& destino) {
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        std::string temporario = nomeTemporario(fs::path(destino));
-        if (::link(origem.c_str(), temporario.c_str()) == 0) return temporario;
-        if (errno != EEXIST) break;
-    }
-    return {};
-}
-
 void GravacaoAtomica::gravar(const std::string& caminho, std::string_view conteudo) {
     if (GrupoGravacao* const grupo = GrupoGravacao::aberto()) {
         grupo->incluir(caminho, std::string(conteudo));
@@ -131,19 +133,11 @@ void GravacaoAtomica::gravar(const std::string& caminho, std::string_view conteu
 }
 
 void GravacaoAtomica::copiar(const std::string& origem, const std::string& destino) {
-    GrupoGravacao* const grupo = GrupoGravacao::aberto();
-    if (const std::string* pendente = grupo ? grupo->pendente(origem) : nullptr) {
-        grupo->incluir(destino, *pendente);
-        return;
-    }
-    const std::string temporario = segundoNome(origem, destino);
+    // Inside a group the copy is of the bytes, as they are when the copy is asked.
+    const std::string temporario = GrupoGravacao::aberto() ? std::string() : segundoNome(origem, destino);
     // No second names here (a removable volume's file system): the bytes are copied.
     if (temporario.empty()) {
         gravar(destino, ler(origem));
-        return;
-    }
-    if (grupo) {
-        grupo->incluirSegundoNome(temporario, destino);
         return;
     }
     porNoLugar(temporario, destino);

@@ -36,9 +36,6 @@ private:
     static std::string escreverTemporario(const std::string& caminho, std::string_view conteudo);
     // The temporary file renamed over its target; on failure it is removed and EInOutError raised.
     static void porNoLugar(const std::string& temporario, const std::string& caminho);
-    // A temporary name beside destino for the data of origem; "" where the
-    // file system has no second names.
-    static std::string segundoNome(const std::string& origem, const std::string& destino);
 };
 
 }  // namespace orva

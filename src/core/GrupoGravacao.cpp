@@ -57,8 +57,6 @@ GrupoGravacao::~GrupoGravacao() {
         concluir();
     } catch (const std::exception&) {
         // Nobody is left to tell; every file is still its old or its whole new self.
-        for (const Arquivo& a : arquivos_)
-            if (!a.temporario.empty()) ::unlink(a.temporario.c_str());
     }
     grupoAberto = anterior_;
 }
@@ -85,34 +83,24 @@ void GrupoGravacao::incluir(std::string alvo, std::string conteudo) {
     const auto anterior = std::find_if(arquivos_.begin(), arquivos_.end(), [&](const Arquivo& a) {
         return a.parte == parte_ && a.alvo == alvo;
     });
-    if (anterior != arquivos_.end()) {
-        if (!anterior->temporario.empty()) ::unlink(anterior->temporario.c_str());
-        arquivos_.erase(anterior);
-    }
-    arquivos_.push_back({std::move(alvo), std::move(conteudo), {}, parte_});
-}
-
-void GrupoGravacao::incluirSegundoNome(std::string temporario, std::string alvo) {
-    incluir(std::move(alvo), {});
-    arquivos_.back().temporario = std::move(temporario);
+    if (anterior != arquivos_.end()) arquivos_.erase(anterior);
+    arquivos_.push_back({std::move(alvo), std::move(conteudo), parte_});
 }
 
 const std::string* GrupoGravacao::pendente(const std::string& alvo) const {
     const auto ultimo =
         std::find_if(arquivos_.rbegin(), arquivos_.rend(), [&](const Arquivo& a) { return a.alvo == alvo; });
-    if (ultimo == arquivos_.rend() || !ultimo->temporario.empty()) return nullptr;
-    return &ultimo->conteudo;
+    return ultimo == arquivos_.rend() ? nullptr : &ultimo->conteudo;
 }
 
 GrupoGravacao::Falhas GrupoGravacao::efetivar(Remessa remessa) {
-    std::vector<Arquivo>& arquivos = remessa.arquivos;
-    // Written and flushed all at once (a second name's data is already on disk).
+    const std::vector<Arquivo>& arquivos = remessa.arquivos;
+    // Written and flushed all at once.
+    std::vector<std::string> temporarios(arquivos.size());
     std::vector<std::string> falhaEscrita(arquivos.size());
     emParalelo(arquivos.size(), [&](std::size_t i) {
-        Arquivo& a = arquivos[i];
-        if (!a.temporario.empty()) return;
         try {
-            a.temporario = GravacaoAtomica::escreverTemporario(a.alvo, a.conteudo);
+            temporarios[i] = GravacaoAtomica::escreverTemporario(arquivos[i].alvo, arquivos[i].conteudo);
         } catch (const std::exception& e) {
             falhaEscrita[i] = e.what();
         }
@@ -127,14 +115,13 @@ GrupoGravacao::Falhas GrupoGravacao::efetivar(Remessa remessa) {
     std::vector<std::string> falhaParte(partes.size());
     emParalelo(partes.size(), [&](std::size_t k) {
         for (const std::size_t i : partes[k].second) {
-            const Arquivo& a = arquivos[i];
             if (!falhaParte[k].empty() || !falhaEscrita[i].empty()) {
-                if (!a.temporario.empty()) ::unlink(a.temporario.c_str());
+                if (!temporarios[i].empty()) ::unlink(temporarios[i].c_str());
                 if (falhaParte[k].empty()) falhaParte[k] = falhaEscrita[i];
                 continue;
             }
             try {
-                GravacaoAtomica::porNoLugar(a.temporario, a.alvo);
+                GravacaoAtomica::porNoLugar(temporarios[i], arquivos[i].alvo);
             } catch (const std::exception& e) {
                 falhaParte[k] = e.what();
             }

@@ -75,19 +75,15 @@ public:
     // group stays open for further parts.
     Conclusao concluir();
 
-    // For GravacaoAtomica: the bytes a target is to take; a temporary second
-    // name of a file's data, already on disk, to be renamed over its target;
-    // the bytes a target is about to take, when it is.
+    // For GravacaoAtomica: the bytes a target is to take; the bytes a target
+    // is about to take, when it is.
     void incluir(std::string alvo, std::string conteudo);
-    void incluirSegundoNome(std::string temporario, std::string alvo);
     const std::string* pendente(const std::string& alvo) const;
 
 private:
     struct Arquivo {
         std::string alvo;
         std::string conteudo;
-        // A temporary file already holding the data ("" when it is yet to be written).
-        std::string temporario;
         std::size_t parte;
     };
     struct Remessa {
