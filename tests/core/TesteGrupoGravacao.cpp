@@ -3,7 +3,6 @@
 // nothing else; the steps left for the end know of the failure.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,16 +17,9 @@ namespace orva {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::conteudoDaPasta;
 using teste::escreverArquivo;
 using teste::lerArquivo;
-
-std::vector<std::string> conteudoDaPasta(const std::string& pasta) {
-    std::vector<std::string> nomes;
-    for (const auto& e : fs::recursive_directory_iterator(pasta))
-        nomes.push_back(fs::relative(e.path(), pasta).string());
-    std::sort(nomes.begin(), nomes.end());
-    return nomes;
-}
 
 TEST(GrupoGravacao, NadaNoLugarAntesDeConcluirDepoisTudoInteiro) {
     teste::PastaTemporaria pasta;
