@@ -6,7 +6,10 @@
 // and write, and the return object built from them.
 //
 // Every file is written atomically (GravacaoAtomica), so a crash at any moment
-// leaves each file either as it was or as it was meant to be.
+// leaves each file either as it was or as it was meant to be. Inside a group of
+// writes (GrupoGravacao: many returns in a row) the index is written once, when
+// the group has put the returns' files in place; should a run end before that,
+// the next start reads again every return document newer than the index.
 //
 // Nothing is written into a return's folder without holding the return's lock
 // (TravaDeclaracao): taken when the return is opened for writing, or else at
