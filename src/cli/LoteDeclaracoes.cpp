@@ -10,6 +10,7 @@
 #include "DeclaracaoCli.hpp"
 #include "core/Excecoes.hpp"
 #include "core/Formatador.hpp"
+#include "core/GrupoGravacao.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "model/IdDeclaracao.hpp"
 
@@ -18,6 +19,9 @@ namespace orva::cli {
 namespace {
 
 constexpr int kLarguraBarra = 30;
+// Returns whose files are flushed to disk together: enough for the disk to
+// take their flushes at once, few enough that a line is not long awaited.
+constexpr std::size_t kDeclaracoesPorGrupo = 64;
 
 // What one return's work printed, kept apart from the other returns' output.
 class SaidaCapturada {
@@ -80,18 +84,22 @@ private:
 };
 
 struct ResultadoDeclaracao {
+    std::string cpf;
     int codigo;
     std::string saida;
     std::string erros;
+    // The work ended in an exception: the model it leaves is not to be trusted.
+    bool interrompida = false;
+    std::size_t parte = 0;
 };
 
 // One return's work, whatever it prints kept apart. The model is shared by the
 // returns of the run (building it reads the whole catalogue); each return is
-// closed as the window closes it, its lock freed, before the next one. After a
-// failure the next return starts in a model of its own.
+// closed as the window closes it, its lock freed, before the next one.
 ResultadoDeclaracao executarUma(const std::string& cpf, const LoteDeclaracoes::Trabalho& trabalho) {
     const SaidaCapturada captura;
     int codigo = kFalhaDeclaracao;
+    bool interrompida = false;
     try {
         IFachadaORVA& fachada = FabricaORVA::fachada();
         codigo = trabalho(fachada, cpf);
@@ -100,9 +108,9 @@ ResultadoDeclaracao executarUma(const std::string& cpf, const LoteDeclaracoes::T
     } catch (const std::exception& e) {
         std::cerr << textoTerminal(e.what()) << '\n';
         codigo = kFalhaDeclaracao;
-        FabricaORVA::liberar();
+        interrompida = true;
     }
-    return {codigo, captura.saida(), captura.erros()};
+    return {cpf, codigo, captura.saida(), captura.erros(), interrompida};
 }
 
 std::string linhaTexto(const std::string& cpf, const ResultadoDeclaracao& r) {
@@ -155,11 +163,53 @@ void LoteDeclaracoes::executarNoAlvo(ContextoCli& ctx, const Alvo& alvo, bool em
         const std::vector<std::string> cpfs = cpfsDeTodas();
         const Andamento andamento(cpfs.size());
         int codigo = 0;
-        for (std::size_t i = 0; i < cpfs.size(); ++i) {
-            const ResultadoDeclaracao r = executarUma(cpfs[i], trabalho);
-            std::cout << (emJson ? linhaJson(cpfs[i], r) : linhaTexto(cpfs[i], r)) << '\n' << std::flush;
-            andamento.avancar(i + 1, Formatador::formatarCpf(cpfs[i]));
-            codigo = pior(codigo, r.codigo);
+        std::size_t feitas = 0;
+        {
+            // The returns' files are put in place a few dozen at a time, all
+            // flushed to disk together, while the next returns are worked on; a
+            // return's line is printed once its files are in place, and tells
+            // when they could not be.
+            GrupoGravacao grupo;
+            std::vector<ResultadoDeclaracao> emGravacao;
+            std::vector<ResultadoDeclaracao> aguardando;
+            const auto publicar = [&](std::vector<ResultadoDeclaracao>& resultados, const GrupoGravacao::Falhas& falhas) {
+                for (ResultadoDeclaracao& r : resultados) {
+                    if (const auto falha = falhas.find(r.parte); falha != falhas.end()) {
+                        r.codigo = kFalhaDeclaracao;
+                        r.erros += textoTerminal(falha->second) + '\n';
+                    }
+                    std::cout << (emJson ? linhaJson(r.cpf, r) : linhaTexto(r.cpf, r)) << '\n' << std::flush;
+                    andamento.avancar(++feitas, Formatador::formatarCpf(r.cpf));
+                    codigo = pior(codigo, r.codigo);
+                }
+                resultados.clear();
+            };
+            const auto concluir = [&] {
+                const GrupoGravacao::Conclusao conclusao = grupo.concluir();
+                publicar(emGravacao, conclusao.falhas);
+                publicar(aguardando, conclusao.falhas);
+                if (!conclusao.falhaPasso.empty()) {
+                    std::cerr << textoTerminal(conclusao.falhaPasso) << '\n';
+                    codigo = kFalhaDeclaracao;
+                }
+            };
+            for (const std::string& cpf : cpfs) {
+                const std::size_t parte = grupo.novaParte();
+                aguardando.push_back(executarUma(cpf, trabalho));
+                aguardando.back().parte = parte;
+                if (aguardando.back().interrompida) {
+                    // After a failure the next return starts in a model of its
+                    // own, once what this one wrote is in place.
+                    grupo.registrarFalha();
+                    concluir();
+                    FabricaORVA::liberar();
+                } else if (aguardando.size() == kDeclaracoesPorGrupo) {
+                    publicar(emGravacao, grupo.despachar());
+                    emGravacao = std::move(aguardando);
+                    aguardando.clear();
+                }
+            }
+            concluir();
         }
         // Pending changes are saved as the model of the run ends.
         FabricaORVA::liberar();

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "core/Excecoes.hpp"
+#include "core/GrupoGravacao.hpp"
 
 namespace orva {
 
@@ -64,17 +65,31 @@ std::string nomeTemporario(const fs::path& alvo) {
     return (pasta / fmt::format(".{}.{}.{}.tmp", alvo.filename().string(), ::getpid(), contador++)).string();
 }
 
-void sincronizarPasta(const fs::path& alvo) {
-    const fs::path pasta = alvo.has_parent_path() ? alvo.parent_path() : fs::path(".");
+// A temporary name beside destino for the data of origem; "" where the file
+// system has no second names.
+std::string segundoNome(const std::string& origem, const std::string& destino) {
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        std::string temporario = nomeTemporario(fs::path(destino));
+        if (::link(origem.c_str(), temporario.c_str()) == 0) return temporario;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+void sincronizarPastaDe(const fs::path& alvo) {
+    GravacaoAtomica::sincronizarPasta(alvo.has_parent_path() ? alvo.parent_path().string() : std::string("."));
+}
+
+}  // namespace
+
+void GravacaoAtomica::sincronizarPasta(const std::string& pasta) {
     Descritor fd(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // The rename has already happened; a folder that cannot be synced leaves the
     // new file in place, so this is best effort.
     if (fd.valido()) ::fsync(fd.get());
 }
 
-}  // namespace
-
-void GravacaoAtomica::gravar(const std::string& caminho, std::string_view conteudo) {
+std::string GravacaoAtomica::escreverTemporario(const std::string& caminho, std::string_view conteudo) {
     const fs::path alvo(caminho);
     std::string temporario;
     int fdBruto = -1;
@@ -94,30 +109,39 @@ void GravacaoAtomica::gravar(const std::string& caminho, std::string_view conteu
     }
     ok = ok && escreverTudo(fd.get(), conteudo) && ::fsync(fd.get()) == 0;
     ok = fd.fechar() && ok;
-    ok = ok && ::rename(temporario.c_str(), caminho.c_str()) == 0;
     if (!ok) {
         ::unlink(temporario.c_str());
         falhaGravacao(caminho);
     }
-    sincronizarPasta(alvo);
+    return temporario;
+}
+
+void GravacaoAtomica::porNoLugar(const std::string& temporario, const std::string& caminho) {
+    if (::rename(temporario.c_str(), caminho.c_str()) != 0) {
+        ::unlink(temporario.c_str());
+        falhaGravacao(caminho);
+    }
+}
+
+void GravacaoAtomica::gravar(const std::string& caminho, std::string_view conteudo) {
+    if (GrupoGravacao* const grupo = GrupoGravacao::aberto()) {
+        grupo->incluir(caminho, std::string(conteudo));
+        return;
+    }
+    porNoLugar(escreverTemporario(caminho, conteudo), caminho);
+    sincronizarPastaDe(fs::path(caminho));
 }
 
 void GravacaoAtomica::copiar(const std::string& origem, const std::string& destino) {
-    const fs::path alvo(destino);
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const std::string temporario = nomeTemporario(alvo);
-        if (::link(origem.c_str(), temporario.c_str()) != 0) {
-            if (errno == EEXIST) continue;
-            break;  // no second names here (a removable volume's file system): the bytes are copied
-        }
-        if (::rename(temporario.c_str(), destino.c_str()) != 0) {
-            ::unlink(temporario.c_str());
-            falhaGravacao(destino);
-        }
-        sincronizarPasta(alvo);
+    // Inside a group the copy is of the bytes, as they are when the copy is asked.
+    const std::string temporario = GrupoGravacao::aberto() ? std::string() : segundoNome(origem, destino);
+    // No second names here (a removable volume's file system): the bytes are copied.
+    if (temporario.empty()) {
+        gravar(destino, ler(origem));
         return;
     }
-    gravar(destino, ler(origem));
+    porNoLugar(temporario, destino);
+    sincronizarPastaDe(fs::path(destino));
 }
 
 void GravacaoAtomica::acrescentar(const std::string& caminho, std::string_view conteudo) {
@@ -127,6 +151,8 @@ void GravacaoAtomica::acrescentar(const std::string& caminho, std::string_view c
 }
 
 std::string GravacaoAtomica::ler(const std::string& caminho) {
+    const GrupoGravacao* const grupo = GrupoGravacao::aberto();
+    if (const std::string* pendente = grupo ? grupo->pendente(caminho) : nullptr) return *pendente;
     Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.valido()) throw EInOutError("Erro ao ler o arquivo " + caminho + ".");
     // A regular file says its size, and is read straight into its text; the text

@@ -1,7 +1,8 @@
 #pragma once
 // Every file the program writes goes through here: a temporary file beside the
 // target, flushed and fsynced, then renamed over it. On any failure the old file
-// is untouched and the temporary file removed.
+// is untouched and the temporary file removed. Inside a GrupoGravacao the
+// flush and the rename wait for the group's conclusion.
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,20 @@ public:
     // old bytes when the original is written again); elsewhere the bytes are
     // copied. Raises EInOutError as gravar and ler do.
     static void copiar(const std::string& origem, const std::string& destino);
-    // Reads a whole file as bytes; raises EInOutError when it cannot be read.
+    // Reads a whole file as bytes (inside a group, the bytes it is about to
+    // take); raises EInOutError when it cannot be read.
     static std::string ler(const std::string& caminho);
+    // Makes the names in a folder durable (a rename into it); best effort, the
+    // names being already in place.
+    static void sincronizarPasta(const std::string& pasta);
+
+private:
+    friend class GrupoGravacao;
+    // The bytes in a new temporary file beside the target, flushed to disk;
+    // answers its name. Raises EInOutError, the temporary file removed.
+    static std::string escreverTemporario(const std::string& caminho, std::string_view conteudo);
+    // The temporary file renamed over its target; on failure it is removed and EInOutError raised.
+    static void porNoLugar(const std::string& temporario, const std::string& caminho);
 };
 
 }  // namespace orva

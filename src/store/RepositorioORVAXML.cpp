@@ -6,6 +6,7 @@
 
 #include "core/Excecoes.hpp"
 #include "core/GravacaoAtomica.hpp"
+#include "core/GrupoGravacao.hpp"
 #include "core/TArqTools.hpp"
 #include "model/ColecaoIdDeclaracoes.hpp"
 #include "model/Declaracao.hpp"
@@ -131,7 +132,33 @@ RepositorioORVAXML::RepositorioORVAXML() : caminhoIndice_(TArqTools::caminhoIndi
     }
 }
 
-RepositorioORVAXML::~RepositorioORVAXML() = default;
+template <class Predicado>
+void RepositorioORVAXML::soltarTravas(Predicado quais) {
+    GrupoGravacao* const grupo = GrupoGravacao::aberto();
+    for (auto trava = travas_.begin(); trava != travas_.end();) {
+        if (!quais(trava->first)) {
+            ++trava;
+            continue;
+        }
+        // Inside a group of writes the return's files are put in place later:
+        // no other program may write it before then.
+        if (grupo) grupo->reter(std::shared_ptr<TravaDeclaracao>(std::move(trava->second)));
+        trava = travas_.erase(trava);
+    }
+}
+
+RepositorioORVAXML::~RepositorioORVAXML() {
+    GrupoGravacao* const grupo = GrupoGravacao::aberto();
+    if (!grupo) return;
+    grupo->esquecer(this);
+    soltarTravas([](const std::string&) { return true; });
+    if (!indiceAdiado_) return;
+    try {
+        gravarIndice();
+    } catch (const std::exception&) {
+        // The next start reconciles the index with the return documents.
+    }
+}
 
 void RepositorioORVAXML::setCadastros(const CadastrosDeclaracao& cadastros) {
     cadastros_ = std::make_unique<CadastrosDeclaracao>(cadastros);
@@ -159,6 +186,7 @@ void RepositorioORVAXML::reconciliarIndice() {
         if (identificadorValido(nome)) noDisco.insert(nome);
 
     pugi::xml_document& indice = modulo_.cacheIdDeclaracoes;
+    entradasEmDia_ = false;
     carregarArquivo(indice, caminhoIndice_, kArquivoDEC);
     pugi::xml_node raiz = indice.document_element();
     if (std::string_view(raiz.name()) != kRaizIndice) throw ERepositorioXMLError(kIdNaoEncontrado);
@@ -166,34 +194,59 @@ void RepositorioORVAXML::reconciliarIndice() {
     // Entries of returns that are gone (or named twice, or whose identifier
     // names no return folder) leave the index.
     std::set<std::string> indexadas;
+    bool mudou = false;
     for (pugi::xml_node e = raiz.child(EsqueletoDeclaracaoXML::kIdDeclaracao); e;) {
         pugi::xml_node proximo = e.next_sibling(EsqueletoDeclaracaoXML::kIdDeclaracao);
         const std::string identificador = e.attribute(kAtributoIdentificador).value();
-        if (noDisco.count(identificador) == 0 || !indexadas.insert(identificador).second)
+        if (noDisco.count(identificador) == 0 || !indexadas.insert(identificador).second) {
             raiz.remove_child(e);
+            entradasEmDia_ = false;
+            mudou = true;
+        }
         e = proximo;
+    }
+    // A return document written since the index was (by a run that ended
+    // before it wrote the index, or by a ficha) says its identity better than
+    // the index. The clock of a file system may give both the same time.
+    std::error_code erro;
+    const auto dataIndice = fs::last_write_time(caminhoIndice_, erro);
+    bool relida = false;
+    for (const std::string& nome : indexadas) {
+        const auto dataDEC = fs::last_write_time(TArqTools::caminhoArquivo(nome, TipoArquivoDeclaracao::DEC), erro);
+        if (erro || dataDEC < dataIndice) continue;
+        relida = true;
+        mudou = relerEntrada(nome) || mudou;
     }
     for (const std::string& nome : noDisco) {
         if (indexadas.count(nome) != 0) continue;
         try {
             const auto id = idDoArquivoDEC(TArqTools::caminhoArquivo(nome, TipoArquivoDeclaracao::DEC));
             FabricaIdDeclaracao::acrescentar(raiz, EsqueletoDeclaracaoXML::kIdDeclaracao, *id);
+            entradasEmDia_ = false;
+            mudou = true;
         } catch (const std::exception&) {
             // A return document that cannot be read, or has no identity, stays
             // out of the index without a word: it is still on disk, untouched.
         }
     }
-    salvarIndice();
+    // An index that says what it said is not written again; one brought up to
+    // date with newer documents is, so that the next start need not read them.
+    if (mudou || relida)
+        salvarIndice();
+    else
+        indiceEmDia_ = true;
 }
 
 void RepositorioORVAXML::reconstruirIndice() {
     statusReconstrucao_.clear();
+    entradasEmDia_ = false;
     pugi::xml_node raiz = DomXML::novaRaiz(modulo_.cacheIdDeclaracoes, kRaizIndice, namespace_);
     for (const std::string& arquivo : TArqTools::listarArquivosDeclaracoes()) {
         const std::string pasta = fs::path(arquivo).parent_path().filename().string();
         try {
             const auto id = idDoArquivoDEC(arquivo);
             FabricaIdDeclaracao::acrescentar(raiz, EsqueletoDeclaracaoXML::kIdDeclaracao, *id);
+            entradasEmDia_ = false;
             statusReconstrucao_.emplace_back(id->identificador());
         } catch (const std::exception&) {
             statusReconstrucao_.emplace_back(pasta, std::current_exception());
@@ -204,21 +257,71 @@ void RepositorioORVAXML::reconstruirIndice() {
 
 void RepositorioORVAXML::salvarIndice() {
     indiceEmDia_ = false;
-    gravarDocumento(modulo_.cacheIdDeclaracoes, caminhoIndice_, kErroGravandoIndice);
-    indiceEmDia_ = true;
+    GrupoGravacao* const grupo = GrupoGravacao::aberto();
+    if (!grupo) {
+        gravarIndice();
+        return;
+    }
+    // Many returns in a row: the index is written once, after their files are
+    // in place. Where a return's work or files failed, the entries changed
+    // meanwhile are first read again from the documents then on disk.
+    indiceAdiado_ = true;
+    grupo->aoConcluir(this, [this](bool algumaFalha) {
+        if (algumaFalha)
+            for (const std::string& identificador : alteradasNoIndice_) relerEntrada(identificador);
+        gravarIndice();
+    });
 }
 
-void RepositorioORVAXML::gravarNoIndice(const IdDeclaracao& id) {
+void RepositorioORVAXML::gravarIndice() {
+    gravarDocumento(modulo_.cacheIdDeclaracoes, caminhoIndice_, kErroGravandoIndice);
+    indiceEmDia_ = true;
+    indiceAdiado_ = false;
+    alteradasNoIndice_.clear();
+}
+
+bool RepositorioORVAXML::relerEntrada(const std::string& identificador) {
+    std::unique_ptr<IdDeclaracao> id;
+    try {
+        id = idDoArquivoDEC(TArqTools::caminhoArquivo(identificador, TipoArquivoDeclaracao::DEC));
+    } catch (const std::exception&) {
+        return false;  // an unreadable document is for the one who opens it to report
+    }
+    return id->identificador() == identificador && porNoIndice(*id);
+}
+
+pugi::xml_node RepositorioORVAXML::entradaIndice(const std::string& identificador) {
+    if (!entradasEmDia_) {
+        entradas_.clear();
+        // The first entry of an identifier is the one that counts, as in a search from the top.
+        for (pugi::xml_node e : modulo_.cacheIdDeclaracoes.document_element().children(EsqueletoDeclaracaoXML::kIdDeclaracao))
+            entradas_.try_emplace(e.attribute(kAtributoIdentificador).value(), e);
+        entradasEmDia_ = true;
+    }
+    const auto entrada = entradas_.find(identificador);
+    return entrada == entradas_.end() ? pugi::xml_node() : entrada->second;
+}
+
+bool RepositorioORVAXML::porNoIndice(const IdDeclaracao& id) {
     pugi::xml_node raiz = modulo_.cacheIdDeclaracoes.document_element();
-    if (!raiz) raiz = DomXML::novaRaiz(modulo_.cacheIdDeclaracoes, kRaizIndice, namespace_);
-    pugi::xml_node antigo = raiz.find_child_by_attribute(EsqueletoDeclaracaoXML::kIdDeclaracao,
-                                                         kAtributoIdentificador, id.identificador().c_str());
+    if (!raiz) {
+        raiz = DomXML::novaRaiz(modulo_.cacheIdDeclaracoes, kRaizIndice, namespace_);
+        entradasEmDia_ = false;
+    }
+    const pugi::xml_node antigo = entradaIndice(id.identificador());
     pugi::xml_node novo = DomXML::novoNoLugar(raiz, antigo, EsqueletoDeclaracaoXML::kIdDeclaracao, nullptr);
     FabricaIdDeclaracao::escrever(novo, id);
     // An entry that says what the file already says is not written again.
     const bool igual = antigo && DomXML::mesmosAtributos(antigo, novo);
     raiz.remove_child(igual ? novo : antigo);
-    if (!igual || !indiceEmDia_) salvarIndice();
+    if (!igual) entradas_[id.identificador()] = novo;
+    return !igual;
+}
+
+void RepositorioORVAXML::gravarNoIndice(const IdDeclaracao& id) {
+    const bool mudou = porNoIndice(id);
+    if (mudou) alteradasNoIndice_.insert(id.identificador());
+    if (mudou || !indiceEmDia_) salvarIndice();
 }
 
 std::shared_ptr<ColecaoIdDeclaracoes> RepositorioORVAXML::listarIdDeclaracoes() {
@@ -232,10 +335,10 @@ std::shared_ptr<ColecaoIdDeclaracoes> RepositorioORVAXML::listarIdDeclaracoes() 
 }
 
 std::unique_ptr<IdDeclaracao> RepositorioORVAXML::localizarIdDeclaracao(const std::string& identificador) {
-    const auto ids = listarIdDeclaracoes();
-    for (const IdDeclaracao* id : *ids)
-        if (id->identificador() == identificador) return std::make_unique<IdDeclaracao>(*id);
-    return nullptr;
+    // Only its own entry is read, not the whole index: a batch asks for every return in turn.
+    if (!identificadorValido(identificador)) return nullptr;
+    const pugi::xml_node entrada = entradaIndice(identificador);
+    return entrada ? FabricaIdDeclaracao::ler(entrada) : nullptr;
 }
 
 // ---------------------------------------------------------------- the open return
@@ -426,10 +529,13 @@ void RepositorioORVAXML::reiniciar() {
 
 void RepositorioORVAXML::abrirParaEscrita(const IdDeclaracao& id) {
     exigirTrava(id);
-    std::erase_if(travas_, [&](const auto& trava) { return trava.first != id.identificador(); });
+    soltarTravas([&](const std::string& identificador) { return identificador != id.identificador(); });
 }
 
-void RepositorioORVAXML::fecharParaEscrita() { travas_.clear(); }
+void RepositorioORVAXML::fecharParaEscrita() {
+    soltarTravas([](const std::string&) { return true; });
+}
+
 
 void RepositorioORVAXML::exigirTrava(const IdDeclaracao& id) {
     if (travas_.contains(id.identificador())) return;
@@ -442,10 +548,9 @@ void RepositorioORVAXML::exigirTrava(const IdDeclaracao& id) {
 void RepositorioORVAXML::excluirDeclaracao(const IdDeclaracao& id) {
     if (identificadorValido(id.identificador())) exigirTrava(id);
     liberar();
-    pugi::xml_node raiz = modulo_.cacheIdDeclaracoes.document_element();
-    if (pugi::xml_node entrada = raiz.find_child_by_attribute(
-            EsqueletoDeclaracaoXML::kIdDeclaracao, kAtributoIdentificador, id.identificador().c_str())) {
-        raiz.remove_child(entrada);
+    if (pugi::xml_node entrada = entradaIndice(id.identificador())) {
+        modulo_.cacheIdDeclaracoes.document_element().remove_child(entrada);
+        entradasEmDia_ = false;
         salvarIndice();
     }
     // Only a return folder of the data folder is ever deleted; its lock files

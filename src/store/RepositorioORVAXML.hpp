@@ -6,7 +6,10 @@
 // and write, and the return object built from them.
 //
 // Every file is written atomically (GravacaoAtomica), so a crash at any moment
-// leaves each file either as it was or as it was meant to be.
+// leaves each file either as it was or as it was meant to be. Inside a group of
+// writes (GrupoGravacao: many returns in a row) the index is written once, when
+// the group has put the returns' files in place; should a run end before that,
+// the next start reads again every return document newer than the index.
 //
 // Nothing is written into a return's folder without holding the return's lock
 // (TravaDeclaracao): taken when the return is opened for writing, or else at
@@ -22,7 +25,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/CadastrosDeclaracao.hpp"
@@ -113,10 +118,24 @@ private:
     bool carregada(const IdDeclaracao& id) const;
     void reconciliarIndice();
     void reconstruirIndice();
+    // The index saved: written now, or inside a group of writes (many returns
+    // in a row) once, when the group concludes.
     void salvarIndice();
-    // The index entry of that identity is replaced, or appended when missing,
-    // and the index saved.
+    void gravarIndice();
+    // The entry of that return says again what its document says; true when
+    // that changed it. A document that cannot be read leaves it as it is.
+    bool relerEntrada(const std::string& identificador);
+    // The index entry of that identifier (the first one), or none.
+    pugi::xml_node entradaIndice(const std::string& identificador);
+    // The index entry of that identity is replaced, or appended when missing;
+    // true when that changed the index.
+    bool porNoIndice(const IdDeclaracao& id);
+    // The same, and the index saved.
     void gravarNoIndice(const IdDeclaracao& id);
+    // The locks of the returns named end; inside a group of writes they are
+    // held until the group's files are in place.
+    template <class Predicado>
+    void soltarTravas(Predicado quais);
     // The current return's three documents are written to their files, the
     // demonstratives first and the return document last (a return exists once
     // its document does), whether or not saving waits.
@@ -162,6 +181,14 @@ private:
     bool indiceEmDia_ = false;
     // Saving the open return's documents waits for concluirGravacoes.
     bool adiando_ = false;
+    // The index waits for the conclusion of a group of writes; the entries
+    // changed meanwhile.
+    bool indiceAdiado_ = false;
+    std::set<std::string> alteradasNoIndice_;
+    // The index entries by identifier, while entradasEmDia_; a batch looks up
+    // every return in turn.
+    std::unordered_map<std::string, pugi::xml_node> entradas_;
+    bool entradasEmDia_ = false;
     // The returns this store holds for writing, by identifier.
     std::map<std::string, std::unique_ptr<TravaDeclaracao>> travas_;
 };

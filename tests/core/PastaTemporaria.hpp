@@ -1,10 +1,12 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything
 // in it when the test ends.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace orva::teste {
 
@@ -32,6 +34,14 @@ class PastaTemporaria {
 inline void escreverArquivo(const std::string& caminho, const std::string& conteudo) {
     std::filesystem::create_directories(std::filesystem::path(caminho).parent_path());
     std::ofstream(caminho, std::ios::binary) << conteudo;
+}
+
+// Everything in the folder, sorted, to see that no temporary file was left behind.
+inline std::vector<std::string> conteudoDaPasta(const std::string& pasta) {
+    std::vector<std::string> nomes;
+    for (const auto& e : std::filesystem::directory_iterator(pasta)) nomes.push_back(e.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
 }
 
 inline std::string lerArquivo(const std::string& caminho) {

@@ -14,16 +14,10 @@ namespace orva {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::conteudoDaPasta;
 using teste::escreverArquivo;
 using teste::lerArquivo;
 
-// Everything in the folder, to see that no temporary file was left behind.
-std::vector<std::string> conteudoDaPasta(const std::string& pasta) {
-    std::vector<std::string> nomes;
-    for (const auto& e : fs::directory_iterator(pasta)) nomes.push_back(e.path().filename().string());
-    std::sort(nomes.begin(), nomes.end());
-    return nomes;
-}
 
 TEST(GravacaoAtomica, GravaESubstitui) {
     teste::PastaTemporaria pasta;
