@@ -69,6 +69,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
     disposicao->addWidget(quadroTotais);
     disposicao->addStretch(1);
 
+    pais_->setAtivo([this] { return atual_ != nullptr; });
     TabelaCampos& c = campos();
     c.proprio(QStringLiteral("País"), QStringLiteral("Pais"), pais_->grade());
     c.dinheiro(QStringLiteral("Receita Bruta Anual - moeda estrangeira"), kReceita, edReceita_,

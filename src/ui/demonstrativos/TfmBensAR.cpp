@@ -52,6 +52,8 @@ TfmBensAR::TfmBensAR() : TFichaListaAR(BemAR::kFicha, "Deseja excluir este bem?"
     disposicao->addWidget(quadroTotal);
     disposicao->addStretch(1);
 
+    codigo_->setAtivo([this] { return atual_ != nullptr; });
+    pais_->setAtivo([this] { return atual_ != nullptr; });
     TabelaCampos& c = campos();
     c.proprio(QStringLiteral("Código"), QStringLiteral("Tipo do Bem"), codigo_->grade());
     c.proprio(QStringLiteral("País"), QStringLiteral("Pais do Bem"), pais_->grade());

@@ -69,6 +69,8 @@ void TfmIdentificacaoAR::criarControles() {
     disposicao->addWidget(quadro);
     disposicao->addStretch(1);
 
+    codigo_->setAtivo([this] { return atual_ != nullptr; });
+    condicao_->setAtivo([this] { return atual_ != nullptr; });
     TabelaCampos& c = campos();
     c.proprio(QStringLiteral("Código da Atividade"), QStringLiteral("Código da Atividade"), codigo_->grade());
     c.texto(QStringLiteral("Nome do Imóvel"), QStringLiteral("Nome do Imóvel"), edNome_,

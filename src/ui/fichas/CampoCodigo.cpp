@@ -43,6 +43,7 @@ void CampoCodigo::colocar(QGridLayout& grade, int linha) {
 }
 
 void CampoCodigo::mostrar() {
+    if (ativo_ && !ativo_()) return;
     mostrando_ = true;
     recusado_.clear();
     const QString codigo = QString::fromStdString(acesso_.ler());
@@ -52,7 +53,7 @@ void CampoCodigo::mostrar() {
 }
 
 void CampoCodigo::digitado() {
-    if (mostrando_) return;
+    if (mostrando_ || (ativo_ && !ativo_())) return;
     const QString codigo = grade_->currentText().trimmed();
     // A code the entity refused is said once: typing it to the width and then
     // leaving the field does not repeat the message.

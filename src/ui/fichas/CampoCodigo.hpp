@@ -44,6 +44,7 @@ public:
                                        [&atual](const std::string& c) { atual->setCodigo(c); },
                                        [&atual] { atual->validarCodigo(); }},
                                       std::move(alterado));
+        campo->setAtivo([&atual] { return atual != nullptr; });
         campo->colocar(grade, linha);
         return campo;
     }
@@ -55,6 +56,9 @@ public:
     QLabel* descricao() const { return descricao_; }
     // The item's code and its description, without storing anything.
     void mostrar();
+    // Whether there is an item to read and store: a list ficha between items
+    // (reloading, or with an empty list) leaves the field alone.
+    void setAtivo(std::function<bool()> ativo) { ativo_ = std::move(ativo); }
 
 private:
     void colocar(QGridLayout& grade, int linha);
@@ -65,6 +69,7 @@ private:
     int largura_;
     Acesso acesso_;
     std::function<void()> alterado_;
+    std::function<bool()> ativo_;
     bool mostrando_ = false;
     QString recusado_;  // the last code the entity refused
 };
