@@ -2,6 +2,7 @@
 // Code page 1252 at the boundary of the files that are defined in it (tables,
 // declaration files, imports). In memory every text is UTF-8.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,13 +25,20 @@ public:
     // Appends one code point to a UTF-8 text.
     static void acrescentarUtf8(std::string& destino, char32_t c);
     // Whether every byte is plain ASCII, which is the same text in both encodings
-    // (a line of a file then needs no conversion at all). Inline, and one pass
-    // without early exit, which the compiler widens to whole words: every field
-    // of every record written or read asks it.
+    // (a line of a file then needs no conversion at all). Inline, eight bytes at a
+    // time and without early exit: every field of every record written or read,
+    // and every line saved, asks it.
     static bool ehAscii(std::string_view texto) {
-        unsigned char todos = 0;
-        for (const char c : texto) todos |= static_cast<unsigned char>(c);
-        return todos < 0x80;
+        const char* p = texto.data();
+        std::size_t n = texto.size();
+        std::uint64_t todos = 0;
+        for (; n >= sizeof todos; p += sizeof todos, n -= sizeof todos) {
+            std::uint64_t palavra;
+            std::memcpy(&palavra, p, sizeof palavra);
+            todos |= palavra;
+        }
+        for (; n > 0; ++p, --n) todos |= static_cast<unsigned char>(*p);
+        return (todos & 0x8080808080808080ULL) == 0;
     }
 };
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -58,6 +60,34 @@ bool escreverTudo(int fd, std::string_view conteudo) {
     return true;
 }
 
+// The pieces a producer hands over, gathered into writes of a buffer's size; a
+// piece larger than the buffer goes out as it is. False once a write fails.
+bool escreverEmPartes(int fd, const std::function<void(const GravacaoAtomica::Escritor&)>& produzir) {
+    constexpr std::size_t kBuffer = 256 * 1024;
+    std::unique_ptr<char[]> buffer;
+    std::size_t usados = 0;
+    bool ok = true;
+    const auto esvaziar = [&] {
+        ok = ok && escreverTudo(fd, std::string_view(buffer.get(), usados));
+        usados = 0;
+    };
+    produzir([&](std::string_view parte) {
+        if (!ok) return;
+        if (usados + parte.size() > kBuffer) {
+            if (usados > 0) esvaziar();
+            if (parte.size() >= kBuffer) {
+                ok = ok && escreverTudo(fd, parte);
+                return;
+            }
+        }
+        if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(kBuffer);
+        std::memcpy(buffer.get() + usados, parte.data(), parte.size());
+        usados += parte.size();
+    });
+    if (usados > 0) esvaziar();
+    return ok;
+}
+
 // A name beside the target that no other writer of this process or another one uses.
 std::string nomeTemporario(const fs::path& alvo) {
     static std::atomic<unsigned> contador{0};
@@ -90,6 +120,11 @@ void GravacaoAtomica::sincronizarPasta(const std::string& pasta) {
 }
 
 std::string GravacaoAtomica::escreverTemporario(const std::string& caminho, std::string_view conteudo) {
+    return escreverTemporario(caminho, [conteudo](const Escritor& escrever) { escrever(conteudo); });
+}
+
+std::string GravacaoAtomica::escreverTemporario(const std::string& caminho,
+                                                const std::function<void(const Escritor&)>& produzir) {
     const fs::path alvo(caminho);
     std::string temporario;
     int fdBruto = -1;
@@ -107,7 +142,15 @@ std::string GravacaoAtomica::escreverTemporario(const std::string& caminho, std:
     if (::stat(caminho.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
         ok = ::fchmod(fd.get(), anterior.st_mode & 07777) == 0;
     }
-    ok = ok && escreverTudo(fd.get(), conteudo) && ::fsync(fd.get()) == 0;
+    if (ok) {
+        try {
+            ok = escreverEmPartes(fd.get(), produzir) && ::fsync(fd.get()) == 0;
+        } catch (...) {
+            fd.fechar();
+            ::unlink(temporario.c_str());
+            throw;
+        }
+    }
     ok = fd.fechar() && ok;
     if (!ok) {
         ::unlink(temporario.c_str());
@@ -132,7 +175,18 @@ void GravacaoAtomica::gravar(const std::string& caminho, std::string_view conteu
     sincronizarPastaDe(fs::path(caminho));
 }
 
-void GravacaoAtomica::copiar(const std::string& origem, const std::string& destino) {
+void GravacaoAtomica::gravar(const std::string& caminho, const std::function<void(const Escritor&)>& produzir) {
+    if (GrupoGravacao* const grupo = GrupoGravacao::aberto()) {
+        std::string conteudo;
+        produzir([&conteudo](std::string_view parte) { conteudo.append(parte); });
+        grupo->incluir(caminho, std::move(conteudo));
+        return;
+    }
+    porNoLugar(escreverTemporario(caminho, produzir), caminho);
+    sincronizarPastaDe(fs::path(caminho));
+}
+
+void GravacaoAtomica::copiar(const std::string& origem, const std::string& destino, bool comSincronia) {
     // Inside a group the copy is of the bytes, as they are when the copy is asked.
     const std::string temporario = GrupoGravacao::aberto() ? std::string() : segundoNome(origem, destino);
     // No second names here (a removable volume's file system): the bytes are copied.
@@ -141,7 +195,7 @@ void GravacaoAtomica::copiar(const std::string& origem, const std::string& desti
         return;
     }
     porNoLugar(temporario, destino);
-    sincronizarPastaDe(fs::path(destino));
+    if (comSincronia) sincronizarPastaDe(fs::path(destino));
 }
 
 void GravacaoAtomica::acrescentar(const std::string& caminho, std::string_view conteudo) {

@@ -129,11 +129,11 @@ std::string DocumentoAjusteTXT::mensagemCorrompido(std::string_view linha) {
 std::string DocumentoAjusteTXT::linhaComControle(TRegistroTXT& registro, bool normalizada,
                                                  std::int64_t* checksum) {
     if (checksum) *checksum = kChecksumDesconhecido;
-    std::string linha = registro.Linha();
+    bool jaNormal = false;
+    std::string linha = registro.Linha(jaNormal);
     if (registro.Tipo() == kTipoHeader) return normalizada ? Formatador::normalizarNome(linha) : linha;
     // The control number is computed over the normal form; a normalised line
     // differs from it only in the control number's own columns.
-    const bool jaNormal = Formatador::ehNormalizado(linha);
     std::string normal = jaNormal ? std::string() : Formatador::normalizarNome(linha);
     const std::string_view base = jaNormal ? std::string_view(linha) : std::string_view(normal);
     const std::size_t tamanhoBase = base.size();

@@ -133,30 +133,28 @@ void DocumentoTXT::gravarEm(const std::string& caminho, bool comBackup) const {
     std::error_code erro;
     if (comBackup && std::filesystem::exists(caminho, erro)) {
         // A copy rather than a rename: the previous file stays under its own name
-        // until the new one has fully replaced it.
+        // until the new one has fully replaced it. The copy lies in the folder of
+        // the file, whose names the writing below makes durable.
         try {
-            GravacaoAtomica::copiar(caminho, nomeBackup(caminho));
+            GravacaoAtomica::copiar(caminho, nomeBackup(caminho), false);
         } catch (const std::exception&) {
             throw Exception("Erro na cópia do arquivo de gravacao.");
         }
     }
-    std::string conteudo;
-    std::size_t tamanho = 0;
-    for (const std::string& linha : linhas_) tamanho += linha.size() + 2;
-    conteudo.reserve(tamanho);
-    for (const std::string& linha : linhas_) {
-        avancar();
-        // Plain ASCII, nearly every line, is already the file's bytes.
-        if (Cp1252::ehAscii(linha)) {
-            conteudo += linha;
-        } else {
-            conteudo += Cp1252::deUtf8(linha);
-        }
-        conteudo += "\r\n";
-    }
     try {
-        GravacaoAtomica::gravar(caminho, conteudo);
-    } catch (const std::exception&) {
+        GravacaoAtomica::gravar(caminho, [this](const GravacaoAtomica::Escritor& escrever) {
+            for (const std::string& linha : linhas_) {
+                avancar();
+                // Plain ASCII, nearly every line, is already the file's bytes.
+                if (Cp1252::ehAscii(linha)) {
+                    escrever(linha);
+                } else {
+                    escrever(Cp1252::deUtf8(linha));
+                }
+                escrever("\r\n");
+            }
+        });
+    } catch (const EInOutError&) {
         throw EInvalido("Erro ao gravar arquivo - " + caminho);
     }
 }

@@ -44,19 +44,21 @@ int tamanhoNoArquivo(std::string_view texto, bool ascii) {
     return static_cast<int>(ascii ? texto.size() : Cp1252::deUtf8(texto).size());
 }
 
-// Cut or blank-padded to a width counted in the file's characters, onto a line.
+// Cut or blank-padded to a width counted in the file's characters, onto a line;
+// answers whether the text kept is in normal form (beyond ASCII it never is).
 // Plain ASCII, nearly every field, is one byte per character and is cut in place.
-void acrescentarNaLargura(std::string& linha, std::string_view texto, int largura, bool ascii) {
+bool acrescentarNaLargura(std::string& linha, std::string_view texto, int largura, bool ascii) {
     const auto bytesLargura = static_cast<std::size_t>(largura);
     if (ascii) {
         const std::string_view cabe = texto.substr(0, bytesLargura);
         linha.append(cabe);
         linha.append(bytesLargura - cabe.size(), ' ');
-        return;
+        return Formatador::ehNormalizado(cabe);
     }
     std::string bytes = Cp1252::deUtf8(texto);
     bytes.resize(bytesLargura, ' ');
     linha += Cp1252::paraUtf8(bytes);
+    return false;
 }
 
 bool lerInteiro(std::string_view texto, long long& valor) {
@@ -108,6 +110,35 @@ std::size_t tamanhoSemMarcas(std::string_view texto) {
     return texto.size() - static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
                return c == kMarcaDecimal || c == kMarcaMilhar;
            }));
+}
+
+// A number as amounts are stored (digits, thousands points, at most one decimal
+// comma, perhaps a leading minus) goes into the line from its last digit, the
+// zeros and the sign before it. Anything else, or a number too long for the
+// field, is left to the whole rule (false).
+bool acrescentarNumeroComum(std::string& linha, std::string_view texto, int largura) {
+    const bool negativo = !texto.empty() && texto.front() == '-';
+    const std::string_view corpo = negativo ? texto.substr(1) : texto;
+    std::size_t digitos = 0;
+    int virgulas = 0;
+    for (const char c : corpo) {
+        if (c >= '0' && c <= '9') {
+            ++digitos;
+        } else if (c == kMarcaDecimal) {
+            ++virgulas;
+        } else if (c != kMarcaMilhar) {
+            return false;
+        }
+    }
+    const auto largo = static_cast<std::size_t>(largura);
+    if (virgulas > 1 || digitos + (negativo ? 1 : 0) > largo) return false;
+    const std::size_t inicio = linha.size();
+    linha.resize(inicio + largo, '0');
+    char* destino = linha.data() + inicio + largo;
+    for (auto c = corpo.rbegin(); c != corpo.rend(); ++c)
+        if (*c >= '0' && *c <= '9') *--destino = *c;
+    if (negativo) linha[inicio] = '-';
+    return true;
 }
 
 std::string mensagemMaiorQueCampo(std::string_view texto, const std::string& nome) {
@@ -184,12 +215,12 @@ std::string TCampoTXT::GetConteudoFormatado() const {
     return formatado;
 }
 
-void TCampoTXT::acrescentarFormatado(std::string& linha) const {
+bool TCampoTXT::acrescentarFormatado(std::string& linha) const {
     const std::string_view texto = aparar(conteudo_);
-    if (tipo_ != 'N') {
-        acrescentarNaLargura(linha, texto, largura_, ascii_);
-        return;
-    }
+    if (tipo_ != 'N') return acrescentarNaLargura(linha, texto, largura_, ascii_);
+    // Digits, zeros and a minus sign are their own normal form.
+    if (acrescentarNumeroComum(linha, texto, largura_)) return true;
+    const std::size_t inicio = linha.size();
     // The digits and sign as a line carries them, in one pass: the first decimal
     // comma, every thousands point and a leading plus go.
     // The place of the first minus comes out on the way.
@@ -221,6 +252,7 @@ void TCampoTXT::acrescentarFormatado(std::string& linha) const {
     } else {
         linha.append(digitos);
     }
+    return Formatador::ehNormalizado(std::string_view(linha).substr(inicio));
 }
 
 void TCampoTXT::SetInteiro(long long n) {

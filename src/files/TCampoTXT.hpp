@@ -35,8 +35,9 @@ public:
     // and date are left-aligned and blank-padded; numbers are right-aligned and
     // zero-padded, without marks, with the minus sign in front.
     std::string GetConteudoFormatado() const;
-    // The same, appended to a line being made.
-    void acrescentarFormatado(std::string& linha) const;
+    // The same, appended to a line being made. Answers whether what was appended
+    // is in the name normaliser's normal form (the padding always is).
+    bool acrescentarFormatado(std::string& linha) const;
 
     void SetInteiro(long long n);
     long long GetInteiro() const;

@@ -119,9 +119,15 @@ TCampoTXT& TRegistroTXT::Campo(std::string_view nome) { return const_cast<TCampo
 const TCampoTXT& TRegistroTXT::Campo(std::string_view nome) const { return procurar(nome)->campo(); }
 
 std::string TRegistroTXT::Linha() const {
+    bool normal = true;
+    return Linha(normal);
+}
+
+std::string TRegistroTXT::Linha(bool& normal) const {
     std::string linha;
     linha.reserve(static_cast<std::size_t>(tamanho_));
-    for (const TCampoReg& c : campos_) c.campo().acrescentarFormatado(linha);
+    normal = true;
+    for (const TCampoReg& c : campos_) normal = c.campo().acrescentarFormatado(linha) && normal;
     return linha;
 }
 

@@ -38,6 +38,9 @@ public:
     const TCampoTXT& Campo(std::string_view nome) const;
 
     std::string Linha() const;
+    // The line, telling on the way whether it is in the name normaliser's normal
+    // form (Formatador::ehNormalizado), which only its fields' texts can break.
+    std::string Linha(bool& normal) const;
     // Sets one field and rewrites its columns in a line this record made, without
     // making the whole line again (a line of other content is made again).
     void AtualizaNaLinha(std::string& linha, std::string_view nome, std::string_view conteudo);

@@ -60,6 +60,38 @@ TEST(GravacaoAtomica, FalhaNaoTocaNoQueJaExistia) {
         << "the temporary file is removed";
 }
 
+// A file handed over in pieces: small ones gathered, large ones (beyond any
+// buffer) written as they come, in order; a producer that raises half-way
+// leaves the previous file and no temporary one.
+TEST(GravacaoAtomica, GravaEmPartes) {
+    teste::PastaTemporaria pasta;
+    const std::string arquivo = pasta / "DECL.DEC";
+    std::string esperado;
+    const std::string grande(700 * 1024, 'G');
+    GravacaoAtomica::gravar(arquivo, [&](const GravacaoAtomica::Escritor& escrever) {
+        for (int i = 0; i < 50000; ++i) {
+            const std::string linha = "linha " + std::to_string(i) + "\r\n";
+            escrever(linha);
+            esperado += linha;
+            if (i % 20000 == 7) {
+                escrever(grande);
+                esperado += grande;
+            }
+        }
+        escrever("");
+    });
+    EXPECT_EQ(GravacaoAtomica::ler(arquivo), esperado);
+
+    EXPECT_THROW(GravacaoAtomica::gravar(arquivo,
+                                         [&](const GravacaoAtomica::Escritor& escrever) {
+                                             escrever(grande);
+                                             throw EInvalido("produtor falhou");
+                                         }),
+                 EInvalido);
+    EXPECT_EQ(GravacaoAtomica::ler(arquivo), esperado);
+    EXPECT_EQ(conteudoDaPasta(pasta.caminho()), std::vector<std::string>{"DECL.DEC"});
+}
+
 // The ".BAK" of a declaration file: the copy keeps the old bytes when the
 // original is written again, and replaces a copy made before.
 TEST(GravacaoAtomica, CopiaGuardaOConteudoAnterior) {
@@ -84,7 +116,7 @@ TEST(GravacaoAtomica, CopiaQueFalhaNaoTocaNoDestino) {
     GravacaoAtomica::gravar(copia, "copia antiga");
     escreverArquivo(pasta / "pasta.DEC/dentro.txt", "x");
     // Neither a missing file nor a folder can be copied.
-    for (const std::string origem : {pasta / "nao-existe.DEC", pasta / "pasta.DEC"}) {
+    for (const std::string& origem : {pasta / "nao-existe.DEC", pasta / "pasta.DEC"}) {
         EXPECT_THROW(GravacaoAtomica::copiar(origem, copia), EInOutError) << origem;
         EXPECT_EQ(GravacaoAtomica::ler(copia), "copia antiga");
     }

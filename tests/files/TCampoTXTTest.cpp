@@ -148,6 +148,7 @@ TEST(TCampoTXTDecimal, ValorComAsDecimaisDoCampo) {
         {"N10,1", 150.25, "150,3", "0000001503"},
         {"N5,2", 1.5, "1,50", "00150"},
         {"N5", 1234, "1.234", "01234"},
+        {"N8,2", -99999.99, "-99.999,99", "-9999999"},  // the sign and the digits fill the field
         {"I1", 1, "1", "1"},
         {"I1", 0, "0", "0"},
     };
