@@ -52,6 +52,8 @@
 #include "ui/dialogos/TfrmCalculadora.hpp"
 #include "ui/dialogos/TopicosAjuda.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
+#include "print/DocumentoRelatorio.hpp"
+#include "ui/impressao/SaidaImpressao.hpp"
 #include "ui/impressao/TfrImpressao.hpp"
 #include "ui/impressao/TfrImpressaoRecibo.hpp"
 #include "ui/principal/DialogosPrincipal.hpp"
@@ -236,6 +238,7 @@ private slots:
     void assistentePorPagina();
     void mensagemComAjuda();
     void escolhaDePasta();
+    void pdfSemImpressora();
     void topicosDoProgramaTemPagina();
 };
 
@@ -456,6 +459,18 @@ void TesteAjudaF1::escolhaDePasta() {
     f1NoProximoModal(mostrado);
     recibo.escolherUnidade(0);
     QCOMPARE(mostrado, TfrImpressaoRecibo::kAjuda);
+}
+
+// With no printer the pages go to a PDF file: F1 in the dialog that asks for
+// it opens the page on difficulties in printing; closing it writes nothing.
+void TesteAjudaF1::pdfSemImpressora() {
+    teste_ui::AmbienteUi ambiente;
+    DocumentoRelatorio documento;
+    documento.nomeTrabalho = "12345678909-ORVA 2004";
+    int mostrado = 0;
+    f1NoProximoModal(mostrado);
+    QVERIFY(!SaidaImpressao::gravarPdf(nullptr, {documento}));
+    QCOMPARE(mostrado, TfrImpressao::kAjudaDificuldade);
 }
 
 // Every topic the program declares has a page with real text.

@@ -36,10 +36,19 @@ SaidaImpressao::EntregaDarf& entregaDarfInstalada() {
 
 bool temImpressora() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
+// Where no printer is installed the pages go to a PDF file; F1 in the dialog
+// tells what to do when printing is difficult.
 QString pedirPdf(QWidget* pai, const std::string& nomeTrabalho) {
-    return QFileDialog::getSaveFileName(pai, QStringLiteral("Salvar como PDF"),
-                                        QString::fromStdString(SaidaImpressao::pdfSugerido(nomeTrabalho)),
-                                        QStringLiteral("Documentos PDF (*.pdf)"));
+    QFileDialog dialogo(pai, QStringLiteral("Salvar como PDF"),
+                        QString::fromStdString(SaidaImpressao::pdfSugerido(nomeTrabalho)),
+                        QStringLiteral("Documentos PDF (*.pdf)"));
+    dialogo.setObjectName(QStringLiteral("dlgSalvarPdf"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    TfmAjuda::ligar(dialogo, TfrImpressao::kAjudaDificuldade);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().front();
 }
 
 }  // namespace

@@ -31,13 +31,15 @@ class SaidaImpressao {
     static Entrega instalar(Entrega entrega);
     static EntregaDarf instalarDarf(EntregaDarf entrega);
 
+    // The pages into a PDF file, the way out when there is no printer: asks
+    // where to save it; false when the user gives up.
+    static bool gravarPdf(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos);
+
     // "<documents>/529.982.247-25-Declaração-ORVA 2004.pdf".
     static std::string pdfSugerido(const std::string& nomeTrabalho);
 
   private:
     static void previsualizar(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos);
-    // Asks where to save the PDF file; false when the user gives up.
-    static bool gravarPdf(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos);
     static bool imprimirDarf(QWidget* pai, const DarfAdaptor& darf);
 };
 
