@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -97,9 +98,10 @@ bool DomXML::mesmosAtributos(pugi::xml_node a, pugi::xml_node b) {
     return !x && !y;
 }
 
-std::string DomXML::serializar(const pugi::xml_document& documento) {
+std::string DomXML::serializar(const pugi::xml_document& documento, std::size_t tamanhoProvavel) {
+    constexpr std::size_t kMinimo = 64 * 1024;
     std::string texto;
-    texto.reserve(64 * 1024);
+    texto.reserve(std::max(kMinimo, tamanhoProvavel + tamanhoProvavel / 8));
     texto.append(kDeclaracaoXML).append("\n");
     EscritorTexto escritor(texto);
     documento.save(escritor, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);

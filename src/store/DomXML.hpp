@@ -45,7 +45,9 @@ public:
     static bool mesmosAtributos(pugi::xml_node a, pugi::xml_node b);
 
     // The document as the store writes it: the XML declaration, then the tree.
-    static std::string serializar(const pugi::xml_document& documento);
+    // The size it probably takes (that of its file, say) is reserved at once:
+    // a large text that grows as it is written costs twice the writing.
+    static std::string serializar(const pugi::xml_document& documento, std::size_t tamanhoProvavel = 0);
     // Writes through GravacaoAtomica: the old file stays whole until the new one
     // is complete. Raises EInOutError.
     static void gravar(const pugi::xml_document& documento, const std::string& caminho);

@@ -647,14 +647,14 @@ bool RepositorioORVAXML::jaGravado(const std::string& texto, TextoArquivo& grava
     // same: they are compared as the store would write them, once.
     pugi::xml_document lido;
     if (!lido.load_buffer(gravado.texto.data(), gravado.texto.size())) return false;
-    gravado = {DomXML::serializar(lido), false};
+    gravado = {DomXML::serializar(lido, gravado.texto.size()), false};
     return texto == gravado.texto;
 }
 
 void RepositorioORVAXML::salvarDocumento(const pugi::xml_document& documento, const std::string& caminho,
                                          TextoArquivo& gravado, const char* mensagem) {
     if (!documento.document_element() || !idCorrente_ || caminho.empty()) return;
-    std::string texto = DomXML::serializar(documento);
+    std::string texto = DomXML::serializar(documento, gravado.texto.size());
     // A document that says what its file already says is not written again: a
     // return that was only read never needs its lock, and never puts back over
     // what another program wrote since.
