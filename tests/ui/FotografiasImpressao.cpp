@@ -1,7 +1,7 @@
 // Photographs of the print dialogs, for a person to look at: the list of
 // returns, the choice of the whole return or its parts, the parts of each
-// model, "Imprimindo...", the quotas of the slips, and the receipt dialog with
-// a transmitted file. Run by scripts/screenshots.sh on a virtual 1024x768
+// model, "Imprimindo...", the quotas of the slips, the receipt dialog with a
+// transmitted file, and the PDF file asked for where there is no printer. Run by scripts/screenshots.sh on a virtual 1024x768
 // screen, with a store of returns of its own. Usage: FotografiasImpressao <folder>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -12,6 +12,8 @@
 #include "model/Declaracao.hpp"
 #include "model/RendPJ.hpp"
 #include "ui/dialogos/TfrListaId.hpp"
+#include "print/DocumentoRelatorio.hpp"
+#include "ui/impressao/SaidaImpressao.hpp"
 #include "ui/impressao/TfrImpressao.hpp"
 #include "ui/impressao/TfrImpressaoRecibo.hpp"
 
@@ -81,6 +83,17 @@ int main(int argc, char** argv) {
         recibo.escolherUnidade(0);
         recibo.lista()->lista()->topLevelItem(0)->setSelected(true);
         mostrar(recibo, "impressao-06-recibo");
+    }
+    {
+        // With no printer installed: the PDF file asked for.
+        teste_ui::quandoModal([](QWidget& dialogo) {
+            dialogo.move(80, 60);
+            fotografar(QStringLiteral("impressao-07-salvar-pdf"));
+            dialogo.close();
+        });
+        DocumentoRelatorio documento;
+        documento.nomeTrabalho = "111.444.777-35-Declaração-ORVA 2004";
+        SaidaImpressao::gravarPdf(nullptr, {documento});
     }
     return 0;
 }

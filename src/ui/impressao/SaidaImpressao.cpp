@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
@@ -46,6 +47,13 @@ QString pedirPdf(QWidget* pai, const std::string& nomeTrabalho) {
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
+    // Qt's own words, in the program's language.
+    dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Salvar em:"));
+    dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("&Nome do arquivo:"));
+    dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Salvar como tipo:"));
+    dialogo.setLabelText(QFileDialog::Accept, QStringLiteral("&Salvar"));
+    dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("&Cancelar"));
+    dialogo.resize(760, 440);
     TfmAjuda::ligar(dialogo, TfrImpressao::kAjudaDificuldade);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return dialogo.selectedFiles().front();
@@ -62,8 +70,9 @@ SaidaImpressao::EntregaDarf SaidaImpressao::instalarDarf(EntregaDarf entrega) {
 }
 
 std::string SaidaImpressao::pdfSugerido(const std::string& nomeTrabalho) {
+    // The documents folder where there is one, else the user's own.
     QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (pasta.isEmpty()) pasta = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    if (pasta.isEmpty() || !QDir(pasta).exists()) pasta = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     return (pasta + QStringLiteral("/") + QString::fromStdString(nomeTrabalho) + QStringLiteral(".pdf")).toStdString();
 }
 
