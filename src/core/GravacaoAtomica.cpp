@@ -72,7 +72,8 @@ bool escreverEmPartes(int fd, const std::function<void(const GravacaoAtomica::Es
         usados = 0;
     };
     produzir([&](std::string_view parte) {
-        if (!ok) return;
+        // An empty piece may have no bytes at all to point at.
+        if (!ok || parte.empty()) return;
         if (usados + parte.size() > kBuffer) {
             if (usados > 0) esvaziar();
             if (parte.size() >= kBuffer) {

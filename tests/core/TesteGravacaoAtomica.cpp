@@ -78,7 +78,7 @@ TEST(GravacaoAtomica, GravaEmPartes) {
                 esperado += grande;
             }
         }
-        escrever("");
+        escrever(std::string_view());  // empty, and pointing at nothing
     });
     EXPECT_EQ(GravacaoAtomica::ler(arquivo), esperado);
 
