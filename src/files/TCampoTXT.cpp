@@ -68,21 +68,29 @@ bool lerInteiro(std::string_view texto, long long& valor) {
     return erro == std::errc() && fim == texto.data() + texto.size();
 }
 
-// A number written with the decimal comma and no thousands mark ("-1234,5").
-bool ehDecimal(std::string_view texto) {
-    if (!texto.empty() && (texto.front() == '+' || texto.front() == '-')) texto.remove_prefix(1);
-    int digitos = 0;
-    int virgulas = 0;
+// The digits and decimal commas of a number's text; false at any other
+// character (thousands points pass where they are allowed).
+bool contarAlgarismos(std::string_view texto, bool comMilhar, std::size_t& digitos, int& virgulas) {
+    digitos = 0;
+    virgulas = 0;
     for (const char c : texto) {
         if (c >= '0' && c <= '9') {
             ++digitos;
         } else if (c == kMarcaDecimal) {
             ++virgulas;
-        } else {
+        } else if (!comMilhar || c != kMarcaMilhar) {
             return false;
         }
     }
-    return digitos > 0 && virgulas <= 1;
+    return true;
+}
+
+// A number written with the decimal comma and no thousands mark ("-1234,5").
+bool ehDecimal(std::string_view texto) {
+    if (!texto.empty() && (texto.front() == '+' || texto.front() == '-')) texto.remove_prefix(1);
+    std::size_t digitos = 0;
+    int virgulas = 0;
+    return contarAlgarismos(texto, false, digitos, virgulas) && digitos > 0 && virgulas <= 1;
 }
 
 double converterDecimal(std::string texto) {
@@ -121,17 +129,9 @@ bool acrescentarNumeroComum(std::string& linha, std::string_view texto, int larg
     const std::string_view corpo = negativo ? texto.substr(1) : texto;
     std::size_t digitos = 0;
     int virgulas = 0;
-    for (const char c : corpo) {
-        if (c >= '0' && c <= '9') {
-            ++digitos;
-        } else if (c == kMarcaDecimal) {
-            ++virgulas;
-        } else if (c != kMarcaMilhar) {
-            return false;
-        }
-    }
     const auto largo = static_cast<std::size_t>(largura);
-    if (virgulas > 1 || digitos + (negativo ? 1 : 0) > largo) return false;
+    if (!contarAlgarismos(corpo, true, digitos, virgulas) || virgulas > 1 || digitos + (negativo ? 1 : 0) > largo)
+        return false;
     const std::size_t inicio = linha.size();
     linha.resize(inicio + largo, '0');
     char* destino = linha.data() + inicio + largo;
