@@ -3,7 +3,9 @@
 // offers help opens the topic of that place, and that topic has its page with
 // real text; every topic the program declares has its page.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTextDocument>
@@ -471,6 +473,17 @@ void TesteAjudaF1::pdfSemImpressora() {
     f1NoProximoModal(mostrado);
     QVERIFY(!SaidaImpressao::gravarPdf(nullptr, {documento}));
     QCOMPARE(mostrado, TfrImpressao::kAjudaDificuldade);
+
+    // The file name's field is named by its caption, in Portuguese.
+    QString nomeDoCampo;
+    teste_ui::quandoModal([&nomeDoCampo](QWidget& dialogo) {
+        if (auto* campo = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            if (QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(campo))
+                nomeDoCampo = acessivel->text(QAccessible::Name);
+        dialogo.close();
+    });
+    SaidaImpressao::gravarPdf(nullptr, {documento});
+    QVERIFY2(nomeDoCampo.contains(QStringLiteral("Nome do arquivo")), qPrintable(nomeDoCampo));
 }
 
 // Every topic the program declares has a page with real text.
