@@ -69,7 +69,8 @@ export XDG_RUNTIME_DIR=$TRABALHO TMPDIR=$TRABALHO QT_QPA_PLATFORM=xcb ASAN_OPTIO
 # The keyword search of the help, and the help window on three of its pages.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasAjuda" "$SAIDA")
 
-# The print dialogs: the list, the whole return or its parts, the slips' quotas, the receipt.
+# The print dialogs: the list, the whole return or its parts, the slips' quotas, the receipt,
+# and the PDF file asked for where there is no printer.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasImpressao" "$SAIDA")
 
 if [ "$GUIA" -eq 1 ]; then
