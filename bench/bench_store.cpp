@@ -6,8 +6,13 @@
 
 #include <pugixml.hpp>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "AmbienteStore.hpp"
 #include "DeclaracaoPreenchida.hpp"
+#include "store/CodecXML.hpp"
 #include "store/DomXML.hpp"
 
 namespace {
@@ -71,6 +76,55 @@ void BM_AbrirBrutoPugixml(benchmark::State& state) {
                             static_cast<int64_t>(lerArquivo(c.dec).size()));
 }
 
+// A floor for any reading of the return into objects: the same parse, then
+// only the 5,000 asset elements read into plain structs, with the store's own
+// number readers and attribute walk, no tables and no checks. What opening
+// the return costs beyond this is the rest of the fichas and the store's way.
+struct BemSimples {
+    std::string discriminacao;
+    std::string codigo;
+    int localizacao = 0;
+    int codigoPais = 0;
+    double valorAnoAnterior = 0.0;
+    double valorAnoAtual = 0.0;
+};
+
+void BM_AbrirBrutoComBens(benchmark::State& state) {
+    Cenario& c = cenario();
+    const std::string gc = c.pasta.gc(c.id.identificador());
+    const std::string vc = c.pasta.vc(c.id.identificador());
+    std::size_t bens = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto documentos = std::make_unique<pugi::xml_document[]>(3);
+        std::vector<std::unique_ptr<BemSimples>> lidos;
+        state.ResumeTiming();
+        documentos[0].load_file(c.dec.c_str());
+        documentos[1].load_file(gc.c_str());
+        documentos[2].load_file(vc.c_str());
+        const pugi::xml_node lista = documentos[0].document_element().child("Bens");
+        for (pugi::xml_node e = lista.child("Bem"); e; e = e.next_sibling("Bem")) {
+            auto bem = std::make_unique<BemSimples>();
+            pugi::xml_attribute dica;
+            bem->discriminacao = e.attribute("Discriminacao", dica).value();
+            bem->codigo = e.attribute("Codigo", dica).value();
+            bem->localizacao = CodecXML::lerInt(e.attribute("Localizacao", dica).value()).value_or(0);
+            bem->codigoPais = CodecXML::lerInt(e.attribute("CodigoPais", dica).value()).value_or(0);
+            bem->valorAnoAnterior = CodecXML::lerReal(e.attribute("ValorAnoAnterior", dica).value()).value_or(0.0);
+            bem->valorAnoAtual = CodecXML::lerReal(e.attribute("ValorAnoAtual", dica).value()).value_or(0.0);
+            lidos.push_back(std::move(bem));
+        }
+        bens = lidos.size();
+        state.PauseTiming();
+        documentos.reset();
+        lidos.clear();
+        state.ResumeTiming();
+    }
+    state.counters["bens"] = static_cast<double>(bens);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(lerArquivo(c.dec).size()));
+}
+
 // Saving the return: its general data and identity into the document, the
 // document to its file (atomically, with fsync) and the index.
 void BM_SalvarDeclaracao(benchmark::State& state) {
@@ -116,6 +170,7 @@ void BM_SalvarBrutoAtomico(benchmark::State& state) {
 
 BENCHMARK(BM_AbrirDeclaracao)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirBrutoPugixml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirBrutoComBens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalvarDeclaracao)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalvarFichaBens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalvarBrutoPugixml)->Unit(benchmark::kMillisecond);
