@@ -111,21 +111,10 @@ void sincronizarPastaDe(const fs::path& alvo) {
     GravacaoAtomica::sincronizarPasta(alvo.has_parent_path() ? alvo.parent_path().string() : std::string("."));
 }
 
-}  // namespace
-
-void GravacaoAtomica::sincronizarPasta(const std::string& pasta) {
-    Descritor fd(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // The rename has already happened; a folder that cannot be synced leaves the
-    // new file in place, so this is best effort.
-    if (fd.valido()) ::fsync(fd.get());
-}
-
-std::string GravacaoAtomica::escreverTemporario(const std::string& caminho, std::string_view conteudo) {
-    return escreverTemporario(caminho, [conteudo](const Escritor& escrever) { escrever(conteudo); });
-}
-
-std::string GravacaoAtomica::escreverTemporario(const std::string& caminho,
-                                                const std::function<void(const Escritor&)>& produzir) {
+// The bytes, however they are handed over, in a new temporary file beside the
+// target, flushed to disk; answers its name. Raises EInOutError, or what the
+// writing raised, the temporary file removed.
+std::string temporarioCom(const std::string& caminho, const std::function<bool(int fd)>& escrever) {
     const fs::path alvo(caminho);
     std::string temporario;
     int fdBruto = -1;
@@ -145,7 +134,7 @@ std::string GravacaoAtomica::escreverTemporario(const std::string& caminho,
     }
     if (ok) {
         try {
-            ok = escreverEmPartes(fd.get(), produzir) && ::fsync(fd.get()) == 0;
+            ok = escrever(fd.get()) && ::fsync(fd.get()) == 0;
         } catch (...) {
             fd.fechar();
             ::unlink(temporario.c_str());
@@ -158,6 +147,24 @@ std::string GravacaoAtomica::escreverTemporario(const std::string& caminho,
         falhaGravacao(caminho);
     }
     return temporario;
+}
+
+}  // namespace
+
+void GravacaoAtomica::sincronizarPasta(const std::string& pasta) {
+    Descritor fd(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // The rename has already happened; a folder that cannot be synced leaves the
+    // new file in place, so this is best effort.
+    if (fd.valido()) ::fsync(fd.get());
+}
+
+std::string GravacaoAtomica::escreverTemporario(const std::string& caminho, std::string_view conteudo) {
+    return temporarioCom(caminho, [conteudo](int fd) { return escreverTudo(fd, conteudo); });
+}
+
+std::string GravacaoAtomica::escreverTemporario(const std::string& caminho,
+                                                const std::function<void(const Escritor&)>& produzir) {
+    return temporarioCom(caminho, [&produzir](int fd) { return escreverEmPartes(fd, produzir); });
 }
 
 void GravacaoAtomica::porNoLugar(const std::string& temporario, const std::string& caminho) {
