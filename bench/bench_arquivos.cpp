@@ -176,5 +176,3 @@ BENCHMARK(BM_LerMesmosBytesDireto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestaurarDeclaracaoEntrega)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

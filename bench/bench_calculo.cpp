@@ -174,5 +174,3 @@ void BM_VerificacaoCompleta(benchmark::State& state) {
 BENCHMARK(BM_VerificacaoCompleta)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

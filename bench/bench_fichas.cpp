@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "AmbienteUi.hpp"
+#include "core/MemoriaProcesso.hpp"
 #include "model/Bem.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
 #include "model/IFachadaORVA.hpp"
@@ -148,6 +149,7 @@ BENCHMARK_CAPTURE(BM_AbrirFicha, Transportes, "Transportes", false)->Arg(5000)->
 }  // namespace
 
 int main(int argc, char** argv) {
+    orva::MemoriaProcesso::ajustar();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
     benchmark::Initialize(&argc, argv);

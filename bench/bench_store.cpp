@@ -177,5 +177,3 @@ BENCHMARK(BM_SalvarBrutoPugixml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalvarBrutoAtomico)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "core/GravacaoAtomica.hpp"
+#include "core/MemoriaProcesso.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
@@ -88,6 +89,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    orva::MemoriaProcesso::ajustar();
     if (!orva::SessaoGrafica::disponivel(argc, argv)) {
         std::fprintf(stderr, "%s\n", orva::SessaoGrafica::kSemSessao);
         return 1;

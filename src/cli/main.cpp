@@ -4,6 +4,7 @@
 
 #include "ComandoCli.hpp"
 #include "core/Excecoes.hpp"
+#include "core/MemoriaProcesso.hpp"
 #include "core/ServicoMensagensRoteirizado.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
@@ -49,6 +50,7 @@ void executar(ContextoCli& ctx, int codigoFalha, const std::function<int()>& tra
 
 int main(int argc, char** argv) {
     using namespace orva;
+    MemoriaProcesso::ajustar();
     TIni::iniciar(std::filesystem::current_path().string());
     // Nobody is there to answer: every question is answered "no" unless a
     // command installs a service of its own (--sim).

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 
 #include "core/Cp1252.hpp"
 #include "core/TClasseStr.hpp"
@@ -92,24 +93,28 @@ std::string Formatador::formatarValor(double valor) {
     return formatarNumero(valor, 2);
 }
 
+std::string Formatador::formatarUnidades(std::uint64_t unidades, bool negativo, int decimais) {
+    // Rounded units come with at most 18 decimals (10^19 is the last power of ten below 2^64).
+    if (decimais < 0 || decimais > 18) throw std::out_of_range("decimais fora de 0 a 18");
+    // Digits from the last: the decimals, the comma, then groups of three.
+    char texto[64];
+    std::size_t inicio = sizeof texto;
+    for (int i = 0; i < decimais; ++i, unidades /= 10) texto[--inicio] = static_cast<char>('0' + unidades % 10);
+    if (decimais > 0) texto[--inicio] = ',';
+    for (int i = 0; i == 0 || unidades != 0; ++i, unidades /= 10) {
+        if (i > 0 && i % 3 == 0) texto[--inicio] = '.';
+        texto[--inicio] = static_cast<char>('0' + unidades % 10);
+    }
+    if (negativo) texto[--inicio] = '-';
+    return std::string(texto + inicio, sizeof texto - inicio);
+}
+
 std::string Formatador::formatarNumero(double valor, int decimais) {
     // An amount of ordinary size is written straight from its rounded units.
     std::uint64_t unidades = 0;
     bool sinal = false;
-    if (TClasseStr::unidadesArredondadas(valor, decimais, unidades, sinal)) {
-        // Digits from the last: the decimals, the comma, then groups of three.
-        char texto[48];
-        std::size_t inicio = sizeof texto;
-        for (int i = 0; i < decimais; ++i, unidades /= 10)
-            texto[--inicio] = static_cast<char>('0' + unidades % 10);
-        if (decimais > 0) texto[--inicio] = ',';
-        for (int i = 0; i == 0 || unidades != 0; ++i, unidades /= 10) {
-            if (i > 0 && i % 3 == 0) texto[--inicio] = '.';
-            texto[--inicio] = static_cast<char>('0' + unidades % 10);
-        }
-        if (sinal) texto[--inicio] = '-';
-        return std::string(texto + inicio, sizeof texto - inicio);
-    }
+    if (TClasseStr::unidadesArredondadas(valor, decimais, unidades, sinal))
+        return formatarUnidades(unidades, sinal, decimais);
     const std::string texto = TClasseStr::textoDecimal(valor, decimais);
     const bool negativo = !texto.empty() && texto.front() == '-';
     const std::size_t ponto = std::min(texto.find('.'), texto.size());

@@ -1,5 +1,6 @@
 #pragma once
 // Display forms of identifiers and amounts, and the normalised form of names.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ public:
     static std::string formatarValor(double valor);           // 1.234,50
     // Thousands marks and that many decimals: formatarNumero(1234.5, 3) = "1.234,500".
     static std::string formatarNumero(double valor, int decimais);
+    // The same text from an amount already rounded to whole units of its last
+    // decimal (TClasseStr::unidadesArredondadas): 123450 at 3 decimals is "123,450".
+    static std::string formatarUnidades(std::uint64_t unidades, bool negativo, int decimais);
     static std::string limparValor(std::string_view texto);   // "1.234,56" -> "1234,56"
     // Upper case without accents; characters outside the allowed set become blanks.
     static std::string normalizarNome(std::string_view texto);

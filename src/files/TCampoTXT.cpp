@@ -175,6 +175,19 @@ TCampoTXT::TCampoTXT(std::string nome, std::string_view formato, bool chave)
                                     largura_));
 }
 
+const std::string& TCampoTXT::escreverTexto() const {
+    conteudo_ = Formatador::formatarUnidades(unidades_, negativo_, decimais_);
+    textoPendente_ = false;
+    return conteudo_;
+}
+
+void TCampoTXT::definirTexto(std::string_view texto, bool ascii) {
+    conteudo_.assign(texto);
+    ascii_ = ascii;
+    emUnidades_ = false;
+    textoPendente_ = false;
+}
+
 void TCampoTXT::SetConteudo(std::string_view texto) {
     const std::string_view aparado = aparar(texto);
     const bool ascii = Cp1252::ehAscii(aparado);
@@ -183,8 +196,7 @@ void TCampoTXT::SetConteudo(std::string_view texto) {
         case 'I':
         case 'D':
             if (aparado.empty()) {
-                conteudo_ = " ";
-                ascii_ = true;
+                definirTexto(" ", true);
                 return;
             }
             if (aparado != "S" && aparado != "s" && aparado != "N" && aparado != "n")
@@ -204,8 +216,7 @@ void TCampoTXT::SetConteudo(std::string_view texto) {
         }
         default: break;
     }
-    conteudo_.assign(aparado);
-    ascii_ = ascii;
+    definirTexto(aparado, ascii);
 }
 
 std::string TCampoTXT::GetConteudoFormatado() const {
@@ -216,7 +227,16 @@ std::string TCampoTXT::GetConteudoFormatado() const {
 }
 
 bool TCampoTXT::acrescentarFormatado(std::string& linha) const {
-    const std::string_view texto = aparar(conteudo_);
+    if (emUnidades_) {
+        // Zeros, then the digits from the last; the minus sign goes in front.
+        const std::size_t inicio = linha.size();
+        linha.resize(inicio + static_cast<std::size_t>(largura_), '0');
+        char* destino = linha.data() + linha.size();
+        for (std::uint64_t resto = unidades_; resto != 0; resto /= 10) *--destino = static_cast<char>('0' + resto % 10);
+        if (negativo_) linha[inicio] = '-';
+        return true;
+    }
+    const std::string_view texto = aparar(this->texto());
     if (tipo_ != 'N') return acrescentarNaLargura(linha, texto, largura_, ascii_);
     // Digits, zeros and a minus sign are their own normal form.
     if (acrescentarNumeroComum(linha, texto, largura_)) return true;
@@ -261,8 +281,7 @@ void TCampoTXT::SetInteiro(long long n) {
     std::string digitos = std::to_string(n);
     if (static_cast<int>(digitos.size()) > largura_)
         throw EInvalido("Erro atribuindo campo inteiro com tamanho maior que o definido (" + *nome_ + ")");
-    conteudo_ = std::move(digitos);
-    ascii_ = true;
+    definirTexto(digitos, true);
 }
 
 long long TCampoTXT::GetInteiro() const {
@@ -275,9 +294,9 @@ long long TCampoTXT::GetInteiro() const {
             if (!lerInteiro(GetConteudoFormatado(), valor)) throw EInvalido(erro());
             return valor;
         case 'I':
-        case 'D': return ehSim(aparar(conteudo_)) ? 1 : 0;
+        case 'D': return ehSim(aparar(texto())) ? 1 : 0;
         default: {
-            const std::string_view aparado = aparar(conteudo_);
+            const std::string_view aparado = aparar(texto());
             if (aparado.empty()) throw ENumericoNaoPreenchido("Campo numérico (" + *nome_ + ") em branco.");
             if (!lerInteiro(aparado, valor)) throw EInvalido(erro());
             return valor;
@@ -294,22 +313,36 @@ void TCampoTXT::SetDecimal(double x) {
         return EInvalido("Erro atribuindo campo decimal com tamanho maior que o definido - " + *nome_);
     };
     if (!std::isfinite(x)) throw erroTamanho();
+    // An amount of ordinary size in a numeric field: its rounded units, as its
+    // text would carry them (at least one digit before the decimals).
+    std::uint64_t unidades = 0;
+    bool negativo = false;
+    if (tipo_ == 'N' && TClasseStr::unidadesArredondadas(x, decimais_, unidades, negativo)) {
+        int digitos = 1;
+        for (std::uint64_t resto = unidades / 10; resto != 0; resto /= 10) ++digitos;
+        if (std::max(digitos, decimais_ + 1) + (negativo ? 1 : 0) > largura_) throw erroTamanho();
+        unidades_ = unidades;
+        negativo_ = negativo;
+        emUnidades_ = true;
+        textoPendente_ = true;
+        ascii_ = true;
+        return;
+    }
     std::string texto = formatarAgrupado(x, decimais_);
     if (static_cast<int>(tamanhoSemMarcas(texto)) > largura_) throw erroTamanho();
     const std::size_t virgula = texto.find(kMarcaDecimal);
     if (virgula != std::string::npos && static_cast<int>(texto.size() - virgula - 1) > decimais_)
         throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + *nome_);
-    conteudo_ = std::move(texto);
-    ascii_ = true;
+    definirTexto(texto, true);
 }
 
 double TCampoTXT::GetDecimal() const {
     switch (tipo_) {
         case 'N': return static_cast<double>(GetInteiro()) / std::pow(10.0, decimais_);
         case 'I':
-        case 'D': return ehSim(aparar(conteudo_)) ? 1.0 : 0.0;
+        case 'D': return ehSim(aparar(texto())) ? 1.0 : 0.0;
         default: {
-            const std::string_view aparado = aparar(conteudo_);
+            const std::string_view aparado = aparar(texto());
             if (!ehDecimal(aparado))
                 throw EInvalido("Erro acessando campo (" + *nome_ + ") \"C\" como decimal.");
             return converterDecimal(std::string(aparado));
@@ -319,45 +352,40 @@ double TCampoTXT::GetDecimal() const {
 
 void TCampoTXT::SetBooleano(bool b) {
     if (tipo_ == 'I' || tipo_ == 'C') {
-        conteudo_ = b ? "S" : "N";
+        definirTexto(b ? "S" : "N", true);
     } else {
-        conteudo_ = b ? "1" : "0";
+        definirTexto(b ? "1" : "0", true);
     }
-    ascii_ = true;
 }
 
 bool TCampoTXT::GetBooleano() const {
-    const std::string_view aparado = aparar(conteudo_);
+    const std::string_view aparado = aparar(texto());
     if (ehSim(aparado)) return true;
     if (ehNao(aparado)) return false;
-    throw EInvalido(fmt::format("Erro acessando campo tipo {} como booleano - conteúdo = {}", tipo_, conteudo_));
+    throw EInvalido(fmt::format("Erro acessando campo tipo {} como booleano - conteúdo = {}", tipo_, texto()));
 }
 
-void TCampoTXT::SetIndicador(int valor) {
-    conteudo_ = valor == kNao ? "N" : valor == kSim ? "S" : " ";
-    ascii_ = true;
-}
+void TCampoTXT::SetIndicador(int valor) { definirTexto(valor == kNao ? "N" : valor == kSim ? "S" : " ", true); }
 
 TresValores TCampoTXT::GetIndicador() const {
-    const std::string_view aparado = aparar(conteudo_);
+    const std::string_view aparado = aparar(texto());
     if (aparado == "N" || aparado == "n") return kNao;
     if (aparado == "S" || aparado == "s") return kSim;
     return kNaoRespondido;
 }
 
 void TCampoTXT::SetData(const Data& data) {
-    ascii_ = true;
     try {
         Validador::validarData(data.texto());
-        conteudo_ = data.textoDDMMAAAA();
+        definirTexto(data.textoDDMMAAAA(), true);
     } catch (const EInvalido&) {
         // A date outside the accepted range is written as "no date", never refused.
-        conteudo_ = std::string(kLarguraData, ' ');
+        definirTexto(std::string(kLarguraData, ' '), true);
     }
 }
 
 Data TCampoTXT::GetData() const {
-    const std::string_view aparado = aparar(conteudo_);
+    const std::string_view aparado = aparar(texto());
     if (aparado.size() != kLarguraData ||
         !std::all_of(aparado.begin(), aparado.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return Data::vazia();
@@ -374,7 +402,8 @@ Data TCampoTXT::GetData() const {
 
 bool TCampoTXT::Preenchido() const {
     if (chave_) return false;
-    if (aparar(conteudo_).empty()) return false;
+    if (emUnidades_) return unidades_ != 0;
+    if (aparar(texto()).empty()) return false;
     if (tipo_ != 'N') return true;
     const std::string linha = GetConteudoFormatado();
     return std::any_of(linha.begin(), linha.end(), [](char c) { return c >= '1' && c <= '9'; });

@@ -9,6 +9,7 @@
 //   "C60" text, "N10" numeric, "N13,2" numeric with 2 implied decimals (the width
 //   counts them), "I1" indicator (always one character), "D8" date (always eight).
 // Every failure raises EInvalido, or ENumericoNaoPreenchido where named.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,7 @@ public:
     // From text, as a line is parsed: trimmed, checked against the type and width.
     // An empty numeric text raises ENumericoNaoPreenchido.
     void SetConteudo(std::string_view texto);
-    const std::string& GetConteudo() const { return conteudo_; }
+    const std::string& GetConteudo() const { return texto(); }
     // The field as it goes into a line: exactly width characters. Text, indicator
     // and date are left-aligned and blank-padded; numbers are right-aligned and
     // zero-padded, without marks, with the minus sign in front.
@@ -61,8 +62,14 @@ public:
     bool Preenchido() const;
 
 private:
+    // The content as text; an amount set as a number has it written only when asked
+    // (a field, like its record, serves one thread at a time).
+    const std::string& texto() const { return textoPendente_ ? escreverTexto() : conteudo_; }
+    const std::string& escreverTexto() const;
+    void definirTexto(std::string_view texto, bool ascii);
+
     const std::string* nome_;
-    std::string conteudo_;
+    mutable std::string conteudo_;
     int largura_ = 0;
     int decimais_ = 0;
     char tipo_ = 'C';
@@ -70,6 +77,13 @@ private:
     // Whether the content is plain ASCII, its own file bytes: known when it is set,
     // so that making a line does not look at every field's characters again.
     bool ascii_ = true;
+    // An amount of a numeric field set by SetDecimal, kept as the whole units of
+    // its last decimal and its sign: a line takes its digits straight from them,
+    // and its text (conteudo_) is written from them only when asked for.
+    std::uint64_t unidades_ = 0;
+    bool negativo_ = false;
+    bool emUnidades_ = false;
+    mutable bool textoPendente_ = false;
 };
 
 }  // namespace orva

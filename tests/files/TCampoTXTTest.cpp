@@ -149,15 +149,43 @@ TEST(TCampoTXTDecimal, ValorComAsDecimaisDoCampo) {
         {"N5,2", 1.5, "1,50", "00150"},
         {"N5", 1234, "1.234", "01234"},
         {"N8,2", -99999.99, "-99.999,99", "-9999999"},  // the sign and the digits fill the field
+        {"N4,3", 0.5, "0,500", "0500"},                   // one digit before the decimals, always
+        // Too many units for 64 bits: written digit by digit, to the same rule.
+        {"N30,2", 1e20, "100.000.000.000.000.000.000,00", "000000010000000000000000000000"},
         {"I1", 1, "1", "1"},
         {"I1", 0, "0", "0"},
     };
     for (const Caso& c : casos) {
+        // The line and the text agree whichever is asked for first.
         TCampoTXT campo("CAMPO", c.formato);
         campo.SetDecimal(c.valor);
         EXPECT_EQ(campo.GetConteudo(), c.conteudo) << c.formato << " " << c.valor;
         EXPECT_EQ(campo.GetConteudoFormatado(), c.linha) << c.formato << " " << c.valor;
+        TCampoTXT linhaPrimeiro("CAMPO", c.formato);
+        linhaPrimeiro.SetDecimal(c.valor);
+        EXPECT_EQ(linhaPrimeiro.GetConteudoFormatado(), c.linha) << c.formato << " " << c.valor;
+        EXPECT_EQ(linhaPrimeiro.GetConteudo(), c.conteudo) << c.formato << " " << c.valor;
+        // A copy, as records of one type are made from one model, keeps the amount.
+        const TCampoTXT copia = linhaPrimeiro;
+        EXPECT_EQ(copia.GetConteudoFormatado(), c.linha) << c.formato << " " << c.valor;
     }
+}
+
+// An amount set as a number gives way to whatever is set after it.
+TEST(TCampoTXTDecimal, OutroConteudoDepoisDoValor) {
+    TCampoTXT campo("VR", "N13,2");
+    campo.SetDecimal(1234.5);
+    campo.SetConteudo("7,25");
+    EXPECT_EQ(campo.GetConteudo(), "7,25");
+    EXPECT_EQ(campo.GetConteudoFormatado(), "0000000000725");
+    campo.SetDecimal(0.004);  // rounds to zero: no data
+    EXPECT_FALSE(campo.Preenchido());
+    campo.SetInteiro(12);
+    EXPECT_EQ(campo.GetConteudoFormatado(), "0000000000012");
+    EXPECT_TRUE(campo.Preenchido());
+    campo.SetDecimal(-0.01);
+    EXPECT_TRUE(campo.Preenchido());
+    EXPECT_EQ(campo.GetConteudoFormatado(), "-000000000001");
 }
 
 TEST(TCampoTXTDecimal, ValorRecusado) {
@@ -171,6 +199,8 @@ TEST(TCampoTXTDecimal, ValorRecusado) {
         {"N13,2", 100000000000.0, "Erro atribuindo campo decimal com tamanho maior que o definido - CAMPO"},
         // The sign takes a column of the line too.
         {"N5,2", -123.45, "Erro atribuindo campo decimal com tamanho maior que o definido - CAMPO"},
+        // The zero before the decimal comma counts as well.
+        {"N3,3", 0.5, "Erro atribuindo campo decimal com tamanho maior que o definido - CAMPO"},
         {"N13,2", std::numeric_limits<double>::quiet_NaN(),
          "Erro atribuindo campo decimal com tamanho maior que o definido - CAMPO"},
         {"N13,2", std::numeric_limits<double>::infinity(),
