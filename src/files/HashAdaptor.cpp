@@ -1,6 +1,7 @@
 #include "files/HashAdaptor.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -21,12 +22,40 @@ std::uint32_t HashAdaptor::encadearAscii(std::uint32_t valorCorrente, std::strin
     return Veldra32::CRC32(texto, valorCorrente);
 }
 
+namespace {
+
+// Joining a checksum over a length is linear in the checksum before it: the
+// join over one length is four tables, one for each byte of that checksum,
+// made from the joins of its 32 single bits.
+struct JuncaoPorTabela {
+    explicit JuncaoPorTabela(std::uint32_t passo) {
+        std::uint32_t bits[32];
+        for (int i = 0; i < 32; ++i) bits[i] = Veldra32::concatenarCRC32(1u << i, 0, passo);
+        for (int k = 0; k < 4; ++k) {
+            tabela[k][0] = 0;
+            for (unsigned byte = 1; byte < 256; ++byte)
+                tabela[k][byte] = tabela[k][byte & (byte - 1)] ^ bits[8 * k + __builtin_ctz(byte)];
+        }
+    }
+    std::uint32_t juntar(std::uint32_t valorA, std::uint32_t valorB) const {
+        return tabela[0][valorA & 0xFFu] ^ tabela[1][(valorA >> 8) & 0xFFu] ^ tabela[2][(valorA >> 16) & 0xFFu] ^
+               tabela[3][valorA >> 24] ^ valorB;
+    }
+    std::uint32_t tabela[4][256];
+};
+
+}  // namespace
+
 std::uint32_t HashAdaptor::concatenar(std::uint32_t valorA, std::uint32_t valorB, std::size_t tamanhoB) {
-    // The lines of a file come in a few lengths, one for each record type.
-    thread_local std::unordered_map<std::size_t, std::uint32_t> passos;
-    auto passo = passos.find(tamanhoB);
-    if (passo == passos.end()) passo = passos.emplace(tamanhoB, Veldra32::passoCRC32(tamanhoB)).first;
-    return Veldra32::concatenarCRC32(valorA, valorB, passo->second);
+    // The lines of a file come in a few lengths, one for each record type: each
+    // of the first lengths seen gets its tables, any further one the library's join.
+    constexpr std::size_t kTamanhosComTabela = 64;
+    thread_local std::unordered_map<std::size_t, std::unique_ptr<JuncaoPorTabela>> juncoes;
+    if (const auto juncao = juncoes.find(tamanhoB); juncao != juncoes.end())
+        return juncao->second->juntar(valorA, valorB);
+    const std::uint32_t passo = Veldra32::passoCRC32(tamanhoB);
+    if (juncoes.size() >= kTamanhosComTabela) return Veldra32::concatenarCRC32(valorA, valorB, passo);
+    return juncoes.emplace(tamanhoB, std::make_unique<JuncaoPorTabela>(passo)).first->second->juntar(valorA, valorB);
 }
 
 std::string HashAdaptor::formatar(std::uint32_t valor) {

@@ -31,6 +31,47 @@ constexpr char kSecaoConfiguracao[] = "VELDRA32";
 constexpr char kChaveConfiguracao[] = "ChaveAssinatura";
 constexpr char kChavePadrao[] = "ORVA2004-RECEPCAO";
 
+// The CRC-32 of zlib (bit-reflected polynomial 0xEDB88320) of short texts, eight
+// bytes at a time through eight tables ("slicing by 8"): a declaration file's
+// lines end in a few bytes past their last whole block and in a ten-digit control
+// number, each too short for the library's own fast path. The tables are made
+// when the program is compiled.
+struct TabelasCRC32 {
+    std::uint32_t t[8][256];
+};
+
+constexpr TabelasCRC32 fazerTabelasCRC32() {
+    TabelasCRC32 tabelas{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        std::uint32_t crc = byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        tabelas.t[0][byte] = crc;
+    }
+    for (int k = 1; k < 8; ++k)
+        for (int byte = 0; byte < 256; ++byte)
+            tabelas.t[k][byte] = (tabelas.t[k - 1][byte] >> 8) ^ tabelas.t[0][tabelas.t[k - 1][byte] & 0xFFu];
+    return tabelas;
+}
+
+constexpr TabelasCRC32 kTabelasCRC32 = fazerTabelasCRC32();
+// Below this a text takes the tables, not the library.
+constexpr std::size_t kMaiorCurto = 64;
+
+// The value passed and returned is zlib's (the register inverted).
+std::uint32_t crcCurto(const unsigned char* p, std::size_t tamanho, std::uint32_t valor) {
+    const auto& t = kTabelasCRC32.t;
+    std::uint32_t crc = ~valor;
+    for (; tamanho >= 8; p += 8, tamanho -= 8) {
+        // Little-endian order of the bytes, as the register takes them.
+        const std::uint32_t baixo = crc ^ (std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
+                                           std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);
+        crc = t[7][baixo & 0xFFu] ^ t[6][(baixo >> 8) & 0xFFu] ^ t[5][(baixo >> 16) & 0xFFu] ^ t[4][baixo >> 24] ^
+              t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; tamanho > 0; ++p, --tamanho) crc = (crc >> 8) ^ t[0][(crc ^ *p) & 0xFFu];
+    return ~crc;
+}
+
 #if defined(__x86_64__)
 // The CRC-32 of zlib (bit-reflected polynomial 0xEDB88320) over whole blocks of
 // 16 bytes by folding with carry-less multiplication: four lanes of 128 bits
@@ -122,7 +163,7 @@ std::uint32_t Veldra32::CRC32(std::string_view texto, std::uint32_t valorCorrent
     uLong crc = valorCorrente;
 #if defined(__x86_64__)
     // The long part of the text, whole blocks of 16 bytes, folded with the
-    // processor's carry-less multiplication; zlib takes the rest.
+    // processor's carry-less multiplication; the tables take the rest.
     if (texto.size() >= kMenorDobra && temMultiplicacaoSemTransporte()) {
         const std::size_t blocos = texto.size() & ~std::size_t{15};
         crc = ~dobrarCRC32(reinterpret_cast<const unsigned char*>(texto.data()), blocos,
@@ -130,6 +171,9 @@ std::uint32_t Veldra32::CRC32(std::string_view texto, std::uint32_t valorCorrent
         texto.remove_prefix(blocos);
     }
 #endif
+    if (texto.size() < kMaiorCurto)
+        return crcCurto(reinterpret_cast<const unsigned char*>(texto.data()), texto.size(),
+                        static_cast<std::uint32_t>(crc));
     // zlib takes lengths as uInt: feed very long texts in pieces.
     constexpr std::size_t kPedaco = 1u << 30;
     while (!texto.empty()) {

@@ -44,6 +44,19 @@ TEST(HashAdaptor, ConcatenadoIgualAoEncadeado) {
                 << a.size() << " + " << b.size();
         }
     }
+    // Lines of many lengths, more than get a join of their own, each joined
+    // twice, from checksums with every byte set.
+    std::string bytes;
+    for (int i = 0; i < 200; ++i) bytes += static_cast<char>('A' + i % 26);
+    for (int vez = 0; vez < 2; ++vez) {
+        for (std::size_t tamanho = 0; tamanho <= bytes.size(); ++tamanho) {
+            const std::string_view b = std::string_view(bytes).substr(0, tamanho);
+            for (const std::uint32_t valorA : {0xFFFFFFFFu, 0x80402011u, 0x12345678u})
+                ASSERT_EQ(HashAdaptor::concatenar(valorA, HashAdaptor::encadear(0, b), tamanho),
+                          HashAdaptor::encadear(valorA, b))
+                    << tamanho << " bytes, valor " << valorA << ", vez " << vez;
+        }
+    }
 }
 
 // Long runs of blanks are joined rather than read: the checksum is the library's

@@ -43,7 +43,7 @@ TEST(Veldra32CRC32, DependeDoValorCorrente) {
 }
 
 // The CRC-32 bit by bit, as its definition reads: the reference the fast
-// paths of long texts must match.
+// paths of short and long texts must match.
 std::uint32_t crcBitABit(std::string_view texto, std::uint32_t valorCorrente) {
     std::uint32_t crc = ~valorCorrente;
     for (const char c : texto) {
