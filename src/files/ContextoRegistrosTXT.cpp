@@ -7,7 +7,7 @@ namespace orva {
 ContextoRegistrosTXT::ContextoRegistrosTXT(IFachadaORVA& fachada, IdDeclaracao& id, int familia)
     : fachada_(fachada), id_(id), familia_(familia) {}
 
-std::unique_ptr<TRegistroORVATXT> ContextoRegistrosTXT::novo(std::string_view tipo, bool somenteComDados) const {
+const TRegistroORVATXT& ContextoRegistrosTXT::modelo(std::string_view tipo, bool somenteComDados) const {
     auto& modelos = modelos_[somenteComDados ? 1 : 0];
     auto modelo = modelos.find(tipo);
     if (modelo == modelos.end()) {
@@ -15,7 +15,11 @@ std::unique_ptr<TRegistroORVATXT> ContextoRegistrosTXT::novo(std::string_view ti
         novoModelo->Campo("NR_CPF").SetConteudo(id_.cpf());
         modelo = modelos.emplace(std::string(tipo), std::move(novoModelo)).first;
     }
-    return std::make_unique<TRegistroORVATXT>(*modelo->second);
+    return *modelo->second;
+}
+
+std::unique_ptr<TRegistroORVATXT> ContextoRegistrosTXT::novo(std::string_view tipo, bool somenteComDados) const {
+    return std::make_unique<TRegistroORVATXT>(modelo(tipo, somenteComDados));
 }
 
 const DocumentoTXT::ListaRegistros& ContextoRegistrosTXT::doTipo(const RegistrosPorTipo& registros,

@@ -29,6 +29,8 @@ public:
 
     // A new record of the family for the return: NR_CPF is the return's CPF.
     std::unique_ptr<TRegistroORVATXT> novo(std::string_view tipo, bool somenteComDados = false) const;
+    // The model every new record of that type is a copy of; it lives as long as the context.
+    const TRegistroORVATXT& modelo(std::string_view tipo, bool somenteComDados = false) const;
 
     // The records of that type read from a file; none when the file has none.
     static const DocumentoTXT::ListaRegistros& doTipo(const RegistrosPorTipo& registros, std::string_view tipo);

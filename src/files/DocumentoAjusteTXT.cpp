@@ -149,11 +149,10 @@ std::string DocumentoAjusteTXT::linhaComControle(TRegistroTXT& registro, bool no
     return std::move(destino);
 }
 
-std::vector<std::string> DocumentoAjusteTXT::fazerLinhas(ListaRegistros registros,
+std::vector<std::string> DocumentoAjusteTXT::fazerLinhas(const ProximoRegistro& proximo,
                                                          std::vector<std::int64_t>* checksums) {
     std::vector<std::string> linhas;
-    linhas.reserve(registros.size());
-    for (const auto& registro : registros) {
+    while (TRegistroTXT* registro = proximo()) {
         // The control number, a key, never counts as data.
         if (registro->somenteComDados() && !registro->TemDados()) continue;
         std::int64_t checksum = kChecksumDesconhecido;
@@ -164,7 +163,7 @@ std::vector<std::string> DocumentoAjusteTXT::fazerLinhas(ListaRegistros registro
 }
 
 std::vector<std::string> DocumentoAjusteTXT::registrosParaLinhas(ListaRegistros registros) {
-    return fazerLinhas(std::move(registros), nullptr);
+    return fazerLinhas(umAUm(registros), nullptr);
 }
 
 bool DocumentoAjusteTXT::checksumsEmDia() const {
@@ -224,9 +223,11 @@ void DocumentoAjusteTXT::contarNoTrailer(const std::vector<std::string>& linhas)
     }
 }
 
-void DocumentoAjusteTXT::AdicionaRegistros(ListaRegistros registros) {
+void DocumentoAjusteTXT::AdicionaRegistros(ListaRegistros registros) { AdicionaRegistros(umAUm(registros)); }
+
+void DocumentoAjusteTXT::AdicionaRegistros(const ProximoRegistro& proximo) {
     std::vector<std::int64_t> checksums;
-    std::vector<std::string> linhas = fazerLinhas(std::move(registros), &checksums);
+    std::vector<std::string> linhas = fazerLinhas(proximo, &checksums);
     if (linhas.empty()) return;
     contarNoTrailer(linhas);
     acrescentarComChecksums(std::move(linhas), std::move(checksums));

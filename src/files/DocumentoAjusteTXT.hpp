@@ -47,6 +47,7 @@ public:
     // of lines of one type adds to "QT_R" + type and to QT_TOTAL (the header, which
     // has no counter of its own, to QT_TOTAL only).
     void AdicionaRegistros(ListaRegistros registros);
+    void AdicionaRegistros(const ProximoRegistro& proximo);
     // The trailer closes the data lines: it takes the CPF and its control number.
     void FechaComTrailer(const std::string& cpf);
     // Chained checksum of every line after the header, as 10 digits.
@@ -113,7 +114,7 @@ private:
     // checksum of the whole line (else -1).
     static std::string linhaComControle(TRegistroTXT& registro, bool normalizada, std::int64_t* checksum);
     // The lines of the records to be written, with their checksums when asked.
-    std::vector<std::string> fazerLinhas(ListaRegistros registros, std::vector<std::int64_t>* checksums);
+    std::vector<std::string> fazerLinhas(const ProximoRegistro& proximo, std::vector<std::int64_t>* checksums);
     void acrescentarComChecksums(std::vector<std::string> linhas, std::vector<std::int64_t> checksums);
     bool checksumsEmDia() const;
     // Every line's control number was found sound, as reading a record checks it.

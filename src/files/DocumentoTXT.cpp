@@ -30,6 +30,12 @@ std::string nomeBackup(const std::string& arquivo) {
 DocumentoTXT::DocumentoTXT(int familia, Progresso progresso, std::string nomeArquivo)
     : familia_(familia), progresso_(std::move(progresso)), nomeArquivo_(std::move(nomeArquivo)) {}
 
+DocumentoTXT::ProximoRegistro DocumentoTXT::umAUm(const ListaRegistros& registros) {
+    return [&registros, i = std::size_t{0}]() mutable -> TRegistroTXT* {
+        return i < registros.size() ? registros[i++].get() : nullptr;
+    };
+}
+
 void DocumentoTXT::avancar() const {
     if (progresso_) progresso_();
 }

@@ -20,6 +20,12 @@ public:
     // Called once per line read, copied, selected or saved (a progress bar).
     using Progresso = std::function<void()>;
     using ListaRegistros = std::vector<std::unique_ptr<TRegistroTXT>>;
+    // The records of a group one after another, null after the last. The record
+    // handed out may be the same object each time, filled anew: each is used
+    // before the next is asked for.
+    using ProximoRegistro = std::function<TRegistroTXT*()>;
+    // The records of a list in order, for as long as the list lives.
+    static ProximoRegistro umAUm(const ListaRegistros& registros);
 
     // Starts empty, modified, and keeping a ".BAK" of the previous file on save.
     DocumentoTXT(int familia, Progresso progresso, std::string nomeArquivo);

@@ -385,14 +385,25 @@ double naoTributavelRural(const Declaracao& d) {
            rural.resultadoNaoTributavel(d.id(), LocalAtividadeRural::Exterior);
 }
 
+// A list's items are handed out as they are read, each into the same record
+// started again from the model of its type: a long list never stands in memory
+// as records.
 template <class Item, class Colecao>
-void escreverItens(const ContextoRegistrosTXT& ctx, Lista& saida, std::string_view tipo, const Colecao& itens,
-                   const MapaRegistro<Item>& mapa, bool somenteComDados) {
-    for (const Item* item : itens) {
-        auto registro = ctx.novo(tipo, somenteComDados);
-        mapa.escrever(*item, *registro);
-        saida.push_back(std::move(registro));
-    }
+void escreverItens(const ContextoRegistrosTXT& ctx, const FabricaDeclaracaoCentralTXT::Adicionar& adicionar,
+                   std::string_view tipo, const Colecao& itens, const MapaRegistro<Item>& mapa,
+                   bool somenteComDados) {
+    const TRegistroORVATXT& modelo = ctx.modelo(tipo, somenteComDados);
+    TRegistroORVATXT registro = modelo;
+    auto item = std::begin(itens);
+    const auto fim = std::end(itens);
+    adicionar([&]() -> TRegistroTXT* {
+        if (item == fim) return nullptr;
+        const Item* atual = *item;
+        ++item;
+        registro = modelo;
+        mapa.escrever(*atual, registro);
+        return &registro;
+    });
 }
 
 // --- Writing ----------------------------------------------------------------------
@@ -870,21 +881,24 @@ std::unique_ptr<TRegistroORVATXT> FabricaDeclaracaoCentralTXT::criarRegistro(int
     return std::make_unique<TRegistroORVATXT>(familia, tipo, somenteComDados);
 }
 
-std::vector<DocumentoTXT::ListaRegistros> FabricaDeclaracaoCentralTXT::registrosDeclaracao(
-    const ContextoRegistrosTXT& ctx) {
+void FabricaDeclaracaoCentralTXT::registrosDeclaracao(const ContextoRegistrosTXT& ctx, const Adicionar& adicionar) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
     Declaracao& d = f.recuperarDeclaracao(id);
     d.carregarTudo();
     auto* completa = dynamic_cast<DeclaracaoCompleta*>(&d);
 
-    std::vector<Lista> grupos;
+    const auto daLista = [&](Lista lista) { adicionar(DocumentoTXT::umAUm(lista)); };
     const auto grupo = [&](auto&&... registros) {
         Lista lista;
         (lista.push_back(std::move(registros)), ...);
-        grupos.push_back(std::move(lista));
+        daLista(std::move(lista));
     };
-    const auto novoGrupo = [&]() -> Lista& { return grupos.emplace_back(); };
+    const auto emLista = [&](const auto& escrever) {
+        Lista lista;
+        escrever(lista);
+        daLista(std::move(lista));
+    };
 
     grupo(header(ctx, d));
     grupo(registro16(ctx, d));
@@ -895,9 +909,9 @@ std::vector<DocumentoTXT::ListaRegistros> FabricaDeclaracaoCentralTXT::registros
         valor(*r19, "VR_IMPCOMP", completa->impostoComplementar());
         grupo(std::move(r19));
         grupo(registro20(ctx, *completa));
-        escreverItens(ctx, novoGrupo(), "21", *f.listarRendPJ(id, Beneficiario::Titular), mapaRendPJ("21"), true);
-        escreverMesesPF(ctx, novoGrupo(), Beneficiario::Titular);
-        escreverMesesPF(ctx, novoGrupo(), Beneficiario::Dependentes);
+        escreverItens(ctx, adicionar, "21", *f.listarRendPJ(id, Beneficiario::Titular), mapaRendPJ("21"), true);
+        emLista([&](Lista& lista) { escreverMesesPF(ctx, lista, Beneficiario::Titular); });
+        emLista([&](Lista& lista) { escreverMesesPF(ctx, lista, Beneficiario::Dependentes); });
         auto r23 = ctx.novo("23", true);
         mapaIsentos().escrever(f.rendIsentos(id), *r23);
         valor(*r23, "VR_RURAL", naoTributavelRural(d));
@@ -905,18 +919,18 @@ std::vector<DocumentoTXT::ListaRegistros> FabricaDeclaracaoCentralTXT::registros
         auto r24 = ctx.novo("24", true);
         mapaExclusivos().escrever(f.rendTribExclusiva(id), *r24);
         grupo(std::move(r24));
-        escreverItens(ctx, novoGrupo(), "25", *dependentes, mapaDependente(), true);
-        escreverItens(ctx, novoGrupo(), "26", *f.listarPagamentos(id), mapaPagamento(), true);
+        escreverItens(ctx, adicionar, "25", *dependentes, mapaDependente(), true);
+        escreverItens(ctx, adicionar, "26", *f.listarPagamentos(id), mapaPagamento(), true);
     } else {
         auto r17 = ctx.novo("17");
         mapaDemaisRendimentos().escrever(f.existeRendImpostoPago(id) ? f.rendImpostoPago(id) : RendImpostoPago(),
                                          *r17);
         grupo(std::move(r17));
         grupo(registro18(ctx, d));
-        escreverItens(ctx, novoGrupo(), "25", *dependentes, mapaDependente(), true);
+        escreverItens(ctx, adicionar, "25", *dependentes, mapaDependente(), true);
     }
-    escreverItens(ctx, novoGrupo(), "27", *f.listarBens(id), mapaBem(), true);
-    escreverItens(ctx, novoGrupo(), "28", *f.listarDividas(id), mapaDivida(), true);
+    escreverItens(ctx, adicionar, "27", *f.listarBens(id), mapaBem(), true);
+    escreverItens(ctx, adicionar, "28", *f.listarDividas(id), mapaDivida(), true);
     auto r29 = ctx.novo("29", true);
     mapaConjuge().escrever(f.conjuge(id), *r29);
     grupo(std::move(r29));
@@ -924,22 +938,22 @@ std::vector<DocumentoTXT::ListaRegistros> FabricaDeclaracaoCentralTXT::registros
     mapaInventariante().escrever(f.inventariante(id), *r30);
     grupo(std::move(r30));
     if (!completa)
-        escreverItens(ctx, novoGrupo(), "31", *f.listarRendPJ(id, Beneficiario::Titular), mapaRendPJ("31"), true);
-    escreverItens(ctx, novoGrupo(), "32", *f.listarRendPJ(id, Beneficiario::Dependentes), mapaRendPJ("32"), false);
+        escreverItens(ctx, adicionar, "31", *f.listarRendPJ(id, Beneficiario::Titular), mapaRendPJ("31"), true);
+    escreverItens(ctx, adicionar, "32", *f.listarRendPJ(id, Beneficiario::Dependentes), mapaRendPJ("32"), false);
     if (completa) {
-        escreverItens(ctx, novoGrupo(), "35", *f.listarAlimentandos(id), mapaAlimentando(), true);
-        Lista& cpfs = novoGrupo();
-        for (const std::string& cpf : f.mesesRendimentosPF(id, Beneficiario::Dependentes)->cpfs()) {
-            auto r = ctx.novo("36");
-            ValorCampo::codigo(r->Campo("NR_CPF_DEPEND"), cpf);
-            cpfs.push_back(std::move(r));
-        }
+        escreverItens(ctx, adicionar, "35", *f.listarAlimentandos(id), mapaAlimentando(), true);
+        emLista([&](Lista& cpfs) {
+            for (const std::string& cpf : f.mesesRendimentosPF(id, Beneficiario::Dependentes)->cpfs()) {
+                auto r = ctx.novo("36");
+                ValorCampo::codigo(r->Campo("NR_CPF_DEPEND"), cpf);
+                cpfs.push_back(std::move(r));
+            }
+        });
     }
-    escreverRendaVariavel(ctx, novoGrupo());
-    grupos.push_back(RegistrosAtividadeRuralTXT::escrever(ctx));
-    grupos.push_back(RegistrosGanhosCapitalTXT::escrever(ctx));
-    grupos.push_back(RegistrosVariacaoCambialTXT::escrever(ctx));
-    return grupos;
+    emLista([&](Lista& lista) { escreverRendaVariavel(ctx, lista); });
+    daLista(RegistrosAtividadeRuralTXT::escrever(ctx));
+    daLista(RegistrosGanhosCapitalTXT::escrever(ctx));
+    daLista(RegistrosVariacaoCambialTXT::escrever(ctx));
 }
 
 DocumentoTXT::ListaRegistros FabricaDeclaracaoCentralTXT::registrosRecibo(const ContextoRegistrosTXT& ctx) {

@@ -4,6 +4,7 @@
 // of the same meaning from the return; the typed values are read back, while
 // totals and computed lines are written only (the return computes them again).
 // The return is reached only through the facade.
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,10 +23,13 @@ public:
     static std::unique_ptr<TRegistroORVATXT> criarRegistro(int familia, const std::string& tipo,
                                                            bool somenteComDados = false);
 
-    // The records of the return, group by group in file order: the header, then
-    // the data records up to the foreign-currency gains (the trailer is the
-    // document's). Each group is appended on its own, so that the trailer counts it.
-    static std::vector<DocumentoTXT::ListaRegistros> registrosDeclaracao(const ContextoRegistrosTXT& contexto);
+    // Takes one group of records, used up before the call returns.
+    using Adicionar = std::function<void(const DocumentoTXT::ProximoRegistro&)>;
+    // The records of the return, group by group in file order, each handed over
+    // as soon as it is made: the header, then the data records up to the
+    // foreign-currency gains (the trailer is the document's). Each group is
+    // appended on its own, so that the trailer counts it.
+    static void registrosDeclaracao(const ContextoRegistrosTXT& contexto, const Adicionar& adicionar);
     // The receipt data that close a delivery file: "HR", "DR" and "R9".
     static DocumentoTXT::ListaRegistros registrosRecibo(const ContextoRegistrosTXT& contexto);
 

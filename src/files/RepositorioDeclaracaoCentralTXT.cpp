@@ -103,8 +103,8 @@ void RepositorioDeclaracaoCentralTXT::gravarRegistrosDaDeclaracao(IdDeclaracao& 
     novoDocumento();
     if (normalizada) documento_->NormalizaRegistros();
     const ContextoRegistrosTXT contexto(fachada_, id, familia_);
-    for (auto& grupo : FabricaDeclaracaoCentralTXT::registrosDeclaracao(contexto))
-        documento_->AdicionaRegistros(std::move(grupo));
+    FabricaDeclaracaoCentralTXT::registrosDeclaracao(
+        contexto, [this](const DocumentoTXT::ProximoRegistro& grupo) { documento_->AdicionaRegistros(grupo); });
     documento_->FechaComTrailer(id.cpf());
 }
 
