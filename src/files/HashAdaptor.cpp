@@ -48,14 +48,24 @@ struct JuncaoPorTabela {
 
 std::uint32_t HashAdaptor::concatenar(std::uint32_t valorA, std::uint32_t valorB, std::size_t tamanhoB) {
     // The lines of a file come in a few lengths, one for each record type: each
-    // of the first lengths seen gets its tables, any further one the library's join.
+    // length's step is kept, and the first lengths seen get their tables too; any
+    // further one takes the library's join with its kept step.
+    struct Juncao {
+        std::uint32_t passo;
+        std::unique_ptr<JuncaoPorTabela> tabelas;
+    };
     constexpr std::size_t kTamanhosComTabela = 64;
-    thread_local std::unordered_map<std::size_t, std::unique_ptr<JuncaoPorTabela>> juncoes;
-    if (const auto juncao = juncoes.find(tamanhoB); juncao != juncoes.end())
-        return juncao->second->juntar(valorA, valorB);
-    const std::uint32_t passo = Veldra32::passoCRC32(tamanhoB);
-    if (juncoes.size() >= kTamanhosComTabela) return Veldra32::concatenarCRC32(valorA, valorB, passo);
-    return juncoes.emplace(tamanhoB, std::make_unique<JuncaoPorTabela>(passo)).first->second->juntar(valorA, valorB);
+    thread_local std::unordered_map<std::size_t, Juncao> juncoes;
+    thread_local std::size_t comTabela = 0;
+    auto juncao = juncoes.find(tamanhoB);
+    if (juncao == juncoes.end()) {
+        const std::uint32_t passo = Veldra32::passoCRC32(tamanhoB);
+        auto tabelas = comTabela < kTamanhosComTabela ? std::make_unique<JuncaoPorTabela>(passo) : nullptr;
+        if (tabelas) ++comTabela;
+        juncao = juncoes.emplace(tamanhoB, Juncao{passo, std::move(tabelas)}).first;
+    }
+    const Juncao& j = juncao->second;
+    return j.tabelas ? j.tabelas->juntar(valorA, valorB) : Veldra32::concatenarCRC32(valorA, valorB, j.passo);
 }
 
 std::string HashAdaptor::formatar(std::uint32_t valor) {
