@@ -26,10 +26,12 @@
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
 #include "ui/dialogos/TfrOpcaoDeclaracao.hpp"
 #include "ui/dialogos/TFmNaoExisteVolpex.hpp"
+#include "ui/dialogos/TOpenDialogORVA.hpp"
 #include "ui/dialogos/TfmGravarCopia.hpp"
 #include "ui/dialogos/TfrMsgGateway.hpp"
 #include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
 #include "files/GeradorTXT.hpp"
+#include "files/RecuperarCopia.hpp"
 
 using namespace orva;
 using teste_ui::fotografar;
@@ -158,6 +160,15 @@ int main(int argc, char** argv) {
         copia.avancar();
         copia.escolherPasta(QDir::tempPath());
         fotografarJanela(copia, QStringLiteral("36-copia-pastas"));
+    }
+    {
+        // The program's open-file dialog, as restoring a backup copy shows it.
+        TOpenDialogORVA abrir(nullptr, QString::fromUtf8(RecuperarCopia::kTitulo),
+                              QString::fromUtf8(RecuperarCopia::kFiltroNome),
+                              QString::fromStdString(RecuperarCopia::filtro()),
+                              QString::fromUtf8(RecuperarCopia::kBotao), RecuperarCopia::kContextoAjuda,
+                              QDir::tempPath());
+        fotografarJanela(abrir, QStringLiteral("37-abrir-arquivo"));
     }
     TFrameGenerico::destruirTodas();
     return 0;

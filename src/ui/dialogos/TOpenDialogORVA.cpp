@@ -1,6 +1,10 @@
 #include "ui/dialogos/TOpenDialogORVA.hpp"
 
+#include <QHeaderView>
 #include <QKeySequence>
+#include <QSplitter>
+#include <QTreeView>
+#include <algorithm>
 
 #include "ui/dialogos/TfmAjuda.hpp"
 
@@ -26,6 +30,15 @@ TOpenDialogORVA::TOpenDialogORVA(QWidget* pai, const QString& titulo, const QStr
     TfmAjuda::ligar(*this, topico);
     // Wide enough for a whole file name: CPF, exercise and kind.
     resize(760, 440);
+    acomodarTextos(*this);
+}
+
+void TOpenDialogORVA::acomodarTextos(QFileDialog& dialogo) {
+    constexpr int kLarguraLugares = 150;
+    if (auto* lista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView")))
+        lista->header()->setStretchLastSection(true);
+    if (auto* divisor = dialogo.findChild<QSplitter*>(QStringLiteral("splitter")))
+        divisor->setSizes({kLarguraLugares, std::max(0, dialogo.width() - kLarguraLugares)});
 }
 
 std::vector<std::string> TOpenDialogORVA::escolher(QWidget* pai, const QString& titulo, const QString& nomeFiltro,
@@ -44,6 +57,7 @@ std::string TOpenDialogORVA::escolherPasta(QWidget* pai, const QString& titulo, 
     dialogo.setOption(QFileDialog::ShowDirsOnly);
     dialogo.setFileMode(QFileDialog::Directory);
     TfmAjuda::ligar(dialogo, topico);
+    acomodarTextos(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return dialogo.selectedFiles().front().toStdString();
 }

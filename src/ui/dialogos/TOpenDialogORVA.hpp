@@ -22,6 +22,9 @@ public:
     // A folder chosen in the same kind of dialog, with the help topic of the
     // window that asks; empty when the user cancelled.
     static std::string escolherPasta(QWidget* pai, const QString& titulo, int topico, const QString& pasta);
+    // Room in a file dialog drawn by Qt for its Portuguese texts, longer than
+    // the English ones: the list of places, and the last column of the list.
+    static void acomodarTextos(QFileDialog& dialogo);
 };
 
 }  // namespace orva

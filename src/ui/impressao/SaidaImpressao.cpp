@@ -18,6 +18,7 @@
 #include "print/DestinoImpressao.hpp"
 #include "print/ImpressaoDarf.hpp"
 #include "print/PaginacaoRelatorio.hpp"
+#include "ui/dialogos/TOpenDialogORVA.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/impressao/TfrImpressao.hpp"
 
@@ -54,6 +55,7 @@ QString pedirPdf(QWidget* pai, const std::string& nomeTrabalho) {
     dialogo.setLabelText(QFileDialog::Accept, QStringLiteral("&Salvar"));
     dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("&Cancelar"));
     dialogo.resize(760, 440);
+    TOpenDialogORVA::acomodarTextos(dialogo);
     TfmAjuda::ligar(dialogo, TfrImpressao::kAjudaDificuldade);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return dialogo.selectedFiles().front();

@@ -3,7 +3,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <QUrl>
 #include <cstdio>
 
@@ -36,7 +38,22 @@ void AplicacaoORVA::prepararAplicacao() {
 }
 
 void AplicacaoORVA::aplicarConvencoesRegionais() {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    QLocale::setDefault(brasil);
+    // Qt's own texts (the file dialogs' columns and places, the standard
+    // buttons) in Portuguese, from the translations Debian installs beside Qt.
+    // Without them those texts stay in English; nothing else changes.
+    static QTranslator* textosDoQt = nullptr;
+    if (textosDoQt == nullptr && QCoreApplication::instance() != nullptr) {
+        auto* tradutor = new QTranslator(QCoreApplication::instance());
+        if (tradutor->load(brasil, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(tradutor);
+            textosDoQt = tradutor;
+        } else {
+            delete tradutor;
+        }
+    }
 }
 
 void AplicacaoORVA::instalarTratador(Tratador tratador) { tratadorInstalado() = std::move(tratador); }

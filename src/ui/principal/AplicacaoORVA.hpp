@@ -19,7 +19,8 @@ public:
     // Title "ORVA2004" and the icon "nrx.ico" of the program's own folder.
     void prepararAplicacao();
     // Brazilian conventions ("." for thousands, "," for decimals, dd/MM/yyyy),
-    // never the system's.
+    // never the system's, and Qt's own texts in Portuguese where Qt's
+    // translations are installed.
     static void aplicarConvencoesRegionais();
 
     // The handler of exceptions that escaped every event handler.
