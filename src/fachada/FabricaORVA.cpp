@@ -149,9 +149,13 @@ CadastrosDeclaracao ModeloORVA::cadastrosDeclaracao(const ControladoresORVA& c) 
                                d.rendaVariavel};
 }
 
+// The holder is made once and never destroyed: the model ends only when
+// someone asks (FabricaORVA::liberar), while everything it reaches is still
+// alive, never in the destruction of statics at exit, whose order no unit
+// controls. A model nobody ended is left to the end of the process.
 std::unique_ptr<ModeloORVA>& modelo() {
-    static std::unique_ptr<ModeloORVA> unico;
-    return unico;
+    static auto* const unico = new std::unique_ptr<ModeloORVA>;
+    return *unico;
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ public:
     // Ends the model of this run: pending list changes are saved, the open
     // return is released and everything is destroyed. The next request builds
     // it anew over the folders configured then (tests and orvacli change them).
-    // Whatever the facade handed out dies with it.
+    // Whatever the facade handed out dies with it. Nothing ends the model at
+    // exit: a program that wants its last changes kept calls this before it
+    // returns from main.
     static void liberar();
 };
 

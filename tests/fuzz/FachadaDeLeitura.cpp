@@ -37,8 +37,10 @@ struct Ambiente {
         mensagens = std::make_shared<ServicoMensagensRoteirizado>(false);
         TMsgErro::instalar(mensagens);
     }
+    // The model of the run is not ended here: this runs among the statics'
+    // destructors at exit, when what the model reaches may already be gone.
+    // The process's end takes it, and the folder goes from under it.
     ~Ambiente() {
-        FabricaORVA::liberar();
         std::error_code ignorado;  // a temporary folder left behind harms nothing
         fs::remove_all(raiz, ignorado);
     }
