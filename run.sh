@@ -28,6 +28,8 @@ if [ $# -gt 0 ]; then
   exec build/bin/orvacli "$@"
 fi
 PASTA=${ORVA_PASTA:-$HOME/ORVA2004}
+# The program's folder holds taxpayers' data: the user's alone.
+umask 077
 mkdir -p "$PASTA/TabelasBase"
 cp -ru "$RAIZ/data/TabelasBase/." "$PASTA/TabelasBase/"
 cd "$PASTA"

@@ -13,6 +13,7 @@
 
 #include "core/GravacaoAtomica.hpp"
 #include "core/MemoriaProcesso.hpp"
+#include "core/PastaPrivada.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TabelasBase")).toStdString());
     }
     orva::TMsgErro::instalar(std::make_shared<orva::ServicoMensagensQt>());
+    orva::PastaPrivada::protegerPastasDoPrograma(true);
 
     int codigo = 0;
     try {

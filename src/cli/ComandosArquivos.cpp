@@ -21,9 +21,11 @@
 #include "calc/RegrasQuotas.hpp"
 #include "calc/RegrasRestituicao.hpp"
 #include "core/Excecoes.hpp"
+#include "core/PastaPrivada.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/ServicoVerificacao.hpp"
+#include "files/ContaRestituicao.hpp"
 #include "files/GeradorTXT.hpp"
 #include "files/MensagensGravacao.hpp"
 #include "files/RecuperarCopia.hpp"
@@ -45,8 +47,7 @@ constexpr int kNaoConfere = 1;
 std::string pastaDestino(const std::string& pasta) {
     if (!pasta.empty()) return pasta;
     const fs::path gravadas = fs::path(TIni::instancia().dirAplicacao()) / MensagensGravacao::kPastaGravadas;
-    std::error_code erro;
-    fs::create_directories(gravadas, erro);  // a folder that cannot be made is reported when it is written to
+    PastaPrivada::criar(gravadas.string());  // a folder that cannot be made is reported when it is written to
     return gravadas.string();
 }
 
@@ -72,8 +73,8 @@ void acertarRestituicao(IFachadaORVA& fachada, const IdDeclaracao& id, Declaraca
     using S = RegrasRestituicao::SituacaoCodigoBanco;
     switch (RegrasRestituicao::verificarCodigoBanco(declaracao.informacoesBancarias().codigoBanco())) {
         case S::Valido: return;
-        case S::Invalido: throw EErroOrva(RegrasRestituicao::kCodigoBancoInvalido);
-        default: throw EErroOrva(RegrasRestituicao::kCodigoBancoSemTresDigitos);
+        case S::Invalido: throw EErroOrva(ContaRestituicao::semConta(RegrasRestituicao::kCodigoBancoInvalido, id));
+        default: throw EErroOrva(ContaRestituicao::semConta(RegrasRestituicao::kCodigoBancoSemTresDigitos, id));
     }
 }
 

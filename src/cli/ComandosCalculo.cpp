@@ -1,6 +1,7 @@
-// orvacli calcular, quotas and converter: the year's tax of a return as its
-// summary pages show it (or as JSON keyed by the delivery file's field names),
-// the number of quotas, and the conversion between the models.
+// orvacli calcular, quotas, restituicao and converter: the year's tax of a
+// return as its summary pages show it (or as JSON keyed by the delivery file's
+// field names), the number of quotas, the refund's bank account, and the
+// conversion between the models.
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "calc/LinhasResumo.hpp"
 #include "calc/RegrasQuotas.hpp"
 #include "core/Formatador.hpp"
+#include "files/ContaRestituicao.hpp"
 #include "model/Declaracao.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/DeclaracaoSimplificada.hpp"
@@ -178,6 +180,24 @@ int quotas(IFachadaORVA& fachada, const std::string& cpf, int digitado) {
     return 0;
 }
 
+// The refund's account, as the refund dialog takes it; the return is saved.
+int restituicao(IFachadaORVA& fachada, const std::string& cpf, const InformacoesBancarias& conta) {
+    const auto id = identidadeParaAlterar(fachada, cpf);
+    const DialogosComando dialogos(false);
+    Declaracao& declaracao = fachada.recuperarDeclaracao(*id);
+    ContaRestituicao::informar(declaracao, conta);
+    fachada.salvarDeclaracao(*id);
+    escreverDialogos(dialogos);
+    const InformacoesBancarias& guardada = declaracao.informacoesBancarias();
+    const auto comDigito = [](const std::string& numero, const std::string& dv) {
+        return dv.empty() ? numero : numero + "-" + dv;
+    };
+    std::cout << "Banco: " << guardada.codigoBanco() << '\n'
+              << "Agência: " << comDigito(guardada.codigoAgencia(), guardada.dvAgencia()) << '\n'
+              << "Conta para crédito: " << comDigito(guardada.contaCorrente(), guardada.dvContaCorrente()) << '\n';
+    return 0;
+}
+
 // The conversion as the menu starts it: its questions first, then the
 // confirmation and the carrying over. Questions are answered "no" unless --sim.
 int converter(IFachadaORVA& fachada, const std::string& cpf, bool sim) {
@@ -195,6 +215,7 @@ struct Argumentos {
     bool json = false;
     bool sim = false;
     int quotas = 1;
+    std::string banco, agencia, dvAgencia, conta, dvConta;
 };
 
 const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
@@ -214,6 +235,25 @@ const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
     cmdQuotas->add_option("N", args->quotas, "Número de quotas (até 6)")->required();
     cmdQuotas->callback([&ctx, args] {
         executarDeclaracao(ctx, [args](IFachadaORVA& f) { return quotas(f, args->cpf, args->quotas); });
+    });
+
+    auto* cmdRestituicao = app.add_subcommand(
+        "restituicao", "Informa a conta bancária para o crédito da restituição (como o diálogo Dados da Restituição)");
+    cmdRestituicao->add_option("CPF", args->cpf, "CPF da declaração")->required();
+    cmdRestituicao->add_option("--banco", args->banco, "Código do banco (3 algarismos, da tabela de bancos)")
+        ->required();
+    cmdRestituicao->add_option("--agencia", args->agencia, "Código da agência")->required();
+    cmdRestituicao->add_option("--dv-agencia", args->dvAgencia, "Dígito verificador da agência, se houver");
+    cmdRestituicao->add_option("--conta", args->conta, "Número da conta para crédito")->required();
+    cmdRestituicao->add_option("--dv-conta", args->dvConta, "Dígito verificador da conta, se houver");
+    cmdRestituicao->callback([&ctx, args] {
+        InformacoesBancarias conta;
+        conta.setCodigoBanco(args->banco);
+        conta.setCodigoAgencia(args->agencia);
+        conta.setDvAgencia(args->dvAgencia);
+        conta.setContaCorrente(args->conta);
+        conta.setDvContaCorrente(args->dvConta);
+        executarDeclaracao(ctx, [args, conta](IFachadaORVA& f) { return restituicao(f, args->cpf, conta); });
     });
 
     auto* cmdConverter =

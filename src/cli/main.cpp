@@ -5,9 +5,11 @@
 #include "ComandoCli.hpp"
 #include "core/Excecoes.hpp"
 #include "core/MemoriaProcesso.hpp"
+#include "core/PastaPrivada.hpp"
 #include "core/ServicoMensagensRoteirizado.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
+#include "fachada/FabricaORVA.hpp"
 
 namespace orva::cli {
 
@@ -39,6 +41,8 @@ void executar(ContextoCli& ctx, int codigoFalha, const std::function<int()>& tra
             ini.sobreporDirTabelas(ctx.dirTabelas);
         else
             tabelasDoPrograma(ini);
+        // The data folder, not the current one: that may be anybody's.
+        PastaPrivada::protegerPastasDoPrograma(false);
         ctx.codigoSaida = trabalho();
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
@@ -68,5 +72,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+    // A command that reached the model without ending it has its changes kept here.
+    FabricaORVA::liberar();
     return ctx.codigoSaida;
 }

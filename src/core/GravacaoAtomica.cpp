@@ -89,6 +89,17 @@ bool escreverEmPartes(int fd, const std::function<void(const GravacaoAtomica::Es
     return ok;
 }
 
+// A taxpayer's files are readable by their owner only.
+constexpr mode_t kModoPrivado = 0600;
+
+// The mode of a file written over `caminho`: private, or stricter still when the
+// file it replaces already was (a read-only copy stays read-only).
+mode_t modoNovo(const std::string& caminho) {
+    struct stat anterior {};
+    if (::stat(caminho.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) return anterior.st_mode & kModoPrivado;
+    return kModoPrivado;
+}
+
 // A name beside the target that no other writer of this process or another one uses.
 std::string nomeTemporario(const fs::path& alvo) {
     static std::atomic<unsigned> contador{0};
@@ -120,18 +131,14 @@ std::string temporarioCom(const std::string& caminho, const std::function<bool(i
     int fdBruto = -1;
     for (int tentativa = 0; tentativa < 100 && fdBruto < 0; ++tentativa) {
         temporario = nomeTemporario(alvo);
-        fdBruto = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fdBruto = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kModoPrivado);
         if (fdBruto < 0 && errno != EEXIST) break;
     }
     Descritor fd(fdBruto);
     if (!fd.valido()) falhaGravacao(caminho);
 
-    // The new file keeps the permissions of the one it replaces.
-    struct stat anterior {};
-    bool ok = true;
-    if (::stat(caminho.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
-        ok = ::fchmod(fd.get(), anterior.st_mode & 07777) == 0;
-    }
+    // Set before a byte is written, whatever the umask: the owner's only.
+    bool ok = ::fchmod(fd.get(), modoNovo(caminho)) == 0;
     if (ok) {
         try {
             ok = escrever(fd.get()) && ::fsync(fd.get()) == 0;
@@ -179,6 +186,10 @@ void GravacaoAtomica::gravar(const std::string& caminho, std::string_view conteu
         grupo->incluir(caminho, std::string(conteudo));
         return;
     }
+    gravarAgora(caminho, conteudo);
+}
+
+void GravacaoAtomica::gravarAgora(const std::string& caminho, std::string_view conteudo) {
     porNoLugar(escreverTemporario(caminho, conteudo), caminho);
     sincronizarPastaDe(fs::path(caminho));
 }
@@ -196,7 +207,13 @@ void GravacaoAtomica::gravar(const std::string& caminho, const std::function<voi
 
 void GravacaoAtomica::copiar(const std::string& origem, const std::string& destino, bool comSincronia) {
     // Inside a group the copy is of the bytes, as they are when the copy is asked.
-    const std::string temporario = GrupoGravacao::aberto() ? std::string() : segundoNome(origem, destino);
+    std::string temporario = GrupoGravacao::aberto() ? std::string() : segundoNome(origem, destino);
+    // A second name shares the file's mode: it is made private as any file
+    // written, or, where the mode is not ours to change, not used.
+    if (!temporario.empty() && ::chmod(temporario.c_str(), modoNovo(destino) & modoNovo(origem)) != 0) {
+        ::unlink(temporario.c_str());
+        temporario.clear();
+    }
     // No second names here (a removable volume's file system): the bytes are copied.
     if (temporario.empty()) {
         gravar(destino, ler(origem));
@@ -207,7 +224,7 @@ void GravacaoAtomica::copiar(const std::string& origem, const std::string& desti
 }
 
 void GravacaoAtomica::acrescentar(const std::string& caminho, std::string_view conteudo) {
-    Descritor fd(::open(caminho.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    Descritor fd(::open(caminho.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kModoPrivado));
     const bool ok = fd.valido() && escreverTudo(fd.get(), conteudo) && ::fsync(fd.get()) == 0;
     if (!ok || !fd.fechar()) falhaGravacao(caminho);
 }

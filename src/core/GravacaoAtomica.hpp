@@ -13,6 +13,10 @@ class GravacaoAtomica {
 public:
     // Raises EInOutError "Erro ao gravar o arquivo <nome>." on failure.
     static void gravar(const std::string& caminho, std::string_view conteudo);
+    // As gravar, but in place when it returns even inside a GrupoGravacao: for a
+    // file written under a lock of its own, which must hold the new bytes
+    // before the lock is released.
+    static void gravarAgora(const std::string& caminho, std::string_view conteudo);
     // Receives the bytes of a file being written, one piece after another.
     using Escritor = std::function<void(std::string_view)>;
     // The same for a file whose bytes a producer hands over in pieces: they go

@@ -111,7 +111,7 @@ bool TArqTools::discoPronto(const std::string& pasta) {
 
 ResultadoTesteGravacao TArqTools::testeGravacao(const std::string& arquivo) {
     // A probe: an empty file is created and removed at once; it holds no data.
-    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return {true, codigoDeErro(errno)};
     ::close(fd);
     ::unlink(arquivo.c_str());

@@ -45,7 +45,8 @@ public:
 
     static ResultadoVerificacao resultado(const ListaPendencias& lista);
     static std::vector<LinhaPendencia> linhas(const ListaPendencias& lista);
-    // The two lines the list shows when there is nothing to correct.
+    // The lines the list shows when there is nothing to correct: two blank
+    // lines, then the two lines of the text.
     static const std::vector<std::string>& linhasSemPendencias();
 
 private:

@@ -7,6 +7,7 @@
 #include "core/Excecoes.hpp"
 #include "core/Formatador.hpp"
 #include "core/GravacaoAtomica.hpp"
+#include "core/PastaPrivada.hpp"
 #include "core/TIni.hpp"
 
 namespace orva {
@@ -172,9 +173,8 @@ void DocumentoTXT::Grava() {
 
 void DocumentoTXT::GravaEmTransmitidas() {
     const std::filesystem::path pasta = std::filesystem::path(TIni::instancia().dirAplicacao()) / kPastaTransmitidas;
-    std::error_code erro;
     // A missing folder is created; if that fails, writing reports the file.
-    std::filesystem::create_directories(pasta, erro);
+    PastaPrivada::criar(pasta.string());
     gravarEm((pasta / std::filesystem::path(nomeArquivo_).filename()).string(), false);
 }
 

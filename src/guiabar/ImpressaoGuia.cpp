@@ -1,5 +1,9 @@
 #include "guiabar/ImpressaoGuia.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -28,6 +32,16 @@ constexpr std::string_view kErroImpressora = "Erro na impressora";
 // Units of the page: tenths of a millimetre.
 constexpr double kUnidadesPorPolegada = 254.0;
 
+// The slip carries the taxpayer's data: its file is made readable by the owner
+// only before the printer writes into it (the printer keeps the mode of a file
+// it truncates), whatever the umask.
+void reservarPrivado(const std::filesystem::path& arquivo) {
+    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return;  // the printer reports the file it cannot write
+    ::fchmod(fd, 0600);
+    ::close(fd);
+}
+
 // Where the page goes: the default printer, or the PDF file that GUIABAR_PDF names. The
 // PDF is written beside its final name and moved there only once complete, so a failed
 // call never leaves half a file behind.
@@ -39,6 +53,7 @@ class Destino {
             final_ = std::filesystem::path(pdf);
             temporario_ = final_;
             temporario_ += ".parcial";
+            reservarPrivado(temporario_);
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer_->setOutputFormat(QPrinter::PdfFormat);
             printer_->setOutputFileName(QString::fromStdString(temporario_.string()));

@@ -50,8 +50,7 @@ void InformacoesObrigatorias::verificarCpfInventariante(std::string_view cpfInve
     // No administrator given: nothing to compare (a blank CPF is not the taxpayer's).
     const std::string inventariante = TClasseStr::trim(cpfInventariante);
     if (inventariante.empty() || inventariante != TClasseStr::trim(cpfContribuinte)) return;
-    const char* const mensagem = "O CPF do Inventariante não pode ser o mesmo do Contribuinte";
-    ColetorPendencias(lista, "Espólio").erro(mensagem, mensagem);
+    ColetorPendencias(lista, "Espólio").erro(kCpfInventarianteDoContribuinte, kCpfInventarianteDoContribuinte);
 }
 
 }  // namespace orva

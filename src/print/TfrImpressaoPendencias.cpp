@@ -31,6 +31,14 @@ DocumentoRelatorio TfrImpressaoPendencias::preparar(const IdDeclaracao& id, cons
     SecaoRelatorio lista;
     int erros = 0;
     int avisos = 0;
+    // Nothing to correct: the printout says what the list says.
+    for (const std::string& texto : pendencias.empty() ? ServicoVerificacao::linhasSemPendencias()
+                                                       : std::vector<std::string>{}) {
+        lista.linhas.push_back(
+            Faixa{}
+                .com(Faixa::valor(0, kColunaTexto, kSemTipo, Face::Valor, Alinhamento::Esquerda))
+                .com(Faixa::legenda(kColunaTexto, kLargura - kColunaTexto, texto, true)));
+    }
     for (const LinhaPendencia& linha : ServicoVerificacao::linhas(pendencias)) {
         const char* tipo = kSemTipo;
         if (!linha.cabecalho) {

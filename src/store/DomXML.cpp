@@ -108,8 +108,11 @@ std::string DomXML::serializar(const pugi::xml_document& documento, std::size_t 
     return texto;
 }
 
-void DomXML::gravar(const pugi::xml_document& documento, const std::string& caminho) {
-    GravacaoAtomica::gravar(caminho, serializar(documento));
+void DomXML::gravar(const pugi::xml_document& documento, const std::string& caminho, bool agora) {
+    if (agora)
+        GravacaoAtomica::gravarAgora(caminho, serializar(documento));
+    else
+        GravacaoAtomica::gravar(caminho, serializar(documento));
 }
 
 CargaXML DomXML::carregar(pugi::xml_document& documento, const std::string& caminho,

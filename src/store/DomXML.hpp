@@ -49,8 +49,9 @@ public:
     // a large text that grows as it is written costs twice the writing.
     static std::string serializar(const pugi::xml_document& documento, std::size_t tamanhoProvavel = 0);
     // Writes through GravacaoAtomica: the old file stays whole until the new one
-    // is complete. Raises EInOutError.
-    static void gravar(const pugi::xml_document& documento, const std::string& caminho);
+    // is complete. Raises EInOutError. `agora`: in place when this returns, even
+    // inside a group of writes (GravacaoAtomica::gravarAgora).
+    static void gravar(const pugi::xml_document& documento, const std::string& caminho, bool agora = false);
     // Loads a file into the document; on failure the document is left empty and,
     // for a file that is not well-formed, the position is given. When asked, the
     // file's bytes as read are left in `bytes`.

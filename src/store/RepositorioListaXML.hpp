@@ -1,7 +1,8 @@
 #pragma once
 // The list-ficha protocol over the return document: recover answers the
 // collection over the cache in the asked order; include writes the new item's
-// element into the document at once and keeps the object; exclude and update
+// element into the document at once (unless it has nothing typed in it) and
+// keeps the object; exclude and update
 // only change the cache, which save writes back as a whole new container (in
 // document order) before the return document is saved. A repository destroyed
 // with unsaved changes saves them for the current return.
@@ -53,7 +54,8 @@ public:
         executarOperacaoXML(mensagens().incluindo(), [&] {
             esvaziarSeNaoCorrente(id);
             carregarCache(id);
-            FabricaXML<T>::acrescentar(container(), item_, *item);
+            // An item with nothing typed in it is kept in the list, not written.
+            if (!itemVazio(*item)) FabricaXML<T>::acrescentar(container(), item_, *item);
             lista_.acrescentar(std::move(item));
             modificado_ = true;
         });

@@ -1,12 +1,19 @@
 #include "store/RepositorioORVAXML.hpp"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <unordered_map>
 
 #include "core/Excecoes.hpp"
 #include "core/GravacaoAtomica.hpp"
 #include "core/GrupoGravacao.hpp"
+#include "core/PastaPrivada.hpp"
 #include "core/TArqTools.hpp"
 #include "model/ColecaoIdDeclaracoes.hpp"
 #include "model/Declaracao.hpp"
@@ -86,13 +93,40 @@ bool existe(const std::string& caminho) {
 }
 
 // Writes a working document, turning any failure into the store's message.
-void gravarDocumento(const pugi::xml_document& documento, const std::string& caminho, const char* mensagem) {
+void gravarDocumento(const pugi::xml_document& documento, const std::string& caminho, const char* mensagem,
+                     bool agora = false) {
     try {
-        DomXML::gravar(documento, caminho);
+        DomXML::gravar(documento, caminho, agora);
     } catch (const std::exception&) {
         throw ERepositorioXMLError(mensagem);
     }
 }
+
+// The index is the one file every program adding or removing a return
+// rewrites: each reads it and writes it back under this lock, so that two of
+// them at the same instant never drop each other's entries. An advisory lock
+// (flock) on a file of its own beside the index, which the kernel releases
+// however the holder ends. A lock that cannot be had leaves the writing to
+// report the folder.
+class TravaIndice {
+public:
+    explicit TravaIndice(const std::string& indice)
+        : descritor_(::open((fs::path(indice).parent_path() / kArquivoTravaIndice).c_str(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (descritor_ < 0) return;
+        while (::flock(descritor_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~TravaIndice() {
+        if (descritor_ >= 0) ::close(descritor_);
+    }
+    TravaIndice(const TravaIndice&) = delete;
+    TravaIndice& operator=(const TravaIndice&) = delete;
+
+private:
+    static constexpr const char* kArquivoTravaIndice = "declaracoes.lck";
+    int descritor_;
+};
 
 template <class F>
 decltype(auto) executar(const char* mensagem, F&& passo) {
@@ -198,7 +232,11 @@ void RepositorioORVAXML::reconciliarIndice() {
     for (pugi::xml_node e = raiz.child(EsqueletoDeclaracaoXML::kIdDeclaracao); e;) {
         pugi::xml_node proximo = e.next_sibling(EsqueletoDeclaracaoXML::kIdDeclaracao);
         const std::string identificador = e.attribute(kAtributoIdentificador).value();
-        if (noDisco.count(identificador) == 0 || !indexadas.insert(identificador).second) {
+        if (noDisco.count(identificador) == 0) {
+            removerDoIndice(e);
+            mudou = true;
+        } else if (!indexadas.insert(identificador).second) {
+            // A second entry of a return: the first stays, this one goes.
             raiz.remove_child(e);
             entradasEmDia_ = false;
             mudou = true;
@@ -223,6 +261,7 @@ void RepositorioORVAXML::reconciliarIndice() {
             const auto id = idDoArquivoDEC(TArqTools::caminhoArquivo(nome, TipoArquivoDeclaracao::DEC));
             FabricaIdDeclaracao::acrescentar(raiz, EsqueletoDeclaracaoXML::kIdDeclaracao, *id);
             entradasEmDia_ = false;
+            mudancasIndice_[id->identificador()] = true;
             mudou = true;
         } catch (const std::exception&) {
             // A return document that cannot be read, or has no identity, stays
@@ -247,6 +286,7 @@ void RepositorioORVAXML::reconstruirIndice() {
             const auto id = idDoArquivoDEC(arquivo);
             FabricaIdDeclaracao::acrescentar(raiz, EsqueletoDeclaracaoXML::kIdDeclaracao, *id);
             entradasEmDia_ = false;
+            mudancasIndice_[id->identificador()] = true;
             statusReconstrucao_.emplace_back(id->identificador());
         } catch (const std::exception&) {
             statusReconstrucao_.emplace_back(pasta, std::current_exception());
@@ -274,10 +314,86 @@ void RepositorioORVAXML::salvarIndice() {
 }
 
 void RepositorioORVAXML::gravarIndice() {
-    gravarDocumento(modulo_.cacheIdDeclaracoes, caminhoIndice_, kErroGravandoIndice);
+    // Read, changed and written while no other program does the same; in place
+    // before the lock goes, even at the end of a group of writes.
+    const TravaIndice trava(caminhoIndice_);
+    mesclarIndiceDoArquivo();
+    gravarDocumento(modulo_.cacheIdDeclaracoes, caminhoIndice_, kErroGravandoIndice, true);
     indiceEmDia_ = true;
     indiceAdiado_ = false;
     alteradasNoIndice_.clear();
+    mudancasIndice_.clear();
+}
+
+void RepositorioORVAXML::mesclarIndiceDoArquivo() {
+    // What the file holds now may hold what other programs did since this store
+    // read it: this store's own changes are made to that, and that is kept. A
+    // file that cannot be read is replaced by this store's index as it is.
+    pugi::xml_document arquivo;
+    try {
+        if (!existe(caminhoIndice_)) return;
+        carregarArquivo(arquivo, caminhoIndice_, kArquivoDEC);
+    } catch (const std::exception&) {
+        return;
+    }
+    pugi::xml_node raiz = arquivo.document_element();
+    if (std::string_view(raiz.name()) != kRaizIndice) return;
+
+    // A return named twice keeps its first entry, as the start-up reconciliation does.
+    std::unordered_map<std::string, pugi::xml_node> noArquivo;
+    for (pugi::xml_node e = raiz.child(EsqueletoDeclaracaoXML::kIdDeclaracao); e;) {
+        pugi::xml_node proximo = e.next_sibling(EsqueletoDeclaracaoXML::kIdDeclaracao);
+        if (!noArquivo.try_emplace(e.attribute(kAtributoIdentificador).value(), e).second) raiz.remove_child(e);
+        e = proximo;
+    }
+    for (const auto& [identificador, presente] : mudancasIndice_) {
+        const auto e = noArquivo.find(identificador);
+        if (presente || e == noArquivo.end()) continue;
+        raiz.remove_child(e->second);
+        noArquivo.erase(e);
+    }
+    // The entries this store wrote take the place they have here: where the file
+    // has them, or after the one they follow here.
+    pugi::xml_node anterior;
+    for (pugi::xml_node nossa : modulo_.cacheIdDeclaracoes.document_element().children(
+             EsqueletoDeclaracaoXML::kIdDeclaracao)) {
+        const std::string identificador = nossa.attribute(kAtributoIdentificador).value();
+        const auto e = noArquivo.find(identificador);
+        pugi::xml_node lugar = e == noArquivo.end() ? pugi::xml_node() : e->second;
+        const auto mudanca = mudancasIndice_.find(identificador);
+        if (mudanca != mudancasIndice_.end() && mudanca->second) {
+            pugi::xml_node nova = lugar ? raiz.insert_copy_before(nossa, lugar)
+                                  : anterior ? raiz.insert_copy_after(nossa, anterior)
+                                             : raiz.prepend_copy(nossa);
+            if (lugar) raiz.remove_child(lugar);
+            lugar = nova;
+            noArquivo[identificador] = nova;
+        }
+        if (lugar) anterior = lugar;
+    }
+    modulo_.cacheIdDeclaracoes.reset(arquivo);
+    entradasEmDia_ = false;
+}
+
+void RepositorioORVAXML::removerDoIndice(pugi::xml_node entrada) {
+    const std::string identificador = entrada.attribute(kAtributoIdentificador).value();
+    pugi::xml_node seguinte = entrada.next_sibling(EsqueletoDeclaracaoXML::kIdDeclaracao);
+    lugarRemovido_[identificador] = seguinte ? seguinte.attribute(kAtributoIdentificador).value() : "";
+    mudancasIndice_[identificador] = false;
+    entrada.parent().remove_child(entrada);
+    entradasEmDia_ = false;
+}
+
+pugi::xml_node RepositorioORVAXML::lugarDeVolta(const std::string& identificador) {
+    // The entry that followed it then, or the one that followed that one, if
+    // it went too.
+    std::set<std::string> vistos;
+    for (auto lugar = lugarRemovido_.find(identificador); lugar != lugarRemovido_.end() && !lugar->second.empty();
+         lugar = lugarRemovido_.find(lugar->second)) {
+        if (!vistos.insert(lugar->second).second) break;
+        if (pugi::xml_node seguinte = entradaIndice(lugar->second)) return seguinte;
+    }
+    return {};
 }
 
 bool RepositorioORVAXML::relerEntrada(const std::string& identificador) {
@@ -309,12 +425,19 @@ bool RepositorioORVAXML::porNoIndice(const IdDeclaracao& id) {
         entradasEmDia_ = false;
     }
     const pugi::xml_node antigo = entradaIndice(id.identificador());
-    pugi::xml_node novo = DomXML::novoNoLugar(raiz, antigo, EsqueletoDeclaracaoXML::kIdDeclaracao, nullptr);
+    // A return removed and put back (a restore that failed) takes its old place.
+    const pugi::xml_node seguinte = antigo ? pugi::xml_node() : lugarDeVolta(id.identificador());
+    pugi::xml_node novo = seguinte ? raiz.insert_child_before(EsqueletoDeclaracaoXML::kIdDeclaracao, seguinte)
+                                   : DomXML::novoNoLugar(raiz, antigo, EsqueletoDeclaracaoXML::kIdDeclaracao, nullptr);
     FabricaIdDeclaracao::escrever(novo, id);
     // An entry that says what the file already says is not written again.
     const bool igual = antigo && DomXML::mesmosAtributos(antigo, novo);
     raiz.remove_child(igual ? novo : antigo);
-    if (!igual) entradas_[id.identificador()] = novo;
+    if (!igual) {
+        entradas_[id.identificador()] = novo;
+        mudancasIndice_[id.identificador()] = true;
+        lugarRemovido_.erase(id.identificador());
+    }
     return !igual;
 }
 
@@ -469,8 +592,7 @@ void RepositorioORVAXML::criarDeclaracao(const IdDeclaracao& id) {
     caminhoGC_ = c.gc;
     caminhoVC_ = c.vc;
     try {
-        std::error_code erro;
-        fs::create_directories(c.pasta, erro);
+        PastaPrivada::criar(c.pasta);
         // The demonstratives first and the return document last: the return
         // exists once its document does, so a crash in between leaves no
         // return with missing files.
@@ -540,8 +662,7 @@ void RepositorioORVAXML::fecharParaEscrita() {
 void RepositorioORVAXML::exigirTrava(const IdDeclaracao& id) {
     if (travas_.contains(id.identificador())) return;
     const Caminhos c = caminhos(id);
-    std::error_code erro;
-    fs::create_directories(c.pasta, erro);  // a folder that cannot be made is reported by the lock
+    PastaPrivada::criar(c.pasta);  // a folder that cannot be made is reported by the lock
     travas_.emplace(id.identificador(), std::make_unique<TravaDeclaracao>(c.pasta, id.identificador(), kEsperaTrava));
 }
 
@@ -549,8 +670,7 @@ void RepositorioORVAXML::excluirDeclaracao(const IdDeclaracao& id) {
     if (identificadorValido(id.identificador())) exigirTrava(id);
     liberar();
     if (pugi::xml_node entrada = entradaIndice(id.identificador())) {
-        modulo_.cacheIdDeclaracoes.document_element().remove_child(entrada);
-        entradasEmDia_ = false;
+        removerDoIndice(entrada);
         salvarIndice();
     }
     // Only a return folder of the data folder is ever deleted; its lock files

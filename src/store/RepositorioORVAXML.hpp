@@ -121,7 +121,16 @@ private:
     // The index saved: written now, or inside a group of writes (many returns
     // in a row) once, when the group concludes.
     void salvarIndice();
+    // Written under the index's own lock, over what the file holds then.
     void gravarIndice();
+    // The index as the file holds it now, with this store's changes made to it,
+    // becomes this store's index.
+    void mesclarIndiceDoArquivo();
+    // The entry leaves the index; where it stood is remembered.
+    void removerDoIndice(pugi::xml_node entrada);
+    // The entry before which a removed entry of that identifier goes back; none
+    // when it goes last.
+    pugi::xml_node lugarDeVolta(const std::string& identificador);
     // The entry of that return says again what its document says; true when
     // that changed it. A document that cannot be read leaves it as it is.
     bool relerEntrada(const std::string& identificador);
@@ -185,6 +194,14 @@ private:
     // changed meanwhile.
     bool indiceAdiado_ = false;
     std::set<std::string> alteradasNoIndice_;
+    // The entries this store changed since it last wrote the index: true for
+    // an entry written, false for one removed; the next writing makes them to
+    // the index as the file holds it then.
+    std::map<std::string, bool> mudancasIndice_;
+    // Where each removed entry stood: the identifier of the entry after it
+    // ("" when it was the last), so that the same return put back (a restore
+    // that failed) takes its place again.
+    std::map<std::string, std::string> lugarRemovido_;
     // The index entries by identifier, while entradasEmDia_; a batch looks up
     // every return in turn.
     std::unordered_map<std::string, pugi::xml_node> entradas_;

@@ -68,7 +68,7 @@ TravaDeclaracao::~TravaDeclaracao() {
 bool TravaDeclaracao::tentar() {
     const std::string caminho = pasta_ + "/" + kArquivoTrava;
     for (;;) {
-        const int descritor = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        const int descritor = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (descritor < 0)
             throw EInOutError("Não foi possível reservar a declaração para alteração: o arquivo " + caminho +
                               " não pode ser criado.");

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "PastaTemporaria.hpp"
 #include "core/Excecoes.hpp"
 #include "core/GravacaoAtomica.hpp"
+#include "core/PastaPrivada.hpp"
 
 namespace orva {
 namespace {
@@ -24,15 +26,94 @@ TEST(GravacaoAtomica, GravaESubstitui) {
     const std::string arquivo = pasta / "declaracoes.xml";
     GravacaoAtomica::gravar(arquivo, std::string("primeira\0versão", 15));
     EXPECT_EQ(lerArquivo(arquivo), std::string("primeira\0versão", 15));
-    ::chmod(arquivo.c_str(), 0640);
     GravacaoAtomica::gravar(arquivo, "segunda");
     EXPECT_EQ(GravacaoAtomica::ler(arquivo), "segunda");
-    struct stat info {};
-    ::stat(arquivo.c_str(), &info);
-    EXPECT_EQ(info.st_mode & 0777, 0640u) << "the new file keeps the old one's permissions";
     GravacaoAtomica::gravar(arquivo, "");
     EXPECT_EQ(GravacaoAtomica::ler(arquivo), "");
     EXPECT_EQ(conteudoDaPasta(pasta.caminho()), std::vector<std::string>{"declaracoes.xml"});
+}
+
+// A taxpayer's files and folders are their owner's only, whatever the umask;
+// a file replaced keeps a stricter mode it already had.
+class UmaskComum {
+  public:
+    UmaskComum() : anterior_(::umask(022)) {}
+    ~UmaskComum() { ::umask(anterior_); }
+
+  private:
+    mode_t anterior_;
+};
+
+unsigned modo(const std::string& caminho) {
+    struct stat info {};
+    if (::stat(caminho.c_str(), &info) != 0) return 07777;
+    return info.st_mode & 07777;
+}
+
+TEST(GravacaoAtomica, ArquivosSoDoDono) {
+    const UmaskComum umask;
+    teste::PastaTemporaria pasta;
+    const std::string novo = pasta / "DEC12345678909.xml";
+    const std::string origem = pasta / "12345678909-ORVA-2004-2003-ORIGI.REC";
+    struct Caso {
+        const char* nome;
+        unsigned antes;  // 0: no file yet
+        std::function<void(const std::string&)> escrever;
+        unsigned depois;
+    };
+    const auto gravar = [](const std::string& c) { GravacaoAtomica::gravar(c, "dados"); };
+    const auto emPartes = [](const std::string& c) {
+        GravacaoAtomica::gravar(c, [](const GravacaoAtomica::Escritor& e) { e("da"); e("dos"); });
+    };
+    const auto acrescentar = [](const std::string& c) { GravacaoAtomica::acrescentar(c, "linha\n"); };
+    const auto copiar = [&origem](const std::string& c) { GravacaoAtomica::copiar(origem, c); };
+    const Caso casos[] = {
+        {"novo", 0, gravar, 0600},
+        {"novo em partes", 0, emPartes, 0600},
+        {"aberto a todos, substituido", 0644, gravar, 0600},
+        {"aberto ao grupo, substituido", 0640, emPartes, 0600},
+        {"so leitura do dono, substituido", 0400, gravar, 0400},
+        {"log novo", 0, acrescentar, 0600},
+        {"copia", 0, copiar, 0600},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::filesystem::remove(novo);
+        teste::escreverArquivo(origem, "recibo");
+        ::chmod(origem.c_str(), 0644);
+        if (c.antes != 0) {
+            teste::escreverArquivo(novo, "antigo");
+            ::chmod(novo.c_str(), c.antes);
+        }
+        c.escrever(novo);
+        EXPECT_EQ(modo(novo), c.depois);
+    }
+}
+
+TEST(GravacaoAtomica, PastasSoDoDono) {
+    const UmaskComum umask;
+    teste::PastaTemporaria pasta;
+    ::chmod(pasta.caminho().c_str(), 0755);
+    const std::string dados = pasta / "Dados";
+    const std::string declaracao = dados + "/12345678909";
+    ASSERT_TRUE(PastaPrivada::criar(declaracao + "/"));
+    EXPECT_EQ(modo(dados), 0700u);
+    EXPECT_EQ(modo(declaracao), 0700u);
+    EXPECT_EQ(modo(pasta.caminho()), 0755u) << "a folder that was there is not the program's to change";
+    EXPECT_TRUE(PastaPrivada::criar(declaracao)) << "made already";
+    teste::escreverArquivo(pasta / "arquivo", "x");
+    EXPECT_FALSE(PastaPrivada::criar(pasta / "arquivo/dentro")) << "under a file";
+
+    // Made by an earlier version under the usual umask: tightened, once.
+    const std::string antiga = dados + "/11144477735";
+    std::filesystem::create_directory(antiga);
+    ::chmod(antiga.c_str(), 0755);
+    ::chmod(dados.c_str(), 0750);
+    EXPECT_EQ(PastaPrivada::restringir({dados, antiga, declaracao, pasta / "nao-existe"}),
+              (std::vector<std::string>{dados, antiga}));
+    EXPECT_EQ(modo(dados), 0700u);
+    EXPECT_EQ(modo(antiga), 0700u);
+    EXPECT_TRUE(PastaPrivada::restringir({dados, antiga}).empty());
 }
 
 TEST(GravacaoAtomica, PastaInexistenteLevantaErro) {

@@ -4,9 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <pugixml.hpp>
 
 #include "AmbienteFachada.hpp"
+#include "ExecucaoOrvacli.hpp"
 #include "core/Excecoes.hpp"
 #include "demonstratives/ReceitasDespesasAR.hpp"
 #include "model/ColecaoDependentes.hpp"
@@ -80,6 +84,62 @@ TEST_F(FachadaTest, CriarAbrirSalvarFecharEExcluir) {
     g.excluirDeclaracao(*aberta);
     EXPECT_FALSE(g.localizarIdDeclaracao(kCpf));
     EXPECT_FALSE(std::filesystem::exists(ambiente.dados() + kCpf));
+}
+
+// A taxpayer's data is for the owner's eyes only, whatever the umask: the
+// folders the program makes, and every file it writes in them.
+TEST_F(FachadaTest, DadosDoContribuinteSoDoDono) {
+    const mode_t umaskAnterior = ::umask(022);
+    const auto id = ambiente.novaDeclaracao();
+    ambiente.preencherSemErros(*id);
+    const auto modo = [](const std::string& caminho) {
+        struct stat info {};
+        return ::stat(caminho.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777u;
+    };
+    const std::string dados = ambiente.dados();
+    const std::string pasta = dados + kCpf + "/";
+    EXPECT_EQ(modo(dados), 0700u);
+    EXPECT_EQ(modo(pasta), 0700u);
+    for (const std::string& arquivo : {dados + "declaracoes.xml", pasta + "DEC" + kCpf + ".xml",
+                                       pasta + "GC" + kCpf + ".xml", pasta + "VC" + kCpf + ".xml"})
+        EXPECT_EQ(modo(arquivo), 0600u) << arquivo;
+
+    // The delivery file and the backup copy, into the program's own folder.
+    const Execucao gravada = executarOrvacli(ambiente.raiz(), dados, std::string("gravar ") + kCpf);
+    EXPECT_EQ(gravada.codigo, 0) << gravada.erros;
+    const Execucao copia = executarOrvacli(ambiente.raiz(), dados, std::string("copia ") + kCpf);
+    EXPECT_EQ(copia.codigo, 0) << copia.erros;
+    const std::string gravadas = ambiente.raiz() + "/GRAVADAS/";
+    EXPECT_EQ(modo(gravadas), 0700u);
+    for (const char* final : {"-ORVA-2004-2003-ORIGI.DEC", "-ORVA-2004-2003-ORIGI.DBK"})
+        EXPECT_EQ(modo(gravadas + kCpf + final), 0600u) << final;
+    ::umask(umaskAnterior);
+}
+
+// A dependent with nothing typed in it (a new item the user left) is never
+// written: not when it is included, not when another ficha saves the return,
+// not when the list is saved.
+TEST_F(FachadaTest, DependenteSemNadaNaoEhEscrito) {
+    IFachadaORVA& f = ambiente.fachada();
+    const auto id = ambiente.novaDeclaracao();
+    const std::string documento = ambiente.dados() + kCpf + "/DEC" + kCpf + ".xml";
+    const auto dependentesNoArquivo = [&] {
+        pugi::xml_document dec;
+        EXPECT_TRUE(dec.load_file(documento.c_str()));
+        int n = 0;
+        for (const pugi::xpath_node d : dec.select_nodes("//Dependentes/Dependente")) n += d.node() ? 1 : 0;
+        return n;
+    };
+    f.incluirDependente(*id, f.novoDependente(*id));
+    f.salvarDeclaracao(*id);
+    EXPECT_EQ(dependentesNoArquivo(), 0) << "included";
+    f.salvarDependentes(*id);
+    EXPECT_EQ(dependentesNoArquivo(), 0) << "saved";
+    auto nomeado = f.novoDependente(*id);
+    nomeado->setNome("BELTRANO");
+    f.incluirDependente(*id, std::move(nomeado));
+    f.salvarDependentes(*id);
+    EXPECT_EQ(dependentesNoArquivo(), 1);
 }
 
 TEST_F(FachadaTest, NovaDeclaracaoRecusaCpfInvalidoOuRepetido) {

@@ -4,9 +4,12 @@
 // ended before it wrote the index.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -17,6 +20,7 @@
 #include "core/EDeclaracaoEmUso.hpp"
 #include "core/GravacaoAtomica.hpp"
 #include "core/GrupoGravacao.hpp"
+#include "core/Validador.hpp"
 #include "model/IdDeclaracao.hpp"
 #include "store/TravaDeclaracao.hpp"
 
@@ -138,6 +142,69 @@ TEST_F(LoteIndiceTest, ODocumentoMaisNovoQueOIndiceCorrigeSuaEntrada) {
     struct stat depoisDeAbrir {};
     ::stat(caminhoIndice.c_str(), &depoisDeAbrir);
     EXPECT_EQ(antesDeAbrir.st_ino, depoisDeAbrir.st_ino) << "the index was written again";
+}
+
+// A valid CPF from nine digits, with its two check digits.
+std::string cpfDe(int numero) {
+    std::string cpf = std::to_string(100000000 + numero);
+    for (int i = 0; i < 2; ++i) cpf += static_cast<char>('0' + Validador::digitoVerificador(cpf));
+    return cpf;
+}
+
+std::vector<std::string> identificadoresDoIndice(const std::string& dados) {
+    pugi::xml_document indice;
+    indice.load_file((dados + "declaracoes.xml").c_str());
+    std::vector<std::string> identificadores;
+    for (pugi::xml_node e : indice.document_element().children("IdDeclaracao"))
+        identificadores.emplace_back(e.attribute("IDDeclaracao").value());
+    return identificadores;
+}
+
+// Two programs adding returns at the same instant, each its own model over the
+// same data folder: the index keeps every entry of both, each once.
+TEST_F(LoteIndiceTest, DoisProgramasIncluindoAoMesmoTempoNaoPerdemEntradas) {
+    constexpr int kPorPrograma = 50;
+    int largada[2];
+    ASSERT_EQ(::pipe(largada), 0);
+    std::vector<pid_t> filhos;
+    for (int programa = 0; programa < 2; ++programa) {
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            ::close(largada[1]);
+            char sinal;
+            // Both start when the parent says so, not one after the other.
+            if (::read(largada[0], &sinal, 1) != 0) ::_exit(3);
+            int codigo = 0;
+            try {
+                for (int i = 0; i < kPorPrograma; ++i) {
+                    ambiente.novaDeclaracao(cpfDe(programa * 1000 + i));
+                    ambiente.fachada().reiniciar();
+                }
+                FabricaORVA::liberar();
+            } catch (const std::exception&) {
+                codigo = 1;
+            }
+            ::_exit(codigo);
+        }
+        filhos.push_back(filho);
+    }
+    ::close(largada[0]);
+    ::close(largada[1]);
+    for (const pid_t filho : filhos) {
+        int estado = 0;
+        ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    }
+
+    std::vector<std::string> esperados = kCpfs;
+    for (int programa = 0; programa < 2; ++programa)
+        for (int i = 0; i < kPorPrograma; ++i) esperados.push_back(cpfDe(programa * 1000 + i));
+    std::vector<std::string> indexados = identificadoresDoIndice(ambiente.dados());
+    EXPECT_EQ(indexados.size(), esperados.size()) << "an entry was dropped or doubled";
+    std::sort(indexados.begin(), indexados.end());
+    std::sort(esperados.begin(), esperados.end());
+    EXPECT_EQ(indexados, esperados);
 }
 
 }  // namespace

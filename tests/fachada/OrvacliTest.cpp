@@ -170,6 +170,60 @@ TEST_F(OrvacliTest, QuotasGuardaONumeroDentroDosLimites) {
     }
 }
 
+// A refund is written for delivery only with its account: gravar says which
+// command gives it, and restituicao takes it with the refund dialog's rules.
+TEST_F(OrvacliTest, RestituicaoDaAContaQueOGravarPede) {
+    const auto id = ambiente.novaDeclaracao(kCpf, true);
+    ambiente.preencherSemErros(*id);
+    ambiente.incluirRendPJ(*id, 30000.0, 9000.0);
+    const std::string pasta = ambiente.raiz() + "/entregas";
+    std::filesystem::create_directories(pasta);
+
+    Execucao e = orvacli("gravar 52998224725 --pasta " + pasta);
+    EXPECT_EQ(e.codigo, 3);
+    EXPECT_THAT(e.erros, HasSubstr("O código do banco deve ter 3 dígitos. Informe a conta da restituição com: "
+                                   "orvacli restituicao 52998224725 --banco"));
+
+    struct Recusa {
+        const char* opcoes;
+        const char* mensagem;
+    };
+    const Recusa recusas[] = {
+        {"--banco 999 --agencia 1234 --conta 12345", "Código de Banco Inválido"},
+        {"--banco 001 --agencia 123456 --conta 12345", "A agência deve ter no máximo 5 caracteres."},
+        {"--banco 001 --agencia 1234 --dv-agencia 12 --conta 12345", "O DV da agência deve ter no máximo 1 caractere."},
+        {"--banco 001 --agencia 1234 --conta 12345678901234", "A conta para crédito deve ter no máximo 13 caracteres."},
+        {"--banco 001 --agencia 1234 --conta 12345 --dv-conta 123", "O DV da conta deve ter no máximo 2 caracteres."},
+    };
+    for (const Recusa& r : recusas) {
+        e = orvacli(std::string("restituicao 52998224725 ") + r.opcoes);
+        EXPECT_EQ(e.codigo, 3) << r.opcoes;
+        EXPECT_EQ(e.erros, std::string(r.mensagem) + "\n") << r.opcoes;
+    }
+
+    e = orvacli("restituicao 529.982.247-25 --banco 001 --agencia 12345 --dv-agencia 6 --conta 1234567890123 "
+                "--dv-conta 12");
+    ASSERT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(e.saida, "Banco: 001\nAgência: 12345-6\nConta para crédito: 1234567890123-12\n");
+
+    // Written whole into the taxpayer's record of the delivery file (columns 385 to 408).
+    e = orvacli("gravar 52998224725 --pasta " + pasta);
+    ASSERT_EQ(e.codigo, 0) << e.erros;
+    std::ifstream arquivo(pasta + "/52998224725-ORVA-2004-2003-ORIGI.DEC", std::ios::binary);
+    std::string linha;
+    while (std::getline(arquivo, linha) && linha.rfind("16", 0) != 0) {
+    }
+    ASSERT_GE(linha.size(), 408u);
+    EXPECT_EQ(linha.substr(384, 24), "001123456123456789012312");
+
+    // A return with tax to pay has no refund account to give.
+    const auto aPagar = ambiente.novaDeclaracao("11144477735", true);
+    ambiente.incluirRendPJ(*aPagar, 30000.0, 1000.0);
+    e = orvacli("restituicao 11144477735 --banco 001 --agencia 1234 --conta 12345");
+    EXPECT_EQ(e.codigo, 3);
+    EXPECT_THAT(e.erros, HasSubstr("não tem imposto a restituir"));
+}
+
 TEST_F(OrvacliTest, VerificarSaiComOResultadoDaVerificacao) {
     const auto id = ambiente.novaDeclaracao();
     Execucao e = orvacli("verificar 52998224725");

@@ -587,19 +587,32 @@ TEST_F(ArquivosDanificadosTest, LeituraQueFalhaDepoisDeRemoverADeclaracaoExisten
     EXPECT_EQ(restaurar(juntar(linhas)), kRecusa);
     EXPECT_FALSE(restouDeclaracao());
 
+    // The kept return between two others: it comes back to its place in the list of returns.
+    novaDeclaracao(fachada(), "52998224725", "Antes", true);
     auto existente = novaDeclaracao(fachada(), kCpf, "Existente", true);
+    novaDeclaracao(fachada(), "11144477735", "Depois", true);
     preencherBensEDividas(fachada(), *existente, {});
     const std::string antes = exportar(*existente, "antes.xml");
+    const auto ordem = [this] {
+        std::vector<std::string> nomes;
+        const auto ids = fachada().listarIdDeclaracoes();
+        for (const IdDeclaracao* id = ids->primeiro(); id; id = ids->proximo(id)) nomes.push_back(id->nome());
+        return nomes;
+    };
+    const std::vector<std::string> ordemAntes = {"Antes", "Existente", "Depois"};
+    ASSERT_EQ(ordem(), ordemAntes);
     std::string mensagem;
     servico_->enfileirar(BotaoMsg::Sim);
     EXPECT_EQ(falha([&] { RecuperarCopia::restaurar(fachada(), arquivo, mensagem); }), kRecusa);
     EXPECT_EQ(exportar(*existente, "depois.xml"), antes);
+    EXPECT_EQ(ordem(), ordemAntes);
 
     // As the next run of the program finds it.
     usarDados("Vazia");
     ASSERT_TRUE(restouDeclaracao());
     EXPECT_EQ(fachada().localizarIdDeclaracao(kCpf)->nome(), "Existente");
     EXPECT_EQ(exportar(*existente, "depois.xml"), antes);
+    EXPECT_EQ(ordem(), ordemAntes);
 }
 
 TEST_F(ArquivosDanificadosTest, DeclaracaoExistenteSoEhSubstituidaPorArquivoIntegroQuandoConfirmado) {

@@ -1,0 +1,63 @@
+#include "files/ContaRestituicao.hpp"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+#include "calc/RegrasRestituicao.hpp"
+#include "core/Cp1252.hpp"
+#include "core/Excecoes.hpp"
+#include "core/TMsgErro.hpp"
+#include "files/CatalogoLayouts.hpp"
+#include "model/Declaracao.hpp"
+#include "model/IdDeclaracao.hpp"
+
+namespace orva {
+
+namespace {
+
+int largura(const LayoutRegistro& layout, std::string_view nome) {
+    for (const CampoLayout& campo : layout.campos)
+        if (campo.nome == nome) return campo.largura;
+    return 0;
+}
+
+void conferirLargura(const std::string& valor, int maximo, const char* campo) {
+    if (static_cast<int>(Cp1252::pontosDeCodigo(valor).size()) > maximo)
+        throw EErroOrva(fmt::format("{} deve ter no máximo {} {}.", campo, maximo, maximo == 1 ? "caractere" : "caracteres"));
+}
+
+}  // namespace
+
+const ContaRestituicao::Larguras& ContaRestituicao::larguras() {
+    static const Larguras larguras = [] {
+        // The taxpayer's record of the delivery file.
+        const LayoutRegistro& r = *CatalogoLayouts::procurar(CatalogoLayouts::kFamiliaDeclaracao, "16");
+        return Larguras{largura(r, "NR_BANCO"), largura(r, "NR_AGENCIA"), largura(r, "NR_DV_AGENCIA"),
+                        largura(r, "NR_CONTA"), largura(r, "NR_DV_CONTA")};
+    }();
+    return larguras;
+}
+
+void ContaRestituicao::informar(Declaracao& declaracao, const InformacoesBancarias& dados) {
+    if (RegrasRestituicao::perguntaEntrega(declaracao) != RegrasRestituicao::PerguntaEntrega::Restituicao)
+        throw EErroOrva("A declaração não tem imposto a restituir: a conta bancária só é informada para a restituição.");
+    if (RegrasRestituicao::enderecoNoExterior(declaracao)) {
+        TMsgErro::mostrarInformacao(RegrasRestituicao::kMensagemExterior);
+        RegrasRestituicao::informarDadosBancarios(declaracao, dados);
+        return;
+    }
+    const Larguras& l = larguras();
+    conferirLargura(dados.codigoAgencia(), l.agencia, "A agência");
+    conferirLargura(dados.dvAgencia(), l.dvAgencia, "O DV da agência");
+    conferirLargura(dados.contaCorrente(), l.conta, "A conta para crédito");
+    conferirLargura(dados.dvContaCorrente(), l.dvConta, "O DV da conta");
+    RegrasRestituicao::informarDadosBancarios(declaracao, dados);
+}
+
+std::string ContaRestituicao::semConta(const std::string& motivo, const IdDeclaracao& id) {
+    return motivo + ". Informe a conta da restituição com: orvacli restituicao " + id.cpf() +
+           " --banco NNN --agencia NNNNN [--dv-agencia N] --conta NNNNNNNNNNNNN [--dv-conta NN]";
+}
+
+}  // namespace orva
