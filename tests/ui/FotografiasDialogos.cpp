@@ -130,8 +130,15 @@ int main(int argc, char** argv) {
         fotografarJanela(quotas, QStringLiteral("29-quotas"));
     }
     {
+        // An account as wide as the delivery file takes it.
+        InformacoesBancarias& conta = FabricaORVA::fachada().recuperarDeclaracao(*preenchida).informacoesBancarias();
+        const InformacoesBancarias antes = conta;
+        conta.setCodigoAgencia("12345");
+        conta.setContaCorrente("1234567890123");
+        conta.setDvContaCorrente("12");
         TfrImpostoRestituir restituicao(*preenchida);
         fotografarJanela(restituicao, QStringLiteral("30-restituicao"));
+        conta = antes;
     }
     {
         TFmNaoExisteVolpex aviso;

@@ -227,6 +227,15 @@ int main(int argc, char** argv) {
             }
         }
         fotografar("26-pendencia-clicada");
+
+        // With the docked preference on, the list opened once the return was
+        // closed (as the writing dialog's gate opens it): a window of its own.
+        const IdDeclaracao aberta = *janela.declaracaoAberta();
+        janela.fecharDeclaracao();
+        teste_ui::DialogosVerificacao().verificarPendencias(janela, aberta, janela.pendenciasNaJanela());
+        if (QWidget* sozinha = TFMPendencias::instancia()) sozinha->move(200, 150);
+        fotografar("25b-pendencias-sem-declaracao-aberta");
+        TFMPendencias::instancia()->close();
     }
     TFrameGenerico::destruirTodas();
 

@@ -33,6 +33,7 @@
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/dialogos/TfrImpostoPagar.hpp"
 #include "ui/dialogos/TfrImpostoRestituir.hpp"
+#include "files/ContaRestituicao.hpp"
 #include "ui/dialogos/TfrParcelamentoImposto.hpp"
 #include "ui/dialogos/TfmNovaDeclaracao.hpp"
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
@@ -73,6 +74,7 @@ private slots:
     void exclusaoSimNaoTodos();
     void quotasDoImposto();
     void dadosDaRestituicao();
+    void dadosDaRestituicaoComAsLargurasDoArquivo();
     void restituicaoNoExteriorNaoPergunta();
     void respostaDeOutraFichaSobreviveAosDialogos();
     void boasVindasTutorialEAjuda();
@@ -368,6 +370,44 @@ void TesteDialogos::dadosDaRestituicao() {
     QCOMPARE(ambiente.mensagens->textos(), std::vector<std::string>{std::string(RegrasRestituicao::kCodigoBancoSemTresDigitos) + "."});
     // The stored code is the last one of the table: an unknown code never reaches the return.
     QCOMPARE(FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias().codigoBanco(), std::string("001"));
+}
+
+// The account as wide as the delivery file takes it (agência of five digits,
+// conta of thirteen, DV of two) reaches the dialog whole and is kept whole by "&OK".
+void TesteDialogos::dadosDaRestituicaoComAsLargurasDoArquivo() {
+    Ambiente ambiente;
+    const IdDeclaracao id = ambiente.novaDeclaracao(true);
+    InformacoesBancarias& dados = FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias();
+    dados.setCodigoBanco("001");
+    dados.setCodigoAgencia("12345");
+    dados.setDvAgencia("6");
+    dados.setContaCorrente("1234567890123");
+    dados.setDvContaCorrente("12");
+    FabricaORVA::fachada().salvarDeclaracao(id);
+    TfrImpostoRestituir dialogo(id);
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+    const ContaRestituicao::Larguras& larguras = ContaRestituicao::larguras();
+    const std::pair<const char*, int> campos[] = {{"edBanco", larguras.banco},
+                                                  {"edAgencia", larguras.agencia},
+                                                  {"edDvAgencia", larguras.dvAgencia},
+                                                  {"edConta", larguras.conta},
+                                                  {"edDvConta", larguras.dvConta}};
+    for (const auto& [nome, largura] : campos) {
+        auto* campo = dialogo.findChild<QLineEdit*>(QString::fromLatin1(nome));
+        QVERIFY2(campo, nome);
+        QCOMPARE(campo->maxLength(), largura);
+        QVERIFY2(!campo->accessibleName().isEmpty(), nome);
+    }
+    QCOMPARE(larguras.agencia, 5);
+    QCOMPARE(larguras.conta, 13);
+    QCOMPARE(larguras.dvConta, 2);
+    QVERIFY(dialogo.botaoOk()->isEnabled());
+    dialogo.botaoOk()->click();
+    FabricaORVA::fachada().reiniciar();
+    const InformacoesBancarias& guardados = FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias();
+    QCOMPARE(guardados.codigoAgencia() + "-" + guardados.dvAgencia(), std::string("12345-6"));
+    QCOMPARE(guardados.contaCorrente() + "-" + guardados.dvContaCorrente(), std::string("1234567890123-12"));
 }
 
 void TesteDialogos::restituicaoNoExteriorNaoPergunta() {

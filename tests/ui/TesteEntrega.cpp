@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "AmbienteUi.hpp"
 #include "DeclaracaoPreenchidaTXT.hpp"
@@ -18,6 +19,7 @@
 #include "files/GeradorTXT.hpp"
 #include "files/MensagensTransmissao.hpp"
 #include "files/VolpexAdaptor.hpp"
+#include "print/TfrImpressaoReciboRB.hpp"
 #include "ui/principal/DialogosPrincipalQt.hpp"
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
@@ -26,6 +28,8 @@
 #include "ui/dialogos/TfrListaId.hpp"
 #include "ui/dialogos/TfrMsgGateway.hpp"
 #include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
+#include "ui/impressao/SaidaImpressao.hpp"
+#include "ui/impressao/TfrImpressaoRecibo.hpp"
 
 using namespace orva;
 using teste_ui::RespostasModais;
@@ -43,7 +47,7 @@ public:
     BotaoMsg mostrar(const PedidoDialogo& pedido) override {
         if (pedido.texto == M::kTransmitirAgora) {
             textos.push_back(pedido.texto);
-            return BotaoMsg::Sim;
+            return transmitirAgora ? BotaoMsg::Sim : BotaoMsg::Nao;
         }
         const BotaoMsg resposta = roteiro.mostrar(pedido);
         textos.push_back(pedido.texto);
@@ -54,6 +58,7 @@ public:
     }
     ServicoMensagensRoteirizado roteiro{false};
     std::vector<std::string> textos;
+    bool transmitirAgora = true;
 };
 
 struct Ambiente : teste_ui::AmbienteUi {
@@ -91,6 +96,8 @@ struct Ambiente : teste_ui::AmbienteUi {
 
 bool existe(const std::string& arquivo) { return QFile::exists(QString::fromStdString(arquivo)); }
 
+std::string nome(const std::string& arquivo) { return std::filesystem::path(arquivo).filename().string(); }
+
 std::string recibo(const std::string& arquivo) { return GatewayAdaptor::arquivoRecibo(arquivo); }
 
 void selecionarUnica(TfrListaId& lista) {
@@ -111,6 +118,10 @@ private slots:
     void gravacaoTransmiteNaHora();
     void ofertaDoGateway();
     void copiaDeSeguranca();
+    void copiaDeSegurancaNaoSomeDuranteACopia_data();
+    void copiaDeSegurancaNaoSomeDuranteACopia();
+    void gravacaoSemTransmitirDizComoEntregar();
+    void reciboDoArquivoTransmitido();
 };
 
 void TesteEntrega::semTransmissorMostraAviso() {
@@ -139,7 +150,7 @@ void TesteEntrega::transmissaoPeloDialogo() {
     const std::string arquivo = ambiente.gravarPronta();
     std::vector<std::string> impressos;
     TfrTransmitirDeclaracao dialogo({{QStringLiteral("Pasta do programa"), TIni::instancia().dirAplicacao()}},
-                                    [&](const std::string& cpf) { impressos.push_back(cpf); });
+                                    [&](const std::string& transmitido) { impressos.push_back(nome(transmitido)); });
     dialogo.show();
     QVERIFY(!dialogo.botaoTransmitir()->isEnabled());
 
@@ -160,7 +171,7 @@ void TesteEntrega::transmissaoPeloDialogo() {
         return p.textoPrimeiroBotao == M::kBotaoFechar && p.textoSegundoBotao == M::kBotaoImprimirRecibo &&
                p.texto.find("\rNº do Recibo: ") != std::string::npos;
     }));
-    QCOMPARE(impressos, std::vector<std::string>{kCpf});
+    QCOMPARE(impressos, std::vector<std::string>{nome(arquivo)});
     QCOMPARE(modais.vistos, QStringList{QStringLiteral("ORVA2004")});
     QVERIFY(existe(ambiente.caminho("TRANSMITIDAS/12345678909-ORVA-2004-2003-ORIGI.REC")));
     QCOMPARE(dialogo.lista()->lista()->topLevelItemCount(), 1);
@@ -245,7 +256,7 @@ void TesteEntrega::gravacaoTransmiteNaHora() {
     FabricaORVA::fachada().reiniciar();
     TfmGravarDeclaracao dialogo({}, {{QStringLiteral("Pasta do programa"), ambiente.gravadas, false}});
     std::vector<std::string> impressos;
-    dialogo.setImprimirRecibo([&](const std::string& cpf) { impressos.push_back(cpf); });
+    dialogo.setImprimirRecibo([&](const std::string& transmitido) { impressos.push_back(transmitido); });
     dialogo.show();
     dialogo.lista()->lista()->setCurrentItem(dialogo.lista()->lista()->topLevelItem(0));
     RespostasModais modais(RespostasModais::Mapa{{QStringLiteral("Quotas do Imposto a Pagar"), {QStringLiteral("&OK")}},
@@ -256,7 +267,7 @@ void TesteEntrega::gravacaoTransmiteNaHora() {
     QVERIFY(ambiente.respostas->mostrou(M::kTransmitirAgora));
     QVERIFY(existe(recibo(dialogo.arquivoGravado())));
     QVERIFY(ambiente.respostas->mostrou("Declaração do CPF 123.456.789-09 recebida em "));
-    QCOMPARE(impressos, std::vector<std::string>{kCpf});
+    QCOMPARE(impressos, std::vector<std::string>{dialogo.arquivoGravado()});
     const auto guardada = FabricaORVA::fachada().localizarIdDeclaracao(kCpf);
     QVERIFY(!guardada->recibo().empty());
     QCOMPARE(guardada->estadoEntrega(), EstadoEntrega::Transmitida);
@@ -349,6 +360,98 @@ void TesteEntrega::copiaDeSeguranca() {
     QCOMPARE(copias(), 5);
     QCOMPARE(ambiente.respostas->textos.back(), std::string(TfmGravarCopia::kConcluida) + ".");
     QCOMPARE(outra.result(), int(QDialog::Accepted));
+}
+
+// Esc or the window's close button while the copies are written asks as
+// "&Cancelar" does, and the dialog stays until the copy being written is done:
+// "Sim" stops after it, "Não" goes on to the end.
+void TesteEntrega::copiaDeSegurancaNaoSomeDuranteACopia_data() {
+    QTest::addColumn<bool>("tecla");  // Esc; else the close button
+    QTest::addColumn<bool>("parar");
+    QTest::addColumn<int>("copias");
+    QTest::newRow("Esc, sim") << true << true << 2;
+    QTest::newRow("Esc, não") << true << false << 3;
+    QTest::newRow("fechar, sim") << false << true << 2;
+    QTest::newRow("fechar, não") << false << false << 3;
+}
+
+void TesteEntrega::copiaDeSegurancaNaoSomeDuranteACopia() {
+    QFETCH(bool, tecla);
+    QFETCH(bool, parar);
+    QFETCH(int, copias);
+    Ambiente ambiente;
+    for (const char* cpf : {"11144477735", "52998224725", "39053344705"})
+        ambiente.novaDeclaracao(true, cpf, std::string("CONTRIBUINTE ") + cpf);
+    const QString destino = QString::fromStdString(ambiente.caminho("copias"));
+    QDir().mkpath(destino);
+
+    TfmGravarCopia dialogo;
+    dialogo.show();
+    dialogo.lista()->lista()->selectAll();
+    dialogo.avancar();
+    dialogo.escolherPasta(destino);
+    ambiente.respostas->roteiro.enfileirar(parar ? BotaoMsg::Sim : BotaoMsg::Nao);
+    bool visivelDepois = false;
+    QObject::connect(&dialogo, &TfmGravarCopia::copiando, &dialogo, [&](int numero) {
+        if (numero != 2) return;
+        if (tecla)
+            QTest::keyClick(&dialogo, Qt::Key_Escape);
+        else
+            dialogo.close();
+        visivelDepois = dialogo.isVisible();
+    });
+    dialogo.gravar();
+    QVERIFY(visivelDepois);
+    QVERIFY(ambiente.respostas->mostrou(TfmGravarCopia::kPerguntaCancelar));
+    QCOMPARE(int(QDir(destino).entryList({QStringLiteral("*.DBK")}, QDir::Files).size()), copias);
+    QCOMPARE(ambiente.respostas->textos.back(),
+             std::string(parar ? TfmGravarCopia::kCancelada : TfmGravarCopia::kConcluida) + ".");
+}
+
+// Writing with the transmission program installed and "Não" to transmitting
+// now: the user is told how to deliver.
+void TesteEntrega::gravacaoSemTransmitirDizComoEntregar() {
+    Ambiente ambiente;
+    ambiente.instalarTransmissor();
+    ambiente.respostas->transmitirAgora = false;
+    auto id = teste::novaDeclaracao(FabricaORVA::fachada(), kCpf, kNome, true);
+    teste::preencherDeclaracao(FabricaORVA::fachada(), *id, {.texto = Formatador::normalizarNome});
+    FabricaORVA::fachada().reiniciar();
+    TfmGravarDeclaracao dialogo({}, {{QStringLiteral("Pasta do programa"), ambiente.gravadas, false}});
+    dialogo.show();
+    dialogo.lista()->lista()->setCurrentItem(dialogo.lista()->lista()->topLevelItem(0));
+    RespostasModais modais(RespostasModais::Mapa{{QStringLiteral("Quotas do Imposto a Pagar"), {QStringLiteral("&OK")}},
+                                                 {QStringLiteral("Dados da Restituição"), {QStringLiteral("&OK")}},
+                                                 {QStringLiteral("Gravação da Declaração"), {QStringLiteral("&Gravar")}}});
+    QVERIFY(dialogo.gravar());
+    QVERIFY(ambiente.respostas->mostrou(M::kTransmitirAgora));
+    QCOMPARE(ambiente.respostas->textos.back(), std::string(TfmGravarDeclaracao::kComoEntregar) + ".");
+    QVERIFY(!existe(recibo(dialogo.arquivoGravado())));
+}
+
+// "&Imprimir Recibo" after a transmission: the receipt of the file just sent,
+// straight to the printer; a file without its receipt is refused.
+void TesteEntrega::reciboDoArquivoTransmitido() {
+    Ambiente ambiente;
+    ambiente.instalarTransmissor();
+    const std::string arquivo = ambiente.gravarPronta();
+    const std::string semRecibo = ambiente.gravarPronta("11144477735");
+    std::string mensagem;
+    QCOMPARE(VolpexAdaptor::transmitir(arquivo, mensagem, 0), 0);
+    QStringList trabalhos;
+    SaidaImpressao::instalar([&](QWidget*, const std::vector<DocumentoRelatorio>& documentos) {
+        for (const DocumentoRelatorio& d : documentos) trabalhos << QString::fromStdString(d.nomeTrabalho);
+        return true;
+    });
+    const RespostasModais modais(RespostasModais::Mapa{});
+    QVERIFY(TfrImpressaoRecibo::imprimirArquivo(nullptr, arquivo));
+    QVERIFY(modais.vistos.isEmpty());
+    QCOMPARE(trabalhos.size(), 1);
+    QVERIFY2(trabalhos.front().startsWith(QStringLiteral("12345678909-Recibo")), qPrintable(trabalhos.front()));
+    QVERIFY(!TfrImpressaoRecibo::imprimirArquivo(nullptr, semRecibo));
+    QCOMPARE(trabalhos.size(), 1);
+    QCOMPARE(ambiente.respostas->textos.back(), std::string(TfrImpressaoReciboRB::kSemRecibo));
+    SaidaImpressao::instalar({});
 }
 
 QTEST_MAIN(TesteEntrega)

@@ -214,6 +214,12 @@ void TesteFichaConjuge::importaDaDeclaracaoDoConjuge() {
         QVERIFY(!j.controle<QLineEdit>("edCarneLeaoConjuge")->isVisibleTo(j.janela->frameAtual()));
         QVERIFY(!j.controle<QRadioButton>("rbSimSimplificada")->isChecked());
         QVERIFY(!j.controle<QRadioButton>("rbNaoSimplificada")->isChecked());
+        // ... and can be typed: stored and saved as they are left.
+        QVERIFY(j.controle<QLineEdit>("edBaseCalculoConjuge")->isEnabled());
+        QCOMPARE(j.digitarESair(QStringLiteral("edBaseCalculoConjuge"), QStringLiteral("12345,67")),
+                 QStringLiteral("12.345,67"));
+        fachada().reiniciar();
+        QCOMPARE(fachada().conjuge(j.id).baseCalculo(), 12345.67);
         return;
     }
     QCOMPARE(j.controle<QRadioButton>("rbSimSimplificada")->isChecked(), !completa);

@@ -1,27 +1,45 @@
 // The fichas of the taxpayer's identification, of the other mandatory
 // information and of the assets inside the main window, and the pending-issue
-// list: F5, the click that takes the user to the field, the docked list.
+// list: F5, the click that takes the user to the field (every field the
+// verification names), the docked list following the focus. The list fichas'
+// new items, kept only when typed into, and what was typed surviving the
+// commands that show the ficha again.
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
+#include <functional>
+#include <set>
+#include <utility>
 
+#include "DeclaracaoComPendencias.hpp"
 #include "JanelaFichas.hpp"
 #include "core/Excecoes.hpp"
 #include "core/TClasseStr.hpp"
+#include "core/Validador.hpp"
+#include "demonstratives/ColecaoBensAR.hpp"
+#include "demonstratives/ColecaoDividasAR.hpp"
+#include "demonstratives/ColecaoIdentificacaoAR.hpp"
+#include "demonstratives/ColecaoReceitasDespesasExteriorAR.hpp"
+#include "fachada/ServicoVerificacao.hpp"
 #include "model/Bem.hpp"
 #include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
+#include "model/Dependente.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/fichas/TfmBens.hpp"
 #include "ui/principal/TFMPendencias.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
-#include "ui/fichas/TfmBens.hpp"
+#include "ui/principal/TORVANavigator.hpp"
 
 using namespace orva;
 
@@ -69,6 +87,25 @@ QStringList textos(const teste_ui::AmbienteUi& ambiente) {
 
 std::string textoValor(double v) { return TClasseStr::textoDecimal(v, 2); }
 
+// Counts the paint events of a widget.
+class ContadorPinturas : public QObject {
+public:
+    ContadorPinturas(QWidget* alvo, int& pinturas) : alvo_(alvo), pinturas_(pinturas) { alvo_->installEventFilter(this); }
+    ~ContadorPinturas() override {
+        if (alvo_) alvo_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == alvo_ && evento->type() == QEvent::Paint) ++pinturas_;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> alvo_;
+    int& pinturas_;
+};
+
 }  // namespace
 
 class TesteFichas : public QObject {
@@ -76,9 +113,17 @@ class TesteFichas : public QObject {
 private slots:
     void f5ListaAsPerguntasSemResposta();
     void listaEncaixadaNaJanela();
+    void listaEncaixadaSegueOFoco();
+    void listaSemDeclaracaoAbertaAbreComoJanela();
+    void listaSemPendencias();
     void cliqueLevaAoCampo();
     void cliqueNaFichaMostradaGuardaODigitado();
     void campoDesconhecidoDaPendencia();
+    void cadaPendenciaAbreSuaFicha_data();
+    void cadaPendenciaAbreSuaFicha();
+    void itemNovoSoGuardadoSeDigitado();
+    void comandoQueReexibeAFichaGuardaODigitado_data();
+    void comandoQueReexibeAFichaGuardaODigitado();
     void fichasCarregamEGravamCampos();
     void perguntasGravadasAoResponder();
     void navegadorDosBens();
@@ -86,6 +131,8 @@ private slots:
     void pesquisaPorCodigo();
     void naturezaDaOcupacao();
     void enderecoNoBrasilENoExterior();
+    void enderecoRecusadoGuardaOQueMostra_data();
+    void enderecoRecusadoGuardaOQueMostra();
 };
 
 void TesteFichas::f5ListaAsPerguntasSemResposta() {
@@ -151,6 +198,86 @@ void TesteFichas::listaEncaixadaNaJanela() {
     QVERIFY(lista->isWindow() && lista->isVisible());
 }
 
+// Docked and shown, the list follows the user's work: a focus change on a
+// ficha it names runs the verification again.
+void TesteFichas::listaEncaixadaSegueOFoco() {
+    teste_ui::JanelaFichas j([](IFachadaORVA& f, const IdDeclaracao& id) {
+        auto dependente = f.novoDependente(id);
+        dependente->setCodigo("21");
+        dependente->setDataNascimento(*Data::ler("01/02/2000"));
+        f.incluirDependente(id, std::move(dependente));
+        f.salvarDependentes(id);
+    });
+    j.janela->acao("acMostrarPendencias")->trigger();
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
+    QTest::keyRelease(j.janela->arvore(), Qt::Key_F5);
+    QVERIFY(j.linhaDaPendencia("Dependentes", "Nome do Dependente", 1) >= 0);
+    j.janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
+    j.digitar(j.controle<QLineEdit>("edNomeDependente"), QStringLiteral("ANA DE SOUZA"));
+    j.controle<QLineEdit>("edCpfDependente")->setFocus();
+    QCOMPARE(j.linhaDaPendencia("Dependentes", "Nome do Dependente", 1), -1);
+}
+
+// The list opened when no return is shown (the writing dialog closed it) is a
+// window of its own, the main window its owner, even with the docked preference.
+void TesteFichas::listaSemDeclaracaoAbertaAbreComoJanela() {
+    Janela j;
+    j.janela->acao("acMostrarPendencias")->trigger();
+    QVERIFY(j.janela->pendenciasNaJanela());
+    j.janela->fecharDeclaracao();
+    teste_ui::DialogosVerificacao().verificarPendencias(*j.janela, j.id, j.janela->pendenciasNaJanela());
+    TFMPendencias* lista = TFMPendencias::instancia();
+    QVERIFY(lista->isWindow());
+    QVERIFY(lista->isVisible());
+    QCOMPARE(lista->parentWidget(), j.janela.get());
+    QVERIFY(lista->erros() > 0);
+    lista->close();
+}
+
+// Nothing to correct: two blank lines, then the two lines of the text, in the
+// list and in its printout.
+void TesteFichas::listaSemPendencias() {
+    teste_ui::JanelaFichas j([](IFachadaORVA& f, const IdDeclaracao& id) {
+        Contribuinte& c = f.contribuinte(id);
+        c.setDataNascimento(*Data::ler("10/05/1960"));
+        c.setNaturezaOcupacao({"11", ""});
+        c.setOcupacaoPrincipal({"102", ""});
+        // A voter title with its two check digits (state 25).
+        std::string titulo = "123456789";
+        const int primeiro = Validador::digitoVerificador(titulo);
+        titulo += "25" + std::to_string(primeiro);
+        titulo += std::to_string(Validador::digitoVerificador(titulo.substr(9, 3), "432"));
+        c.setTituloEleitoral(titulo);
+        Endereco& e = c.endereco();
+        e.setTipoEndereco(0);
+        e.setLogradouro("RUA DAS FLORES");
+        e.setNumero("10");
+        e.setBairro("CENTRO");
+        e.setCidade("SAO PAULO");
+        e.setUf({"SP", ""});
+        e.setCep("01001000");
+        f.salvarContribuinte(id);
+    });
+    // The questions answered on the return the window holds.
+    Declaracao& d = fachada().recuperarDeclaracao(j.id);
+    d.setMudancaEndereco(kNao);
+    d.setDeclaracaoConjunta(kNao);
+    d.id().setRetificadora(kNao);
+    QTest::keyRelease(j.janela->arvore(), Qt::Key_F5);
+    const TFMPendencias* lista = TFMPendencias::instancia();
+    QVERIFY2(lista->pendencias().empty(), lista->pendencias().empty() ? "" : lista->pendencias().front().mensagem().c_str());
+    QStringList linhas;
+    for (int i = 0; i < lista->lista()->count(); ++i) linhas << lista->lista()->item(i)->text();
+    const QStringList esperadas = {QString(), QString(),
+                                   QStringLiteral("                    Não há erro nem aviso para esta declaração,"),
+                                   QStringLiteral("            de acordo com as informações fornecidas até o momento.")};
+    QCOMPARE(linhas, esperadas);
+    QStringList impressas;
+    for (const auto& linha : lista->linhasRelatorio()) impressas << linha.texto;
+    QCOMPARE(impressas, esperadas);
+}
+
 void TesteFichas::cliqueLevaAoCampo() {
     struct Caso {
         const char* ficha;
@@ -207,6 +334,168 @@ void TesteFichas::campoDesconhecidoDaPendencia() {
                      QStringLiteral("O campo pendente especificado não foi tratado pela ficha: ") + QString::fromUtf8(ficha));
         }
     }
+}
+
+// Every field label the verification gives, over returns wrong in every ficha
+// it checks (both models; nothing typed, and wrong values with the address in
+// Brazil and abroad): the issue opens its ficha, which knows the label and
+// gives it a control.
+void TesteFichas::cadaPendenciaAbreSuaFicha_data() {
+    QTest::addColumn<bool>("completa");
+    QTest::addColumn<int>("quebra");
+    using teste_ui::Quebra;
+    for (const bool completa : {true, false}) {
+        const char* modelo = completa ? "completa" : "simplificada";
+        QTest::addRow("%s, vazia", modelo) << completa << int(Quebra::Vazia);
+        QTest::addRow("%s, errada no Brasil", modelo) << completa << int(Quebra::NoBrasil);
+        QTest::addRow("%s, errada no exterior", modelo) << completa << int(Quebra::NoExterior);
+    }
+}
+
+void TesteFichas::cadaPendenciaAbreSuaFicha() {
+    QFETCH(bool, completa);
+    QFETCH(int, quebra);
+    teste_ui::JanelaFichas j(
+        [quebra](IFachadaORVA& f, const IdDeclaracao& id) {
+            teste_ui::quebrarDeclaracao(f, id, static_cast<teste_ui::Quebra>(quebra));
+        },
+        completa);
+    // The notices some fichas show as they open.
+    const teste_ui::RespostasModais avisos(
+        {{QStringLiteral("Importação do Demonstrativo de Ganhos de Capital"), {QStringLiteral("&OK")}},
+         {QStringLiteral("Importação do Demonstrativo de Moeda Estrangeira"), {QStringLiteral("&OK")}}});
+    ServicoVerificacao servico(fachada());
+    servico.verificar(j.id);
+    std::set<std::pair<std::string, std::string>> abertas;
+    QStringList falhas;
+    for (const Pendencia& p : servico.pendencias()) {
+        if (!abertas.insert({p.ficha(), p.campo()}).second) continue;
+        const QString qual = QString::fromStdString(p.ficha() + " / " + p.campo()) + QStringLiteral(": ");
+        try {
+            j.janela->irParaPendencia(j.id, p);
+        } catch (const std::exception& e) {
+            falhas << qual + QString::fromUtf8(e.what());
+            continue;
+        }
+        const TFrameGenerico* frame = j.janela->frameAtual();
+        if (!frame || j.janela->tituloFicha() != QString::fromStdString(p.ficha())) {
+            falhas << qual + QStringLiteral("abriu ") + j.janela->tituloFicha();
+            continue;
+        }
+        // The control that takes the focus: the field's own in the ficha's
+        // table, or the grid that holds a column of that name.
+        const QWidget* foco = frame->primeiroControle();
+        const QWidget* doCampo = frame->tabelaCampos().controle(QString::fromStdString(p.campo()));
+        if (!foco || !frame->isAncestorOf(foco) || (doCampo && foco != doCampo))
+            falhas << qual + QStringLiteral("o foco não vai ao campo");
+    }
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    // The returns do reach the fichas they are meant to break.
+    QVERIFY(abertas.size() >= (quebra == int(teste_ui::Quebra::Vazia) ? 4u : 40u));
+}
+
+// A new item is kept only when something was typed into it: Tab out of the
+// last field of an item starts a new one, and an item started with the
+// navigator's insert, both left untouched, are dropped when the ficha is left;
+// in every list ficha of both models, the rural ones included.
+void TesteFichas::itemNovoSoGuardadoSeDigitado() {
+    using Contar = std::function<int(IFachadaORVA&, const IdDeclaracao&)>;
+    struct Caso {
+        const char* no;
+        bool completa;
+        // Typed into the first item (objectName, text), then Tab on the last field.
+        std::vector<std::pair<const char*, const char*>> digitados;
+        const char* ultimoCampo;  // nullptr: a new item by the navigator's insert instead
+        Contar contar;
+    };
+    constexpr auto brasil = LocalAtividadeRural::Brasil;
+    constexpr auto exterior = LocalAtividadeRural::Exterior;
+    const Caso casos[] = {
+        {"Dependentes", true, {{"cbCodigoDependente", "21"}, {"edNomeDependente", "ANA SOUZA"},
+                               {"edNascimentoDependente", "01/02/2000"}}, "edCpfDependente",
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarDependentes(id)->contar(); }},
+        {"Dependentes", false, {{"cbCodigoDependente", "21"}, {"edNomeDependente", "ANA SOUZA"}}, "edCpfDependente",
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarDependentes(id)->contar(); }},
+        {"Dívidas e Ônus Reais", true, {{"cbCodigoDivida", "11"}, {"edDividaAnoAtual", "100"}}, "edDividaAnoAtual",
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarDividas(id)->contar(); }},
+        {"Bens e Direitos", false, {{"cbCodigoBem", "11"}, {"edValorAnoAtual", "100"}}, "btRepetir",
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarBens(id)->contar(); }},
+        {"Pagamentos e Doações Efetuados", true, {{"cbCodigoPagamento", "04"}, {"edValorPago", "100"}},
+         "edValorReembolsado",
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarPagamentos(id)->contar(); }},
+        {"pelo Titular", true, {{"edNomeFonte", "EMPRESA LTDA"}}, nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarRendPJ(id, Beneficiario::Titular)->contar(); }},
+        {"pelos Dependentes", false, {{"edNomeFonte", "EMPRESA LTDA"}}, nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarRendPJ(id, Beneficiario::Dependentes)->contar(); }},
+        {"Dados e Identificação do Imóvel Explorado - Brasil", true, {{"edNomeImovel", "FAZENDA"}}, nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarIdentificacaoAR(id, brasil)->contar(); }},
+        {"Bens da Atividade Rural - Exterior", true, {{"edValorBemAR", "100"}}, nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarBensAR(id, exterior)->contar(); }},
+        {"Dívidas Vinculadas à Atividade Rural - Brasil", false, {{"edContraidaAnterior", "100"}}, nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarDividasAR(id, brasil)->contar(); }},
+        {"Receitas e Despesas - Exterior", true, {{"edReceitaExterior", "100"}}, nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarReceitasDespesasExteriorAR(id)->contar(); }},
+    };
+    for (const Caso& caso : casos) {
+        const QByteArray qual = QByteArray(caso.no) + (caso.completa ? " (completa)" : " (simplificada)");
+        teste_ui::JanelaFichas j({}, caso.completa);
+        j.janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
+        QVERIFY2(j.janela->navegarPorTitulo(QString::fromUtf8(caso.no)), qual.constData());
+        for (const auto& [campo, texto] : caso.digitados) {
+            const QString mostrado = j.digitarESair(QString::fromLatin1(campo), QString::fromUtf8(texto));
+            QVERIFY2(!mostrado.startsWith(QStringLiteral("(sem o campo")), (qual + ": " + campo).constData());
+        }
+        if (caso.ultimoCampo) {
+            QWidget* ultimo = j.controle<QWidget>(caso.ultimoCampo);
+            QVERIFY2(ultimo, (qual + ": " + caso.ultimoCampo).constData());
+            ultimo->setFocus();
+            QTest::keyClick(ultimo, Qt::Key_Tab);
+        } else {
+            auto* navegador = j.janela->frameAtual()->findChild<TORVANavigator*>();
+            QVERIFY2(navegador, qual.constData());
+            navegador->clicar(TORVANavigator::nbInsert);
+        }
+        // The new item, untouched, is shown; the ficha is left and the return closed.
+        QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Espólio")));
+        QVERIFY(j.janela->fecharDeclaracao());
+        fachada().reiniciar();
+        QVERIFY2(caso.contar(fachada(), j.id) == 1,
+                 (qual + ": " + QByteArray::number(caso.contar(fachada(), j.id)) + " itens").constData());
+    }
+}
+
+// The commands that show the current ficha again after their work (the
+// income-receipt wizard, even cancelled; the rural cash-book and monthly-tax
+// imports) store what was typed in it first: a new asset being typed survives.
+void TesteFichas::comandoQueReexibeAFichaGuardaODigitado_data() {
+    QTest::addColumn<QString>("comando");
+    QTest::newRow("assistente") << QStringLiteral("acAssistente");
+    QTest::newRow("Ruralino") << QStringLiteral("acRuralino");
+    QTest::newRow("Mensalino") << QStringLiteral("acMensalino");
+}
+
+void TesteFichas::comandoQueReexibeAFichaGuardaODigitado() {
+    QFETCH(QString, comando);
+    Janela j({{"11", "CASA NA PRAIA", 1000.0, 1000.0}});
+    j.janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Bens e Direitos")));
+    j.bens().navegador()->clicar(TORVANavigator::nbInsert);
+    QCOMPARE(j.bens().numeroAtual(), 2);
+    j.digitarESair(QStringLiteral("cbCodigoBem"), QStringLiteral("21"));
+    j.digitar(j.controle<QPlainTextEdit>("edDiscriminacao"), QStringLiteral("APARTAMENTO NOVO"));
+    j.digitar(j.controle<QLineEdit>("edValorAnoAtual"), QStringLiteral("2500"));
+    // The command, with the field still being typed.
+    j.janela->acao(comando)->trigger();
+    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Bens e Direitos"));
+    QVERIFY(j.janela->fecharDeclaracao());
+    fachada().reiniciar();
+    const auto bens = fachada().listarBens(j.id);
+    QCOMPARE(bens->contar(), 2);
+    const Bem* novo = bens->proximo(bens->primeiro());
+    QCOMPARE(novo->discriminacao(), std::string("APARTAMENTO NOVO"));
+    QCOMPARE(textoValor(novo->valorAnoAtual()), std::string("2500.00"));
 }
 
 void TesteFichas::fichasCarregamEGravamCampos() {
@@ -268,8 +557,19 @@ void TesteFichas::perguntasGravadasAoResponder() {
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Outras Informações Obrigatórias")));
     auto* recibo = j.controle<QLineEdit>("edReciboAnterior");
     QVERIFY(!recibo->isVisibleTo(j.janela->frameAtual()));
+    // Each answer has the window draw its tree again (shown: the small virtual
+    // screen of the tests starts the window without it).
+    if (!j.janela->arvore()->isVisible()) j.janela->acao("acMostrarArvore")->trigger();
+    QVERIFY(j.janela->arvore()->viewport()->isVisible());
+    QSignalSpy arvoreDesatualizada(j.janela->frameAtual(), &TFrameGenerico::arvoreDesatualizada);
+    int pinturas = 0;
+    ContadorPinturas contador(j.janela->arvore()->viewport(), pinturas);
+    QTest::qWait(50);
+    pinturas = 0;
     j.controle<QRadioButton>("rbNaoConjunta")->click();
+    QTRY_VERIFY(pinturas > 0);
     j.controle<QRadioButton>("rbSimRetificadora")->click();
+    QCOMPARE(arvoreDesatualizada.count(), 2);
     QVERIFY(recibo->isVisibleTo(j.janela->frameAtual()));
     QCOMPARE(j.ambiente.mensagens->textos().front(),
              std::string("Após o prazo previsto para a entrega, não é admitida retificação da declaração de ajuste anual "
@@ -494,6 +794,45 @@ void TesteFichas::enderecoNoBrasilENoExterior() {
     j.controle<QLineEdit>("edNome")->setFocus();
     QCOMPARE(textos(j.ambiente), QStringList{"UF em branco ou sigla inválida."});
     QCOMPARE(fachada().contribuinte(j.id).endereco().uf().codigo, std::string());
+}
+
+// A CEP, "Cod. EX" or DDD that its check refuses (an error) or warns of is
+// said at once and kept as the field shows it, never the old value behind a
+// new text: the verification lists what is still wrong.
+void TesteFichas::enderecoRecusadoGuardaOQueMostra_data() {
+    teste_ui::colunasDigitado();
+    const char* ficha = "Identificação do Contribuinte";
+    teste_ui::linhaDigitado("CEP incompleto", ficha, "edCep", "12345", "12345-", "12345",
+                            "CEP inválido. Informe-o com oito dígitos numéricos.");
+    teste_ui::linhaDigitado("DDD de um dígito", ficha, "edDddFone", "1", "1", "1", "O campo DDD deve ter 2 dígitos.");
+    teste_ui::linhaDigitado("DDD do fax de um dígito", ficha, "edDddFax", "6", "6", "6",
+                            "O campo DDD deve ter 2 dígitos.");
+    teste_ui::linhaDigitado("exterior: Cod. EX desconhecido", ficha, "edCodigoExterior", "999", "999", "999",
+                            "Código do exterior em branco/inválido.");
+}
+
+void TesteFichas::enderecoRecusadoGuardaOQueMostra() {
+    const bool exterior = QString::fromUtf8(QTest::currentDataTag()).startsWith(QStringLiteral("exterior"));
+    teste_ui::verificarDigitado(
+        [exterior](IFachadaORVA& f, const IdDeclaracao& id) {
+            // What a user typed before: the value the refused one would have hidden.
+            Endereco& e = f.contribuinte(id).endereco();
+            e.setTipoEndereco(exterior ? 1 : 0);
+            e.setCep("70040010");
+            e.setDddFone("61");
+            e.setDddFax("61");
+            e.setCodigoExterior("");
+            f.salvarContribuinte(id);
+        },
+        [](const IdDeclaracao& id, const QString& controle) {
+            FabricaORVA::fachada().reiniciar();
+            const Endereco& e = FabricaORVA::fachada().contribuinte(id).endereco();
+            const std::string valor = controle == QLatin1String("edCep")       ? e.cep()
+                                      : controle == QLatin1String("edDddFone") ? e.dddFone()
+                                      : controle == QLatin1String("edDddFax")  ? e.dddFax()
+                                                                               : e.codigoExterior();
+            return QString::fromStdString(valor);
+        });
 }
 
 QTEST_MAIN(TesteFichas)

@@ -164,7 +164,8 @@ void TesteFichasAR::rebanhoSoGuardaComSaldo() {
     QCOMPARE(g.item(0, 0)->text(), QStringLiteral("10"));
     digitarCelula(g, 0, coluna, digitado);
     QCOMPARE(g.item(0, 5)->text(), final);
-    QCOMPARE(g.item(0, coluna)->text(), QString::number(guardado, 'f', 0));
+    // A refused value stays in its cell as typed, for the user to correct.
+    QCOMPARE(g.item(0, coluna)->text(), recusado ? digitado : QString::number(guardado, 'f', 0));
     const QStringList textos = j.textos();
     QCOMPARE(textos.contains(QStringLiteral("O total de consumo/perdas mais vendas não pode ser maior que o estoque "
                                             "inicial mais aquisições mais nascimentos.")),

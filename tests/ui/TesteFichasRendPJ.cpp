@@ -62,6 +62,8 @@ private slots:
     void digitadoGuardaOuAvisa();
     void navegacaoEExclusao();
     void perguntaDoRetidoSemRendimento();
+    void perguntaDoRetidoAoFecharGravarOuSair_data();
+    void perguntaDoRetidoAoFecharGravarOuSair();
     void pendenciaAbreOCampo_data();
     void pendenciaAbreOCampo();
     void modeloSimplificadoSemPrevidencia();
@@ -225,6 +227,39 @@ void TesteFichasRendPJ::perguntaDoRetidoSemRendimento() {
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
     QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Dependentes"));
     QCOMPARE(j.textos().size(), 3);
+}
+
+// Closing the return, writing it (which closes it) or leaving the program
+// leaves the ficha too: the question is asked, and "Não" keeps the return open
+// on the item.
+void TesteFichasRendPJ::perguntaDoRetidoAoFecharGravarOuSair_data() {
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<int>("perguntasAntes");  // "Sim" to the window's own question first
+    QTest::newRow("fechar") << QStringLiteral("acFechar") << 0;
+    QTest::newRow("gravar para entrega") << QStringLiteral("acGravarEntrega") << 1;
+    QTest::newRow("sair do programa") << QStringLiteral("acSair") << 1;
+}
+
+void TesteFichasRendPJ::perguntaDoRetidoAoFecharGravarOuSair() {
+    QFETCH(QString, comando);
+    QFETCH(int, perguntasAntes);
+    JanelaFichas j(comFontes({{"11222333000181", "ALFA", 0.0, 10.0}}));
+    QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("pelo Titular")));
+    j.ambiente.mensagens->limpar();
+    for (int i = 0; i < perguntasAntes; ++i) j.ambiente.mensagens->enfileirar(BotaoMsg::Sim);
+    j.ambiente.mensagens->enfileirar(BotaoMsg::Nao);
+    j.janela->acao(comando)->trigger();
+    QCOMPARE(j.textos().size(), perguntasAntes + 1);
+    QCOMPARE(j.textos().back(), QString::fromUtf8(TFMRendPJ::kPerguntaRetido));
+    QVERIFY(j.janela->declaracaoAberta());
+    QVERIFY(j.janela->isVisible());
+    QCOMPARE(j.janela->tituloFicha(), QString::fromUtf8(kTitular));
+
+    // "Sim": the command goes on.
+    if (comando == QLatin1String("acSair")) return;
+    j.ambiente.mensagens->limpar();
+    j.janela->acao(comando)->trigger();
+    QVERIFY(!j.janela->declaracaoAberta());
 }
 
 void TesteFichasRendPJ::pendenciaAbreOCampo_data() {

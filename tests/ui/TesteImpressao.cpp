@@ -44,6 +44,7 @@ struct Saidas {
                     if (!s.titulo.empty()) secoes << QString::fromStdString(s.titulo);
                 }
             }
+            return resultado;
         });
         SaidaImpressao::instalarDarf([this](QWidget*, const DarfAdaptor& darf) {
             darfs << QString::fromStdString(darf.textoLivre);
@@ -58,6 +59,7 @@ struct Saidas {
     QStringList trabalhos;
     QStringList secoes;
     QStringList darfs;
+    bool resultado = true;  // false: the user closed the preview, or the PDF could not be saved
     bool resultadoDarf = true;
 };
 
@@ -114,6 +116,9 @@ private slots:
     void quotasDoDarf_data();
     void quotasDoDarf();
     void darfComCodigoDeBarras();
+    void fimSoDepoisDeImpresso_data();
+    void fimSoDepoisDeImpresso();
+    void darfComCodigoDeBarrasDeVarias();
     void semDarfEAbaixoDoMinimo();
     void reciboSoDeArquivosComRecibo();
 };
@@ -262,7 +267,62 @@ void TesteImpressao::darfComCodigoDeBarras() {
     saidas.resultadoDarf = false;
     d.botaoImprimir()->click();
     QCOMPARE(saidas.darfs, QStringList({"Quota 1"}));
-    QVERIFY(a.textos().contains(QString::fromUtf8(ImpressaoDarf::kMensagemFalha) + "."));
+    QCOMPARE(a.textos().back(), QString::fromUtf8(ImpressaoDarf::kMensagemFalha) + ".");
+    QVERIFY(!a.textos().contains(QStringLiteral("Fim da impressão.")));
+}
+
+// "Fim da impressão." only after pages went out: a preview closed or a PDF not
+// saved says nothing more, a slip the library did not print says so; the
+// dialog stays where it was for another try.
+void TesteImpressao::fimSoDepoisDeImpresso_data() {
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("saiu");
+    QTest::addColumn<QString>("ultimo");
+    const QString fim = QStringLiteral("Fim da impressão.");
+    const QString falhaDarf = QString::fromUtf8(ImpressaoDarf::kMensagemFalha) + ".";
+    QTest::newRow("declaração impressa") << int(Impressao::Declaracao) << true << fim;
+    QTest::newRow("declaração cancelada") << int(Impressao::Declaracao) << false << QString();
+    QTest::newRow("darf impresso") << int(Impressao::Darf) << true << fim;
+    QTest::newRow("darf cancelado") << int(Impressao::Darf) << false << QString();
+    QTest::newRow("darf com código de barras impresso") << int(Impressao::DarfCodigoBarras) << true << fim;
+    QTest::newRow("darf com código de barras não impresso") << int(Impressao::DarfCodigoBarras) << false << falhaDarf;
+}
+
+void TesteImpressao::fimSoDepoisDeImpresso() {
+    QFETCH(int, modo);
+    QFETCH(bool, saiu);
+    QFETCH(QString, ultimo);
+    Ambiente a;
+    Saidas saidas;
+    saidas.resultado = saiu;
+    saidas.resultadoDarf = saiu;
+    const IdDeclaracao id = a.comImposto(40000.0, 1);
+    TfrImpressao d(static_cast<Impressao>(modo), &id);
+    QVERIFY(d.iniciar());
+    const TfrImpressao::Pagina pagina = d.pagina();
+    if (pagina == TfrImpressao::Quotas) d.caixasQuotas()[0]->setChecked(true);
+    const int antes = a.textos().size();
+    d.botaoImprimir()->click();
+    QCOMPARE(saidas.entregas + int(saidas.darfs.size()), 1);
+    const QStringList ditos = a.textos().mid(antes);
+    QCOMPARE(ditos.isEmpty() ? QString() : ditos.back(), ultimo);
+    QCOMPARE(ditos.contains(QStringLiteral("Fim da impressão.")), saiu);
+    if (!saiu) QCOMPARE(d.pagina(), pagina);
+    QCOMPARE(d.result(), saiu ? int(QDialog::Accepted) : int(QDialog::Rejected));
+}
+
+// Several returns' bar-code slips from the list: the same warning as for one, once.
+void TesteImpressao::darfComCodigoDeBarrasDeVarias() {
+    Ambiente a;
+    Saidas saidas;
+    a.comImposto(60000.0, 2);
+    a.comImposto(50000.0, 1, "52998224725");
+    TfrImpressao d(Impressao::DarfCodigoBarras, nullptr);
+    d.lista()->lista()->selectAll();
+    d.botaoOk()->click();
+    QCOMPARE(saidas.darfs.size(), 2);
+    QCOMPARE(a.textos().count(QString::fromUtf8(TfrImpressao::kAvisoCodigoBarras)), 1);
+    QCOMPARE(a.textos().front(), QString::fromUtf8(TfrImpressao::kAvisoCodigoBarras));
     QCOMPARE(a.textos().back(), QStringLiteral("Fim da impressão."));
 }
 

@@ -17,6 +17,7 @@
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "model/Bem.hpp"
 #include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/dialogos/TfmNovaDeclaracao.hpp"
 #include "ui/principal/DialogosPrincipalQt.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
 
@@ -163,6 +164,15 @@ void TesteMenuArquivos::importacaoDoExercicioAnterior() {
              std::vector<std::string>{"Importação da declaração de FULANO DE TAL, CPF: 123.456.789-09, realizada com "
                                       "sucesso."});
     QVERIFY(fachada().localizarIdDeclaracao(cpf));
+
+    // From "&Nova...": the return imported is the one opened, and no success is said.
+    fachada().excluirDeclaracao(*fachada().localizarIdDeclaracao(cpf));
+    ambiente.mensagens->limpar();
+    ambiente.mensagens->enfileirar(BotaoMsg::Sim);
+    const auto aberta = TfmNovaDeclaracao::executar(&janela, [&caminho] { return std::vector<std::string>{caminho}; });
+    QVERIFY(aberta);
+    QCOMPARE(aberta->cpf(), cpf);
+    QCOMPARE(ambiente.mensagens->textos(), std::vector<std::string>{TfmNovaDeclaracao::kPerguntaImportacao});
 }
 
 int main(int argc, char** argv) {

@@ -156,8 +156,16 @@ void TGradeAR::celulaAlterada(QTableWidgetItem* celula) {
     const double antes = acesso_.ler(linha, coluna);
     const bool perda = aceitaNegativo_ && celula->text().trimmed().startsWith(QLatin1Char('-'));
     const double valor = (perda ? -1.0 : 1.0) * TGUITools::lerValor(celula->text());
+    const QString digitado = celula->text();
     const bool aceito = valor == antes || TGUITools::aplicar([&] { acesso_.gravar(linha, coluna, valor); });
     mostrar();
+    if (!aceito) {
+        // A refused value stays in its cell as typed, for the user to correct;
+        // the totals show what the return holds.
+        mostrando_ = true;
+        celula->setText(digitado);
+        mostrando_ = false;
+    }
     if (aceito && valor != antes) acesso_.alterado();
 }
 

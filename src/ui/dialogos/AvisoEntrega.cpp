@@ -1,11 +1,8 @@
 #include "ui/dialogos/AvisoEntrega.hpp"
 
-#include <filesystem>
-
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "files/MensagensTransmissao.hpp"
-#include "files/TransmissorTXT.hpp"
 #include "ui/principal/CursorTemporario.hpp"
 #include "ui/dialogos/TfrMsgGateway.hpp"
 
@@ -29,8 +26,8 @@ ResultadoEntrega AvisoEntrega::transmitir(QWidget* pai, const std::string& arqui
     if (TMsgErro::perguntarComBotoes(MensagensTransmissao::kBotaoFechar, MensagensTransmissao::kBotaoImprimirRecibo,
                                      "%s^", EntregaDeclaracao::mensagemRecibo(entrega)) == kBotaoImprimir &&
         imprimir) {
-        // The receipt of the CPF that names the file.
-        imprimir(std::filesystem::path(arquivo).filename().string().substr(0, TransmissorTXT::kTamanhoCpf));
+        // The receipt of the file just transmitted, not of another file of the same CPF.
+        imprimir(arquivo);
     }
     if (oferecerGateway) TfrMsgGateway::oferecer(pai, arquivo);
     return entrega;

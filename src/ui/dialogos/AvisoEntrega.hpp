@@ -14,8 +14,9 @@ namespace orva {
 
 class AvisoEntrega {
 public:
-    // Prints the delivery receipt of the return of that CPF.
-    using ImprimirRecibo = std::function<void(const std::string& cpf)>;
+    // Prints the delivery receipt of that declaration file (the receipt file
+    // beside it).
+    using ImprimirRecibo = std::function<void(const std::string& arquivo)>;
 
     // Failures of the hand-off itself (not installed, a damaged file) are raised.
     static ResultadoEntrega transmitir(QWidget* pai, const std::string& arquivo, int modo,

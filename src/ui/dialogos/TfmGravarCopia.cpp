@@ -1,6 +1,7 @@
 #include "ui/dialogos/TfmGravarCopia.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -149,7 +150,7 @@ void TfmGravarCopia::gravar() {
     }
     if (cancelado_) {
         TMsgErro::mostrarInformacao(kCancelada);
-        if (interrompida) reject();
+        if (interrompida) QDialog::reject();
     } else {
         TMsgErro::mostrarInformacao(kConcluida);
         accept();
@@ -158,13 +159,32 @@ void TfmGravarCopia::gravar() {
 
 void TfmGravarCopia::cancelar() {
     if (!copiando_) {
-        reject();
+        QDialog::reject();
         return;
     }
     if (TMsgErro::perguntar(kPerguntaCancelar)) {
         copiando_ = false;
         cancelado_ = true;
     }
+}
+
+void TfmGravarCopia::reject() {
+    // Esc while the copies are written asks as "&Cancelar" does: the dialog
+    // never goes away under a copy being written.
+    if (copiando_) {
+        cancelar();
+        return;
+    }
+    QDialog::reject();
+}
+
+void TfmGravarCopia::closeEvent(QCloseEvent* evento) {
+    if (copiando_) {
+        evento->ignore();
+        cancelar();
+        return;
+    }
+    QDialog::closeEvent(evento);
 }
 
 }  // namespace orva

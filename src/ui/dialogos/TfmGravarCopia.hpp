@@ -53,9 +53,15 @@ public:
     QString titulo() const;
     bool mostrandoPastas() const;
 
+    // Esc, and the window's close button: while copying, the question of "&Cancelar".
+    void reject() override;
+
 signals:
     // Before each copy: its number from 1.
     void copiando(int numero);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void marcarPasta();

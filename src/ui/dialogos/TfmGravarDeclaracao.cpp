@@ -15,6 +15,7 @@
 
 #include "calc/Conversao.hpp"
 #include "calc/RegrasRestituicao.hpp"
+#include "core/PastaPrivada.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
@@ -26,11 +27,11 @@
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/dialogos/CaixaBotoes.hpp"
-#include "ui/principal/CursorTemporario.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfrImpostoPagar.hpp"
 #include "ui/dialogos/TfrImpostoRestituir.hpp"
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
+#include "ui/principal/CursorTemporario.hpp"
 
 namespace orva {
 
@@ -211,8 +212,7 @@ bool TfmGravarDeclaracao::gravar() {
     if (!passarPendencias(id)) return false;
 
     if (!alvo.removivel) {
-        std::error_code erro;
-        fs::create_directories(alvo.pasta, erro);  // a folder that cannot be made is reported by the writing
+        PastaPrivada::criar(alvo.pasta);  // a folder that cannot be made is reported by the writing
         TMsgErro::mostrarInformacao(MensagensGravacao::kPastaDestino, alvo.pasta);
     }
     try {
@@ -225,7 +225,10 @@ bool TfmGravarDeclaracao::gravar() {
     }
     lista_->atualizarIcone(id);
     if (VolpexAdaptor::instalado()) {
-        if (TMsgErro::perguntar(MensagensTransmissao::kTransmitirAgora)) transmitirGravada();
+        if (TMsgErro::perguntar(MensagensTransmissao::kTransmitirAgora))
+            transmitirGravada();
+        else
+            TMsgErro::mostrarInformacao("%s", std::string(kComoEntregar));
         return true;
     }
     // Without the transmission program the user is told how to deliver.

@@ -16,7 +16,6 @@
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/principal/AplicacaoORVA.hpp"
-#include "imports/ImportaExercicioAnterior.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfrOpcaoDeclaracao.hpp"
 
@@ -101,7 +100,8 @@ std::unique_ptr<IdDeclaracao> TfmNovaDeclaracao::executar(QWidget* pai, const Es
         case Importar::Sim: {
             const std::vector<std::string> arquivos = escolherArquivos ? escolherArquivos() : std::vector<std::string>{};
             if (arquivos.empty()) return nullptr;
-            const auto importado = ImportaExercicioAnterior::importar(FabricaORVA::fachada(), arquivos, true);
+            // The return imported is opened at once: that says it, no message of success.
+            const auto importado = ImportaExercicioAnterior::importar(FabricaORVA::fachada(), arquivos, false);
             return importado.aberta ? std::make_unique<IdDeclaracao>(*importado.aberta) : nullptr;
         }
         case Importar::Nao: break;

@@ -12,11 +12,13 @@
 #include "calc/RegrasRestituicao.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "files/ContaRestituicao.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/fichas/TGUITools.hpp"
+#include "ui/resumo/QuadroBancario.hpp"
 
 namespace orva {
 
@@ -42,8 +44,8 @@ TfrImpostoRestituir::TfrImpostoRestituir(const IdDeclaracao& id, QWidget* pai)
     setWindowTitle(QStringLiteral("Dados da Restituição"));
     const InformacoesBancarias& dados = declaracao_.informacoesBancarias();
 
-    banco_ = campo(dados.codigoBanco(), 50, 3, this);
-    banco_->setObjectName(QStringLiteral("edBanco"));
+    const ContaRestituicao::Larguras& larguras = ContaRestituicao::larguras();
+    banco_ = campo(dados.codigoBanco(), 50, larguras.banco, this);
     grade_ = new QComboBox(this);
     grade_->setObjectName(QStringLiteral("cbBancos"));
     grade_->setFixedWidth(24);
@@ -51,10 +53,21 @@ TfrImpostoRestituir::TfrImpostoRestituir(const IdDeclaracao& id, QWidget* pai)
     nomeBanco_ = new QLabel(this);
     nomeBanco_->setObjectName(QStringLiteral("lbNomeBanco"));
     nomeBanco_->setMinimumWidth(300);
-    agencia_ = campo(dados.codigoAgencia(), 60, 4, this);
-    dvAgencia_ = campo(dados.dvAgencia(), 30, 1, this);
-    conta_ = campo(dados.contaCorrente(), 120, 10, this);
-    dvConta_ = campo(dados.dvContaCorrente(), 30, 1, this);
+    agencia_ = campo(dados.codigoAgencia(), 70, larguras.agencia, this);
+    dvAgencia_ = campo(dados.dvAgencia(), 30, larguras.dvAgencia, this);
+    conta_ = campo(dados.contaCorrente(), 140, larguras.conta, this);
+    dvConta_ = campo(dados.dvContaCorrente(), 40, larguras.dvConta, this);
+    // Named as the summary page names the same fields.
+    const auto nomear = [](QLineEdit* edicao, const char* objeto, const QString& nome, const char* rotulo) {
+        edicao->setObjectName(QString::fromLatin1(objeto));
+        edicao->setAccessibleName(nome);
+        edicao->setAccessibleDescription(QString::fromUtf8(rotulo));
+    };
+    nomear(banco_, "edBanco", QStringLiteral("Banco"), QuadroBancario::kBanco);
+    nomear(agencia_, "edAgencia", QStringLiteral("Agência"), QuadroBancario::kAgencia);
+    nomear(dvAgencia_, "edDvAgencia", QStringLiteral("DV da Agência"), QuadroBancario::kDvAgencia);
+    nomear(conta_, "edConta", QStringLiteral("Conta para crédito"), QuadroBancario::kConta);
+    nomear(dvConta_, "edDvConta", QStringLiteral("DV da Conta para crédito"), QuadroBancario::kDvConta);
 
     auto* linhaBanco = new QHBoxLayout;
     linhaBanco->addWidget(new QLabel(QStringLiteral("Banco"), this));

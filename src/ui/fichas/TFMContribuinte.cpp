@@ -236,24 +236,27 @@ void TFMContribuinte::criarControles() {
     textoEndereco(edCidade_, QStringLiteral("Município"), QStringLiteral("Município"), &Endereco::cidade,
                   &Endereco::setCidade);
     c.proprio(QStringLiteral("UF"), QStringLiteral("UF"), cbUf_);
+    // A value the check refuses is kept as typed all the same, as the field shows
+    // it: the message is said at once and the verification lists it until it is
+    // corrected.
     proprio(edCep_, QStringLiteral("CEP"), QStringLiteral("CEP"), [this](const QString& t) {
         const std::string cep = semMarcas(t);
+        endereco().setCep(cep);
         // Only an address in Brazil has a CEP to check; a ZIP code is kept as typed.
         if (!endereco().noExterior()) endereco().verificarCep(cep);
-        endereco().setCep(cep);
     });
     c.proprio(QStringLiteral("País"), QStringLiteral("Código do País"), cbPais_);
     proprio(edExterior_, QStringLiteral("Cod. EX"), QStringLiteral("Cod. EX"), [this](const QString& t) {
         const std::string codigo = texto(t);
-        endereco().verificarExterior(codigo);
         endereco().setCodigoExterior(codigo);
+        endereco().verificarExterior(codigo);
     });
     const auto telefone = [&proprio, this](QLineEdit* edit, const QString& legenda, const QString& rotulo,
                                            void (Endereco::*guardar)(std::string), bool ddd) {
         proprio(edit, legenda, rotulo, [this, guardar, ddd](const QString& t) {
             const std::string numero = semMarcas(t);
-            if (ddd && !numero.empty()) endereco().verificarDDD(numero);
             (endereco().*guardar)(numero);
+            if (ddd && !numero.empty()) endereco().verificarDDD(numero);
         });
     };
     telefone(edDddFone_, QStringLiteral("DDD 0xx do Telefone"), QStringLiteral("DDD do telefone"), &Endereco::setDddFone,

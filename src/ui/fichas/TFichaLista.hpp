@@ -34,9 +34,18 @@ public:
         focarCampoPendente(pendencia);
     }
     void gravar() override {
+        // A new item the user never typed into is dropped, never stored.
+        if (novo_ && !novoDigitado_) descartarNovo();
         salvar();
         novo_ = false;
+        novoDigitado_ = false;
         setModificado(false);
+    }
+    // The ficha changed: while the new item is shown (not while it is being
+    // filled from the return), that is the user typing into it.
+    void setModificado(bool modificado) override {
+        TFrameGenerico::setModificado(modificado);
+        if (modificado && novo_ && !mostrando_) novoDigitado_ = true;
     }
     void liberar() override {
         // A new item the user left untouched is not kept.
@@ -74,6 +83,7 @@ public:
             incluir(std::move(item));
             relistar();
             novo_ = true;
+            novoDigitado_ = false;
             mostrar(incluido);
         }
         if (campoInicial_) campoInicial_->setFocus();
@@ -206,7 +216,12 @@ private:
         Item* novo = atual_;
         atual_ = nullptr;
         novo_ = false;
+        novoDigitado_ = false;
         excluir(novo);
+        // The store took the item into the return's document when it was
+        // included: saved now, the list leaves it there too, so that no later
+        // save of the return writes it back.
+        salvar();
         relistar();
     }
     void reordenar(int ordem, const std::function<void(int)>& ordenarNaFachada) {
@@ -256,6 +271,7 @@ private:
     TORVANavigator* navegador_ = nullptr;
     QPointer<QWidget> campoInicial_;
     bool novo_ = false;
+    bool novoDigitado_ = false;  // the new item got something typed
     bool mostrando_ = false;
     int ordem_ = kOrdemDocumento;
 };

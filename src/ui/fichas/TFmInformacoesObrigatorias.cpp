@@ -159,6 +159,7 @@ void TFmInformacoesObrigatorias::responder(Pergunta pergunta, TresValores respos
     }
     salvar();
     setModificado(true);
+    emit arvoreDesatualizada();
 }
 
 void TFmInformacoesObrigatorias::salvar() {

@@ -120,6 +120,11 @@ void TFrameGenerico::ativarComPendencia(QWidget* pai, const IdDeclaracao& id, co
     focarPrimeiroControle(true);
 }
 
+void TFrameGenerico::guardar() {
+    if (QWidget* foco = focusWidget(); foco && isAncestorOf(foco)) setFocus(Qt::OtherFocusReason);
+    if (modificado_) gravar();
+}
+
 void TFrameGenerico::desativar() {
     setFocus(Qt::OtherFocusReason);
     registrarLog(QStringLiteral("Desativando ") + nome_);

@@ -71,6 +71,11 @@ public:
     // Leaves the ficha: the field being edited stores its value, a modified
     // ficha saves, the frame releases what it holds and hides.
     void desativar();
+    // Stores what was typed without leaving: the field being edited stores its
+    // value and a modified ficha saves. A command that is about to change the
+    // return under the ficha shown, and then show it again (which reloads it,
+    // typed work and all), calls it first.
+    void guardar();
 
     void setPrimeiroControle(QWidget* controle) { primeiroControle_ = controle; }
     QWidget* primeiroControle() const { return primeiroControle_; }
@@ -84,6 +89,11 @@ public:
 
     // "O campo pendente especificado não foi tratado pela ficha: " + name.
     [[noreturn]] void campoPendenteDesconhecido() const;
+
+signals:
+    // The ficha changed what the navigation tree shows of the return: the
+    // window that shows the tree draws it again.
+    void arvoreDesatualizada();
 
 protected:
     explicit TFrameGenerico(const QString& nome, QWidget* pai = nullptr);

@@ -86,9 +86,14 @@ void TabelaCampos::mostrar() const {
     }
 }
 
+void TabelaCampos::outroRotulo(const QString& rotulo, QWidget* controle) { outrosRotulos_.emplace_back(rotulo, controle); }
+
 QWidget* TabelaCampos::controle(const QString& rotulo) const {
     for (const VinculoCampo& v : vinculos_) {
         if (v.rotulo == rotulo) return v.controle;
+    }
+    for (const auto& [outro, controle] : outrosRotulos_) {
+        if (outro == rotulo) return controle;
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLineEdit;
@@ -55,6 +56,11 @@ public:
     void proprio(const QString& legenda, const QString& rotulo, QWidget* controle,
                  TipoValor tipo = TipoValor::Codigo);
 
+    // Another label the entity's checks give the same field (an issue whose
+    // message is its own label): the pending-issue jump finds the control by
+    // it too; the control keeps its one description.
+    void outroRotulo(const QString& rotulo, QWidget* controle);
+
     // While this answers false (a list with no item shown) the fields neither
     // read nor store anything.
     void setAtivo(std::function<bool()> ativo) { ativo_ = std::move(ativo); }
@@ -74,6 +80,7 @@ private:
     std::function<void()> alterado_;
     std::function<bool()> ativo_ = [] { return true; };
     std::vector<VinculoCampo> vinculos_;
+    std::vector<std::pair<QString, QPointer<QWidget>>> outrosRotulos_;
 };
 
 }  // namespace orva

@@ -178,7 +178,8 @@ void TfmConjuge::aplicarRespostas() {
     const bool respondido = conjuge().ehSimplificada() != orva::kNaoRespondido;
     const bool simplificada = respondido ? conjuge().ehSimplificada() == orva::kSim : !legendasCompletas_;
     quadroModelo_->setEnabled(bensComuns);
-    quadroValores_->setEnabled(bensComuns && respondido);
+    // After "Não" to the import the figures are typed, the model still unanswered.
+    quadroValores_->setEnabled(bensComuns && (respondido || legendasCompletas_));
     for (std::size_t i = 0; i < kFiguras.size(); ++i) {
         const char* legenda = simplificada ? kFiguras[i].legendaSimplificada : kFiguras[i].legendaCompleta;
         const bool pedida = *legenda != '\0';

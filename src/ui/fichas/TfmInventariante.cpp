@@ -7,6 +7,7 @@
 
 #include "core/TClasseStr.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "model/InformacoesObrigatorias.hpp"
 #include "model/Inventariante.hpp"
 #include "ui/fichas/TGUITools.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
@@ -60,6 +61,8 @@ TfmInventariante::TfmInventariante() : TFrameGenerico(QString::fromUtf8(kNome)) 
     c.texto(QStringLiteral("Endereço do Inventariante"), QStringLiteral("Endereço do Inventariante"), edEndereco,
             [this] { return inventariante().endereco(); },
             [this](const std::string& endereco) { inventariante().setEndereco(endereco); });
+    // The administrator's CPF equal to the taxpayer's is the ficha's issue on that CPF.
+    c.outroRotulo(QString::fromUtf8(InformacoesObrigatorias::kCpfInventarianteDoContribuinte), edCpf_);
 }
 
 Inventariante& TfmInventariante::inventariante() { return fachada().inventariante(id_); }

@@ -78,15 +78,11 @@ std::string SaidaImpressao::pdfSugerido(const std::string& nomeTrabalho) {
     return (pasta + QStringLiteral("/") + QString::fromStdString(nomeTrabalho) + QStringLiteral(".pdf")).toStdString();
 }
 
-void SaidaImpressao::entregar(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos) {
-    if (documentos.empty()) return;
-    if (entregaInstalada()) {
-        entregaInstalada()(pai, documentos);
-    } else if (temImpressora()) {
-        previsualizar(pai, documentos);
-    } else {
-        gravarPdf(pai, documentos);
-    }
+bool SaidaImpressao::entregar(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos) {
+    if (documentos.empty()) return false;
+    if (entregaInstalada()) return entregaInstalada()(pai, documentos);
+    if (temImpressora()) return previsualizar(pai, documentos);
+    return gravarPdf(pai, documentos);
 }
 
 bool SaidaImpressao::entregarDarf(QWidget* pai, const DarfAdaptor& darf) {
@@ -94,7 +90,7 @@ bool SaidaImpressao::entregarDarf(QWidget* pai, const DarfAdaptor& darf) {
     return imprimirDarf(pai, darf);
 }
 
-void SaidaImpressao::previsualizar(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos) {
+bool SaidaImpressao::previsualizar(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos) {
     QPrinter impressora(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     impressora.setFullPage(true);
     impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -103,10 +99,13 @@ void SaidaImpressao::previsualizar(QWidget* pai, const std::vector<DocumentoRela
     previa.setWindowTitle(QStringLiteral("Visualizar impressão - ") +
                           QString::fromStdString(documentos.front().nomeTrabalho));
     TfmAjuda::ligar(previa, TfrImpressao::kAjudaDificuldade);
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&documentos](QPrinter* p) {
+    // The pages that could not be made were said at once; printed, they are no success.
+    bool falhou = false;
+    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&documentos, &falhou](QPrinter* p) {
         try {
             PaginacaoRelatorio::imprimir(documentos, *p);
         } catch (const std::exception& e) {
+            falhou = true;
             TMsgErro::mostrarErro("%s", std::string(e.what()));
         }
     });
@@ -117,7 +116,8 @@ void SaidaImpressao::previsualizar(QWidget* pai, const std::vector<DocumentoRela
             if (gravarPdf(&previa, documentos)) previa.accept();
         });
     }
-    previa.exec();
+    // The preview closes accepted when it printed or saved; closed otherwise, nothing went out.
+    return previa.exec() == QDialog::Accepted && !falhou;
 }
 
 bool SaidaImpressao::gravarPdf(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos) {

@@ -19,11 +19,14 @@ namespace orva {
 
 class SaidaImpressao {
   public:
-    using Entrega = std::function<void(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos)>;
+    // true when the pages went out (printed, or saved as PDF); false when the
+    // user gave up or a failure was shown.
+    using Entrega = std::function<bool(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos)>;
     using EntregaDarf = std::function<bool(QWidget* pai, const DarfAdaptor& darf)>;
 
-    // The pages, in one preview (or one PDF file) for all the reports given.
-    static void entregar(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos);
+    // The pages, in one preview (or one PDF file) for all the reports given;
+    // whether they went out (a failure is shown here, a cancel says nothing).
+    static bool entregar(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos);
     // The bar-code slip: true when the library printed it.
     static bool entregarDarf(QWidget* pai, const DarfAdaptor& darf);
 
@@ -39,7 +42,7 @@ class SaidaImpressao {
     static std::string pdfSugerido(const std::string& nomeTrabalho);
 
   private:
-    static void previsualizar(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos);
+    static bool previsualizar(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos);
     static bool imprimirDarf(QWidget* pai, const DarfAdaptor& darf);
 };
 

@@ -369,8 +369,7 @@ void TfrImpressao::imprimirDeclaracao() {
             QApplication::processEvents();
             documentos = relatorios(*escolhida_, nullptr, true, true, true);
         }
-        SaidaImpressao::entregar(this, documentos);
-        return true;
+        return SaidaImpressao::entregar(this, documentos);
     });
 }
 
@@ -390,16 +389,12 @@ void TfrImpressao::imprimirQuotas() {
         return;
     }
     imprimirOuFalhar([this, &fachada, &marcadas] {
-        if (modo_ == Impressao::DarfCodigoBarras) {
-            imprimirDarfCodigoBarras(*escolhida_);
-        } else {
-            std::vector<DocumentoRelatorio> documentos;
-            for (const int q : marcadas) {
-                documentos.push_back(TfrImpressaoDarfRB::preparar(fachada, *escolhida_, q, quotasEscolhida_ == 1));
-            }
-            SaidaImpressao::entregar(this, documentos);
+        if (modo_ == Impressao::DarfCodigoBarras) return imprimirDarfCodigoBarras(*escolhida_);
+        std::vector<DocumentoRelatorio> documentos;
+        for (const int q : marcadas) {
+            documentos.push_back(TfrImpressaoDarfRB::preparar(fachada, *escolhida_, q, quotasEscolhida_ == 1));
         }
-        return true;
+        return SaidaImpressao::entregar(this, documentos);
     });
 }
 
@@ -409,6 +404,8 @@ void TfrImpressao::imprimirVarias(const std::vector<IdDeclaracao*>& ids) {
         const CursorTemporario ampulheta(Qt::WaitCursor);
         std::vector<DocumentoRelatorio> documentos;
         bool avisouSelic = false;
+        bool avisouCodigoBarras = false;
+        int darfsImpressos = 0;
         for (const IdDeclaracao* id : ids) {
             if (!modoDarf(modo_)) {
                 for (DocumentoRelatorio& d : relatorios(*id, nullptr, true, true, true)) documentos.push_back(std::move(d));
@@ -417,7 +414,12 @@ void TfrImpressao::imprimirVarias(const std::vector<IdDeclaracao*>& ids) {
             const int n = quotasDe(*id);
             if (n == 0) continue;
             if (modo_ == Impressao::DarfCodigoBarras) {
-                imprimirDarfCodigoBarras(*id);
+                // As for one return: the warning once, before the first slip.
+                if (!avisouCodigoBarras) {
+                    mensagem(TipoMensagem::Aviso, kAvisoCodigoBarras);
+                    avisouCodigoBarras = true;
+                }
+                if (imprimirDarfCodigoBarras(*id)) ++darfsImpressos;
                 continue;
             }
             if (n > 1 && !avisouSelic) {
@@ -426,20 +428,24 @@ void TfrImpressao::imprimirVarias(const std::vector<IdDeclaracao*>& ids) {
             }
             for (int q = 1; q <= n; ++q) documentos.push_back(TfrImpressaoDarfRB::preparar(fachada, *id, q, n == 1));
         }
-        SaidaImpressao::entregar(this, documentos);
-        return true;
+        if (modo_ == Impressao::DarfCodigoBarras) return darfsImpressos > 0;
+        return SaidaImpressao::entregar(this, documentos);
     });
 }
 
-void TfrImpressao::imprimirDarfCodigoBarras(const IdDeclaracao& id) {
-    if (!SaidaImpressao::entregarDarf(this, ImpressaoDarf::preencher(FabricaORVA::fachada(), id, 1))) {
-        TMsgErro::mostrarErro("%s", std::string(ImpressaoDarf::kMensagemFalha));
-    }
+bool TfrImpressao::imprimirDarfCodigoBarras(const IdDeclaracao& id) {
+    if (SaidaImpressao::entregarDarf(this, ImpressaoDarf::preencher(FabricaORVA::fachada(), id, 1))) return true;
+    TMsgErro::mostrarErro("%s", std::string(ImpressaoDarf::kMensagemFalha));
+    return false;
 }
 
 void TfrImpressao::imprimirOuFalhar(const std::function<bool()>& impressao) {
+    const Pagina antes = pagina();
     try {
-        if (!impressao()) return;
+        if (!impressao()) {
+            mostrar(antes);
+            return;
+        }
     } catch (const std::exception& e) {
         TMsgErro::mostrarErro("%s", std::string(e.what()));
         reject();

@@ -97,10 +97,12 @@ class TfrImpressao : public QDialog {
     void imprimirVarias(const std::vector<IdDeclaracao*>& ids);
     void escolher(const IdDeclaracao& id);
     void marcarGrupo(const std::vector<QCheckBox*>& caixas, bool marcar);
-    // The bar-code slip of the first quota, through the slip library.
-    void imprimirDarfCodigoBarras(const IdDeclaracao& id);
-    // One printing: a failure is shown and closes the dialog; a printing done
-    // (true) ends with the closing message.
+    // The bar-code slip of the first quota, through the slip library; false
+    // (with the library's failure shown) when it was not printed.
+    bool imprimirDarfCodigoBarras(const IdDeclaracao& id);
+    // One printing: a failure raised is shown and closes the dialog; pages that
+    // went out (true) end with the closing message; nothing printed (a cancel,
+    // or a failure already shown) leaves the dialog on the page it was.
     void imprimirOuFalhar(const std::function<bool()>& impressao);
     void concluir();
     // The quotas with a slip for the return (at most one with bar code).

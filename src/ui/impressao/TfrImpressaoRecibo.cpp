@@ -145,9 +145,11 @@ void TfrImpressaoRecibo::aoSelecionar() {
     imprimir_->setEnabled(conferir(indice));
 }
 
-bool TfrImpressaoRecibo::conferir(std::size_t indice) {
+namespace {
+
+// The file and the receipt beside it checked, what is wrong shown.
+bool conferirRecibo(RepositorioDeclaracaoCentralTXT& declaracao) {
     try {
-        RepositorioDeclaracaoCentralTXT& declaracao = *ofertas_.at(indice).repositorio;
         declaracao.conferirArquivo();
         const std::string recibo = TfrImpressaoReciboRB::arquivoRecibo(declaracao.nomeArquivo());
         if (recibo.empty() || !TransmissorTXT::reciboConfere(FabricaORVA::fachada(), declaracao, recibo)) {
@@ -160,6 +162,21 @@ bool TfrImpressaoRecibo::conferir(std::size_t indice) {
         TMsgErro::mostrarErro("%s", std::string(e.what()));
     }
     return false;
+}
+
+}  // namespace
+
+bool TfrImpressaoRecibo::conferir(std::size_t indice) { return conferirRecibo(*ofertas_.at(indice).repositorio); }
+
+bool TfrImpressaoRecibo::imprimirArquivo(QWidget* pai, const std::string& arquivo) {
+    RepositorioDeclaracaoCentralTXT declaracao(FabricaORVA::fachada(), arquivo);
+    if (!conferirRecibo(declaracao)) return false;
+    try {
+        return SaidaImpressao::entregar(pai, {TfrImpressaoReciboRB::preparar(FabricaORVA::fachada(), arquivo)});
+    } catch (const std::exception& e) {
+        TMsgErro::mostrarErro("%s", std::string(e.what()));
+        return false;
+    }
 }
 
 void TfrImpressaoRecibo::imprimir() {

@@ -31,6 +31,9 @@ class TfrImpressaoRecibo : public QDialog {
     TfrImpressaoRecibo(std::vector<TfrTransmitirDeclaracao::Unidade> unidades, QWidget* pai = nullptr);
     ~TfrImpressaoRecibo() override;
     static void executar(QWidget* pai);
+    // The receipt of one declaration file (just transmitted), checked and
+    // printed without the dialog; whether it went out.
+    static bool imprimirArquivo(QWidget* pai, const std::string& arquivo);
 
     // A place's button: the files with a receipt found there fill the list.
     void escolherUnidade(int indice);

@@ -50,7 +50,7 @@ void DialogosPrincipalQt::importarDeclaracaoAnterior() {
 
 void DialogosPrincipalQt::gravarParaEntrega() {
     TfmGravarDeclaracao::executar(janela_, [this](const IdDeclaracao& id) { abrirPendencias(id); },
-                                  [this](const std::string& cpf) { imprimirRecibo(cpf); });
+                                  [this](const std::string& arquivo) { imprimirRecibo(arquivo); });
 }
 
 void DialogosPrincipalQt::transmitir() {
@@ -58,7 +58,7 @@ void DialogosPrincipalQt::transmitir() {
         TFmNaoExisteVolpex::executar(janela_);
         return;
     }
-    TfrTransmitirDeclaracao::executar(janela_, [this](const std::string& cpf) { imprimirRecibo(cpf); });
+    TfrTransmitirDeclaracao::executar(janela_, [this](const std::string& arquivo) { imprimirRecibo(arquivo); });
 }
 
 void DialogosPrincipalQt::gravarCopiaSeguranca() { TfmGravarCopia::executar(janela_); }
@@ -97,9 +97,8 @@ void DialogosPrincipalQt::imprimir(Impressao impressao, const IdDeclaracao* aber
     }
 }
 
-void DialogosPrincipalQt::imprimirRecibo(const std::string& cpf) {
-    const auto id = FabricaORVA::fachada().localizarIdDeclaracao(cpf);
-    imprimir(Impressao::Recibo, id.get());
+void DialogosPrincipalQt::imprimirRecibo(const std::string& arquivo) {
+    TfrImpressaoRecibo::imprimirArquivo(janela_, arquivo);
 }
 
 void DialogosPrincipalQt::preencherViaAssistente(const IdDeclaracao& id) {

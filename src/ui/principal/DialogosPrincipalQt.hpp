@@ -47,8 +47,8 @@ protected:
     virtual std::vector<std::string> escolherArquivosAnteriores();
     // The pending-issue list of a return the writing refused.
     virtual void abrirPendencias(const IdDeclaracao& id);
-    // The delivery receipt of the return of that CPF, printed.
-    void imprimirRecibo(const std::string& cpf);
+    // The delivery receipt of that transmitted file, printed.
+    void imprimirRecibo(const std::string& arquivo);
 
 private:
     bool mostrarBoasVindas_;

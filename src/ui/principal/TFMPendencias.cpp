@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "fachada/FabricaORVA.hpp"
 #include "print/TfrImpressaoPendencias.hpp"
@@ -41,6 +42,9 @@ QLabel* contador(QWidget* pai, const QString& nomeObjeto) {
 TFMPendencias* TFMPendencias::instancia() { return unica(); }
 
 void TFMPendencias::verificar(TFMPrincipal& janela, const IdDeclaracao& id, bool naJanela) {
+    // Docked in a window that shows no return (the writing dialog closed it)
+    // nobody would see it: it opens as a window of its own, the main window its owner.
+    if (!janela.declaracaoAberta()) naJanela = false;
     TFMPendencias* lista = unica();
     if (!lista) {
         lista = new TFMPendencias(janela);  // owned by the main window
@@ -144,7 +148,6 @@ void TFMPendencias::mostrarLista() {
     avisos_ = 0;
     if (pendencias_.empty()) {
         lista_->setEnabled(false);
-        lista_->addItems({QString(), QString()});
         for (const std::string& linha : ServicoVerificacao::linhasSemPendencias()) {
             lista_->addItem(QString::fromStdString(linha));
         }
@@ -175,6 +178,11 @@ void TFMPendencias::mostrarLista() {
     lbAvisos_->setText(QString::number(avisos_));
 }
 
+bool TFMPendencias::listaFicha(const QString& nome) const {
+    const std::string ficha = nome.toStdString();
+    return std::any_of(pendencias_.begin(), pendencias_.end(), [&](const Pendencia& p) { return p.ficha() == ficha; });
+}
+
 void TFMPendencias::clicarLinha(int linha) {
     const QListWidgetItem* item = lista_->item(linha);
     if (!item || !item->data(kPapelPendencia).isValid()) return;
@@ -193,7 +201,6 @@ std::vector<TFMPendencias::LinhaRelatorio> TFMPendencias::linhasRelatorio() cons
     const QString semTipo(8, QLatin1Char(' '));
     if (pendencias_.empty()) {
         // The report says what the list says: nothing to correct.
-        linhas.assign(2, {semTipo, QString(), false});
         for (const std::string& texto : ServicoVerificacao::linhasSemPendencias())
             linhas.push_back({semTipo, QString::fromStdString(texto), false});
         return linhas;

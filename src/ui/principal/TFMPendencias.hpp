@@ -41,6 +41,10 @@ public:
     // As a click on a line of the list: an issue takes the user to its field,
     // a heading does nothing.
     void clicarLinha(int linha);
+    // Whether an issue of the list is of the ficha of that name.
+    bool listaFicha(const QString& nome) const;
+    // The return last verified.
+    const IdDeclaracao& verificada() const { return id_; }
 
     // The printout's rows, one per line of the list: the kind ("ERRO  - ",
     // "AVISO - ", eight blanks for a heading) and the text.

@@ -41,6 +41,7 @@
 #include "ui/principal/AplicacaoORVA.hpp"
 #include "ui/principal/CursorTemporario.hpp"
 #include "ui/principal/FabricaFrames.hpp"
+#include "ui/principal/TFMPendencias.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
 
 namespace orva {
@@ -220,6 +221,7 @@ void TFMPrincipal::criarAcoes() {
         {"acRuralExterior", "Propriedades no &Exterior", "", ir("Exterior")},
         {"acRuralino", "Importar Dados de R&uralino 2003", "",
          [](P& j) {
+             j.guardarFichaAtual();
              j.dialogos_->importarRuralino(*j.aberta_);
              j.reexibirFichaAtual();
          }},
@@ -534,7 +536,7 @@ void TFMPrincipal::changeEvent(QEvent* evento) {
 // ---------------------------------------------------------------- open and close
 
 void TFMPrincipal::abrirDeclaracao(const IdDeclaracao& id) {
-    if (aberta_) fecharDeclaracao();
+    if (aberta_ && !fecharDeclaracao()) return;
     // While it is open the return is the window's to change: a return that
     // another program holds for writing does not open, and says who holds it.
     try {
@@ -570,7 +572,12 @@ void TFMPrincipal::construirArvore(bool completa) {
         ultimos.resize(static_cast<std::size_t>(no.nivel));
         ultimos.push_back(item);
         nos_.push_back(item);
-        if (no.ficha != Ficha::Nenhuma && !frames_.contains(no.ficha)) frames_[no.ficha] = &FabricaFrames::obter(no.ficha);
+        if (no.ficha != Ficha::Nenhuma && !frames_.contains(no.ficha)) {
+            TFrameGenerico* frame = &FabricaFrames::obter(no.ficha);
+            frames_[no.ficha] = frame;
+            connect(frame, &TFrameGenerico::arvoreDesatualizada, this, &TFMPrincipal::redesenharArvore,
+                    Qt::UniqueConnection);
+        }
         if (no.expandido) item->setExpanded(true);
     }
     // The expansion of a child root is set after its children exist.
@@ -592,14 +599,22 @@ void TFMPrincipal::construirArvore(bool completa) {
     }
 }
 
-void TFMPrincipal::fecharDeclaracao() {
-    if (!aberta_) return;
+void TFMPrincipal::redesenharArvore() { arvore_->viewport()->update(); }
+
+bool TFMPrincipal::fecharDeclaracao(bool perguntarFicha) {
+    if (!aberta_) return true;
     registrarLog("Fechando declaração " + aberta_->cpfFormatado());
     // The tree takes the focus so that the field being edited stores its value;
-    // a ficha that cannot save keeps the return open.
+    // the ficha is left as for another one (it may keep the user, with its
+    // question); a ficha that cannot save keeps the return open.
     arvore_->setFocus(Qt::OtherFocusReason);
+    if (frameAtual_ && perguntarFicha && !frameAtual_->podeSair()) {
+        realcarNoAtual();
+        return false;
+    }
     if (frameAtual_) frameAtual_->desativar();
     descartarDeclaracao();
+    return true;
 }
 
 void TFMPrincipal::descartarDeclaracao() {
@@ -651,7 +666,7 @@ void TFMPrincipal::closeEvent(QCloseEvent* evento) {
     // cannot be saved keeps the program open with the return.
     evento->ignore();
     if (!TMsgErro::perguntar("Deseja sair do programa?")) return;
-    fecharDeclaracao();
+    if (!fecharDeclaracao()) return;
     evento->accept();
 }
 
@@ -842,12 +857,35 @@ void TFMPrincipal::irParaPendencia(const IdDeclaracao& id, const Pendencia& pend
     selecionarNo(no, &pendencia);
 }
 
+void TFMPrincipal::atualizarPendenciasEncaixadas() {
+    TFMPendencias* lista = TFMPendencias::instancia();
+    if (!aberta_ || !lista || !pendenciasNaJanela() || !painelPendencias_->isVisible() || !lista->isVisible() ||
+        lista->window() != this || atualizandoPendencias_)
+        return;
+    // The list follows the user's work: after the ficha shown changed under the
+    // tree's choice, or while the user is on a ficha the list names.
+    QTreeWidgetItem* escolhido = arvore_->currentItem();
+    const auto frame = escolhido ? frames_.find(fichaDoNo(escolhido)) : frames_.end();
+    const bool outroFrame = frame == frames_.end() || frame->second != frameAtual_;
+    if (!outroFrame && !(frameAtual_ && lista->listaFicha(frameAtual_->nome()))) return;
+    atualizandoPendencias_ = true;
+    try {
+        lista->executar(*aberta_);
+    } catch (...) {
+        // Nothing may leave a handler of the focus signal: the failure goes to the window's handler.
+        tratarExcecao(std::current_exception());
+    }
+    atualizandoPendencias_ = false;
+}
+
 void TFMPrincipal::seguirFoco(bool seguir) {
     if (seguir == seguindoFoco_) return;
     seguindoFoco_ = seguir;
     if (seguir) {
-        connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* novo) {
-            if (novo) registrarLog(novo->objectName().toStdString());
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* novo) {
+            if (!novo) return;
+            registrarLog(novo->objectName().toStdString());
+            atualizarPendenciasEncaixadas();
         });
     } else {
         disconnect(qApp, &QApplication::focusChanged, this, nullptr);
@@ -924,8 +962,7 @@ bool TFMPrincipal::fecharParaComando(const char* finalidade) {
     if (!TMsgErro::perguntar("Para %s, é necessário fechar a atual. Deseja fechar?", std::string(finalidade))) {
         return false;
     }
-    fecharDeclaracao();
-    return true;
+    return fecharDeclaracao();
 }
 
 void TFMPrincipal::comandoNova() {
@@ -993,22 +1030,28 @@ void TFMPrincipal::comandoConverter() {
     // Closed first, the ficha being shown saved; opened again afterwards, in
     // its new model when it was converted, so that the tree is the model's.
     const IdDeclaracao id = *aberta_;
-    fecharDeclaracao();
+    if (!fecharDeclaracao()) return;
     const auto convertida = dialogos_->converterModelo(id);
     abrirDeclaracao(convertida ? *convertida : id);
 }
 
 void TFMPrincipal::comandoAssistente() {
     if (!aberta_) return;
+    guardarFichaAtual();
     dialogos_->preencherViaAssistente(*aberta_);
     reexibirFichaAtual();
 }
 
 void TFMPrincipal::comandoMensalino() {
     if (!aberta_) return;
+    guardarFichaAtual();
     dialogos_->importarMensalino(*aberta_);
     const Ficha atual = fichaDoNo(noAtual_);
     if (atual == Ficha::RendPFTitular || atual == Ficha::RendPFDependentes) reexibirFichaAtual();
+}
+
+void TFMPrincipal::guardarFichaAtual() {
+    if (frameAtual_) frameAtual_->guardar();
 }
 
 void TFMPrincipal::reexibirFichaAtual() {
@@ -1110,7 +1153,8 @@ void TFMPrincipal::tratarExcecao(std::exception_ptr excecao) {
     } catch (const ERepositorioXMLError&) {
         TMsgErro::mostrarErro("%s", mensagem);
         try {
-            fecharDeclaracao();
+            // The store failed: nothing more is asked of the ficha.
+            fecharDeclaracao(false);
         } catch (const std::exception& e) {
             // The store cannot take the ficha any more: what was not saved is
             // lost, and the return is closed all the same.

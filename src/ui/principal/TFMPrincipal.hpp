@@ -47,10 +47,12 @@ public:
 
     // Opens a return: builds the tree of its model and shows its first ficha.
     void abrirDeclaracao(const IdDeclaracao& id);
-    // Closes the open return: the shown ficha saves when it was changed, the
-    // frames are released and the facade forgets the return. A failure to save
-    // leaves the return open.
-    void fecharDeclaracao();
+    // Closes the open return: the shown ficha is left as for another ficha
+    // (asked first whether it may be left, unless `perguntarFicha` is off) and
+    // saves when it was changed, the frames are released and the facade forgets
+    // the return. false, the return still open, when the ficha kept the user; a
+    // failure to save raises and leaves the return open.
+    bool fecharDeclaracao(bool perguntarFicha = true);
     // The "&Fechar..." command, with the confirmation of a large balance.
     void comandoFechar();
     // Takes the user to the ficha and field of a pending issue.
@@ -103,6 +105,8 @@ private:
     void aplicarEstado(bool aberta);
     void atualizarComandosCatalogo();
     void construirArvore(bool completa);
+    // A ficha changed what the tree shows: drawn again.
+    void redesenharArvore();
     void descartarDeclaracao();
     void selecionarNo(QTreeWidgetItem* no, const Pendencia* pendencia = nullptr);
     // The tree's highlight on the node whose ficha is shown.
@@ -119,6 +123,10 @@ private:
     std::vector<QTreeWidgetItem*> irmaosPosteriores() const;
     void preencherMenuVizinhos(QMenu* menu, bool anteriores);
     void seguirFoco(bool seguir);
+    // A focus change while the pending list is docked and shown runs the
+    // verification again when the ficha shown is not the tree's choice, or is
+    // one the list names.
+    void atualizarPendenciasEncaixadas();
 
     // Commands that work on the catalogue close the open return first, with
     // the user's consent; false when the user kept it.
@@ -139,6 +147,10 @@ private:
     void comandoMostrarPendencias(bool naJanela);
     void comandoAjuda();
     void comandoSobre();
+    // Before a command changes the return under the ficha shown: what the user
+    // typed in it is stored (a failure to save keeps the command from running).
+    void guardarFichaAtual();
+    // After it: the ficha shows what the command made.
     void reexibirFichaAtual();
     int contextoAjudaDoFoco() const;
 
@@ -152,6 +164,7 @@ private:
     bool confirmarSaldo_ = true;
     bool selecionando_ = false;
     bool seguindoFoco_ = false;
+    bool atualizandoPendencias_ = false;
     std::function<void()> encerrar_;
 
     QStackedWidget* centro_ = nullptr;

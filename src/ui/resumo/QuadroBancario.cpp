@@ -8,6 +8,7 @@
 #include "calc/RegrasRestituicao.hpp"
 #include "core/Excecoes.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "files/ContaRestituicao.hpp"
 #include "model/Declaracao.hpp"
 #include "ui/fichas/CampoCodigo.hpp"
 #include "ui/fichas/TGUITools.hpp"
@@ -16,12 +17,6 @@
 namespace orva {
 
 namespace {
-
-// The widths of the delivery file's fields.
-constexpr int kLarguraBanco = 3;
-constexpr int kLarguraAgencia = 5;
-constexpr int kLarguraConta = 13;
-constexpr int kLarguraDvConta = 2;
 
 // The grid of the banks: code 30 pixels wide, name 400.
 constexpr int kColunaCodigo = 30;
@@ -51,7 +46,9 @@ QuadroBancario::QuadroBancario(QWidget* pai, const Legendas& legendas, TabelaCam
     : QGroupBox(legendas.titulo, pai), declaracao_(std::move(declaracao)) {
     setObjectName(QStringLiteral("gbInformacoesBancarias"));
     auto* g = new QGridLayout(this);
-    banco_ = new CampoCodigo(this, QStringLiteral("cbBanco"), kLarguraBanco,
+    // The widths of the delivery file's fields.
+    const ContaRestituicao::Larguras& larguras = ContaRestituicao::larguras();
+    banco_ = new CampoCodigo(this, QStringLiteral("cbBanco"), larguras.banco,
                              {[this] { return declaracao_().informacoesBancarias().codigoBanco(); },
                               [this](const std::string& c) { gravarBanco(declaracao_(), c); },
                               [] {},
@@ -62,10 +59,10 @@ QuadroBancario::QuadroBancario(QWidget* pai, const Legendas& legendas, TabelaCam
     // The bank's name under its code, as wide as the box.
     g->addWidget(banco_->descricao(), 1, 1, 1, 4);
 
-    agencia_ = campoTexto(this, "edAgencia", kLarguraAgencia, 70);
-    dvAgencia_ = campoTexto(this, "edDvAgencia", 1, 30);
-    conta_ = campoTexto(this, "edConta", kLarguraConta, 140);
-    dvConta_ = campoTexto(this, "edDvConta", kLarguraDvConta, 40);
+    agencia_ = campoTexto(this, "edAgencia", larguras.agencia, 70);
+    dvAgencia_ = campoTexto(this, "edDvAgencia", larguras.dvAgencia, 30);
+    conta_ = campoTexto(this, "edConta", larguras.conta, 140);
+    dvConta_ = campoTexto(this, "edDvConta", larguras.dvConta, 40);
     const auto linha = [&](int n, const QString& legenda, QLineEdit* campo, const QString& legendaDv, QLineEdit* dv) {
         TGUITools::adicionarCampo(*g, n, 0, legenda, campo);
         if (!legendaDv.isEmpty()) TGUITools::adicionarCampo(*g, n, 2, legendaDv, dv);
