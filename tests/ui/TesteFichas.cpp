@@ -225,12 +225,15 @@ void TesteFichas::listaSemDeclaracaoAbertaAbreComoJanela() {
     Janela j;
     j.janela->acao("acMostrarPendencias")->trigger();
     QVERIFY(j.janela->pendenciasNaJanela());
+    QTest::keyRelease(j.janela->arvore(), Qt::Key_F5);
     j.janela->fecharDeclaracao();
     teste_ui::DialogosVerificacao().verificarPendencias(*j.janela, j.id, j.janela->pendenciasNaJanela());
     TFMPendencias* lista = TFMPendencias::instancia();
     QVERIFY(lista->isWindow());
     QVERIFY(lista->isVisible());
     QCOMPARE(lista->parentWidget(), j.janela.get());
+    // A window's size, not the side panel's it had.
+    QVERIFY2(lista->width() >= 600, qPrintable(QString::number(lista->width())));
     QVERIFY(lista->erros() > 0);
     lista->close();
 }

@@ -5,6 +5,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +60,10 @@ void escolherNoDialogo(DialogoVisto& visto, const QString& arquivo) {
             return;
         }
         dialogo->selectFile(arquivo);
+        // As the user types it: the dialog leaves the name of its focused field
+        // alone, and the folder's listing may still be loading.
+        if (auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            nome->setText(QFileInfo(arquivo).fileName());
         static_cast<QDialog*>(dialogo)->accept();  // as the accept button does
     });
 }

@@ -24,6 +24,9 @@ namespace {
 constexpr int kAlturaLinha = 18;
 constexpr int kLarguraMinima = 240;
 constexpr int kPapelPendencia = Qt::UserRole;
+// The list's own window.
+constexpr int kLarguraJanela = 620;
+constexpr int kAlturaJanela = 420;
 
 QPointer<TFMPendencias>& unica() {
     static QPointer<TFMPendencias> lista;
@@ -56,7 +59,11 @@ void TFMPendencias::verificar(TFMPrincipal& janela, const IdDeclaracao& id, bool
         lista->btOk_->hide();
         janela.encaixarPendencias(lista);
     } else {
-        if (!lista->isWindow() || lista->parentWidget() != &janela) lista->setParent(&janela, Qt::Window);
+        if (!lista->isWindow() || lista->parentWidget() != &janela) {
+            // Out of the side panel: the size of a window of its own again, not the panel's.
+            lista->setParent(&janela, Qt::Window);
+            lista->resize(kLarguraJanela, kAlturaJanela);
+        }
         lista->btOk_->show();
         lista->show();
         lista->raise();
@@ -126,7 +133,7 @@ TFMPendencias::TFMPendencias(TFMPrincipal& janela) : QWidget(&janela, Qt::Window
         const bool pendencia = item->data(kPapelPendencia).isValid();
         lista_->viewport()->setCursor(pendencia ? Qt::PointingHandCursor : Qt::ArrowCursor);
     });
-    resize(620, 420);
+    resize(kLarguraJanela, kAlturaJanela);
 }
 
 ResultadoVerificacao TFMPendencias::executar(const IdDeclaracao& id) {
