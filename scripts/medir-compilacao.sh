@@ -156,7 +156,8 @@ if [ "$TESTES" = 1 ]; then
 
   # 4. The facade's interface touched: what depends on it.
   FACHADA=src/model/IFachadaORVA.hpp
-  unidades=$(grep -rl --include='*.o.d' "$FACHADA" build/test | wc -l)
+  # The include roots may reach the header through a link of the build folder.
+  unidades=$(grep -rl --include='*.o.d' "${FACHADA#src/}" build/test | wc -l)
   total_unidades=$(find build/test -name '*.o.d' | wc -l)
   texto="$unidades de $total_unidades unidades"
   if [ "$REFAZER_FACHADA" = 1 ]; then
@@ -178,6 +179,7 @@ done
 
 {
   echo "Compilação de $COMMIT, $(nproc) núcleos, $(date '+%Y-%m-%d %H:%M'); carga média ao fim: $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "ccache: $(command -v ccache >/dev/null && echo instalado || echo ausente); mold: $(command -v mold >/dev/null && echo instalado || echo ausente)"
   echo
   printf '| %-44s | %s |\n' "medida" "valor"
   printf '|%s|%s|\n' "$(printf -- '-%.0s' {1..46})" "-------"
