@@ -51,17 +51,28 @@ function(orva_raiz_include alvo sub)
   endif()
   set(raiz ${CMAKE_BINARY_DIR}/include/${R_NOME})
   if(R_ARQUIVOS)
-    file(MAKE_DIRECTORY ${raiz}/${sub})
     foreach(a IN LISTS R_ARQUIVOS)
-      if(NOT IS_SYMLINK ${raiz}/${sub}/${a})
-        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${sub}/${a} ${raiz}/${sub}/${a} SYMBOLIC)
-      endif()
+      orva_link(${CMAKE_SOURCE_DIR}/src/${sub}/${a} ${raiz}/${sub}/${a})
     endforeach()
-  elseif(NOT IS_SYMLINK ${raiz}/${sub})
-    file(MAKE_DIRECTORY ${raiz})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${sub} ${raiz}/${sub} SYMBOLIC)
+  else()
+    orva_link(${CMAKE_SOURCE_DIR}/src/${sub} ${raiz}/${sub})
   endif()
   target_include_directories(${alvo} ${R_USO} ${raiz})
+endfunction()
+
+# A symbolic link at LINK to ALVO, made again when it points elsewhere (a
+# build folder configured from another source tree).
+function(orva_link alvo link)
+  if(IS_SYMLINK ${link})
+    file(READ_SYMLINK ${link} atual)
+    if(atual STREQUAL alvo)
+      return()
+    endif()
+    file(REMOVE ${link})
+  endif()
+  get_filename_component(pasta ${link} DIRECTORY)
+  file(MAKE_DIRECTORY ${pasta})
+  file(CREATE_LINK ${alvo} ${link} SYMBOLIC)
 endfunction()
 
 # --- Precompiled headers -----------------------------------------------------
@@ -90,6 +101,27 @@ function(orva_pch alvo grupo)
     target_precompile_headers(${alvo} PRIVATE ${ARGN})
     set_property(GLOBAL PROPERTY ORVA_PCH_DOADOR_${grupo} ${alvo})
   endif()
+endfunction()
+
+# orva_pch_programa(ALVO GRUPO LIBS ... HEADERS ...): the test programs of a
+# group reuse the header of a program made for that alone (orva_pch_GRUPO),
+# which links LIBS and defines nothing else: GCC takes a precompiled header only
+# in units that define, alike, every macro it was made with, and each test
+# program defines its own folders.
+function(orva_pch_programa alvo grupo)
+  if(NOT ORVA_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(P "" "" "LIBS;HEADERS" ${ARGN})
+  set(doador orva_pch_${grupo})
+  if(NOT TARGET ${doador})
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/${grupo}.cpp CONTENT "int main() { return 0; }\n")
+    add_executable(${doador} ${CMAKE_BINARY_DIR}/pch/${grupo}.cpp)
+    target_link_libraries(${doador} PRIVATE ${P_LIBS})
+    target_precompile_headers(${doador} PRIVATE ${P_HEADERS})
+    set_target_properties(${doador} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
+  endif()
+  target_precompile_headers(${alvo} REUSE_FROM ${doador})
 endfunction()
 
 # --- Libraries ---------------------------------------------------------------
