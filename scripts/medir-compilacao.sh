@@ -12,10 +12,12 @@
 #
 #   scripts/medir-compilacao.sh [--revisao REV] [--pasta DIR] [--refazer-fachada]
 #                               [--sem-testes] [--saida FILE]
+#   scripts/medir-compilacao.sh --so-headers DIR
 #
 # --revisao measures another commit (default HEAD); --pasta keeps the clone and
 # its builds in DIR (default a temporary folder, removed at the end); --sem-testes
-# measures the run.sh build alone; --saida also writes the table to FILE.
+# measures the run.sh build alone; --saida also writes the table to FILE;
+# --so-headers reads the header lines again from the builds kept in DIR.
 set -euo pipefail
 RAIZ=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -24,6 +26,7 @@ PASTA=
 REFAZER_FACHADA=0
 TESTES=1
 SAIDA=
+SO_HEADERS=
 while [ $# -gt 0 ]; do
   case "$1" in
     --revisao) REVISAO=$2; shift 2 ;;
@@ -31,31 +34,11 @@ while [ $# -gt 0 ]; do
     --refazer-fachada) REFAZER_FACHADA=1; shift ;;
     --sem-testes) TESTES=0; shift ;;
     --saida) SAIDA=$2; shift 2 ;;
-    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --so-headers) SO_HEADERS=$2; shift 2 ;;
+    -h|--help) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "argumento desconhecido: $1" >&2; exit 2 ;;
   esac
 done
-
-APAGAR=0
-if [ -z "$PASTA" ]; then
-  PASTA=$(mktemp -d)
-  APAGAR=1
-fi
-mkdir -p "$PASTA"
-PASTA=$(cd "$PASTA" && pwd)
-CLONE=$PASTA/orva
-if [ "$APAGAR" = 1 ]; then
-  trap 'rm -rf "$PASTA"' EXIT
-fi
-rm -rf "$CLONE"
-git clone -q --no-local "$RAIZ" "$CLONE"
-git -C "$CLONE" checkout -q "$(git -C "$RAIZ" rev-parse "$REVISAO")"
-COMMIT=$(git -C "$CLONE" rev-parse --short HEAD)
-# ccache, where the build uses it, starts as a fresh machine's: empty.
-export CCACHE_DIR=$PASTA/ccache
-rm -rf "$CCACHE_DIR"
-LOG=$PASTA/log
-mkdir -p "$LOG"
 
 agora() { date +%s.%N; }
 segundos() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", b - a }'; }
@@ -67,7 +50,9 @@ mmss() { awk -v s="$1" 'BEGIN { printf "%d min %02d s", s / 60, s % 60 }'; }
 # itself was parsed once, and its .gch.d counts once.
 linhas_headers() {
   local pasta=$1
-  find "$pasta" \( -name '*.o.d' -o -name '*.gch.d' \) -print0 |
+  # A build folder inside this one (build/test in build) is another build.
+  find "$pasta" -mindepth 1 -type d -exec test -f '{}/CMakeCache.txt' \; -prune -o \
+    \( -name '*.o.d' -o -name '*.gch.d' \) -print0 |
     xargs -0 -r awk '
       FNR == 1 { n++ }
       {
@@ -111,6 +96,39 @@ linhas_headers() {
       printf "%d\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%d\n", nu, total / 1e6, total_std / 1e6, total_qt / 1e6, total_prop / 1e6, total_outro / 1e6, med
     }' "$LOG/linhas.tsv" "$LOG/deps.tsv"
 }
+
+if [ -n "$SO_HEADERS" ]; then
+  CLONE=$(cd "$SO_HEADERS" && pwd)/orva
+  LOG=$(mktemp -d)
+  for pasta in build build/test; do
+    [ -d "$CLONE/$pasta" ] || continue
+    IFS=$'\t' read -r nu total std qt prop outro med < <(cd "$CLONE" && linhas_headers "$pasta")
+    printf '| %-44s | %s |\n' "headers lidos, $pasta ($nu unidades)" "${total} M linhas (std ${std} M, Qt ${qt} M, próprios ${prop} M, outros ${outro} M); mediana ${med} headers/unidade"
+  done
+  rm -rf "$LOG"
+  exit 0
+fi
+
+APAGAR=0
+if [ -z "$PASTA" ]; then
+  PASTA=$(mktemp -d)
+  APAGAR=1
+fi
+mkdir -p "$PASTA"
+PASTA=$(cd "$PASTA" && pwd)
+CLONE=$PASTA/orva
+if [ "$APAGAR" = 1 ]; then
+  trap 'rm -rf "$PASTA"' EXIT
+fi
+rm -rf "$CLONE"
+git clone -q --no-local "$RAIZ" "$CLONE"
+git -C "$CLONE" checkout -q "$(git -C "$RAIZ" rev-parse "$REVISAO")"
+COMMIT=$(git -C "$CLONE" rev-parse --short HEAD)
+# ccache, where the build uses it, starts as a fresh machine's: empty.
+export CCACHE_DIR=$PASTA/ccache
+rm -rf "$CCACHE_DIR"
+LOG=$PASTA/log
+mkdir -p "$LOG"
 
 declare -a LINHAS=()
 linha() { LINHAS+=("$(printf '| %-44s | %s |' "$1" "$2")"); echo "  $1: $2" >&2; }
