@@ -44,25 +44,40 @@ agora() { date +%s.%N; }
 segundos() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", b - a }'; }
 mmss() { awk -v s="$1" 'BEGIN { printf "%d min %02d s", s / 60, s % 60 }'; }
 
-# Lines of header parsed by one build folder's compilations: every .d file the
-# compiler wrote lists what its unit read. A unit built on a precompiled header
+# What each unit of a build folder read, one "n<TAB>unit<TAB>file" line per file
+# read, the unit's source first: from Ninja's record of the compiler's .d files
+# (Ninja keeps them in .ninja_deps and removes them), or from the .d files that
+# the Makefiles keep.
+dependencias() {
+  local pasta=$1
+  if [ -f "$pasta/.ninja_deps" ]; then
+    (cd "$pasta" && ninja -t deps) | awk -v pasta="$pasta" '
+      /#deps/ { n++; unidade = $1; sub(/:$/, "", unidade); next }
+      NF == 1 { print n "\t" pasta "/" unidade ".d\t" $1 }'
+  else
+    # A build folder inside this one (build/test in build) is another build.
+    find "$pasta" -mindepth 1 -type d -exec test -f '{}/CMakeCache.txt' \; -prune -o \
+      \( -name '*.o.d' -o -name '*.gch.d' \) -print0 |
+      xargs -0 -r awk '
+        FNR == 1 { n++ }
+        {
+          gsub(/\\$/, "")
+          for (i = 1; i <= NF; i++) {
+            t = $i
+            if (t ~ /:$/) continue
+            print n "\t" FILENAME "\t" t
+          }
+        }'
+  fi
+}
+
+# Lines of header parsed by one build folder's compilations: the compiler's
+# dependency record lists what each unit read. A unit built on a precompiled header
 # lists none of what the header holds (it did not parse it again); the header
 # itself was parsed once, and its .gch.d counts once.
 linhas_headers() {
   local pasta=$1
-  # A build folder inside this one (build/test in build) is another build.
-  find "$pasta" -mindepth 1 -type d -exec test -f '{}/CMakeCache.txt' \; -prune -o \
-    \( -name '*.o.d' -o -name '*.gch.d' \) -print0 |
-    xargs -0 -r awk '
-      FNR == 1 { n++ }
-      {
-        gsub(/\\$/, "")
-        for (i = 1; i <= NF; i++) {
-          t = $i
-          if (t ~ /:$/) continue
-          print n "\t" FILENAME "\t" t
-        }
-      }' >"$LOG/deps.tsv"
+  dependencias "$pasta" >"$LOG/deps.tsv"
   cut -f3 "$LOG/deps.tsv" | sort -u | grep -v '^$' >"$LOG/arquivos.txt"
   tr '\n' '\0' <"$LOG/arquivos.txt" | xargs -0 -r wc -l 2>/dev/null | grep -v ' total$' |
     awk '{ n = $1; $1 = ""; sub(/^ /, ""); print $0 "\t" n }' >"$LOG/linhas.tsv"
@@ -175,8 +190,9 @@ if [ "$TESTES" = 1 ]; then
   # 4. The facade's interface touched: what depends on it.
   FACHADA=src/model/IFachadaORVA.hpp
   # The include roots may reach the header through a link of the build folder.
-  unidades=$(grep -rl --include='*.o.d' "${FACHADA#src/}" build/test | wc -l)
-  total_unidades=$(find build/test -name '*.o.d' | wc -l)
+  dependencias build/test >"$LOG/deps-test.tsv"
+  unidades=$(awk -F'\t' -v h="${FACHADA#src/}" 'index($3, h) { print $2 }' "$LOG/deps-test.tsv" | sort -u | wc -l)
+  total_unidades=$(awk -F'\t' '$2 !~ /\.gch\.d$/ { print $2 }' "$LOG/deps-test.tsv" | sort -u | wc -l)
   texto="$unidades de $total_unidades unidades"
   if [ "$REFAZER_FACHADA" = 1 ]; then
     touch "$FACHADA"
