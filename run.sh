@@ -18,7 +18,10 @@ fi
 scripts/install-deps.sh >&2
 echo "Compilando orva2002 e orvacli em build/ (a primeira vez leva alguns minutos)..." >&2
 mkdir -p build
-if ! { cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVA_TESTS=OFF &&
+# Ninja for a new build folder; one made earlier keeps the generator it has.
+GERADOR=()
+[ -f build/CMakeCache.txt ] || GERADOR=(-G Ninja)
+if ! { cmake -S . -B build "${GERADOR[@]}" -DCMAKE_BUILD_TYPE=Release -DORVA_TESTS=OFF &&
        cmake --build build -j"$(nproc)" --target orva2002 orvacli guiabar; } >build/compilacao.log 2>&1; then
   tail -n 30 build/compilacao.log >&2
   echo "A compilação falhou; a saída completa está em build/compilacao.log." >&2

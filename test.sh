@@ -3,7 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON -DORVA_TESTS=ON >/dev/null
+# Ninja for a new build folder; one made earlier keeps the generator it has.
+GERADOR=()
+[ -f build/test/CMakeCache.txt ] || GERADOR=(-G Ninja)
+cmake -S . -B build/test "${GERADOR[@]}" -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON -DORVA_TESTS=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 cd build/test
 export QT_QPA_PLATFORM=offscreen

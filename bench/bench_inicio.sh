@@ -7,7 +7,9 @@
 #   - opening a complete return with 5,000 assets until its first ficha
 #     ("Identificação do Contribuinte") is painted; target: under 100 ms.
 # Each figure is the median of VEZES runs (default 10). Builds in build/
-# (Release), or in $BUILD_DIR.
+# (Release), or in $BUILD_DIR; the program measured is orva2002_instrumentado,
+# orva2002's own start with the measurement added (tests/app), linked statically
+# as orva2002 is shipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RAIZ=$PWD
@@ -18,7 +20,8 @@ CPF=11144477735
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S "$RAIZ" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$BUILD_DIR" --target orva2002 orvacli -j2 >/dev/null
+cmake -S "$RAIZ" -B "$BUILD_DIR" -DORVA_TESTS=ON -DORVA_COMPARTILHADAS=OFF >/dev/null
+cmake --build "$BUILD_DIR" --target orva2002_instrumentado orvacli -j2 >/dev/null
 cmake -S "$RAIZ/bench/janela_vazia" -B "$BUILD_DIR/janela_vazia" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD_DIR/janela_vazia" -j2 >/dev/null
 
@@ -55,10 +58,10 @@ ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 cd "$TRABALHO"
 for _ in $(seq "$VEZES"); do
   t=$(date +%s%N); "$BUILD_DIR/janela_vazia/janela_vazia"; echo "vazia $(ms "$t")"
-  t=$(date +%s%N); ORVA_MEDIR_INICIO=1 "$BUILD_DIR/bin/orva2002" >/dev/null; echo "orva2002 $(ms "$t")"
+  t=$(date +%s%N); ORVA_MEDIR_INICIO=1 "$BUILD_DIR/bin/orva2002_instrumentado" >/dev/null; echo "orva2002 $(ms "$t")"
 done
 for _ in $(seq "$VEZES"); do
-  ORVA_MEDIR_INICIO=1 ORVA_MEDIR_ABERTURA="$CPF" "$BUILD_DIR/bin/orva2002" | sed -n 's/^abertura_ms=/abertura /p'
+  ORVA_MEDIR_INICIO=1 ORVA_MEDIR_ABERTURA="$CPF" "$BUILD_DIR/bin/orva2002_instrumentado" | sed -n 's/^abertura_ms=/abertura /p'
 done
 SH
 chmod +x "$TRABALHO/medir.sh"

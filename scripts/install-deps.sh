@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACOTES=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build mold pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libpugixml-dev zlib1g-dev libssl-dev libfmt-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -18,9 +18,12 @@ falhar() { echo "FALHOU: $*" >&2; exit 1; }
 
 passo "Dependências de compilação"
 scripts/install-deps.sh
-if ! dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q "install ok installed"; then
-  DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends dpkg-dev
-fi
+# dpkg-dev makes the package; x11-utils' xwininfo sees the installed program's window.
+for p in dpkg-dev x11-utils; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "$p"
+  fi
+done
 
 passo "Compilando (Release) em $BUILD"
 LANCADOR=()
@@ -47,14 +50,21 @@ trap 'rm -rf "$TRABALHO"' EXIT
 
 passo "orva2002 instalado, numa tela virtual, com uma pasta de usuário nova"
 PASTA="$TRABALHO/usuario/ORVA2004"
-FOTO="$TRABALHO/orva2002.png"
-(cd "$TRABALHO" && HOME="$TRABALHO/usuario" XDG_RUNTIME_DIR="$TRABALHO/execucao" QT_QPA_PLATFORM=xcb ORVA_SCREENSHOT="$FOTO" \
-  timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" orva2002) || falhar "orva2002 não iniciou"
-[ -s "$FOTO" ] || falhar "orva2002 não mostrou a janela"
+# The installed program is started and ended once its main window is on the screen.
+JANELA="$TRABALHO/janela"
+(cd "$TRABALHO" && HOME="$TRABALHO/usuario" XDG_RUNTIME_DIR="$TRABALHO/execucao" QT_QPA_PLATFORM=xcb JANELA="$JANELA" \
+  timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    orva2002 & programa=$!
+    for _ in $(seq 90); do
+      if xwininfo -root -tree | grep "\"ORVA 2004\"" >"$JANELA"; then kill "$programa"; exit 0; fi
+      kill -0 "$programa" 2>/dev/null || exit 1
+      sleep 1
+    done
+    kill "$programa"; exit 1') || falhar "orva2002 não mostrou a janela"
 [ -f "$PASTA/ORVA2004.INI" ] || falhar "sem $PASTA/ORVA2004.INI"
 [ -f "$PASTA/TabelasBase/UFs.txt" ] || falhar "sem as tabelas em $PASTA/TabelasBase"
 [ "$(stat -c %a "$PASTA")" = 700 ] || falhar "a pasta $PASTA está aberta a outros usuários ($(stat -c %a "$PASTA"))"
-echo "janela fotografada ($(stat -c %s "$FOTO") bytes); pasta do usuário (só do dono):"
+echo "janela na tela: $(head -n 1 "$JANELA" | sed 's/^ *//'); pasta do usuário (só do dono):"
 ls -ld "$PASTA"
 ls "$PASTA"
 

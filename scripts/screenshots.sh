@@ -16,7 +16,9 @@ SAIDA=$(cd "$SAIDA" && pwd)
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S "$RAIZ" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$BUILD_DIR" --target orva2002 FotografiasJanela FotografiasFichas FotografiasDialogos FotografiasAssistente FotografiasAR FotografiasDemonstrativos FotografiasRendaVariavel FotografiasPagtos FotografiasAjuda FotografiasResumo FotografiasRendimentos FotografiasImpressao -j2 >/dev/null
+# The photographing programs are test code (tests/ui, tests/app).
+cmake -S "$RAIZ" -B "$BUILD_DIR" -DORVA_TESTS=ON >/dev/null
+cmake --build "$BUILD_DIR" --target orva2002_instrumentado FotografiasJanela FotografiasFichas FotografiasDialogos FotografiasAssistente FotografiasAR FotografiasDemonstrativos FotografiasRendaVariavel FotografiasPagtos FotografiasAjuda FotografiasResumo FotografiasRendimentos FotografiasImpressao -j2 >/dev/null
 
 # A private folder for the program's start-up directory, runtime folder and
 # lock, so that a copy already running elsewhere is not disturbed.
@@ -27,9 +29,9 @@ trap 'rm -rf "$TRABALHO"' EXIT
 TELA="-screen 0 1024x768x24 -dpi 96"
 export XDG_RUNTIME_DIR=$TRABALHO TMPDIR=$TRABALHO QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
 
-# The program itself, as it starts.
+# The program itself, as it starts (orva2002's start, photographed).
 (cd "$TRABALHO" && ORVA_SCREENSHOT="$SAIDA/00-programa.png" \
-  xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/orva2002")
+  xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/orva2002_instrumentado")
 
 # The window's states, menus and dialogs, with returns kept in memory.
 (cd "$TRABALHO" && xvfb-run -a -s "$TELA" "$BUILD_DIR/bin/FotografiasJanela" "$SAIDA")

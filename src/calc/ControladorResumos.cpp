@@ -9,8 +9,8 @@ namespace orva {
 
 namespace {
 
-constexpr Beneficiario kTitular = Beneficiario::Titular;
-constexpr Beneficiario kDependentes = Beneficiario::Dependentes;
+using beneficiario::kDependentes;
+using beneficiario::kTitular;
 
 // The balance splits into tax to pay (positive) and refund (negative).
 double aPagar(double saldo) {

@@ -15,8 +15,8 @@ namespace orva {
 
 namespace {
 
-constexpr Beneficiario kTitular = Beneficiario::Titular;
-constexpr Beneficiario kDependentes = Beneficiario::Dependentes;
+using beneficiario::kDependentes;
+using beneficiario::kTitular;
 
 // The calendar year whose rural loss may be compensated.
 constexpr const char* kAnoCalendario = "2003";
@@ -47,10 +47,6 @@ constexpr const char* kParaCompleta =
 
 // Line breaks of the dialogs' texts.
 constexpr const char* kQuebra = "\r";
-
-double arredondar(double valor) {
-    return TClasseStr::arredondar(valor);
-}
 
 template <class Id>
 Id& exigirId(Id* id) {

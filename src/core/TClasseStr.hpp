@@ -73,4 +73,7 @@ public:
     static void escreverLog(std::string_view texto);
 };
 
+// The rounding rule of money, for the calculations that apply it at every step.
+inline double arredondar(double valor) { return TClasseStr::arredondar(valor); }
+
 }  // namespace orva

@@ -3,8 +3,8 @@
 namespace orva {
 
 namespace {
-constexpr int kPrimeiroMes = 1;
-constexpr int kUltimoMes = 12;
+constexpr int kMesInicial = 1;
+constexpr int kMesFinal = 12;
 }  // namespace
 
 ReceitasDespesasAR* CadastroReceitasDespesasAR::mes(const IdDeclaracao& id, int m) const {
@@ -15,7 +15,7 @@ template <class Valor>
 double CadastroReceitasDespesasAR::somar(const IdDeclaracao& id, Valor valor) const {
     const auto colecao = meses(id);
     double soma = 0.0;
-    for (int m = kPrimeiroMes; m <= kUltimoMes; ++m)
+    for (int m = kMesInicial; m <= kMesFinal; ++m)
         if (const ReceitasDespesasAR* r = colecao->mes(m)) soma += valor(*r);
     return soma;
 }

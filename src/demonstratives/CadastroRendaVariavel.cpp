@@ -9,7 +9,7 @@ namespace orva {
 
 namespace {
 
-constexpr int kJaneiro = 1;
+constexpr int kMesJaneiro = 1;
 constexpr int kDezembro = 12;
 
 using A = ApuracaoRendaVariavel;
@@ -56,18 +56,18 @@ std::array<ApuracaoRendaVariavel, CadastroRendaVariavel::kMeses> CadastroRendaVa
     const IdDeclaracao& id) const {
     const auto colecao = meses(id);
     std::array<ApuracaoRendaVariavel, kMeses> ano;
-    for (int m = kJaneiro; m <= kDezembro; ++m) {
+    for (int m = kMesJaneiro; m <= kDezembro; ++m) {
         // A month missing from the store counts as a month with nothing typed.
         const RendaVariavel vazio(m);
         const RendaVariavel* r = colecao->mes(m);
         const auto i = static_cast<std::size_t>(m - 1);
-        ano[i] = apurarMes(r ? *r : vazio, m == kJaneiro ? nullptr : &ano[i - 1]);
+        ano[i] = apurarMes(r ? *r : vazio, m == kMesJaneiro ? nullptr : &ano[i - 1]);
     }
     return ano;
 }
 
 ApuracaoRendaVariavel CadastroRendaVariavel::apuracao(const IdDeclaracao& id, int m) const {
-    if (m < kJaneiro || m > kDezembro) return {};
+    if (m < kMesJaneiro || m > kDezembro) return {};
     return apuracaoAnual(id)[static_cast<std::size_t>(m - 1)];
 }
 

@@ -16,15 +16,16 @@ namespace orva {
 
 namespace {
 
-int largura(const LayoutRegistro& layout, std::string_view nome) {
+int larguraNoLeiaute(const LayoutRegistro& layout, std::string_view nome) {
     for (const CampoLayout& campo : layout.campos)
         if (campo.nome == nome) return campo.largura;
     return 0;
 }
 
-void conferirLargura(const std::string& valor, int maximo, const char* campo) {
+void conferirLarguraDaConta(const std::string& valor, int maximo, const char* campo) {
     if (static_cast<int>(Cp1252::pontosDeCodigo(valor).size()) > maximo)
-        throw EErroOrva(fmt::format("{} deve ter no máximo {} {}.", campo, maximo, maximo == 1 ? "caractere" : "caracteres"));
+        throw EErroOrva(
+            fmt::format("{} deve ter no máximo {} {}.", campo, maximo, maximo == 1 ? "caractere" : "caracteres"));
 }
 
 }  // namespace
@@ -33,8 +34,9 @@ const ContaRestituicao::Larguras& ContaRestituicao::larguras() {
     static const Larguras larguras = [] {
         // The taxpayer's record of the delivery file.
         const LayoutRegistro& r = *CatalogoLayouts::procurar(CatalogoLayouts::kFamiliaDeclaracao, "16");
-        return Larguras{largura(r, "NR_BANCO"), largura(r, "NR_AGENCIA"), largura(r, "NR_DV_AGENCIA"),
-                        largura(r, "NR_CONTA"), largura(r, "NR_DV_CONTA")};
+        return Larguras{larguraNoLeiaute(r, "NR_BANCO"), larguraNoLeiaute(r, "NR_AGENCIA"),
+                        larguraNoLeiaute(r, "NR_DV_AGENCIA"), larguraNoLeiaute(r, "NR_CONTA"),
+                        larguraNoLeiaute(r, "NR_DV_CONTA")};
     }();
     return larguras;
 }
@@ -48,10 +50,10 @@ void ContaRestituicao::informar(Declaracao& declaracao, const InformacoesBancari
         return;
     }
     const Larguras& l = larguras();
-    conferirLargura(dados.codigoAgencia(), l.agencia, "A agência");
-    conferirLargura(dados.dvAgencia(), l.dvAgencia, "O DV da agência");
-    conferirLargura(dados.contaCorrente(), l.conta, "A conta para crédito");
-    conferirLargura(dados.dvContaCorrente(), l.dvConta, "O DV da conta");
+    conferirLarguraDaConta(dados.codigoAgencia(), l.agencia, "A agência");
+    conferirLarguraDaConta(dados.dvAgencia(), l.dvAgencia, "O DV da agência");
+    conferirLarguraDaConta(dados.contaCorrente(), l.conta, "A conta para crédito");
+    conferirLarguraDaConta(dados.dvContaCorrente(), l.dvConta, "O DV da conta");
     RegrasRestituicao::informarDadosBancarios(declaracao, dados);
 }
 

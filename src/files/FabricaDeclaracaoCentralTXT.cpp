@@ -40,7 +40,7 @@ using Lista = DocumentoTXT::ListaRegistros;
 constexpr int kMeses = 12;
 
 // What the header of this exercise always carries.
-constexpr char kSistema[] = "ORVA";
+constexpr char kSistemaGerador[] = "ORVA";
 constexpr int kExercicio = 2004;
 constexpr int kAnoBase = 2003;
 constexpr int kCodigoVolpex = 1300;
@@ -414,7 +414,7 @@ std::unique_ptr<TRegistroORVATXT> header(const ContextoRegistrosTXT& ctx, Declar
     const Contribuinte& contribuinte = f.contribuinte(id);
     auto r = ctx.novo(CatalogoLayouts::kTipoHeader);
     const bool retificadora = id.retificadora() == kSim;
-    r->Campo("SISTEMA").SetConteudo(kSistema);
+    r->Campo("SISTEMA").SetConteudo(kSistemaGerador);
     r->Campo("EXERCICIO").SetInteiro(kExercicio);
     r->Campo("ANO_BASE").SetInteiro(kAnoBase);
     r->Campo("CODIGO_VOLPEX").SetInteiro(kCodigoVolpex);

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr char kArquivoTeste[] = "TEste.tst";
 constexpr int kPastaNaoEncontrada = 3;
 
-bool existe(const std::string& arquivo) {
+bool arquivoRegular(const std::string& arquivo) {
     std::error_code erro;
     return fs::is_regular_file(arquivo, erro);
 }
@@ -57,7 +57,7 @@ bool GeradorTXT::podeGravar(const IdDeclaracao& id, const std::string& pasta) {
     try {
         const std::string entrega = nomear(id, pasta, kEntrega);
         const std::string recibo = nomeArquivo(id, pasta, kRecibo);
-        if (!existe(entrega) || !existe(recibo)) return true;
+        if (!arquivoRegular(entrega) || !arquivoRegular(recibo)) return true;
         RepositorioDeclaracaoCentralTXT(fachada_, entrega).conferirArquivo();
         RepositorioDeclaracaoCentralTXT(fachada_, recibo, CatalogoLayouts::kFamiliaRecibo).conferirRecibo(id);
         return false;
@@ -69,7 +69,7 @@ bool GeradorTXT::podeGravar(const IdDeclaracao& id, const std::string& pasta) {
 
 bool GeradorTXT::gravarCopia(IdDeclaracao& id, const std::string& pasta) {
     const std::string arquivo = nomear(id, pasta, kCopia);
-    if (existe(arquivo) &&
+    if (arquivoRegular(arquivo) &&
         !TMsgErro::perguntar("Já existe uma cópia de segurança para a declaração do contribuinte %s na seguinte "
                              "pasta: %s O prosseguimento desta cópia apagará o arquivo anterior. Deseja continuar? ",
                              Formatador::formatarCpf(id.cpf()), pasta))
@@ -82,7 +82,7 @@ bool GeradorTXT::gravarCopia(IdDeclaracao& id, const std::string& pasta) {
 void GeradorTXT::marcarTransmitida(const IdDeclaracao& id, const std::string& pasta, const std::string& texto) {
     try {
         const std::string entrega = nomeArquivo(id, pasta, kEntrega);
-        if (!existe(entrega)) return;
+        if (!arquivoRegular(entrega)) return;
         RepositorioDeclaracaoCentralTXT repositorio(fachada_, entrega);
         repositorio.conferirArquivo();
         repositorio.marcarTransmitida(texto);

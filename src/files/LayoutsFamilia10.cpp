@@ -16,12 +16,12 @@ constexpr CampoLayout kRecepcao[] = {
     {"NR_CONTROLE",   'N',  10, 0,  65,  74, true},
 };
 
-constexpr LayoutRegistro kLayouts[] = {
+constexpr LayoutRegistro kLayoutsFamilia10[] = {
     {10, "", kRecepcao},
 };
 
 }  // namespace
 
-std::span<const LayoutRegistro> layoutsFamilia10() { return kLayouts; }
+std::span<const LayoutRegistro> layoutsFamilia10() { return kLayoutsFamilia10; }
 
 }  // namespace orva

@@ -8,7 +8,7 @@ namespace orva {
 namespace {
 
 // Header: the line that begins with the system word.
-constexpr CampoLayout kHeader[] = {
+constexpr CampoLayout kHeaderFamilia5[] = {
     {"SISTEMA",         'C',   8, 0,   1,   8, false},
     {"EXERCICIO",       'N',   4, 0,   9,  12, false},
     {"ANO",             'N',   4, 0,  13,  16, false},
@@ -31,7 +31,7 @@ constexpr CampoLayout kHeader[] = {
 };
 
 // Record "16": identification.
-constexpr CampoLayout kRegistro16[] = {
+constexpr CampoLayout kRegistro16Familia5[] = {
     {"NR_REG",          'C',   2, 0,   1,   2, true},
     {"NR_CPF",          'C',  11, 0,   3,  13, true},
     {"IDENT_NM_NOME",   'C',  60, 0,  14,  73, false},
@@ -68,7 +68,7 @@ constexpr CampoLayout kRegistro16[] = {
 };
 
 // Record "25": dependents.
-constexpr CampoLayout kRegistro25[] = {
+constexpr CampoLayout kRegistro25Familia5[] = {
     {"NR_REG",      'C',   2, 0,   1,   2, true},
     {"NR_CPF",      'C',  11, 0,   3,  13, true},
     {"CD_DEPEND",   'C',   2, 0,  14,  15, false},
@@ -78,7 +78,7 @@ constexpr CampoLayout kRegistro25[] = {
 };
 
 // Record "27": assets and rights.
-constexpr CampoLayout kRegistro27[] = {
+constexpr CampoLayout kRegistro27Familia5[] = {
     {"NR_REG",      'C',   2, 0,   1,   2, true},
     {"NR_CPF",      'C',  11, 0,   3,  13, true},
     {"CD_BEM",      'N',   2, 0,  14,  15, false},
@@ -91,7 +91,7 @@ constexpr CampoLayout kRegistro27[] = {
 };
 
 // Record "28": debts and real charges.
-constexpr CampoLayout kRegistro28[] = {
+constexpr CampoLayout kRegistro28Familia5[] = {
     {"NR_REG",      'C',   2, 0,   1,   2, true},
     {"NR_CPF",      'C',  11, 0,   3,  13, true},
     {"CD_DIV",      'N',   2, 0,  14,  15, false},
@@ -102,7 +102,7 @@ constexpr CampoLayout kRegistro28[] = {
 };
 
 // Record "29": spouse.
-constexpr CampoLayout kRegistro29[] = {
+constexpr CampoLayout kRegistro29Familia5[] = {
     {"NR_REG",         'C',   2, 0,   1,   2, true},
     {"NR_CPF",         'C',  11, 0,   3,  13, true},
     {"NR_CONJ",        'C',  11, 0,  14,  24, false},
@@ -119,7 +119,7 @@ constexpr CampoLayout kRegistro29[] = {
 };
 
 // Record "50": rural activity: property.
-constexpr CampoLayout kRegistro50[] = {
+constexpr CampoLayout kRegistro50Familia5[] = {
     {"NR_REG",      'C',   2, 0,   1,   2, true},
     {"NR_CPF",      'C',  11, 0,   3,  13, true},
     {"IN_EXTERIOR", 'C',   1, 0,  14,  14, false},
@@ -134,7 +134,7 @@ constexpr CampoLayout kRegistro50[] = {
 };
 
 // Record "53": rural activity: herd movement.
-constexpr CampoLayout kRegistro53[] = {
+constexpr CampoLayout kRegistro53Familia5[] = {
     {"NR_REG",      'C',   2, 0,   1,   2, true},
     {"NR_CPF",      'C',  11, 0,   3,  13, true},
     {"IN_EXTERIOR", 'N',   1, 0,  14,  14, false},
@@ -149,7 +149,7 @@ constexpr CampoLayout kRegistro53[] = {
 };
 
 // Record "54": rural activity: assets.
-constexpr CampoLayout kRegistro54[] = {
+constexpr CampoLayout kRegistro54Familia5[] = {
     {"NR_REG",      'C',   2, 0,   1,   2, true},
     {"NR_CPF",      'C',  11, 0,   3,  13, true},
     {"IN_EXTERIOR", 'C',   1, 0,  14,  14, false},
@@ -161,7 +161,7 @@ constexpr CampoLayout kRegistro54[] = {
 };
 
 // Record "55": rural activity: debts.
-constexpr CampoLayout kRegistro55[] = {
+constexpr CampoLayout kRegistro55Familia5[] = {
     {"NR_REG",      'C',   2, 0,   1,   2, true},
     {"NR_CPF",      'C',  11, 0,   3,  13, true},
     {"IN_EXTERIOR", 'N',   1, 0,  14,  14, true},
@@ -172,21 +172,21 @@ constexpr CampoLayout kRegistro55[] = {
     {"NR_CONTROLE", 'N',  10, 0, 304, 313, true},
 };
 
-constexpr LayoutRegistro kLayouts[] = {
-    {5, "OR", kHeader},
-    {5, "16", kRegistro16},
-    {5, "25", kRegistro25},
-    {5, "27", kRegistro27},
-    {5, "28", kRegistro28},
-    {5, "29", kRegistro29},
-    {5, "50", kRegistro50},
-    {5, "53", kRegistro53},
-    {5, "54", kRegistro54},
-    {5, "55", kRegistro55},
+constexpr LayoutRegistro kLayoutsFamilia5[] = {
+    {5, "OR", kHeaderFamilia5},
+    {5, "16", kRegistro16Familia5},
+    {5, "25", kRegistro25Familia5},
+    {5, "27", kRegistro27Familia5},
+    {5, "28", kRegistro28Familia5},
+    {5, "29", kRegistro29Familia5},
+    {5, "50", kRegistro50Familia5},
+    {5, "53", kRegistro53Familia5},
+    {5, "54", kRegistro54Familia5},
+    {5, "55", kRegistro55Familia5},
 };
 
 }  // namespace
 
-std::span<const LayoutRegistro> layoutsFamilia5() { return kLayouts; }
+std::span<const LayoutRegistro> layoutsFamilia5() { return kLayoutsFamilia5; }
 
 }  // namespace orva

@@ -47,7 +47,7 @@ constexpr CampoLayout kRegistroTC[] = {
     {"NR_CONTROLE", 'N',  10, 0,  49,  58, true},
 };
 
-constexpr LayoutRegistro kLayouts[] = {
+constexpr LayoutRegistro kLayoutsFamilia6[] = {
     {6, "HC", kRegistroHC},
     {6, "RC", kRegistroRC},
     {6, "TC", kRegistroTC},
@@ -55,6 +55,6 @@ constexpr LayoutRegistro kLayouts[] = {
 
 }  // namespace
 
-std::span<const LayoutRegistro> layoutsFamilia6() { return kLayouts; }
+std::span<const LayoutRegistro> layoutsFamilia6() { return kLayoutsFamilia6; }
 
 }  // namespace orva

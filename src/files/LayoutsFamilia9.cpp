@@ -16,12 +16,12 @@ constexpr CampoLayout kDadosPagamento[] = {
     {"A",            'C',   8, 0,  38,  45, false},
 };
 
-constexpr LayoutRegistro kLayouts[] = {
+constexpr LayoutRegistro kLayoutsFamilia9[] = {
     {9, "", kDadosPagamento},
 };
 
 }  // namespace
 
-std::span<const LayoutRegistro> layoutsFamilia9() { return kLayouts; }
+std::span<const LayoutRegistro> layoutsFamilia9() { return kLayoutsFamilia9; }
 
 }  // namespace orva

@@ -15,7 +15,7 @@ namespace {
 
 namespace msg = mensagens_importacao;
 
-constexpr std::string_view kSistema = "HLTM2003";
+constexpr std::string_view kSistemaCambial = "HLTM2003";
 constexpr const char* kTipos[] = {"70", "71", "72", "73", "74", "75", "76", "77", "78"};
 
 // The control number a line ends in, as the file holds it.
@@ -42,7 +42,7 @@ bool RepositorioImportacaoVariacaoCambialTXT::temHeader() const {
 void RepositorioImportacaoVariacaoCambialTXT::conferir(const IdDeclaracao& id) const {
     const auto& linhas = documento_.linhas();
     if (temHeader()) {
-        if (!linhas.front().starts_with(kSistema)) throw EInvalido(msg::kNaoLucrinoCambial);
+        if (!linhas.front().starts_with(kSistemaCambial)) throw EInvalido(msg::kNaoLucrinoCambial);
         TRegistroImportacaoTXT header(LayoutsImportacao::kFamiliaVariacaoCambial,
                                       std::string(LayoutsImportacao::kTipoHeader));
         header.LeLinha(linhas.front());

@@ -37,12 +37,8 @@ constexpr int kEstatutoCrianca = 9;
 constexpr int kIncentivoCultura = 10;
 constexpr int kIncentivoAudiovisual = 11;
 
-constexpr Beneficiario kTitular = Beneficiario::Titular;
-constexpr Beneficiario kDependentes = Beneficiario::Dependentes;
-
-double arredondar(double valor) {
-    return TClasseStr::arredondar(valor);
-}
+using beneficiario::kDependentes;
+using beneficiario::kTitular;
 
 double dentroDoLimite(double pedido, double teto) {
     return ApuracaoCompleta::acimaDoLimite(pedido, teto) ? teto : pedido;

@@ -7,20 +7,20 @@ namespace orva {
 
 namespace {
 
-constexpr const char* kRotuloCodigo = "Código do Dependente";
-constexpr const char* kRotuloNome = "Nome do Dependente";
+constexpr const char* kRotuloCodigoDependente = "Código do Dependente";
+constexpr const char* kRotuloNomeDependente = "Nome do Dependente";
 constexpr const char* kRotuloData = "Data de Nascimento";
 constexpr const char* kRotuloCpf = "CPF do Dependente";
 
 bool preenchido(const std::string& texto) { return !TClasseStr::trim(texto).empty(); }
 
 void verificarDependente(const Dependente& d, ColetorPendencias& ficha) {
-    ficha.verificar(kRotuloCodigo, [&] { d.validarCodigo(); });
+    ficha.verificar(kRotuloCodigoDependente, [&] { d.validarCodigo(); });
 
     if (!preenchido(d.nome()))
-        ficha.erro(kRotuloNome, "Falta nome do dependente");
+        ficha.erro(kRotuloNomeDependente, "Falta nome do dependente");
     else
-        ficha.verificar(kRotuloNome, [&] { d.validarNome(); });
+        ficha.verificar(kRotuloNomeDependente, [&] { d.validarNome(); });
 
     if (!d.dataNascimento().ehVazia())
         ficha.verificar(kRotuloData, [&] { d.validarDataNascimento(); });

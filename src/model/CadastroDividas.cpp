@@ -7,25 +7,25 @@ namespace orva {
 
 namespace {
 
-constexpr const char* kRotuloCodigo = "Código do Dívida";
-constexpr const char* kRotuloDescricao = "Descrição da dívida";
-constexpr const char* kRotuloAnoAnterior = "Valor da Dívida no ano anterior";
-constexpr const char* kRotuloAnoAtual = "Valor da Dívida no ano atual";
+constexpr const char* kRotuloCodigoDivida = "Código do Dívida";
+constexpr const char* kRotuloDescricaoDivida = "Descrição da dívida";
+constexpr const char* kRotuloDividaAnoAnterior = "Valor da Dívida no ano anterior";
+constexpr const char* kRotuloDividaAnoAtual = "Valor da Dívida no ano atual";
 
 void verificarDivida(const Divida& d, ColetorPendencias& ficha) {
-    ficha.verificar(kRotuloCodigo, [&] { d.validarCodigo(); });
+    ficha.verificar(kRotuloCodigoDivida, [&] { d.validarCodigo(); });
     // The list of issues words a blank description its own way.
     try {
         d.validarDiscriminacao();
     } catch (const EErroOrva&) {
-        ficha.erro(kRotuloDescricao, "Discriminação da dívida não pode ser omitida");
+        ficha.erro(kRotuloDescricaoDivida, "Discriminação da dívida não pode ser omitida");
     }
 
     // Values never typed are exactly zero.
     if (d.valorAnoAnterior() == 0.0 && d.valorAnoAtual() == 0.0)
-        ficha.aviso(kRotuloAnoAnterior, "Valor da dívida não informado ");
-    ficha.verificarValor(kRotuloAnoAnterior, d.valorAnoAnterior());
-    ficha.verificarValor(kRotuloAnoAtual, d.valorAnoAtual());
+        ficha.aviso(kRotuloDividaAnoAnterior, "Valor da dívida não informado ");
+    ficha.verificarValor(kRotuloDividaAnoAnterior, d.valorAnoAnterior());
+    ficha.verificarValor(kRotuloDividaAnoAtual, d.valorAnoAtual());
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace orva {
 
 namespace {
 
-constexpr const char* kRotuloCodigo = "Código do Pagamento";
-constexpr const char* kRotuloNome = "Nome do Beneficiário";
+constexpr const char* kRotuloCodigoPagamento = "Código do Pagamento";
+constexpr const char* kRotuloNomeBeneficiario = "Nome do Beneficiário";
 constexpr const char* kRotuloNi = "CPF/CNPJ do Beneficiário";
 constexpr const char* kRotuloBeneficiario = "Nome do Dependente / Alimentando";
 constexpr const char* kRotuloValorPago = "Valor do Pagamento ou Doação";
@@ -26,11 +26,11 @@ bool aceitaReembolso(const std::string& codigo) {
 }
 
 void verificarPagamento(const Pagamento& p, ColetorPendencias& ficha, const ListaPendencias& lista) {
-    ficha.verificar(kRotuloCodigo, [&] { p.validarCodigo(); });
+    ficha.verificar(kRotuloCodigoPagamento, [&] { p.validarCodigo(); });
 
     // The beneficiary gives one issue at most: the first failure.
     const auto pendenciasAntes = lista.size();
-    ficha.verificar(kRotuloNome, [&] {
+    ficha.verificar(kRotuloNomeBeneficiario, [&] {
         p.validarNomeENi();
         p.validarNome();
     });

@@ -3,8 +3,8 @@
 namespace orva {
 
 namespace {
-constexpr int kPrimeiroMes = 1;
-constexpr int kUltimoMes = 12;
+constexpr int kMesInicial = 1;
+constexpr int kMesFinal = 12;
 }  // namespace
 
 std::shared_ptr<ColecaoRendimentosPF> CadastroRendimentosPFExterior::meses(const IdDeclaracao& id,
@@ -19,7 +19,7 @@ RendimentoPFExterior* CadastroRendimentosPFExterior::mes(const IdDeclaracao& id,
 double CadastroRendimentosPFExterior::total(const IdDeclaracao& id, Beneficiario lista, ColunaPF coluna) const {
     const auto colecao = meses(id, lista);
     double soma = 0.0;
-    for (int m = kPrimeiroMes; m <= kUltimoMes; ++m)
+    for (int m = kMesInicial; m <= kMesFinal; ++m)
         if (const RendimentoPFExterior* r = colecao->mes(m)) soma += r->valor(coluna);
     return soma;
 }

@@ -30,10 +30,6 @@ constexpr double kParcelaDeduzir275 = 5076.90;
 constexpr int kMaximoQuotas = 6;
 constexpr double kQuotaMinima = 50.00;
 
-double arredondar(double valor) {
-    return TClasseStr::arredondar(valor);
-}
-
 }  // namespace
 
 Declaracao::Declaracao(IdDeclaracao& id, const CadastrosDeclaracao& cadastros)

@@ -17,8 +17,8 @@ namespace orva {
 
 namespace {
 
-constexpr Beneficiario kTitular = Beneficiario::Titular;
-constexpr Beneficiario kDependentes = Beneficiario::Dependentes;
+using beneficiario::kDependentes;
+using beneficiario::kTitular;
 
 constexpr const char* kFichaImpostoPago = "Imposto Pago";
 constexpr const char* kFichaRendimentosPF =

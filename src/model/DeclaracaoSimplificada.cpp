@@ -12,12 +12,8 @@ namespace {
 constexpr double kDescontoSimplificado = 0.20;
 constexpr double kDescontoMaximo = 9400.00;
 
-constexpr Beneficiario kTitular = Beneficiario::Titular;
-constexpr Beneficiario kDependentes = Beneficiario::Dependentes;
-
-double arredondar(double valor) {
-    return TClasseStr::arredondar(valor);
-}
+using beneficiario::kDependentes;
+using beneficiario::kTitular;
 
 // A value of the ficha "Demais Rendimentos e Imposto Pago"; a missing ficha counts as zero.
 template <class Valor>

@@ -11,10 +11,10 @@ namespace orva {
 namespace {
 
 constexpr std::size_t kTamanhoCgcCpf = 14;
-constexpr std::size_t kTamanhoCpf = 11;
+constexpr std::size_t kTamanhoCpfTitular = 11;
 
-const char* const kFichaTitular = "Rendimentos Tributáveis Recebidos de PJ pelo Titular";
-const char* const kFichaDependentes = "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes";
+const char* const kFichaPJTitular = "Rendimentos Tributáveis Recebidos de PJ pelo Titular";
+const char* const kFichaPJDependentes = "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes";
 const char* const kCampoRendimento = "Rendimento Tributável recebido";
 const char* const kCampoFonte = "CNPJ/CPF da Principal Fonte Pagadora";
 const char* const kFonteInvalida = "CNPJ/CPF da fonte pagadora em branco ou inválido.";
@@ -31,7 +31,7 @@ void RendPJ::setCgcCpf(std::string_view v) { cgcCpf_ = TClasseStr::tirarMascara(
 std::string RendPJ::cgcCpfFormatado() const { return TClasseStr::formatarCpfCnpj(cgcCpf_); }
 
 void RendPJ::setCpfBeneficiario(std::string_view v) {
-    cpfBeneficiario_ = TClasseStr::tirarMascara(v).substr(0, kTamanhoCpf);
+    cpfBeneficiario_ = TClasseStr::tirarMascara(v).substr(0, kTamanhoCpfTitular);
 }
 
 void RendPJ::verificarCgcCpf(std::string_view cgcCpf) {
@@ -50,7 +50,7 @@ void RendPJ::verificarCpfBeneficiario(std::string_view cpf) {
 
 void RendPJ::verificarPendencias(ListaPendencias& lista, int item, Beneficiario beneficiario, bool completa) const {
     const bool dependentes = beneficiario == Beneficiario::Dependentes;
-    ColetorPendencias c(lista, dependentes ? kFichaDependentes : kFichaTitular, item);
+    ColetorPendencias c(lista, dependentes ? kFichaPJDependentes : kFichaPJTitular, item);
 
     if (dependentes) c.verificar("CPF do dependente", [this] { verificarCpfBeneficiario(cpfBeneficiario_); });
 

@@ -13,7 +13,7 @@ namespace orva {
 
 namespace {
 
-constexpr std::size_t kTamanhoDescricao = 60;
+constexpr std::size_t kTamanhoDescricaoOutros = 60;
 
 constexpr const char* kRotuloAplicacoes = "Rendimentos de Aplicações Financeiras";
 constexpr const char* kRotuloOutros = "Outros (Especifique):";
@@ -22,7 +22,7 @@ constexpr const char* kRotuloDependentes = "Rendimento Tributação Exclusiva Re
 }  // namespace
 
 void RendTribExclusiva::setDescricaoOutros(std::string_view texto) {
-    descricaoOutros_ = TextoLimitado::cortar(texto, kTamanhoDescricao);
+    descricaoOutros_ = TextoLimitado::cortar(texto, kTamanhoDescricaoOutros);
 }
 
 void RendTribExclusiva::setOrigens(const IdDeclaracao& id, const CadastroRendPJ& rendPJ) {

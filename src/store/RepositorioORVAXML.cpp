@@ -87,7 +87,7 @@ void carregarArquivo(pugi::xml_document& documento, const std::string& caminho,
     }
 }
 
-bool existe(const std::string& caminho) {
+bool caminhoExiste(const std::string& caminho) {
     std::error_code erro;
     return fs::exists(caminho, erro);
 }
@@ -154,7 +154,7 @@ RepositorioORVAXML::RepositorioORVAXML() : caminhoIndice_(TArqTools::caminhoIndi
     // rebuilt from the return documents instead; a failure to write it then is
     // left for the next save to report.
     try {
-        if (existe(caminhoIndice_)) {
+        if (caminhoExiste(caminhoIndice_)) {
             reconciliarIndice();
             return;
         }
@@ -331,7 +331,7 @@ void RepositorioORVAXML::mesclarIndiceDoArquivo() {
     // file that cannot be read is replaced by this store's index as it is.
     pugi::xml_document arquivo;
     try {
-        if (!existe(caminhoIndice_)) return;
+        if (!caminhoExiste(caminhoIndice_)) return;
         carregarArquivo(arquivo, caminhoIndice_, kArquivoDEC);
     } catch (const std::exception&) {
         return;
@@ -512,7 +512,7 @@ void RepositorioORVAXML::carregar(const IdDeclaracao& id) {
     salvarDocumentosCorrentes();
     try {
         const Caminhos c = caminhos(id);
-        if (!existe(c.dec) || !existe(c.gc) || !existe(c.vc))
+        if (!caminhoExiste(c.dec) || !caminhoExiste(c.gc) || !caminhoExiste(c.vc))
             throw ERepositorioXMLError(kArquivoNaoEncontrado);
         // What each file holds is kept as its bytes: a file the store wrote is
         // already what the store would write of its document.
@@ -553,7 +553,7 @@ Declaracao& RepositorioORVAXML::recuperarDeclaracao(const IdDeclaracao& id) {
             // A return is its document: without one there is no return yet, and
             // a new one is made (whatever a crash while it was first written
             // left of its demonstratives is written anew).
-            if (!existe(caminhos(id).dec)) {
+            if (!caminhoExiste(caminhos(id).dec)) {
                 criarDeclaracao(id);
                 return;
             }

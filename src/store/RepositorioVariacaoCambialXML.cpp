@@ -10,7 +10,7 @@ const std::string kPrefixo = "Repositório XML - ";
 const std::string kNome = "Variação Cambial";
 const std::string kTransportes = "Transportes Variação Cambial";
 
-constexpr DescritorFichaXML kDocumento{nullptr,
+constexpr DescritorFichaXML kDocumentoVariacaoCambial{nullptr,
                                        nullptr,
                                        TipoFicha::VariacaoCambial,
                                        "Variação Cambial",
@@ -40,7 +40,7 @@ MensagensParteXML mensagensTransportes() {
 }  // namespace
 
 RepositorioVariacaoCambialXML::RepositorioVariacaoCambialXML(IRepositorioORVAXML& repositorio)
-    : documento_(repositorio, kDocumento, "VariacaoCambial",
+    : documento_(repositorio, kDocumentoVariacaoCambial, "VariacaoCambial",
                  "Repositório XML - Erro liberando objetos do repositório de Variação Cambial"),
       reais_(documento_, "REAIS", "Variacao", mensagensOperacoes()),
       estrangeiras_(documento_, "ESTRANGEIRAS", "Variacao", mensagensOperacoes()),

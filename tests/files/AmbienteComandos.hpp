@@ -3,7 +3,7 @@
 // over a data folder of the test, and a return ready for delivery.
 #include <string>
 
-#include "../fachada/ExecucaoOrvacli.hpp"
+#include "ExecucaoOrvacli.hpp"
 #include "AmbienteArquivos.hpp"
 #include "DeclaracaoPreenchidaTXT.hpp"
 #include "core/Formatador.hpp"

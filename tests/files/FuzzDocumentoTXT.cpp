@@ -13,7 +13,7 @@
 #include "core/Cp1252.hpp"
 #include "core/Excecoes.hpp"
 #include "files/CatalogoLayouts.hpp"
-#include "fuzz/LeituraRegistros.hpp"
+#include "LeituraRegistros.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "files/CatalogoLayouts.hpp"
 #include "files/ContextoRegistrosTXT.hpp"
 #include "files/RegistrosVariacaoCambialTXT.hpp"
-#include "fuzz/FachadaDeLeitura.hpp"
+#include "FachadaDeLeitura.hpp"
 #include "imports/DeclaracaoAnterior.hpp"
 #include "imports/ImportadorExercicioAnteriorTXT.hpp"
 #include "imports/RepositorioImportacaoAtividadeRuralTXT.hpp"

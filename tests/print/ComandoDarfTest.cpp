@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../guiabar/TextoPdf.hpp"
+#include "TextoPdf.hpp"
 #include "AmbienteDarf.hpp"
 #include "core/Cp1252.hpp"
 #include "guiabar/CodigoBarras.hpp"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "../fachada/AmbienteFachada.hpp"
+#include "AmbienteFachada.hpp"
 #include "LeituraPdf.hpp"
-#include "../guiabar/TextoPdf.hpp"
+#include "TextoPdf.hpp"
 #include "core/Data.hpp"
 #include "model/Alimentando.hpp"
 #include "model/Bem.hpp"

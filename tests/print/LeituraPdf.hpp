@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../fachada/AmbienteFachada.hpp"
-#include "../guiabar/TextoPdf.hpp"
+#include "AmbienteFachada.hpp"
+#include "TextoPdf.hpp"
 #include "fachada/FabricaORVA.hpp"
 
 namespace orva::teste_print {

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "../guiabar/TextoPdf.hpp"
-#include "../fachada/AmbienteFachada.hpp"
-#include "../fachada/ExecucaoOrvacli.hpp"
+#include "TextoPdf.hpp"
+#include "AmbienteFachada.hpp"
+#include "ExecucaoOrvacli.hpp"
 #include "core/Formatador.hpp"
 #include "model/ColecaoRendPJ.hpp"
 #include "model/RendPJ.hpp"

@@ -33,7 +33,6 @@ namespace {
 constexpr std::array<const char*, 4> kNaturezasSemOcupacao = {"13", "61", "71", "72"};
 
 std::string texto(const QString& q) { return q.trimmed().toStdString(); }
-QString qtexto(const std::string& s) { return QString::fromStdString(s); }
 std::string semMarcas(const QString& q) { return TClasseStr::tirarMascara(TClasseStr::trim(q.toStdString())); }
 
 QToolButton* botaoTabela(QWidget* pai, const QString& nomeObjeto, const QString& dica) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <string>
 
 #include "core/TClasseStr.hpp"
 
@@ -25,6 +26,9 @@ namespace orva {
 class ColecaoElementosTabela;
 class ColecaoRepresentacao;
 class IFachadaORVA;
+
+// A text of the engine (UTF-8) as the window shows it.
+inline QString qtexto(const std::string& s) { return QString::fromStdString(s); }
 
 // The reference tables that fill the fichas' drop-down grids.
 enum class TabelaGrade { UFs, NaturezasOcupacao, Bens, Dividas, BensAR, ImoveisAR, Paises, Bancos };

@@ -11,7 +11,6 @@ namespace orva {
 
 namespace {
 
-QString qtexto(const std::string& s) { return QString::fromStdString(s); }
 std::string limpo(const QString& q) { return TClasseStr::trim(q.toStdString()); }
 
 // The caption as a screen reader reads it: without the mnemonic mark and the colon.

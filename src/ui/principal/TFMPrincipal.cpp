@@ -57,8 +57,6 @@ constexpr double kSaldoConfirmado = 200000.00;
 constexpr int kTopicoPadrao = TfmAjuda::kConteudo;
 const char* const kVersao = "1.2";
 
-void registrarLog(const std::string& texto) { TClasseStr::escreverLog(texto); }
-
 // The money form of the program's messages: "R$" before the amount, no blank.
 std::string dinheiro(double valor) { return "R$" + Formatador::formatarValor(valor); }
 
@@ -546,7 +544,7 @@ void TFMPrincipal::abrirDeclaracao(const IdDeclaracao& id) {
         TMsgErro::mostrarErro("%s", std::string(e.what()));
         return;
     }
-    registrarLog("Abrindo declaração " + id.cpfFormatado());
+    TClasseStr::escreverLog("Abrindo declaração " + id.cpfFormatado());
     {
         const CursorTemporario ampulheta(Qt::WaitCursor);
         aberta_ = std::make_unique<IdDeclaracao>(id);
@@ -603,7 +601,7 @@ void TFMPrincipal::redesenharArvore() { arvore_->viewport()->update(); }
 
 bool TFMPrincipal::fecharDeclaracao(bool perguntarFicha) {
     if (!aberta_) return true;
-    registrarLog("Fechando declaração " + aberta_->cpfFormatado());
+    TClasseStr::escreverLog("Fechando declaração " + aberta_->cpfFormatado());
     // The tree takes the focus so that the field being edited stores its value;
     // the ficha is left as for another one (it may keep the user, with its
     // question); a ficha that cannot save keeps the return open.
@@ -884,7 +882,7 @@ void TFMPrincipal::seguirFoco(bool seguir) {
     if (seguir) {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* novo) {
             if (!novo) return;
-            registrarLog(novo->objectName().toStdString());
+            TClasseStr::escreverLog(novo->objectName().toStdString());
             atualizarPendenciasEncaixadas();
         });
     } else {
@@ -897,7 +895,7 @@ void TFMPrincipal::seguirFoco(bool seguir) {
 bool TFMPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
     const auto tipo = evento->type();
     if (objeto == arvore_ && tipo == QEvent::FocusIn && arvore_->currentItem()) {
-        registrarLog("OnEnter do tree-view - Item selecionado: " + arvore_->currentItem()->text(0).toStdString());
+        TClasseStr::escreverLog("OnEnter do tree-view - Item selecionado: " + arvore_->currentItem()->text(0).toStdString());
     }
     if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) return QMainWindow::eventFilter(objeto, evento);
     auto* widget = qobject_cast<QWidget*>(objeto);
@@ -1147,7 +1145,7 @@ void TFMPrincipal::tratarExcecao(std::exception_ptr excecao) {
     } catch (...) {
         // Something that is not one of ours carries no message to show.
     }
-    registrarLog("EXCEÇÃO ---> " + mensagem);
+    TClasseStr::escreverLog("EXCEÇÃO ---> " + mensagem);
     try {
         std::rethrow_exception(excecao);
     } catch (const ERepositorioXMLError&) {
@@ -1158,7 +1156,7 @@ void TFMPrincipal::tratarExcecao(std::exception_ptr excecao) {
         } catch (const std::exception& e) {
             // The store cannot take the ficha any more: what was not saved is
             // lost, and the return is closed all the same.
-            registrarLog("EXCEÇÃO ---> " + std::string(e.what()));
+            TClasseStr::escreverLog("EXCEÇÃO ---> " + std::string(e.what()));
             descartarDeclaracao();
         }
         TMsgErro::mostrarInformacao("A declaração atual foi fechada.");

@@ -22,7 +22,7 @@
 #include "files/DocumentoAjusteTXT.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
 #include "files/TRegistroORVATXT.hpp"
-#include "fuzz/FachadaDeLeitura.hpp"
+#include "FachadaDeLeitura.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace {

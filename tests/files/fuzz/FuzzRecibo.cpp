@@ -14,8 +14,8 @@
 #include "files/GatewayAdaptor.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
 #include "files/TransmissorTXT.hpp"
-#include "fuzz/FachadaDeLeitura.hpp"
-#include "fuzz/LeituraRegistros.hpp"
+#include "FachadaDeLeitura.hpp"
+#include "LeituraRegistros.hpp"
 
 namespace {
 

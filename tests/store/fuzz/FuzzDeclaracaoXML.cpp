@@ -21,7 +21,7 @@
 #include "core/GravacaoAtomica.hpp"
 #include "core/TArqTools.hpp"
 #include "fachada/ServicoVerificacao.hpp"
-#include "fuzz/FachadaDeLeitura.hpp"
+#include "FachadaDeLeitura.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace {

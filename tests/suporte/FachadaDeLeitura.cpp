@@ -1,4 +1,4 @@
-#include "fuzz/FachadaDeLeitura.hpp"
+#include "FachadaDeLeitura.hpp"
 
 #include <stdlib.h>
 
