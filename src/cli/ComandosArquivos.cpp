@@ -159,15 +159,15 @@ int conferir(IFachadaORVA& fachada, const std::string& arquivo) {
     return 0;
 }
 
-struct Argumentos {
+struct ArgumentosArquivos {
     LoteDeclaracoes::Alvo alvo;
     std::string arquivo;
     std::string pasta;
     bool sim = false;
 };
 
-const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
-    auto args = std::make_shared<Argumentos>();
+const RegistroComandos::Adicionar registroArquivos{[](CLI::App& app, ContextoCli& ctx) {
+    auto args = std::make_shared<ArgumentosArquivos>();
     constexpr const char* kAjudaPasta = "Pasta de gravação (padrão: GRAVADAS na pasta do programa)";
     constexpr const char* kAjudaSim = "Responde \"sim\" a todas as perguntas";
 

@@ -209,7 +209,7 @@ int converter(IFachadaORVA& fachada, const std::string& cpf, bool sim) {
     return 0;
 }
 
-struct Argumentos {
+struct ArgumentosCalculo {
     std::string cpf;
     LoteDeclaracoes::Alvo alvo;
     bool json = false;
@@ -218,8 +218,8 @@ struct Argumentos {
     std::string banco, agencia, dvAgencia, conta, dvConta;
 };
 
-const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
-    auto args = std::make_shared<Argumentos>();
+const RegistroComandos::Adicionar registroCalculo{[](CLI::App& app, ContextoCli& ctx) {
+    auto args = std::make_shared<ArgumentosCalculo>();
 
     auto* cmdCalcular = app.add_subcommand("calcular", "Mostra o resumo do cálculo do imposto da declaração");
     LoteDeclaracoes::adicionarAlvo(*cmdCalcular, args->alvo);

@@ -49,13 +49,13 @@ int imprimirDarfCodigoBarras(IFachadaORVA& fachada, const std::string& cpf, cons
 
 namespace {
 
-struct Argumentos {
+struct ArgumentosDarf {
     std::string cpf;
     std::string pdf;
 };
 
-const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
-    auto args = std::make_shared<Argumentos>();
+const RegistroComandos::Adicionar registroDarf{[](CLI::App& app, ContextoCli& ctx) {
+    auto args = std::make_shared<ArgumentosDarf>();
     auto* comando = app.add_subcommand(
         "darf", "Imprime o Darf com código de barras da primeira quota ou quota única da declaração");
     comando->add_option("CPF", args->cpf, "CPF da declaração")->required();

@@ -63,13 +63,13 @@ int importarXml(IFachadaORVA& fachada, const std::string& arquivo) {
     return 0;
 }
 
-struct Argumentos {
+struct ArgumentosDeclaracao {
     std::string cpf, nome, arquivo;
     bool simplificada = false;
 };
 
-const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
-    auto args = std::make_shared<Argumentos>();
+const RegistroComandos::Adicionar registroDeclaracao{[](CLI::App& app, ContextoCli& ctx) {
+    auto args = std::make_shared<ArgumentosDeclaracao>();
 
     auto* cmdListar = app.add_subcommand(
         "listar", "Lista as declarações: CPF, nome, modelo e situação, separados por tabulação");

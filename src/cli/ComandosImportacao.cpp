@@ -84,7 +84,7 @@ int importarAnterior(IFachadaORVA& fachada, const std::vector<std::string>& arqu
     return codigo;
 }
 
-struct Argumentos {
+struct ArgumentosImportacao {
     std::string cpf;
     std::string arquivo;
     std::vector<std::string> arquivos;
@@ -105,8 +105,8 @@ constexpr ComandoArquivo kComandosArquivo[] = {
      &IFachadaORVA::variacaoCambialPreenchida, mensagens_importacao::kVariacaoCambialVazia},
 };
 
-const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
-    auto args = std::make_shared<Argumentos>();
+const RegistroComandos::Adicionar registroImportacao{[](CLI::App& app, ContextoCli& ctx) {
+    auto args = std::make_shared<ArgumentosImportacao>();
 
     auto* cmdAnterior = app.add_subcommand(
         "importar-anterior", "Cria declarações a partir das declarações do exercício de 2003; mostra cada CPF");

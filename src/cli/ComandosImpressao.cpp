@@ -34,9 +34,9 @@ namespace {
 
 constexpr const char* kFimImpressao = "Fim da impressão.";
 constexpr const char* kNadaAImprimir = "Selecione o que deseja imprimir";
-constexpr int kNaoImpresso = 1;
+constexpr int kImpressaoNaoFeita = 1;
 
-struct ArgumentosDeclaracao {
+struct ArgumentosImpressao {
     LoteDeclaracoes::Alvo alvo;
     std::string arquivo;  // a delivery file, for its receipt
     std::string pdf;
@@ -62,14 +62,14 @@ int entregar(const DocumentoRelatorio& documento, const std::string& pdf) {
 
 // The PDF file of a return: the one named, or <CPF>.pdf in the folder named
 // when every return is printed.
-std::string arquivoPdf(const ArgumentosDeclaracao& args, const std::string& cpf) {
+std::string arquivoPdf(const ArgumentosImpressao& args, const std::string& cpf) {
     if (args.pdf.empty() || !args.alvo.todas) return args.pdf;
     return (std::filesystem::path(args.pdf) / (cpf + ".pdf")).string();
 }
 
 // A return's reports, to the printer or into its PDF file (which is shown
 // when every return is printed).
-int entregar(const std::vector<DocumentoRelatorio>& documentos, const ArgumentosDeclaracao& args,
+int entregar(const std::vector<DocumentoRelatorio>& documentos, const ArgumentosImpressao& args,
              const std::string& cpf) {
     const std::string pdf = arquivoPdf(args, cpf);
     const int codigo = entregar(documentos, pdf);
@@ -78,11 +78,11 @@ int entregar(const std::vector<DocumentoRelatorio>& documentos, const Argumentos
 }
 
 // A demonstrative that has nothing to print says so and prints nothing.
-int entregarDemonstrativos(std::vector<DocumentoRelatorio> documentos, const ArgumentosDeclaracao& args,
+int entregarDemonstrativos(std::vector<DocumentoRelatorio> documentos, const ArgumentosImpressao& args,
                            const std::string& cpf) {
     if (documentos.empty()) {
         std::cout << kNadaAImprimir << '\n';
-        return kNaoImpresso;
+        return kImpressaoNaoFeita;
     }
     return entregar(documentos, args, cpf);
 }
@@ -98,12 +98,12 @@ std::vector<DocumentoRelatorio> demonstrativosRurais(IFachadaORVA& fachada, cons
     return documentos;
 }
 
-int imprimirRural(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosDeclaracao& args) {
+int imprimirRural(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosImpressao& args) {
     const auto id = identidadePorCpf(fachada, cpf);
     return entregarDemonstrativos(demonstrativosRurais(fachada, *id), args, cpf);
 }
 
-int imprimirRendaVariavel(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosDeclaracao& args) {
+int imprimirRendaVariavel(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosImpressao& args) {
     const auto id = identidadePorCpf(fachada, cpf);
     std::vector<DocumentoRelatorio> documentos;
     if (auto d = TfrImpressaoRendaVariavel::preparar(fachada, *id)) documentos.push_back(std::move(*d));
@@ -128,7 +128,7 @@ int imprimirRecibo(IFachadaORVA& fachada, const std::string& arquivo, const std:
     return entregar(TfrImpressaoReciboRB::preparar(fachada, arquivo), pdf);
 }
 
-int imprimirDeclaracao(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosDeclaracao& args) {
+int imprimirDeclaracao(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosImpressao& args) {
     const auto id = identidadePorCpf(fachada, cpf);
     std::unique_ptr<SrVisible> selecao;
     if (!args.secoes.empty()) selecao = std::make_unique<SrVisible>(SrVisible::dasCaixas(id->completa(), args.secoes));
@@ -141,7 +141,7 @@ int imprimirDeclaracao(IFachadaORVA& fachada, const std::string& cpf, const Argu
     return entregar(documentos, args, cpf);
 }
 
-int imprimirPendencias(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosDeclaracao& args) {
+int imprimirPendencias(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosImpressao& args) {
     const auto id = identidadePorCpf(fachada, cpf);
     ServicoVerificacao servico(fachada);
     return entregar({TfrImpressaoPendencias::preparar(*id, servico.pendencias(*id))}, args, cpf);
@@ -158,17 +158,17 @@ std::string nomesDasSecoes() {
 
 // The slips without bar code of the quotas asked for (all of them when none is),
 // one page each; the quota rules and messages of the print dialog.
-int imprimirDarf(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosDeclaracao& args) {
+int imprimirDarf(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosImpressao& args) {
     const auto id = identidadePorCpf(fachada, cpf);
     const int n = ImpressaoDarf::quotasAImprimir(fachada, *id);
     if (n == 0) {
         std::cout << ImpressaoDarf::kMensagemSemDarf << '\n';
-        return kNaoImpresso;
+        return kImpressaoNaoFeita;
     }
     // The quota value is already rounded to the cent, so the plain comparison is exact enough.
     if (fachada.recuperarDeclaracao(*id).valorQuota() < ImpressaoDarf::kValorMinimo) {
         std::cout << ImpressaoDarf::kMensagemValorMinimo << '\n';
-        return kNaoImpresso;
+        return kImpressaoNaoFeita;
     }
     std::vector<int> quotas = args.quotas;
     if (quotas.empty()) {
@@ -177,7 +177,7 @@ int imprimirDarf(IFachadaORVA& fachada, const std::string& cpf, const Argumentos
     for (const int q : quotas) {
         if (q < 1 || q > n) {
             std::cout << "Selecione o que deseja imprimir" << '\n';
-            return kNaoImpresso;
+            return kImpressaoNaoFeita;
         }
     }
     const bool quotaUnica = n == 1;
@@ -188,11 +188,11 @@ int imprimirDarf(IFachadaORVA& fachada, const std::string& cpf, const Argumentos
     return 0;
 }
 
-using Trabalho = int (*)(IFachadaORVA&, const std::string& cpf, const ArgumentosDeclaracao&);
+using Trabalho = int (*)(IFachadaORVA&, const std::string& cpf, const ArgumentosImpressao&);
 
 // A report of one return (its CPF) or of all (--todas), and --pdf.
 CLI::App* adicionar(CLI::App& imprimir, ContextoCli& ctx, const std::string& nome, const std::string& descricao,
-                    Trabalho trabalho, const std::shared_ptr<ArgumentosDeclaracao>& args) {
+                    Trabalho trabalho, const std::shared_ptr<ArgumentosImpressao>& args) {
     auto* comando = imprimir.add_subcommand(nome, descricao);
     LoteDeclaracoes::adicionarAlvo(*comando, args->alvo);
     comando->add_option("--pdf", args->pdf,
@@ -205,39 +205,39 @@ CLI::App* adicionar(CLI::App& imprimir, ContextoCli& ctx, const std::string& nom
     return comando;
 }
 
-const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
+const RegistroComandos::Adicionar registroImpressao{[](CLI::App& app, ContextoCli& ctx) {
     auto* imprimir = app.add_subcommand("imprimir", "Imprime os relatórios da declaração");
     imprimir->require_subcommand(1);
 
-    auto declaracao = std::make_shared<ArgumentosDeclaracao>();
+    auto declaracao = std::make_shared<ArgumentosImpressao>();
     adicionar(*imprimir, ctx, "declaracao", "Imprime a declaração, inteira ou por seções", imprimirDeclaracao,
               declaracao)
         ->add_option("--secoes", declaracao->secoes,
                      "Seções a imprimir, separadas por vírgula (" + nomesDasSecoes() + ")")
         ->delimiter(',');
-    auto darf = std::make_shared<ArgumentosDeclaracao>();
+    auto darf = std::make_shared<ArgumentosImpressao>();
     adicionar(*imprimir, ctx, "darf", "Imprime o Darf sem código de barras das quotas do imposto a pagar",
               imprimirDarf, darf)
         ->add_option("--quotas", darf->quotas, "Quotas a imprimir, separadas por vírgula (todas quando omitido)")
         ->delimiter(',');
     adicionar(*imprimir, ctx, "rural", "Imprime o demonstrativo da atividade rural (Brasil e exterior)",
-              imprimirRural, std::make_shared<ArgumentosDeclaracao>());
+              imprimirRural, std::make_shared<ArgumentosImpressao>());
     adicionar(*imprimir, ctx, "renda-variavel", "Imprime o demonstrativo de renda variável", imprimirRendaVariavel,
-              std::make_shared<ArgumentosDeclaracao>());
+              std::make_shared<ArgumentosImpressao>());
     adicionar(*imprimir, ctx, "darf-codigo-barras",
               "Imprime o Darf com código de barras da primeira quota ou quota única",
-              [](IFachadaORVA& f, const std::string& cpf, const ArgumentosDeclaracao& a) {
+              [](IFachadaORVA& f, const std::string& cpf, const ArgumentosImpressao& a) {
                   return imprimirDarfCodigoBarras(f, cpf, arquivoPdf(a, cpf));
               },
-              std::make_shared<ArgumentosDeclaracao>());
+              std::make_shared<ArgumentosImpressao>());
 
-    auto lista = std::make_shared<ArgumentosDeclaracao>();
+    auto lista = std::make_shared<ArgumentosImpressao>();
     auto* comandoLista = imprimir->add_subcommand("lista", "Imprime a relação das declarações");
     comandoLista->add_option("--pdf", lista->pdf, "Grava as páginas neste arquivo PDF em vez de imprimi-las");
     comandoLista->callback([&ctx, lista] {
         executarDeclaracao(ctx, [lista](IFachadaORVA& f) { return imprimirLista(f, lista->pdf); });
     });
-    auto recibo = std::make_shared<ArgumentosDeclaracao>();
+    auto recibo = std::make_shared<ArgumentosImpressao>();
     auto* comandoRecibo =
         imprimir->add_subcommand("recibo", "Imprime o recibo de entrega de uma declaração transmitida");
     comandoRecibo->add_option("ARQUIVO", recibo->arquivo, "Arquivo da declaração (.DEC) com o recibo (.REC) ao lado")
@@ -247,7 +247,7 @@ const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
         executarDeclaracao(ctx, [recibo](IFachadaORVA& f) { return imprimirRecibo(f, recibo->arquivo, recibo->pdf); });
     });
     adicionar(*imprimir, ctx, "pendencias", "Imprime a relação das pendências da declaração", imprimirPendencias,
-              std::make_shared<ArgumentosDeclaracao>());
+              std::make_shared<ArgumentosImpressao>());
 }};
 
 }  // namespace

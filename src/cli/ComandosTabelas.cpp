@@ -96,7 +96,7 @@ int mostrarTabela(const std::string& nome) {
     throw EErroOrva(TMsgErro::formatar("Tabela desconhecida: %s. As tabelas são: %s", nome, nomesDasTabelas()));
 }
 
-const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
+const RegistroComandos::Adicionar registroTabelas{[](CLI::App& app, ContextoCli& ctx) {
     auto* comando = app.add_subcommand("tabela", "Lista uma tabela de referência: código, tabulação e descrição");
     auto nome = std::make_shared<std::string>();
     comando->add_option("NOME", *nome, "Nome da tabela (" + nomesDasTabelas() + ")")->required();

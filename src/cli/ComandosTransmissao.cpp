@@ -54,13 +54,13 @@ int agendar(IFachadaORVA& fachada, const std::string& arquivo, bool abrir) {
     return 0;
 }
 
-struct Argumentos {
+struct ArgumentosTransmissao {
     std::string arquivo;
     bool abrir = false;
 };
 
-const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
-    auto args = std::make_shared<Argumentos>();
+const RegistroComandos::Adicionar registroTransmissao{[](CLI::App& app, ContextoCli& ctx) {
+    auto args = std::make_shared<ArgumentosTransmissao>();
 
     auto* cmdTransmitir =
         app.add_subcommand("transmitir", "Transmite a declaração gravada (.DEC) pelo programa Volpexa");

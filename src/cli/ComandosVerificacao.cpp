@@ -64,13 +64,13 @@ int verificar(IFachadaORVA& fachada, const std::string& cpf, bool emJson, bool t
     return resultado;
 }
 
-struct Argumentos {
+struct ArgumentosVerificacao {
     LoteDeclaracoes::Alvo alvo;
     bool json = false;
 };
 
-const RegistroComandos::Adicionar registro{[](CLI::App& app, ContextoCli& ctx) {
-    auto args = std::make_shared<Argumentos>();
+const RegistroComandos::Adicionar registroVerificacao{[](CLI::App& app, ContextoCli& ctx) {
+    auto args = std::make_shared<ArgumentosVerificacao>();
     auto* comando = app.add_subcommand(
         "verificar", "Lista as pendências da declaração; sai com 0 (nenhuma), 1 (só avisos) ou 2 (erros)");
     LoteDeclaracoes::adicionarAlvo(*comando, args->alvo);
