@@ -122,6 +122,17 @@ function(orva_pch_programa alvo grupo)
     set_target_properties(${doador} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
   endif()
   target_precompile_headers(${alvo} REUSE_FROM ${doador})
+  # A program whose sources include their own moc output gets an empty moc
+  # collection from AUTOMOC; loading the precompiled header for it would cost
+  # two seconds a program for nothing.
+  foreach(t ${alvo} ${doador})
+    get_target_property(automoc ${t} AUTOMOC)
+    get_target_property(pasta ${t} BINARY_DIR)
+    if(automoc)
+      set_source_files_properties(${pasta}/${t}_autogen/mocs_compilation.cpp
+          TARGET_DIRECTORY ${t} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
 endfunction()
 
 # --- Libraries ---------------------------------------------------------------
