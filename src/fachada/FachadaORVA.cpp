@@ -314,36 +314,16 @@ std::unique_ptr<IdDeclaracao> FachadaORVA::declaracaoConjuge(const IdDeclaracao&
 }
 
 void FachadaORVA::importarDadosConjuge(const IdDeclaracao& id, const IdDeclaracao& idConjuge) {
-    Conjuge dados;
+    Conjuge resumo;
     try {
-        const Declaracao& d = recuperarDeclaracao(idConjuge);
-        dados.setBaseCalculo(d.baseCalculo());
-        dados.setRendIsentos(d.totalIsentos());
-        dados.setRendTribExclusiva(d.totalTributacaoExclusiva());
-        if (const auto* s = dynamic_cast<const DeclaracaoSimplificada*>(&d)) {
-            dados.setEhSimplificada(kSim);
-            dados.setImpostoRetidoFonte(s->totalImpostoRetido());
-            dados.setCarneLeao(s->carneLeaoEComplementar());
-        } else {
-            // A complete return's tax paid goes whole into the tax withheld.
-            dados.setEhSimplificada(kNao);
-            dados.setImpostoRetidoFonte(d.totalImpostoPago());
-            dados.setCarneLeao(0.0);
-        }
+        resumo = recuperarDeclaracao(idConjuge).resumoParaConjuge();
     } catch (...) {
         // Whatever failed, this return stays the store's open one.
         recuperarDeclaracao(id);
         throw;
     }
     recuperarDeclaracao(id);
-    Conjuge& c = conjuge(id);
-    c.setEhSimplificada(dados.ehSimplificada());
-    c.setBaseCalculo(dados.baseCalculo());
-    c.setImpostoRetidoFonte(dados.impostoRetidoFonte());
-    c.setCarneLeao(dados.carneLeao());
-    c.setRendIsentos(dados.rendIsentos());
-    c.setRendTribExclusiva(dados.rendTribExclusiva());
-    c.setBensComunsInformados(kSim);
+    conjuge(id).importar(resumo);
     salvarConjuge(id);
 }
 

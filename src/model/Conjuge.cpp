@@ -17,6 +17,16 @@ double Conjuge::resultado() const {
     return r < 0.0 ? 0.0 : r;
 }
 
+void Conjuge::importar(const Conjuge& resumo) {
+    ehSimplificada_ = resumo.ehSimplificada_;
+    baseCalculo_ = resumo.baseCalculo_;
+    impostoRetidoFonte_ = resumo.impostoRetidoFonte_;
+    carneLeao_ = resumo.carneLeao_;
+    rendIsentos_ = resumo.rendIsentos_;
+    rendTribExclusiva_ = resumo.rendTribExclusiva_;
+    bensComunsInformados_ = kSim;
+}
+
 void Conjuge::verificarCpf(std::string_view cpf) const {
     if (TClasseStr::trim(cpf).empty()) return;
     falhaComoErro<ECpfInvalido>([cpf] { Validador::validarCpf(cpf); });

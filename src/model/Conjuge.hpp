@@ -35,6 +35,10 @@ public:
     // income, rounded; never below zero.
     double resultado() const;
 
+    // Takes the figures of the spouse's own return (Declaracao::resumoParaConjuge)
+    // and answers that the common assets are informed; the CPF stays.
+    void importar(const Conjuge& resumo);
+
     // An empty or blank CPF passes (the spouse is optional); otherwise the CPF
     // rule, as EErroOrva.
     void verificarCpf(std::string_view cpf) const;

@@ -103,6 +103,16 @@ double Declaracao::saldoImposto() const {
     return arredondar(impostoDevido() - totalImpostoPago());
 }
 
+Conjuge Declaracao::resumoParaConjuge() const {
+    Conjuge resumo;
+    resumo.setEhSimplificada(kNao);
+    resumo.setBaseCalculo(baseCalculo());
+    resumo.setRendIsentos(totalIsentos());
+    resumo.setRendTribExclusiva(totalTributacaoExclusiva());
+    resumo.setImpostoRetidoFonte(totalImpostoPago());
+    return resumo;
+}
+
 bool Declaracao::temImpostoAPagar() const {
     return saldoImposto() > 0.0;
 }

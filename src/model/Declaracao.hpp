@@ -12,6 +12,7 @@
 #include "core/TresValores.hpp"
 #include "model/Beneficiario.hpp"
 #include "model/CadastrosDeclaracao.hpp"
+#include "model/Conjuge.hpp"
 #include "model/IdDeclaracao.hpp"
 #include "model/InformacoesBancarias.hpp"
 #include "pending/Pendencia.hpp"
@@ -56,6 +57,10 @@ class Declaracao {
     virtual double baseCalculo() const;
     // Tax due less tax paid: positive to pay, negative to refund. Virtual as above.
     virtual double saldoImposto() const;
+    // The figures a spouse's return takes from this one when it imports it: the
+    // tax base, exempt and exclusively taxed income, and the tax paid. A complete
+    // return's tax paid goes whole into the tax withheld.
+    virtual Conjuge resumoParaConjuge() const;
     bool temImpostoAPagar() const;
     // The largest number of quotas the balance allows (1 to 6; 0 with nothing to
     // pay). It normalises the stored choice: 0 with nothing to pay, at least 1

@@ -63,6 +63,14 @@ double DeclaracaoSimplificada::totalImpostoPago() const {
     return impostoRetidoPJ(kTitular) + carneLeaoEComplementar() + impostoRetidoPJ(kDependentes);
 }
 
+Conjuge DeclaracaoSimplificada::resumoParaConjuge() const {
+    Conjuge resumo = Declaracao::resumoParaConjuge();
+    resumo.setEhSimplificada(kSim);
+    resumo.setImpostoRetidoFonte(totalImpostoRetido());
+    resumo.setCarneLeao(carneLeaoEComplementar());
+    return resumo;
+}
+
 double DeclaracaoSimplificada::totalIsentos() const {
     return valorDe(demaisRendimentos(),
                    [](const RendImpostoPago& r) {

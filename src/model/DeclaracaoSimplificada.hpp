@@ -27,6 +27,8 @@ class DeclaracaoSimplificada : public Declaracao {
     double totalTributacaoExclusiva() const override;
     double impostoDevido() const override;
     double totalImpostoPago() const override;
+    // A simplified return keeps its monthly tax apart from the tax withheld.
+    Conjuge resumoParaConjuge() const override;
 
     // Taxable income from individuals and abroad, the holder's plus the dependents'.
     double rendimentosPFExterior() const;
