@@ -13,6 +13,7 @@
 
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
+#include "PerguntasImportacaoComando.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "imports/ImportadorGanhoCapital.hpp"
 #include "imports/ImportadorVariacaoCambial.hpp"
@@ -28,7 +29,8 @@ namespace {
 // Nothing failed, but the user's answer kept an import from happening.
 constexpr int kImportacaoRecusada = 4;
 
-using ImportarConfirmando = bool (*)(IFachadaORVA&, const IdDeclaracao&, const std::string&);
+using ImportarConfirmando = bool (*)(IFachadaORVA&, const IdDeclaracao&, const std::string&,
+                                     PerguntasImportacao&);
 // Whether the demonstrative that a file replaces holds anything after the import.
 using Preenchido = bool (IFachadaORVA::*)(const IdDeclaracao&);
 
@@ -43,17 +45,13 @@ struct ComandoArquivo {
     const char* vazio = nullptr;
 };
 
-void escreverPerguntas(const DialogosComando& dialogos) {
-    for (const std::string& texto : dialogos.textos()) std::cerr << texto << '\n';
-}
-
 // One companion program's file into the return of the CPF.
 int importarArquivo(IFachadaORVA& fachada, const std::string& cpf, const std::string& arquivo, bool sim,
                     const ComandoArquivo& comando) {
     const auto id = identidadeParaAlterar(fachada, cpf);
-    const DialogosComando dialogos(sim);
-    if (!comando.importar(fachada, *id, arquivo)) {
-        escreverPerguntas(dialogos);
+    PerguntasImportacaoComando perguntas(sim);
+    if (!comando.importar(fachada, *id, arquivo, perguntas)) {
+        for (const std::string& texto : perguntas.perguntas()) std::cerr << texto << '\n';
         return kImportacaoRecusada;
     }
     const bool esvaziado = comando.preenchido && !(fachada.*comando.preenchido)(*id);
@@ -63,8 +61,8 @@ int importarArquivo(IFachadaORVA& fachada, const std::string& cpf, const std::st
 
 // Prints the CPF of each return made; each failure's message on standard error.
 int importarAnterior(IFachadaORVA& fachada, const std::vector<std::string>& arquivos, bool sim) {
-    const DialogosComando dialogos(sim);
-    const auto resultado = ImportaExercicioAnterior::importar(fachada, arquivos, false);
+    PerguntasImportacaoComando perguntas(sim);
+    const auto resultado = ImportaExercicioAnterior::importar(fachada, arquivos, false, perguntas);
     int codigo = 0;
     for (const auto& arquivo : resultado.arquivos) {
         switch (arquivo.situacao) {

@@ -5,6 +5,7 @@
 #include "core/TMsgErro.hpp"
 #include "imports/ImportadorExercicioAnteriorTXT.hpp"
 #include "imports/MensagensImportacao.hpp"
+#include "imports/PerguntasImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -14,19 +15,14 @@ namespace {
 namespace msg = mensagens_importacao;
 using Situacao = ImportaExercicioAnterior::Situacao;
 
-// The user's consent before the return kept for the CPF gives way to the file's.
-bool substituir(const IdDeclaracao& id) {
-    return TMsgErro::perguntar(msg::kJaExiste, "do exercício de 2004", id.cpf(), "de 2003", "da declaração de 2003",
-                               "dados ");
-}
-
-ImportaExercicioAnterior::ResultadoArquivo importarArquivo(IFachadaORVA& fachada, const std::string& arquivo) {
+ImportaExercicioAnterior::ResultadoArquivo importarArquivo(IFachadaORVA& fachada, const std::string& arquivo,
+                                                           PerguntasImportacao& perguntas) {
     ImportaExercicioAnterior::ResultadoArquivo resultado{arquivo, Situacao::Falhou, std::nullopt, {}};
     try {
         ImportadorExercicioAnteriorTXT importador(fachada, arquivo);
         const IdDeclaracao& id = importador.identidade();
         const bool existe = fachada.podeAbrir(id);
-        if (existe && !substituir(id)) {
+        if (existe && !perguntas.substituirDeclaracao(id)) {
             resultado.situacao = Situacao::Recusado;
             return resultado;
         }
@@ -36,7 +32,7 @@ ImportaExercicioAnterior::ResultadoArquivo importarArquivo(IFachadaORVA& fachada
     } catch (const EInvalido& e) {
         // A damaged or foreign file: the user is told, and the next file is tried.
         resultado.mensagem = TMsgErro::formatar(msg::kErroArquivo, e.what(), arquivo);
-        TMsgErro::mostrarErro("%s", resultado.mensagem);
+        perguntas.falhou(resultado.mensagem);
     }
     return resultado;
 }
@@ -50,17 +46,17 @@ std::string ImportaExercicioAnterior::filtro() {
     return filtro;
 }
 
-ImportaExercicioAnterior::Resultado ImportaExercicioAnterior::importar(IFachadaORVA& fachada,
-                                                                       const std::vector<std::string>& arquivos,
-                                                                       bool mostrarSucessoUnico) {
+ImportaExercicioAnterior::Resultado ImportaExercicioAnterior::importar(
+    IFachadaORVA& fachada, const std::vector<std::string>& arquivos, bool mostrarSucessoUnico,
+    PerguntasImportacao& perguntas) {
     Resultado resultado;
     for (const std::string& arquivo : arquivos) {
         try {
-            resultado.arquivos.push_back(importarArquivo(fachada, arquivo));
+            resultado.arquivos.push_back(importarArquivo(fachada, arquivo, perguntas));
         } catch (const std::exception& e) {
             // Anything else than a damaged file ends the command.
             resultado.arquivos.push_back({arquivo, Situacao::Falhou, std::nullopt, e.what()});
-            TMsgErro::mostrarErro("%s", std::string(e.what()));
+            perguntas.falhou(e.what());
             return resultado;
         }
     }
@@ -69,12 +65,12 @@ ImportaExercicioAnterior::Resultado ImportaExercicioAnterior::importar(IFachadaO
         if (r.situacao == Situacao::Importado) importado = &r;
     if (!importado) return resultado;
     if (arquivos.size() > 1) {
-        TMsgErro::mostrarInformacao(msg::kSucessoVarios);
+        perguntas.concluiu(TMsgErro::formatar(msg::kSucessoVarios));
         return resultado;
     }
     if (mostrarSucessoUnico)
-        TMsgErro::mostrarInformacao(msg::kSucessoUm, TClasseStr::trim(importado->id->nome()),
-                                    importado->id->cpfFormatado());
+        perguntas.concluiu(TMsgErro::formatar(msg::kSucessoUm, TClasseStr::trim(importado->id->nome()),
+                                              importado->id->cpfFormatado()));
     resultado.aberta = importado->id;
     return resultado;
 }

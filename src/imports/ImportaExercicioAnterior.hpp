@@ -12,9 +12,10 @@
 namespace orva {
 
 class IFachadaORVA;
+class PerguntasImportacao;
 
 class ImportaExercicioAnterior {
-public:
+  public:
     // What the open-file dialog of the desktop program shows.
     static constexpr const char* kTitulo = "Importação de dados da Declaração de ORVA 2003";
     static constexpr int kContextoAjuda = 11506;
@@ -41,11 +42,11 @@ public:
         std::optional<IdDeclaracao> aberta;
     };
 
-    // Every message and question goes through TMsgErro. With several files one
+    // Every message and question goes through the port. With several files one
     // summary message closes the command; with one, its own message when
     // mostrarSucessoUnico is on.
     static Resultado importar(IFachadaORVA& fachada, const std::vector<std::string>& arquivos,
-                              bool mostrarSucessoUnico);
+                              bool mostrarSucessoUnico, PerguntasImportacao& perguntas);
 };
 
 }  // namespace orva

@@ -1,14 +1,14 @@
 #include "imports/ImportadorGanhoCapital.hpp"
 
-#include "core/TMsgErro.hpp"
-#include "imports/MensagensImportacao.hpp"
+#include "imports/PerguntasImportacao.hpp"
 #include "imports/RepositorioImportacaoGanhoCapitalTXT.hpp"
-#include "model/TransacaoImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "model/TransacaoImportacao.hpp"
 
 namespace orva {
 
-void ImportadorGanhoCapital::importar(IFachadaORVA& fachada, const IdDeclaracao& id, const std::string& arquivo) {
+void ImportadorGanhoCapital::importar(IFachadaORVA& fachada, const IdDeclaracao& id,
+                                      const std::string& arquivo) {
     RepositorioImportacaoGanhoCapitalTXT repositorio(arquivo);
     repositorio.abrir();
     repositorio.conferir(id);
@@ -24,10 +24,15 @@ void ImportadorGanhoCapital::importar(IFachadaORVA& fachada, const IdDeclaracao&
     });
 }
 
+bool ImportadorGanhoCapital::confirmar(IFachadaORVA& fachada, const IdDeclaracao& id,
+                                       PerguntasImportacao& perguntas) {
+    return perguntas.consentir(fachada.ganhosCapitalPreenchido(id),
+                               PerguntasImportacao::Dados::GanhosCapital);
+}
+
 bool ImportadorGanhoCapital::importarConfirmando(IFachadaORVA& fachada, const IdDeclaracao& id,
-                                                 const std::string& arquivo) {
-    if (fachada.ganhosCapitalPreenchido(id) && !TMsgErro::perguntar(mensagens_importacao::kGanhoCapitalPreenchido))
-        return false;
+                                                 const std::string& arquivo, PerguntasImportacao& perguntas) {
+    if (!confirmar(fachada, id, perguntas)) return false;
     importar(fachada, id, arquivo);
     return true;
 }

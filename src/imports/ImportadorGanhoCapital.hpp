@@ -7,17 +7,22 @@ namespace orva {
 
 class IFachadaORVA;
 class IdDeclaracao;
+class PerguntasImportacao;
 
 class ImportadorGanhoCapital {
-public:
+  public:
     // The file is read and checked whole (program, CPF, the check of every line)
     // before the demonstrative is started afresh and filled; a file that fails
     // leaves the return as it was.
     static void importar(IFachadaORVA& fachada, const IdDeclaracao& id, const std::string& arquivo);
-    // As the import screen does it: over a filled demonstrative the user is
-    // asked first (mensagens_importacao::kGanhoCapitalPreenchido); false when
+    // Over data of its kind already in the return, the user's consent
+    // (PerguntasImportacao::substituirPreenchidos); true when there is nothing
+    // to replace.
+    static bool confirmar(IFachadaORVA& fachada, const IdDeclaracao& id, PerguntasImportacao& perguntas);
+    // As the import screen does it: the consent, then the import; false when
     // the answer was no and nothing was imported.
-    static bool importarConfirmando(IFachadaORVA& fachada, const IdDeclaracao& id, const std::string& arquivo);
+    static bool importarConfirmando(IFachadaORVA& fachada, const IdDeclaracao& id, const std::string& arquivo,
+                                    PerguntasImportacao& perguntas);
 };
 
 }  // namespace orva

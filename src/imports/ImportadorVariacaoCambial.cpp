@@ -1,12 +1,11 @@
 #include "imports/ImportadorVariacaoCambial.hpp"
 
-#include "core/TMsgErro.hpp"
 #include "files/CatalogoLayouts.hpp"
 #include "files/RegistrosVariacaoCambialTXT.hpp"
-#include "imports/MensagensImportacao.hpp"
+#include "imports/PerguntasImportacao.hpp"
 #include "imports/RepositorioImportacaoVariacaoCambialTXT.hpp"
-#include "model/TransacaoImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "model/TransacaoImportacao.hpp"
 
 namespace orva {
 
@@ -25,11 +24,16 @@ void ImportadorVariacaoCambial::importar(IFachadaORVA& fachada, const IdDeclarac
                                   [&] { RegistrosVariacaoCambialTXT::substituir(contexto, registros); });
 }
 
+bool ImportadorVariacaoCambial::confirmar(IFachadaORVA& fachada, const IdDeclaracao& id,
+                                          PerguntasImportacao& perguntas) {
+    return perguntas.consentir(fachada.variacaoCambialPreenchida(id),
+                               PerguntasImportacao::Dados::MoedaEstrangeira);
+}
+
 bool ImportadorVariacaoCambial::importarConfirmando(IFachadaORVA& fachada, const IdDeclaracao& id,
-                                                    const std::string& arquivo) {
-    if (fachada.variacaoCambialPreenchida(id) &&
-        !TMsgErro::perguntar(mensagens_importacao::kVariacaoCambialPreenchida))
-        return false;
+                                                    const std::string& arquivo,
+                                                    PerguntasImportacao& perguntas) {
+    if (!confirmar(fachada, id, perguntas)) return false;
     importar(fachada, id, arquivo);
     return true;
 }

@@ -3,15 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/TMsgErro.hpp"
 #include "demonstratives/ColecaoReceitasDespesasAR.hpp"
 #include "demonstratives/ColecaoReceitasDespesasExteriorAR.hpp"
 #include "demonstratives/ResultadoAR.hpp"
 #include "imports/CopiaAParte.hpp"
-#include "imports/MensagensImportacao.hpp"
+#include "imports/PerguntasImportacao.hpp"
 #include "imports/RepositorioImportacaoAtividadeRuralTXT.hpp"
-#include "model/TransacaoImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "model/TransacaoImportacao.hpp"
 
 namespace orva {
 
@@ -60,10 +59,15 @@ void ImportarAtividadeRural::importar(IFachadaORVA& fachada, const IdDeclaracao&
     });
 }
 
+bool ImportarAtividadeRural::confirmar(IFachadaORVA& fachada, const IdDeclaracao& id,
+                                       PerguntasImportacao& perguntas) {
+    return perguntas.consentir(fachada.atividadeRuralPreenchida(id),
+                               PerguntasImportacao::Dados::AtividadeRural);
+}
+
 bool ImportarAtividadeRural::importarConfirmando(IFachadaORVA& fachada, const IdDeclaracao& id,
-                                                 const std::string& arquivo) {
-    if (fachada.atividadeRuralPreenchida(id) && !TMsgErro::perguntar(mensagens_importacao::kFichaPreenchida))
-        return false;
+                                                 const std::string& arquivo, PerguntasImportacao& perguntas) {
+    if (!confirmar(fachada, id, perguntas)) return false;
     importar(fachada, id, arquivo);
     return true;
 }

@@ -9,16 +9,21 @@ namespace orva {
 
 class IFachadaORVA;
 class IdDeclaracao;
+class PerguntasImportacao;
 
 class ImportarAtividadeRural {
-public:
+  public:
     // The file is read whole before the return changes; a file that fails leaves
     // the return as it was.
     static void importar(IFachadaORVA& fachada, const IdDeclaracao& id, const std::string& arquivo);
-    // As the import screen does it: when the rural activity holds receipts or
-    // expenses the user is asked first (mensagens_importacao::kFichaPreenchida);
-    // false when the answer was no and nothing was imported.
-    static bool importarConfirmando(IFachadaORVA& fachada, const IdDeclaracao& id, const std::string& arquivo);
+    // Over data of its kind already in the return, the user's consent
+    // (PerguntasImportacao::substituirPreenchidos); true when there is nothing
+    // to replace.
+    static bool confirmar(IFachadaORVA& fachada, const IdDeclaracao& id, PerguntasImportacao& perguntas);
+    // As the import screen does it: the consent, then the import; false when
+    // the answer was no and nothing was imported.
+    static bool importarConfirmando(IFachadaORVA& fachada, const IdDeclaracao& id, const std::string& arquivo,
+                                    PerguntasImportacao& perguntas);
 };
 
 }  // namespace orva

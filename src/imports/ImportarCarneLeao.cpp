@@ -1,11 +1,10 @@
 #include "imports/ImportarCarneLeao.hpp"
 
-#include "core/TMsgErro.hpp"
 #include "imports/CopiaAParte.hpp"
-#include "imports/MensagensImportacao.hpp"
+#include "imports/PerguntasImportacao.hpp"
 #include "imports/RepositorioImportacaoCarneLeaoTXT.hpp"
-#include "model/TransacaoImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "model/TransacaoImportacao.hpp"
 
 namespace orva {
 
@@ -26,11 +25,15 @@ void ImportarCarneLeao::importar(IFachadaORVA& fachada, const IdDeclaracao& id, 
     });
 }
 
+bool ImportarCarneLeao::confirmar(IFachadaORVA& fachada, const IdDeclaracao& id,
+                                  PerguntasImportacao& perguntas) {
+    return perguntas.consentir(fachada.rendimentosPFTemValores(id, Beneficiario::Titular),
+                               PerguntasImportacao::Dados::RendimentosMensais);
+}
+
 bool ImportarCarneLeao::importarConfirmando(IFachadaORVA& fachada, const IdDeclaracao& id,
-                                            const std::string& arquivo) {
-    if (fachada.rendimentosPFTemValores(id, Beneficiario::Titular) &&
-        !TMsgErro::perguntar(mensagens_importacao::kFichaPreenchida))
-        return false;
+                                            const std::string& arquivo, PerguntasImportacao& perguntas) {
+    if (!confirmar(fachada, id, perguntas)) return false;
     importar(fachada, id, arquivo);
     return true;
 }

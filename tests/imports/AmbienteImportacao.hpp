@@ -10,15 +10,18 @@
 
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ServicoMensagensRoteirizado.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "imports/PerguntasImportacao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/IdDeclaracao.hpp"
 
@@ -42,8 +45,43 @@ struct SaidaCli {
     std::string erros;
 };
 
+// The user's side of an import in a test: "no" unless a "yes" was queued, and
+// every text shown kept in order, as the window would show it.
+class PerguntasRoteirizadas : public PerguntasImportacao {
+  public:
+    void enfileirar(bool resposta) { respostas_.push_back(resposta); }
+    const std::vector<std::string>& textos() const { return textos_; }
+    void limpar() {
+        respostas_.clear();
+        textos_.clear();
+    }
+
+    bool substituirPreenchidos(Dados dados) override { return responder(texto(dados)); }
+    bool substituirDeclaracao(const IdDeclaracao& existente) override {
+        return responder(textoSubstituirDeclaracao(existente));
+    }
+    void falhou(const std::string& mensagem) override {
+        textos_.push_back(TMsgErro::formatar("%s", mensagem));
+    }
+    void concluiu(const std::string& mensagem) override {
+        textos_.push_back(TMsgErro::formatar("%s", mensagem));
+    }
+
+  private:
+    bool responder(std::string texto) {
+        textos_.push_back(std::move(texto));
+        if (respostas_.empty()) return false;
+        const bool resposta = respostas_.front();
+        respostas_.pop_front();
+        return resposta;
+    }
+
+    std::deque<bool> respostas_;
+    std::vector<std::string> textos_;
+};
+
 class AmbienteImportacao : public ::testing::Test {
-protected:
+  protected:
     AmbienteImportacao() {
         std::string modelo = (fs::temp_directory_path() / "orva-imports-XXXXXX").string();
         pasta = fs::path(mkdtemp(modelo.data()));
@@ -63,7 +101,8 @@ protected:
 
     IFachadaORVA& fachada() { return FabricaORVA::fachada(); }
 
-    std::unique_ptr<IdDeclaracao> novaDeclaracao(const std::string& cpf, const std::string& nome = "FULANO DE TAL",
+    std::unique_ptr<IdDeclaracao> novaDeclaracao(const std::string& cpf,
+                                                 const std::string& nome = "FULANO DE TAL",
                                                  bool completa = true) {
         auto id = fachada().iniciarNovaDeclaracao(cpf);
         fachada().confirmarNovaDeclaracao(*id, cpf, nome, completa);
@@ -92,7 +131,8 @@ protected:
         FabricaORVA::liberar();
         const fs::path saida = pasta / "cli.out";
         const fs::path erros = pasta / "cli.err";
-        const std::string comando = std::string(ORVA_BIN_DIR "/orvacli --dados '") + (pasta / "Dados").string() +
+        const std::string comando = std::string(ORVA_BIN_DIR "/orvacli --dados '") +
+                                    (pasta / "Dados").string() +
                                     "' --tabelas '" ORVA_DATA_DIR "/TabelasBase/' " + argumentos + " >'" +
                                     saida.string() + "' 2>'" + erros.string() + "' </dev/null";
         const int estado = std::system(comando.c_str());
@@ -101,6 +141,7 @@ protected:
 
     fs::path pasta;
     std::shared_ptr<ServicoMensagensRoteirizado> servico;
+    PerguntasRoteirizadas perguntas;
 };
 
 }  // namespace orva::teste_imports

@@ -99,13 +99,14 @@ TEST_F(CarneLeaoTest, FichaPreenchidaPerguntaAntes) {
     ImportarCarneLeao::importar(fachada(), *id, arquivoCarneLeao({linhaCarneLeao("0201", "1", "100.00")}, "a.le3"));
     const std::string antes = exportada(*id);
     const std::string outro = arquivoCarneLeao({linhaCarneLeao("0201", "1", "5.00")}, "b.le3");
-    EXPECT_FALSE(ImportarCarneLeao::importarConfirmando(fachada(), *id, outro));
-    ASSERT_EQ(servico->textos().size(), 1u);
-    EXPECT_EQ(servico->textos().front(),
-              "A ficha já está preenchida. A importação apagará os dados dessa ficha. Confirma a importação?");
+    EXPECT_FALSE(ImportarCarneLeao::importarConfirmando(fachada(), *id, outro, perguntas));
+    ASSERT_EQ(perguntas.textos().size(), 1u);
+    EXPECT_EQ(
+        perguntas.textos().front(),
+        "A ficha já está preenchida. A importação apagará os dados dessa ficha. Confirma a importação?");
     EXPECT_EQ(exportada(*id), antes);
-    servico->enfileirar(BotaoMsg::Sim);
-    EXPECT_TRUE(ImportarCarneLeao::importarConfirmando(fachada(), *id, outro));
+    perguntas.enfileirar(true);
+    EXPECT_TRUE(ImportarCarneLeao::importarConfirmando(fachada(), *id, outro, perguntas));
     FabricaORVA::liberar();
     EXPECT_DOUBLE_EQ(valor(*id, 1, ColunaPF::RendPF), 5.00);
 }

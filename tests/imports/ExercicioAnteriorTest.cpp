@@ -98,7 +98,7 @@ protected:
         return arquivo(nome, arquivoDeLinhas(linhas));
     }
     ImportaExercicioAnterior::Resultado importar(const std::vector<std::string>& arquivos) {
-        return ImportaExercicioAnterior::importar(fachada(), arquivos, true);
+        return ImportaExercicioAnterior::importar(fachada(), arquivos, true, perguntas);
     }
 };
 
@@ -107,8 +107,8 @@ TEST_F(ExercicioAnteriorTest, ANovaDeclaracaoLevaOQueOArquivoTransporta) {
     ASSERT_EQ(resultado.arquivos.size(), 1u);
     ASSERT_EQ(resultado.arquivos[0].situacao, Situacao::Importado) << resultado.arquivos[0].mensagem;
     ASSERT_TRUE(resultado.aberta);
-    EXPECT_EQ(servico->textos(), std::vector<std::string>{"Importação da declaração de FULANO DE TAL, CPF: "
-                                                          "123.456.789-09, realizada com sucesso."});
+    EXPECT_EQ(perguntas.textos(), std::vector<std::string>{"Importação da declaração de FULANO DE TAL, CPF: "
+                                                           "123.456.789-09, realizada com sucesso."});
     FabricaORVA::liberar();
     IFachadaORVA& f = fachada();
     const auto id = f.localizarIdDeclaracao(kCpf);
@@ -160,14 +160,15 @@ TEST_F(ExercicioAnteriorTest, DeclaracaoExistenteSoESubstituidaDepoisDaPergunta)
     const std::string antes = exportada(*existente);
     const auto recusado = importar({arquivoAnterior(comHeader(kNome, registros()))});
     ASSERT_EQ(recusado.arquivos[0].situacao, Situacao::Recusado);
-    EXPECT_EQ(servico->textos().front(),
-              "Já existe a declaração do exercício de 2004 para o CPF 12345678909 no seu microcomputador. Se importar "
+    EXPECT_EQ(perguntas.textos().front(),
+              "Já existe a declaração do exercício de 2004 para o CPF 12345678909 no seu microcomputador. Se "
+              "importar "
               "os dados de 2003, as informações existentes serão substituídas.\rDeseja importar os dados da "
               "declaração de 2003 e perder os dados já digitados ?");
     EXPECT_EQ(exportada(*existente), antes);
 
     // A damaged file fails even after the user agreed, and the kept return stays whole.
-    servico->enfileirar(BotaoMsg::Sim);
+    perguntas.enfileirar(true);
     std::vector<std::string> danificado = comHeader(kNome, registros());
     danificado[3].pop_back();
     const auto falhou = importar({arquivoAnterior(danificado)});
@@ -178,7 +179,7 @@ TEST_F(ExercicioAnteriorTest, DeclaracaoExistenteSoESubstituidaDepoisDaPergunta)
     EXPECT_EQ(exportada(*existente), antes);
 
     // The sound file again, where the damaged one was written.
-    servico->enfileirar(BotaoMsg::Sim);
+    perguntas.enfileirar(true);
     const auto substituido = importar({arquivoAnterior(comHeader(kNome, registros()))});
     ASSERT_EQ(substituido.arquivos[0].situacao, Situacao::Importado) << substituido.arquivos[0].mensagem;
     FabricaORVA::liberar();
@@ -299,7 +300,8 @@ TEST_F(ExercicioAnteriorTest, DoisArquivosSoMostramOResumoENaoAbremNada) {
     ASSERT_EQ(resultado.arquivos.size(), 2u);
     EXPECT_EQ(resultado.arquivos[1].situacao, Situacao::Importado);
     EXPECT_FALSE(resultado.aberta);
-    EXPECT_EQ(servico->textos(), std::vector<std::string>{"Importação de declarações realizada com sucesso."});
+    EXPECT_EQ(perguntas.textos(),
+              std::vector<std::string>{"Importação de declarações realizada com sucesso."});
     EXPECT_FALSE(fachada().localizarIdDeclaracao(outroCpf)->completa());
 }
 

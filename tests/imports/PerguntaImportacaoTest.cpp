@@ -14,7 +14,8 @@ namespace {
 
 constexpr char kCpf[] = "12345678909";
 
-using ImportarConfirmando = bool (*)(IFachadaORVA&, const IdDeclaracao&, const std::string&);
+using ImportarConfirmando = bool (*)(IFachadaORVA&, const IdDeclaracao&, const std::string&,
+                                     PerguntasImportacao&);
 
 std::vector<std::string> rural(const std::string& valor) { return {linhaRural("105", "1", "1", valor)}; }
 
@@ -53,21 +54,23 @@ TEST_F(PerguntaImportacaoTest, NaoMantemADeclaracaoSimSubstitui) {
         SCOPED_TRACE(c.caso);
         FabricaORVA::liberar();
         if (const auto antiga = fachada().localizarIdDeclaracao(kCpf)) fachada().excluirDeclaracao(*antiga);
-        servico->limpar();
+        perguntas.limpar();
         const auto id = novaDeclaracao(kCpf);
         // An empty ficha is filled without a question.
-        ASSERT_TRUE(c.importar(fachada(), *id, arquivo("primeiro", arquivoDeLinhas(c.primeiro))));
-        EXPECT_TRUE(servico->textos().empty());
+        ASSERT_TRUE(c.importar(fachada(), *id, arquivo("primeiro", arquivoDeLinhas(c.primeiro)), perguntas));
+        EXPECT_TRUE(perguntas.textos().empty());
         const std::string preenchida = exportada(*id);
 
         const std::string segundo = arquivo("segundo", arquivoDeLinhas(c.segundo));
-        EXPECT_FALSE(c.importar(fachada(), *id, segundo));
-        EXPECT_EQ(servico->textos(), std::vector<std::string>{c.pergunta});
+        EXPECT_FALSE(c.importar(fachada(), *id, segundo, perguntas));
+        EXPECT_EQ(perguntas.textos(), std::vector<std::string>{c.pergunta});
         EXPECT_EQ(exportada(*id), preenchida);
 
-        servico->enfileirar(BotaoMsg::Sim);
-        EXPECT_TRUE(c.importar(fachada(), *id, segundo));
+        perguntas.enfileirar(true);
+        EXPECT_TRUE(c.importar(fachada(), *id, segundo, perguntas));
         EXPECT_NE(exportada(*id), preenchida);
+        // The import itself shows nothing: every word goes through its port.
+        EXPECT_TRUE(servico->textos().empty());
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ui/dialogos/TFMImportacaoCarneLeao.hpp"
 
-#include "fachada/FabricaORVA.hpp"
-#include "model/Beneficiario.hpp"
+#include "imports/ImportarCarneLeao.hpp"
 #include "ui/dialogos/TFMImportacaoTelaSelecaoCarneLeao.hpp"
 
 namespace orva {
@@ -10,14 +9,13 @@ TFMImportacaoCarneLeao::TFMImportacaoCarneLeao(QWidget* pai, const IdDeclaracao&
     : TFMImportacaoIntroducao(
           pai, id,
           {QStringLiteral("Importação de dados do Carnê-leão"),
-           QStringLiteral("Os rendimentos tributáveis recebidos de pessoa física e do exterior pelo titular, mês a "
-                          "mês, podem ser importados do programa Mensalino 2003 (Carnê-leão), que os exporta pela "
-                          "opção \"Exportar para o ORVA2004\" do seu menu Ferramentas, ou digitados pelo "
-                          "contribuinte na ficha \"Rend. Trib. Receb. de PF/Exterior\"."),
-           QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados do Carnê-leão."), kTopicoAjuda,
-           [](const IdDeclaracao& declaracao) {
-               return FabricaORVA::fachada().rendimentosPFTemValores(declaracao, Beneficiario::Titular);
-           }}) {
+           QStringLiteral(
+               "Os rendimentos tributáveis recebidos de pessoa física e do exterior pelo titular, mês a "
+               "mês, podem ser importados do programa Mensalino 2003 (Carnê-leão), que os exporta pela "
+               "opção \"Exportar para o ORVA2004\" do seu menu Ferramentas, ou digitados pelo "
+               "contribuinte na ficha \"Rend. Trib. Receb. de PF/Exterior\"."),
+           QStringLiteral("Retorna para o preenchimento da declaração, sem importar dados do Carnê-leão."),
+           kTopicoAjuda, &ImportarCarneLeao::confirmar}) {
     setObjectName(QStringLiteral("FMImportacaoCarneLeao"));
 }
 

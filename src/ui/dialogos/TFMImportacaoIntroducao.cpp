@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/TMsgErro.hpp"
-#include "imports/MensagensImportacao.hpp"
+#include "fachada/FabricaORVA.hpp"
+#include "ui/dialogos/PerguntasImportacaoJanela.hpp"
 #include "ui/dialogos/TFMImportacaoTelaSelecaoGenerica.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 
@@ -14,7 +14,7 @@ namespace orva {
 
 TFMImportacaoIntroducao::TFMImportacaoIntroducao(QWidget* pai, const IdDeclaracao& id,
                                                  const Apresentacao& apresentacao)
-    : QDialog(pai), id_(id), preenchida_(apresentacao.preenchida) {
+    : QDialog(pai), id_(id), confirmar_(apresentacao.confirmar) {
     setObjectName(QStringLiteral("FMImportacaoIntroducao"));
     setWindowTitle(apresentacao.titulo);
     setProperty("contextoAjuda", apresentacao.topicoAjuda);
@@ -55,7 +55,8 @@ TFMImportacaoIntroducao::TFMImportacaoIntroducao(QWidget* pai, const IdDeclaraca
 }
 
 void TFMImportacaoIntroducao::selecionar() {
-    if (preenchida_ && preenchida_(id_) && !TMsgErro::perguntar(mensagens_importacao::kFichaPreenchida)) return;
+    PerguntasImportacaoJanela perguntas;
+    if (confirmar_ && !confirmar_(FabricaORVA::fachada(), id_, perguntas)) return;
     const std::unique_ptr<TFMImportacaoTelaSelecaoGenerica> selecao = criarSelecao();
     if (selecao->exec() == QDialog::Accepted) accept();
 }

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace orva {
 
+class IFachadaORVA;
+class PerguntasImportacao;
 class TFMImportacaoTelaSelecaoGenerica;
 
 class TFMImportacaoIntroducao : public QDialog {
@@ -23,9 +25,9 @@ public:
         QString texto;
         QString dicaFechar;  // the close button's hint
         int topicoAjuda = 0;
-        // Whether the ficha the import replaces holds data: the user is then
-        // asked first (none for the imports that ask file by file).
-        std::function<bool(const IdDeclaracao&)> preenchida;
+        // The import's consent over a ficha that holds data, asked before the
+        // files are chosen (none for the imports that ask file by file).
+        std::function<bool(IFachadaORVA&, const IdDeclaracao&, PerguntasImportacao&)> confirmar;
     };
 
     // The form of that import over the main window, until closed.
@@ -47,7 +49,7 @@ protected:
 
 private:
     IdDeclaracao id_;
-    std::function<bool(const IdDeclaracao&)> preenchida_;
+    std::function<bool(IFachadaORVA&, const IdDeclaracao&, PerguntasImportacao&)> confirmar_;
     QPushButton* btSelecionar_ = nullptr;
 };
 

@@ -15,9 +15,10 @@
 #include "fachada/FabricaORVA.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/dialogos/PerguntasImportacaoJanela.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfrOpcaoDeclaracao.hpp"
+#include "ui/principal/AplicacaoORVA.hpp"
 
 namespace orva {
 
@@ -101,7 +102,9 @@ std::unique_ptr<IdDeclaracao> TfmNovaDeclaracao::executar(QWidget* pai, const Es
             const std::vector<std::string> arquivos = escolherArquivos ? escolherArquivos() : std::vector<std::string>{};
             if (arquivos.empty()) return nullptr;
             // The return imported is opened at once: that says it, no message of success.
-            const auto importado = ImportaExercicioAnterior::importar(FabricaORVA::fachada(), arquivos, false);
+            PerguntasImportacaoJanela perguntas;
+            const auto importado =
+                ImportaExercicioAnterior::importar(FabricaORVA::fachada(), arquivos, false, perguntas);
             return importado.aberta ? std::make_unique<IdDeclaracao>(*importado.aberta) : nullptr;
         }
         case Importar::Nao: break;

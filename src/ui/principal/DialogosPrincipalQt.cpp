@@ -5,27 +5,28 @@
 #include "files/RecuperarCopia.hpp"
 #include "files/VolpexAdaptor.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
-#include "ui/principal/TFMPrincipal.hpp"
+#include "ui/dialogos/PerguntasImportacaoJanela.hpp"
 #include "ui/dialogos/TFMImportacaoAtividadeRural.hpp"
 #include "ui/dialogos/TFMImportacaoCarneLeao.hpp"
 #include "ui/dialogos/TFMImportacaoGanhoCapital.hpp"
 #include "ui/dialogos/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
+#include "ui/dialogos/TFmNaoExisteVolpex.hpp"
+#include "ui/dialogos/TOpenDialogORVA.hpp"
 #include "ui/dialogos/TfmAbrirDeclaracao.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
-#include "ui/dialogos/TfmBuscaAjuda.hpp"
+#include "ui/dialogos/TfmAssistenteComprovante.hpp"
 #include "ui/dialogos/TfmAvisoTeste.hpp"
+#include "ui/dialogos/TfmBuscaAjuda.hpp"
 #include "ui/dialogos/TfmExcluirDeclaracao.hpp"
+#include "ui/dialogos/TfmGravarCopia.hpp"
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/dialogos/TfmNovaDeclaracao.hpp"
 #include "ui/dialogos/TfmTutorial.hpp"
-#include "ui/dialogos/TfmAssistenteComprovante.hpp"
-#include "ui/dialogos/TfrmCalculadora.hpp"
-#include "ui/dialogos/TFmNaoExisteVolpex.hpp"
-#include "ui/dialogos/TfmGravarCopia.hpp"
 #include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
-#include "ui/dialogos/TOpenDialogORVA.hpp"
+#include "ui/dialogos/TfrmCalculadora.hpp"
 #include "ui/impressao/TfrImpressao.hpp"
 #include "ui/impressao/TfrImpressaoRecibo.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
 
 namespace orva {
 
@@ -45,7 +46,9 @@ void DialogosPrincipalQt::excluirDeclaracoes() { TfmExcluirDeclaracao::executar(
 
 void DialogosPrincipalQt::importarDeclaracaoAnterior() {
     const std::vector<std::string> arquivos = escolherArquivosAnteriores();
-    if (!arquivos.empty()) ImportaExercicioAnterior::importar(FabricaORVA::fachada(), arquivos, true);
+    if (arquivos.empty()) return;
+    PerguntasImportacaoJanela perguntas;
+    ImportaExercicioAnterior::importar(FabricaORVA::fachada(), arquivos, true, perguntas);
 }
 
 void DialogosPrincipalQt::gravarParaEntrega() {
