@@ -12,15 +12,13 @@
 #include <vector>
 
 #include "AmbienteFachada.hpp"
+#include "ReciboTeste.hpp"
 #include "Roteiros.hpp"
 #include "calc/RegrasQuotas.hpp"
 #include "calc/RegrasRestituicao.hpp"
 #include "core/Excecoes.hpp"
-#include "files/CatalogoLayouts.hpp"
-#include "files/DocumentoAjusteTXT.hpp"
 #include "files/GeradorTXT.hpp"
 #include "files/MensagensGravacao.hpp"
-#include "files/TRegistroORVATXT.hpp"
 #include "model/Declaracao.hpp"
 #include "model/Endereco.hpp"
 #include "usecases/GravacaoEntrega.hpp"
@@ -81,15 +79,8 @@ struct Cenario {
 
     // The receipt the transmission leaves beside the delivered file.
     void receberRecibo(const IdDeclaracao& id) const {
-        std::string linhas;
-        for (const char* tipo : {"HC", "RC", "TC"}) {
-            TRegistroORVATXT r(CatalogoLayouts::kFamiliaRecibo, tipo);
-            r.Campo("NR_REG").SetConteudo(tipo);
-            r.Campo("NR_CPF").SetConteudo(id.cpf());
-            r.Campo("NR_CONTROLE").SetConteudo(DocumentoAjusteTXT::controleRegistro(r.Linha()));
-            linhas += r.Linha() + "\r\n";
-        }
-        std::ofstream(GeradorTXT::nomeArquivo(id, pasta, GeradorTXT::kRecibo), std::ios::binary) << linhas;
+        std::ofstream(GeradorTXT::nomeArquivo(id, pasta, GeradorTXT::kRecibo), std::ios::binary)
+            << reciboDeEntrega(id.cpf());
     }
 
     AmbienteFachada ambiente;
