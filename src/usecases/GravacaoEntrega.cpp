@@ -108,7 +108,7 @@ bool GravacaoEntrega::acertarRestituicao(const IdDeclaracao& id) {
     const std::optional<InformacoesBancarias> conta = perguntas_.contaRestituicao(id, declaracao.informacoesBancarias());
     if (!conta) return false;
     Declaracao& depois = fachada_.recuperarDeclaracao(id);
-    // The dialog keeps the account as it is typed, and saves it itself.
+    // The account as stored (kept, or stored already by a screen that saves as it is typed) is not saved again.
     if (mesmaConta(*conta, depois.informacoesBancarias())) return true;
     RegrasRestituicao::informarDadosBancarios(depois, *conta);
     fachada_.salvarDeclaracao(depois.id());
