@@ -1,20 +1,23 @@
 #pragma once
 // Moving a return between the complete and the simplified model: what the two
 // models have in common is carried over and the rest is left aside (the store
-// keeps the complete model's own data for the day the return goes back). The
-// conversion works on the stored fichas through the facade, asks its questions
-// through the message service, and holds no state of its own. The identity is
-// the caller's own copy (the main window's, orvacli's): the conversion updates
-// its model and clears its written mark.
+// keeps the complete model's own data for the day the return goes back). These
+// are the conversion's rules and figures, without a question: the questions
+// that may stop a conversion, and its notices, belong to the use case that
+// drives it (usecases/ConversaoModelo), which asks them through a port of its
+// own. The conversion works on the stored fichas through the facade and holds
+// no state of its own. The identity is the caller's own copy (the main
+// window's, orvacli's): the conversion updates its model and clears its
+// written mark.
 //
 // Each operation takes the program's facade, or the part of it the conversion
 // uses (IFachadaConversao).
+#include <optional>
 #include <string>
 
 #include "calc/FachadaConversao.hpp"
 #include "calc/IFachadaConversao.hpp"
 #include "core/IServicoMensagens.hpp"
-#include "model/IDemonstrativoAtividadeRural.hpp"
 #include "model/IdDeclaracao.hpp"
 
 namespace orva {
@@ -26,54 +29,40 @@ class Conversao {
     static constexpr const char* kParametroInvalido = "Parametro Invalido";
     static constexpr const char* kNaoCompleta = "Não é uma declaração no modelo completo: ";
 
-    // Whether the return may change model: a rectifying return and a complete
-    // return with a rural loss to compensate each ask a question that may stop it.
-    static bool podeConverter(IFachadaConversao& fachada, const IdDeclaracao* id);
+    // Whether the return is rectifying. The identification ficha keeps the
+    // answer in the return's own identity; the catalogue's copy the caller
+    // started from may still hold the answer given at creation.
+    static bool retificadora(IFachadaConversao& fachada, const IdDeclaracao& id);
 
-    // Asks for confirmation and converts the return to the other model; answers
-    // whether it was converted. Afterwards the converted return is the open one.
-    static bool converter(IFachadaConversao& fachada, IdDeclaracao* id);
+    // Converts the return to the other model, asking nothing: the common data
+    // are carried over, the return is saved in its new model and read again
+    // (it is the open one afterwards), and the identity says its new model and
+    // is no longer marked as written.
+    static void trocarModelo(IFachadaConversao& fachada, IdDeclaracao& id);
 
     // Tax paid less tax due of a complete return as if it were simplified, and
     // as it is. Raise ENaoCompletaOrva for a return of the simplified model.
     static double saldoSimulado(IFachadaConversao& fachada, const IdDeclaracao* id);
     static double saldoAtual(IFachadaConversao& fachada, const IdDeclaracao* id);
 
-    // Before an original complete return is written for delivery: when the
-    // simplified model is more favourable, offers the conversion. Answers
-    // whether the return was converted.
-    static bool oferecerSimplificada(IFachadaConversao& fachada, IdDeclaracao* id);
-
-    // The figures of the offer, as its dialog shows them.
+    // The figures of the offer of the simplified model, as its dialog shows them.
     struct ResultadoModelos {
         double restituirCompleta = 0.0;
         double pagarCompleta = 0.0;
         double restituirSimplificada = 0.0;
         double pagarSimplificada = 0.0;
     };
+    // The figures, when the simplified model is more favourable to a complete
+    // return; nothing for a simplified return, for a complete one with tax paid
+    // abroad (it has no credit in the simplified model) or when the complete
+    // model is as good or better.
+    static std::optional<ResultadoModelos> simplificadaMaisFavoravel(IFachadaConversao& fachada,
+                                                                     const IdDeclaracao& id);
     static TabelaDialogo tabelaOferta(const ResultadoModelos& resultado);
     // The same as one text, the columns separated by tabs.
     static std::string textoOferta(const ResultadoModelos& resultado);
 
-    // The rural result ficha of a simplified return showing a loss: the
-    // taxpayer who wants to compensate it must go to the complete model.
-    enum class OpcaoPrejuizoRural {
-        ContinuarSimplificada,  // the loss to compensate is shown as zero
-        ConvertidaCompleta,     // the return was converted: the ficha is not shown
-        Recusada,               // the conversion was refused: the return stays simplified
-    };
-    static OpcaoPrejuizoRural opcaoPrejuizoRural(IFachadaConversao& fachada, IdDeclaracao* id,
-                                                 LocalAtividadeRural local);
-
     // The same operations on the program's facade.
-    static bool podeConverter(IFachadaORVA& fachada, const IdDeclaracao* id) {
-        FachadaConversao f(fachada);
-        return podeConverter(f, id);
-    }
-    static bool converter(IFachadaORVA& fachada, IdDeclaracao* id) {
-        FachadaConversao f(fachada);
-        return converter(f, id);
-    }
     static double saldoSimulado(IFachadaORVA& fachada, const IdDeclaracao* id) {
         FachadaConversao f(fachada);
         return saldoSimulado(f, id);
@@ -81,15 +70,6 @@ class Conversao {
     static double saldoAtual(IFachadaORVA& fachada, const IdDeclaracao* id) {
         FachadaConversao f(fachada);
         return saldoAtual(f, id);
-    }
-    static bool oferecerSimplificada(IFachadaORVA& fachada, IdDeclaracao* id) {
-        FachadaConversao f(fachada);
-        return oferecerSimplificada(f, id);
-    }
-    static OpcaoPrejuizoRural opcaoPrejuizoRural(IFachadaORVA& fachada, IdDeclaracao* id,
-                                                 LocalAtividadeRural local) {
-        FachadaConversao f(fachada);
-        return opcaoPrejuizoRural(f, id, local);
     }
 };
 

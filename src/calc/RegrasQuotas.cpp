@@ -23,16 +23,23 @@ RegrasQuotas::Parcelamento RegrasQuotas::parcelamento(Declaracao& declaracao) {
     return {std::max(0.0, declaracao.saldoImposto()), maximo, quotas.numero, quotas.valor};
 }
 
-RegrasQuotas::Resultado RegrasQuotas::informarNumeroQuotas(Declaracao& declaracao, int digitado) {
+RegrasQuotas::Resultado RegrasQuotas::guardarNumeroQuotas(Declaracao& declaracao, int digitado) {
     const int maximo = declaracao.maximoQuotas();
+    bool acimaDoMaximo = false;
     // Nothing to pay: the field is disabled, and the maximum has just set the choice to 0.
     if (maximo > 0) {
         const Ajuste ajuste = ajustar(digitado, maximo);
-        if (ajuste.acimaDoMaximo) TMsgErro::mostrarInformacao(kMensagemLimite);
+        acimaDoMaximo = ajuste.acimaDoMaximo;
         declaracao.setNumeroQuotas(ajuste.numeroQuotas);
     }
     const Declaracao::Quotas quotas = declaracao.quotas();
-    return {quotas.numero, quotas.valor};
+    return {quotas.numero, quotas.valor, acimaDoMaximo};
+}
+
+RegrasQuotas::Resultado RegrasQuotas::informarNumeroQuotas(Declaracao& declaracao, int digitado) {
+    const Resultado resultado = guardarNumeroQuotas(declaracao, digitado);
+    if (resultado.acimaDoMaximo) TMsgErro::mostrarInformacao(kMensagemLimite);
+    return resultado;
 }
 
 }  // namespace orva

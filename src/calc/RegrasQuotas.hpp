@@ -36,11 +36,15 @@ class RegrasQuotas {
     struct Resultado {
         int numeroQuotas;  // as stored in the return
         double valorQuota;
+        bool acimaDoMaximo = false;  // the number given was brought down to the maximum
     };
-    // A number typed by the user. With tax to pay it is adjusted (the message of
-    // the limit is shown when it was above the maximum) and stored; with nothing
-    // to pay the field is disabled and nothing is stored. Either way the answer
-    // carries the stored number and the value of one quota, for the caller to show.
+    // A number given by the user. With tax to pay it is adjusted and stored;
+    // with nothing to pay the field is disabled and nothing is stored. Either
+    // way the answer carries the stored number and the value of one quota, for
+    // the caller to show, and whether the number was above the maximum (the
+    // caller then tells kMensagemLimite its own way).
+    static Resultado guardarNumeroQuotas(Declaracao& declaracao, int digitado);
+    // The same, with the message of the limit shown by the message service.
     static Resultado informarNumeroQuotas(Declaracao& declaracao, int digitado);
 };
 

@@ -41,6 +41,11 @@ bool RegrasRestituicao::enderecoNoExterior(const Declaracao& declaracao) {
 bool RegrasRestituicao::restituicaoNoExterior(Declaracao& declaracao) {
     if (!enderecoNoExterior(declaracao)) return false;
     TMsgErro::mostrarInformacao(kMensagemExterior);
+    return contaNoExterior(declaracao);
+}
+
+bool RegrasRestituicao::contaNoExterior(Declaracao& declaracao) {
+    if (!enderecoNoExterior(declaracao)) return false;
     declaracao.informacoesBancarias() = bancoExterior();
     return true;
 }

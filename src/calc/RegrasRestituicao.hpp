@@ -32,6 +32,9 @@ class RegrasRestituicao {
     // (the caller saves the return and asks no refund dialog). Anyone else:
     // nothing happens and the answer is false.
     static bool restituicaoNoExterior(Declaracao& declaracao);
+    // The same without the message: a taxpayer abroad gets the fixed account,
+    // and the answer says whether the taxpayer is abroad.
+    static bool contaNoExterior(Declaracao& declaracao);
 
     // The bank fields of a summary page when it is activated; answers whether
     // they are enabled. With a refund, a taxpayer abroad gets the fixed account

@@ -3,34 +3,36 @@
 //   orvacli copia CPF|--todas [--pasta DIR] [--sim]   the backup copy
 //   orvacli restaurar ARQ [--substituir]       a backup copy or delivery file back into the store
 //   orvacli conferir ARQ                       checks a written file (and the receipt beside it)
-// Questions are answered "no" unless --sim (--substituir for restaurar). Warnings
-// of the pending-issue run do not stop gravar: they are listed and the file is
-// written, as the writing dialog's "&Gravar" does. Exit codes: 0 done; gravar 2
+// Questions are answered "no" unless --sim (--substituir for restaurar). gravar
+// is the writing dialog's use case (GravacaoEntrega); warnings of the
+// pending-issue run do not stop it: they are listed and the file is written, as
+// the writing dialog's "&Gravar" does. Exit codes: 0 done; gravar 2
 // when errors forbid writing; conferir 1 when the file fails its check; 3 a
 // failure; 4 nothing done because a question was answered "no" or the return
 // was already delivered.
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
 #include "LoteDeclaracoes.hpp"
-#include "calc/Conversao.hpp"
-#include "calc/RegrasQuotas.hpp"
-#include "calc/RegrasRestituicao.hpp"
+#include "PerguntasConversaoComando.hpp"
+#include "PerguntasCopiaComando.hpp"
+#include "PerguntasGravacaoComando.hpp"
+#include "PerguntasRestauracaoComando.hpp"
+#include "RespostasComando.hpp"
 #include "core/Excecoes.hpp"
 #include "core/PastaPrivada.hpp"
 #include "core/TIni.hpp"
-#include "core/TMsgErro.hpp"
-#include "fachada/ServicoVerificacao.hpp"
-#include "files/ContaRestituicao.hpp"
 #include "files/GeradorTXT.hpp"
 #include "files/MensagensGravacao.hpp"
-#include "files/RecuperarCopia.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
-#include "model/Declaracao.hpp"
+#include "usecases/CopiaSeguranca.hpp"
+#include "usecases/GravacaoEntrega.hpp"
+#include "usecases/RestauracaoCopia.hpp"
 
 namespace orva::cli {
 
@@ -42,102 +44,65 @@ constexpr int kErrosImpeditivos = 2;
 constexpr int kRecusado = 4;
 constexpr int kNaoConfere = 1;
 
-// The folder given, or "GRAVADAS" under the application folder (made when missing:
-// it is the program's own).
-std::string pastaDestino(const std::string& pasta) {
-    if (!pasta.empty()) return pasta;
-    const fs::path gravadas = fs::path(TIni::instancia().dirAplicacao()) / MensagensGravacao::kPastaGravadas;
-    PastaPrivada::criar(gravadas.string());  // a folder that cannot be made is reported when it is written to
-    return gravadas.string();
+// "GRAVADAS" under the application folder: the program's own.
+std::string pastaGravadas() {
+    return (fs::path(TIni::instancia().dirAplicacao()) / MensagensGravacao::kPastaGravadas).string();
 }
 
-int recusar(const DialogosComando& dialogos) {
-    for (const std::string& texto : dialogos.textos()) std::cerr << texto << '\n';
+// The folder given, or "GRAVADAS" (made when missing).
+std::string pastaDestino(const std::string& pasta) {
+    if (!pasta.empty()) return pasta;
+    const std::string gravadas = pastaGravadas();
+    PastaPrivada::criar(gravadas);  // a folder that cannot be made is reported when it is written to
+    return gravadas;
+}
+
+// Nothing done: the dialogs that led there go to standard error.
+int recusar(const RespostasComando& respostas) {
+    respostas.escrever(std::cerr);
     return kRecusado;
 }
 
-void escreverPendencias(std::ostream& saida, const ListaPendencias& pendencias) {
-    for (const LinhaPendencia& linha : ServicoVerificacao::linhas(pendencias)) {
-        const char* coluna = linha.cabecalho ? "        " : linha.pendencia->erro() ? "ERRO  - " : "AVISO - ";
-        saida << coluna << textoTerminal(linha.texto) << '\n';
-    }
-}
-
-// The refund dialog without a screen: its OK needs a bank code of the table, so
-// the stored code must be one; a taxpayer abroad gets the fixed account.
-void acertarRestituicao(IFachadaORVA& fachada, const IdDeclaracao& id, Declaracao& declaracao) {
-    if (RegrasRestituicao::restituicaoNoExterior(declaracao)) {
-        fachada.salvarDeclaracao(id);
-        return;
-    }
-    using S = RegrasRestituicao::SituacaoCodigoBanco;
-    switch (RegrasRestituicao::verificarCodigoBanco(declaracao.informacoesBancarias().codigoBanco())) {
-        case S::Valido: return;
-        case S::Invalido: throw EErroOrva(ContaRestituicao::semConta(RegrasRestituicao::kCodigoBancoInvalido, id));
-        default: throw EErroOrva(ContaRestituicao::semConta(RegrasRestituicao::kCodigoBancoSemTresDigitos, id));
-    }
-}
-
-// The writing dialog's "&Gravar", in its order, without screens.
+// The writing dialog's "&Gravar", the use case it runs, its questions answered
+// by the command's option.
 int gravar(IFachadaORVA& fachada, const std::string& cpf, const std::string& pasta, bool sim) {
-    const DialogosComando dialogos(sim);
+    RespostasComando respostas(sim);
+    PerguntasGravacaoComando perguntas(respostas);
+    PerguntasConversaoComando conversao(respostas);
     auto id = identidadeParaAlterar(fachada, cpf);
-    GeradorTXT gerador(fachada);
-    const std::string destino = pastaDestino(pasta);
-
-    if (!gerador.podeGravar(*id, destino)) {
-        if (id->retificadora() == kNao) {
-            TMsgErro::mostrarInformacao(MensagensGravacao::kEntregueOriginal);
-            return recusar(dialogos);
-        }
-        if (!TMsgErro::perguntar(MensagensGravacao::kEntregueRetificadora)) return recusar(dialogos);
+    const DestinoEntrega destino =
+        pasta.empty() ? DestinoEntrega{pastaGravadas(), DestinoEntrega::Tipo::PastaDoPrograma}
+                      : DestinoEntrega{pasta, DestinoEntrega::Tipo::Escolhida};
+    const GravacaoEntrega::Resultado resultado = GravacaoEntrega(fachada, perguntas, conversao).executar(*id, destino);
+    switch (resultado.desfecho) {
+        case GravacaoEntrega::Desfecho::Gravada:
+            respostas.escrever(std::cout);
+            std::cout << resultado.arquivo << '\n';
+            return 0;
+        case GravacaoEntrega::Desfecho::ComErros:
+            respostas.escrever(std::cerr);
+            return kErrosImpeditivos;
+        default:
+            return recusar(respostas);
     }
-    if (id->gerada() && !TMsgErro::perguntar(MensagensGravacao::kJaGravada)) return recusar(dialogos);
-    if (id->retificadora() == kNao) Conversao::oferecerSimplificada(fachada, id.get());
-
-    Declaracao& declaracao = fachada.recuperarDeclaracao(*id);
-    switch (RegrasRestituicao::perguntaEntrega(declaracao)) {
-        case RegrasRestituicao::PerguntaEntrega::Restituicao: acertarRestituicao(fachada, *id, declaracao); break;
-        case RegrasRestituicao::PerguntaEntrega::Quotas:
-            RegrasQuotas::informarNumeroQuotas(declaracao, declaracao.quotas().numero);
-            fachada.salvarDeclaracao(*id);
-            break;
-        case RegrasRestituicao::PerguntaEntrega::Nenhuma: break;
-    }
-
-    ServicoVerificacao verificacao(fachada);
-    const ResultadoVerificacao resultado = verificacao.verificar(*id);
-    if (resultado == kComErros) {
-        escreverPendencias(std::cerr, verificacao.pendencias());
-        for (const std::string& texto : dialogos.textos()) std::cerr << texto << '\n';
-        std::cerr << textoTerminal(TMsgErro::formatar(MensagensGravacao::kErrosImpedem)) << '\n';
-        return kErrosImpeditivos;
-    }
-    escreverPendencias(std::cout, verificacao.pendencias());
-
-    if (pasta.empty()) TMsgErro::mostrarInformacao(MensagensGravacao::kPastaDestino, destino);
-    const std::string arquivo = gerador.gravarEntrega(*id, destino);
-    for (const std::string& texto : dialogos.textos()) std::cout << texto << '\n';
-    std::cout << arquivo << '\n';
-    return 0;
 }
 
 int copia(IFachadaORVA& fachada, const std::string& cpf, const std::string& pasta, bool sim) {
-    const DialogosComando dialogos(sim);
+    RespostasComando respostas(sim);
+    PerguntasCopiaComando perguntas(respostas);
     auto id = identidadePorCpf(fachada, cpf);
-    GeradorTXT gerador(fachada);
-    const std::string destino = pastaDestino(pasta);
-    if (gerador.gravarCopia(*id, destino)) return recusar(dialogos);
-    std::cout << GeradorTXT::nomeArquivo(*id, destino, GeradorTXT::kCopia) << '\n';
+    const std::optional<std::string> arquivo = CopiaSeguranca(fachada, perguntas).gravar(*id, pastaDestino(pasta));
+    if (!arquivo) return recusar(respostas);
+    std::cout << *arquivo << '\n';
     return 0;
 }
 
 int restaurar(IFachadaORVA& fachada, const std::string& arquivo, bool substituir) {
-    const DialogosComando dialogos(substituir);
-    std::string mensagem;
-    if (RecuperarCopia::restaurar(fachada, arquivo, mensagem) == RecuperarCopia::Resultado::Mantida)
-        return recusar(dialogos);
-    std::cout << textoTerminal(mensagem) << '\n';
+    RespostasComando respostas(substituir);
+    PerguntasRestauracaoComando perguntas(respostas);
+    const RestauracaoCopia::Resultado resultado = RestauracaoCopia(fachada, perguntas).restaurar(arquivo);
+    if (!resultado.restaurada) return recusar(respostas);
+    std::cout << textoTerminal(resultado.mensagem) << '\n';
     return 0;
 }
 

@@ -12,10 +12,11 @@
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
 #include "LoteDeclaracoes.hpp"
+#include "PerguntasConversaoComando.hpp"
+#include "RespostasComando.hpp"
 #include "calc/CalculosResumoCompleta.hpp"
 #include "calc/CalculosResumoSimples.hpp"
 #include "calc/CalculosTransporte.hpp"
-#include "calc/Conversao.hpp"
 #include "calc/LinhasResumo.hpp"
 #include "calc/RegrasQuotas.hpp"
 #include "core/Formatador.hpp"
@@ -23,6 +24,7 @@
 #include "model/Declaracao.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/DeclaracaoSimplificada.hpp"
+#include "usecases/ConversaoModelo.hpp"
 
 namespace orva::cli {
 
@@ -202,10 +204,12 @@ int restituicao(IFachadaORVA& fachada, const std::string& cpf, const Informacoes
 // confirmation and the carrying over. Questions are answered "no" unless --sim.
 int converter(IFachadaORVA& fachada, const std::string& cpf, bool sim) {
     auto id = identidadeParaAlterar(fachada, cpf);
-    const DialogosComando dialogos(sim);
+    RespostasComando respostas(sim);
+    PerguntasConversaoComando perguntas(respostas);
     fachada.reiniciar();  // the return is closed before it changes model
-    if (Conversao::podeConverter(fachada, id.get())) Conversao::converter(fachada, id.get());
-    escreverDialogos(dialogos);
+    ConversaoModelo conversao(fachada, perguntas);
+    if (conversao.podeConverter(*id)) conversao.converter(*id);
+    respostas.escrever(std::cout);
     return 0;
 }
 

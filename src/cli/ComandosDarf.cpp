@@ -1,5 +1,6 @@
 // orvacli darf: the bar-code slip (DARF) of the first or single quota of a
-// return, printed by the payment-slip library as the print dialog prints it,
+// return (the print dialog's use case, EscolhaImpressaoDarf, decides whether
+// there is one), printed by the payment-slip library as the print dialog prints it,
 // on the default printer or into a PDF file. A slip that cannot be printed, or
 // a return with no slip to print, exits with 1; a failure of the program
 // prints its message on standard error and exits with 3.
@@ -14,6 +15,7 @@
 #include "DeclaracaoCli.hpp"
 #include "model/Declaracao.hpp"
 #include "print/ImpressaoDarf.hpp"
+#include "usecases/EscolhaImpressaoDarf.hpp"
 
 namespace orva::cli {
 
@@ -21,25 +23,19 @@ namespace {
 
 constexpr int kNaoImpresso = 1;
 
-// The slip with bar code serves only the first quota or the single one.
-constexpr int kQuotaComCodigoBarras = 1;
-
 }  // namespace
 
 int imprimirDarfCodigoBarras(IFachadaORVA& fachada, const std::string& cpf, const std::string& pdf) {
     const auto id = identidadePorCpf(fachada, cpf);
-    if (ImpressaoDarf::quotasAImprimir(fachada, *id) == 0) {
-        std::cout << ImpressaoDarf::kMensagemSemDarf << '\n';
-        return kNaoImpresso;
-    }
-    // The quota value is already rounded to the cent, so the plain comparison is exact enough.
-    if (fachada.recuperarDeclaracao(*id).valorQuota() < ImpressaoDarf::kValorMinimo) {
-        std::cout << ImpressaoDarf::kMensagemValorMinimo << '\n';
+    const EscolhaImpressaoDarf::Plano plano =
+        EscolhaImpressaoDarf(fachada, *id, EscolhaImpressaoDarf::Modelo::CodigoBarras).planejarTodas();
+    if (plano.situacao != EscolhaImpressaoDarf::Plano::Situacao::Imprimir) {
+        std::cout << plano.motivo() << '\n';
         return kNaoImpresso;
     }
     // The library writes the page into the file that GUIABAR_PDF names instead of printing it.
     if (!pdf.empty()) setenv("GUIABAR_PDF", std::filesystem::absolute(pdf).c_str(), 1);
-    if (!ImpressaoDarf().imprimir(fachada, *id, kQuotaComCodigoBarras)) {
+    if (!ImpressaoDarf().imprimir(fachada, *id, plano.quotas.front())) {
         std::cout << ImpressaoDarf::kMensagemFalha << '\n';
         return kNaoImpresso;
     }

@@ -49,9 +49,10 @@ struct ComandoArquivo {
 int importarArquivo(IFachadaORVA& fachada, const std::string& cpf, const std::string& arquivo, bool sim,
                     const ComandoArquivo& comando) {
     const auto id = identidadeParaAlterar(fachada, cpf);
-    PerguntasImportacaoComando perguntas(sim);
+    RespostasComando respostas(sim);
+    PerguntasImportacaoComando perguntas(respostas);
     if (!comando.importar(fachada, *id, arquivo, perguntas)) {
-        for (const std::string& texto : perguntas.perguntas()) std::cerr << texto << '\n';
+        respostas.escrever(std::cerr);
         return kImportacaoRecusada;
     }
     const bool esvaziado = comando.preenchido && !(fachada.*comando.preenchido)(*id);
@@ -61,7 +62,8 @@ int importarArquivo(IFachadaORVA& fachada, const std::string& cpf, const std::st
 
 // Prints the CPF of each return made; each failure's message on standard error.
 int importarAnterior(IFachadaORVA& fachada, const std::vector<std::string>& arquivos, bool sim) {
-    PerguntasImportacaoComando perguntas(sim);
+    RespostasComando respostas(sim);
+    PerguntasImportacaoComando perguntas(respostas);
     const auto resultado = ImportaExercicioAnterior::importar(fachada, arquivos, false, perguntas);
     int codigo = 0;
     for (const auto& arquivo : resultado.arquivos) {

@@ -27,6 +27,7 @@
 #include "core/Excecoes.hpp"
 #include "core/TIni.hpp"
 #include "demonstratives/LugarAtividadeRural.hpp"
+#include "usecases/EscolhaImpressaoDarf.hpp"
 
 namespace orva::cli {
 
@@ -157,33 +158,21 @@ std::string nomesDasSecoes() {
 }
 
 // The slips without bar code of the quotas asked for (all of them when none is),
-// one page each; the quota rules and messages of the print dialog.
+// one page each; the use case of the print dialog decides which (a return with
+// no slip, or a quota not among the return's, prints nothing and says why).
 int imprimirDarf(IFachadaORVA& fachada, const std::string& cpf, const ArgumentosImpressao& args) {
     const auto id = identidadePorCpf(fachada, cpf);
-    const int n = ImpressaoDarf::quotasAImprimir(fachada, *id);
-    if (n == 0) {
-        std::cout << ImpressaoDarf::kMensagemSemDarf << '\n';
+    const EscolhaImpressaoDarf escolha(fachada, *id, EscolhaImpressaoDarf::Modelo::SemCodigoBarras);
+    const EscolhaImpressaoDarf::Plano plano = args.quotas.empty() ? escolha.planejarTodas() : escolha.planejar(args.quotas);
+    if (plano.situacao != EscolhaImpressaoDarf::Plano::Situacao::Imprimir) {
+        std::cout << plano.motivo() << '\n';
         return kImpressaoNaoFeita;
     }
-    // The quota value is already rounded to the cent, so the plain comparison is exact enough.
-    if (fachada.recuperarDeclaracao(*id).valorQuota() < ImpressaoDarf::kValorMinimo) {
-        std::cout << ImpressaoDarf::kMensagemValorMinimo << '\n';
-        return kImpressaoNaoFeita;
-    }
-    std::vector<int> quotas = args.quotas;
-    if (quotas.empty()) {
-        for (int q = 1; q <= n; ++q) quotas.push_back(q);
-    }
-    for (const int q : quotas) {
-        if (q < 1 || q > n) {
-            std::cout << "Selecione o que deseja imprimir" << '\n';
-            return kImpressaoNaoFeita;
-        }
-    }
-    const bool quotaUnica = n == 1;
-    if (!args.pdf.empty()) return entregar({TfrImpressaoDarfRB::preparar(fachada, *id, quotas, quotaUnica)}, args, cpf);
+    if (!args.pdf.empty())
+        return entregar({TfrImpressaoDarfRB::preparar(fachada, *id, plano.quotas, plano.quotaUnica)}, args, cpf);
     // On paper each quota is a print job of its own.
-    for (const int q : quotas) DestinoImpressao::imprimirNaImpressora(TfrImpressaoDarfRB::preparar(fachada, *id, q, quotaUnica));
+    for (const int q : plano.quotas)
+        DestinoImpressao::imprimirNaImpressora(TfrImpressaoDarfRB::preparar(fachada, *id, q, plano.quotaUnica));
     std::cout << kFimImpressao << '\n';
     return 0;
 }

@@ -1,32 +1,23 @@
 #pragma once
-// The imports' questions answered from the command line: every question gets
-// the answer of --sim (no without it) and is kept, in its terminal form, for
-// the command to print when the answer stopped the import. Failures and the
+// The imports' questions on the command line (orvacli importar-…): kept with
+// the text the window shows, and answered as --sim says. Failures and the
 // closing message are left to the command, which reports from the result.
-#include <string>
-#include <vector>
-
+#include "RespostasComando.hpp"
 #include "imports/PerguntasImportacao.hpp"
 
 namespace orva::cli {
 
-class PerguntasImportacaoComando : public PerguntasImportacao {
-  public:
-    explicit PerguntasImportacaoComando(bool sim) : sim_(sim) {}
+class PerguntasImportacaoComando final : public PerguntasImportacao {
+public:
+    explicit PerguntasImportacaoComando(RespostasComando& respostas) : respostas_(respostas) {}
 
     bool substituirPreenchidos(Dados dados) override;
     bool substituirDeclaracao(const IdDeclaracao& existente) override;
     void falhou(const std::string&) override {}
     void concluiu(const std::string&) override {}
 
-    // The questions asked, in order.
-    const std::vector<std::string>& perguntas() const { return perguntas_; }
-
-  private:
-    bool responder(std::string texto);
-
-    bool sim_;
-    std::vector<std::string> perguntas_;
+private:
+    RespostasComando& respostas_;
 };
 
 }  // namespace orva::cli

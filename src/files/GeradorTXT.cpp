@@ -3,9 +3,7 @@
 #include <filesystem>
 
 #include "core/Excecoes.hpp"
-#include "core/Formatador.hpp"
 #include "core/TArqTools.hpp"
-#include "core/TMsgErro.hpp"
 #include "core/Validador.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
 #include "model/IFachadaORVA.hpp"
@@ -67,16 +65,15 @@ bool GeradorTXT::podeGravar(const IdDeclaracao& id, const std::string& pasta) {
     }
 }
 
-bool GeradorTXT::gravarCopia(IdDeclaracao& id, const std::string& pasta) {
+std::string GeradorTXT::arquivoCopia(const IdDeclaracao& id, const std::string& pasta) const {
+    return nomear(id, pasta, kCopia);
+}
+
+std::string GeradorTXT::gravarCopia(IdDeclaracao& id, const std::string& pasta) {
     const std::string arquivo = nomear(id, pasta, kCopia);
-    if (arquivoRegular(arquivo) &&
-        !TMsgErro::perguntar("Já existe uma cópia de segurança para a declaração do contribuinte %s na seguinte "
-                             "pasta: %s O prosseguimento desta cópia apagará o arquivo anterior. Deseja continuar? ",
-                             Formatador::formatarCpf(id.cpf()), pasta))
-        return true;
     fachada_.recuperarDeclaracao(id);
     RepositorioDeclaracaoCentralTXT(fachada_, arquivo).gravarCopia(id);
-    return false;
+    return arquivo;
 }
 
 void GeradorTXT::marcarTransmitida(const IdDeclaracao& id, const std::string& pasta, const std::string& texto) {

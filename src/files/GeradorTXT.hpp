@@ -1,7 +1,7 @@
 #pragma once
 // Where the declaration files of a return go: names the file in the chosen
-// folder, checks that the folder can be written and that the CPF is valid, asks
-// before a backup copy replaces an earlier one, and has a repository write it.
+// folder, checks that the folder can be written and that the CPF is valid, and
+// has a repository write it.
 //
 // File name: the folder, the CPF, "-ORVA-2004-2003-", "ORIGI." for an original
 // return or "RETIF." for a rectifying one, then "DEC" (delivery file) or "DBK"
@@ -29,9 +29,12 @@ public:
     // its check with a receipt that passes its own: the return was delivered.
     // Any failure on the way answers true.
     bool podeGravar(const IdDeclaracao& id, const std::string& pasta);
-    // The backup copy. When one is there already the user is asked first; answers
-    // true when the copy was cancelled.
-    bool gravarCopia(IdDeclaracao& id, const std::string& pasta);
+    // The name of the backup copy in the folder, after checking that the folder
+    // can be written and that the CPF is valid (the copy's use case asks before
+    // a copy already there is replaced).
+    std::string arquivoCopia(const IdDeclaracao& id, const std::string& pasta) const;
+    // The backup copy, over any copy there; answers its full name.
+    std::string gravarCopia(IdDeclaracao& id, const std::string& pasta);
     // After the delivery: the delivery file, when it is there and passes its
     // check, keeps the text (the file's hash) as receipt. Failures are ignored.
     void marcarTransmitida(const IdDeclaracao& id, const std::string& pasta, const std::string& texto);

@@ -1,7 +1,7 @@
 #pragma once
-// What the writing of the delivery file tells and asks the user, the same in
-// the writing dialog and on the command line, and the program's own folder
-// the file goes to when no other is chosen.
+// What the writing of the delivery file and of the backup copy tells and asks
+// the user, the same in the dialogs and on the command line, and the program's
+// own folder the file goes to when no other is chosen.
 
 namespace orva {
 
@@ -18,6 +18,16 @@ struct MensagensGravacao {
         "A declaração não será gravada por existirem erros impeditivos. Deseja abrir a lista de pendências para "
         "verificação?";
     static constexpr char kPastaDestino[] = "A declaração será gravada na pasta %s";
+    // A backup copy of the return is in the folder already (the CPF, the folder).
+    static constexpr char kCopiaExistente[] =
+        "Já existe uma cópia de segurança para a declaração do contribuinte %s na seguinte pasta: %s O "
+        "prosseguimento desta cópia apagará o arquivo anterior. Deseja continuar? ";
+    // A removable volume that does not take the file.
+    static constexpr char kVolumeProtegido[] =
+        "A unidade selecionada está vazia ou o disquete protegido contra gravação.";
+    static constexpr char kVolumeComArquivos[] =
+        "O disquete contém arquivos ou não está formatado. Utilize um disquete formatado e vazio para gravar a "
+        "declaração.";
 };
 
 }  // namespace orva

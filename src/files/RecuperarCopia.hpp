@@ -1,14 +1,11 @@
 #pragma once
-// Restoring backup copies (".DBK") and delivery files (".DEC") into the store:
-// the command behind "Restauração de cópia de segurança de declaração". The
-// open-file dialog belongs to the desktop program, which hands the chosen files
-// over; the questions and messages go through the message service.
+// "Restauração de cópia de segurança de declaração": what its open-file dialog
+// shows and what the restore (usecases/RestauracaoCopia) asks and tells. The
+// reading itself, checked whole before a kept return is replaced, is
+// ImportadorTXT's.
 #include <string>
-#include <vector>
 
 namespace orva {
-
-class IFachadaORVA;
 
 class RecuperarCopia {
 public:
@@ -21,18 +18,12 @@ public:
     // "-ORVA-2004-2003" and each of "-ORIGI.DBK", "-RETIF.DBK", "-ORIGI.DEC", "-RETIF.DEC".
     static std::string filtro();
 
-    enum class Resultado { Restaurada, Mantida };
-
-    // One file: when the store already keeps a return of its CPF, asks whether
-    // it may be replaced (No keeps it: Mantida). The file is checked whole before
-    // the kept return is removed, and a failure while it is read puts the kept
-    // return back. Failures raise their message. The success message is left in
-    // `mensagem`.
-    static Resultado restaurar(IFachadaORVA& fachada, const std::string& arquivo, std::string& mensagem);
-
-    // The files chosen, in order: each success is shown; the first failure is
-    // shown and ends the command (files restored before it stay restored).
-    static void executar(IFachadaORVA& fachada, const std::vector<std::string>& arquivos);
+    // The store keeps a return of the file's CPF (the formatted CPF).
+    static constexpr const char* kJaExiste =
+        "Já existe declaração para o CPF %s em sua base de dados. Estas informações serão apagadas caso se opte "
+        "por restaurar a cópia de segurança. Deseja continuar?";
+    // The name as the file gives it, trimmed; the formatted CPF.
+    static constexpr const char* kRestaurada = "Restauração da declaração de %s, CPF: %s realizada com sucesso.";
 };
 
 }  // namespace orva

@@ -47,7 +47,7 @@ std::filesystem::path ImpressaoDarf::pastaPrograma() {
 }
 
 int ImpressaoDarf::quotasAImprimir(IFachadaORVA& fachada, const IdDeclaracao& id) {
-    return fachada.recuperarDeclaracao(id).quotas().numero;
+    return EscolhaImpressaoDarf(fachada, id, EscolhaImpressaoDarf::Modelo::SemCodigoBarras).quotas();
 }
 
 DarfAdaptor ImpressaoDarf::preencher(IFachadaORVA& fachada, const IdDeclaracao& id, int quota) {

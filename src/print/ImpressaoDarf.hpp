@@ -9,6 +9,7 @@
 #include <string>
 
 #include "print/DarfAdaptor.hpp"
+#include "usecases/EscolhaImpressaoDarf.hpp"
 
 namespace orva {
 
@@ -28,12 +29,10 @@ class ImpressaoDarf {
     // Kind 1: the slip carries the line of its validity date.
     static constexpr const char* kTipoComValidade = "1";
 
-    // Quotas are not paid below this value (R$ 10,00).
-    static constexpr double kValorMinimo = 10.0;
-    static constexpr const char* kMensagemValorMinimo =
-        "É vedado o recolhimento de tributos e contribuições administrados pela Secretaria da Zentravia cujo "
-        "valor total seja inferior a R$10,00.";
-    static constexpr const char* kMensagemSemDarf = "Não existe Darf a ser impresso";
+    // Which slips are printed is the use case's (EscolhaImpressaoDarf).
+    static constexpr double kValorMinimo = EscolhaImpressaoDarf::kValorMinimo;
+    static constexpr const char* kMensagemValorMinimo = EscolhaImpressaoDarf::kMensagemValorMinimo;
+    static constexpr const char* kMensagemSemDarf = EscolhaImpressaoDarf::kMensagemSemDarf;
     static constexpr const char* kMensagemFalha = "Não foi possivel imprimir o Darf com código de barras";
 
     // The library is looked for in the program's own folder.
@@ -45,7 +44,8 @@ class ImpressaoDarf {
     static std::filesystem::path pastaPrograma();
 
     // How many quotas of the return have a slip: the number chosen, within the
-    // most the balance allows; 0 when there is nothing to pay.
+    // most the balance allows; 0 when there is nothing to pay
+    // (EscolhaImpressaoDarf::quotas, without bar code).
     static int quotasAImprimir(IFachadaORVA& fachada, const IdDeclaracao& id);
 
     // The slip of quota n (1 to 6) of the return; another quota raises EErroOrva.

@@ -26,6 +26,8 @@
 #include "demonstratives/VariacaoCambialMista.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
 #include "model/RendTribExclusiva.hpp"
+#include "usecases/ConversaoModelo.hpp"
+#include "usecases/PerguntasConversaoMensagens.hpp"
 
 namespace orva::teste {
 namespace {
@@ -204,8 +206,9 @@ TEST(ConversaoRuralTest, ALossToCompensateIsAskedAboutAndDroppedWhenConverted) {
         ambiente.mensagens().limpar();
         for (const BotaoMsg r : c.respostas) ambiente.mensagens().enfileirar(r);
         {
-            FachadaConversao conversao(ambiente.fachada());
-            if (Conversao::podeConverter(conversao, id.get())) Conversao::converter(conversao, id.get());
+            PerguntasConversaoMensagens perguntas;
+            ConversaoModelo conversao(ambiente.fachada(), perguntas);
+            if (conversao.podeConverter(*id)) conversao.converter(*id);
         }
         const auto textos = ambiente.mensagens().textos();
         ASSERT_GE(textos.size(), 2u);

@@ -12,6 +12,7 @@
 
 #include "AmbienteFachada.hpp"
 #include "ExecucaoOrvacli.hpp"
+#include "ReciboTeste.hpp"
 #include "core/Excecoes.hpp"
 #include "core/Validador.hpp"
 #include "model/Contribuinte.hpp"
@@ -222,6 +223,38 @@ TEST_F(OrvacliTest, RestituicaoDaAContaQueOGravarPede) {
     e = orvacli("restituicao 11144477735 --banco 001 --agencia 1234 --conta 12345");
     EXPECT_EQ(e.codigo, 3);
     EXPECT_THAT(e.erros, HasSubstr("não tem imposto a restituir"));
+}
+
+// gravar answers the writing's questions with its option: without --sim the
+// offer of the simplified model is printed and refused; a return delivered
+// from the folder (its file and receipt there) is refused even with --sim,
+// its notice alone on standard error.
+TEST_F(OrvacliTest, GravarRespondeAsPerguntasPelaOpcao) {
+    const auto id = ambiente.novaDeclaracao(kCpf, true);
+    ambiente.preencherSemErros(*id);
+    // 173.10 to pay as it is, 1304.40 refunded as simplified.
+    ambiente.incluirRendPJ(*id, 30000.0, 3000.0);
+    const std::string pasta = ambiente.raiz() + "/entregas";
+    std::filesystem::create_directories(pasta);
+    const std::string arquivo = pasta + "/52998224725-ORVA-2004-2003-ORIGI.DEC";
+
+    Execucao e = orvacli("gravar 52998224725 --pasta " + pasta);
+    ASSERT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_THAT(e.saida, ::testing::EndsWith("De acordo com os dados digitados, a tributação simplificada lhe é mais "
+                                             "favorável.\n\nResultado da Declaração\n\tCompleta\tSimplificada\n"
+                                             "Imposto a restituir \t0,00\t1.304,40\nImposto a pagar\t173,10\t0,00\n\n"
+                                             "Deseja que o programa transfira os dados da declaração completa para "
+                                             "a declaração simplificada?\n" +
+                                             arquivo + "\n"));
+    EXPECT_EQ(calcularJson().at("modelo"), "completa");
+
+    std::ofstream(pasta + "/52998224725-ORVA-2004-2003-ORIGI.REC", std::ios::binary) << reciboDeEntrega(kCpf);
+    e = orvacli("gravar 52998224725 --sim --pasta " + pasta);
+    EXPECT_EQ(e.codigo, 4);
+    EXPECT_EQ(e.saida, "");
+    EXPECT_EQ(e.erros,
+              "Já existe declaração gravada e entregue para este CPF. Se desejar entregar uma retificadora, assinale "
+              "essa opção na ficha \"Outras Informações Obrigatórias\".\n");
 }
 
 TEST_F(OrvacliTest, VerificarSaiComOResultadoDaVerificacao) {

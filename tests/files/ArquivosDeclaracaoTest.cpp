@@ -20,8 +20,11 @@
 #include "files/GeradorTXT.hpp"
 #include "files/HashAdaptor.hpp"
 #include "files/ImportadorTXT.hpp"
-#include "files/RecuperarCopia.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
+#include "usecases/CopiaSeguranca.hpp"
+#include "usecases/PerguntasCopiaMensagens.hpp"
+#include "usecases/PerguntasRestauracaoMensagens.hpp"
+#include "usecases/RestauracaoCopia.hpp"
 
 namespace orva::teste {
 namespace {
@@ -114,8 +117,8 @@ TEST_F(ArquivosDeclaracaoTest, CopiaDeSegurancaDeCadaModeloRestauradaNumaBaseVaz
         usarDados("Original" + sufixo);
         auto id = declaracaoPreenchida({.completa = completa});
         const std::string original = exportar(*id, "original" + sufixo + ".xml");
-        ASSERT_FALSE(GeradorTXT(fachada()).gravarCopia(*id, pasta()));
-        const std::string copia = GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia);
+        const std::string copia = GeradorTXT(fachada()).gravarCopia(*id, pasta());
+        ASSERT_EQ(copia, GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia));
         EXPECT_EQ(copia, caminho("12345678909-ORVA-2004-2003-ORIGI.DBK"));
 
         // Not normalised: the accents stay, and the header carries a zero hash.
@@ -237,7 +240,7 @@ TEST_F(ArquivosDeclaracaoTest, CadaSecaoOpcionalSozinhaVoltaIgualDaCopiaEDaDecla
         std::filesystem::create_directories(pasta);
         GeradorTXT gerador(fachada());
         if (entrega) return ler(gerador.gravarEntrega(id, pasta));
-        EXPECT_FALSE(gerador.gravarCopia(id, pasta));
+        EXPECT_EQ(gerador.gravarCopia(id, pasta), GeradorTXT::nomeArquivo(id, pasta, GeradorTXT::kCopia));
         return ler(GeradorTXT::nomeArquivo(id, pasta, GeradorTXT::kCopia));
     };
     int n = 0;
@@ -267,7 +270,7 @@ TEST_F(ArquivosDeclaracaoTest, CadaSecaoOpcionalSozinhaVoltaIgualDaCopiaEDaDecla
 // from "21" to "31" without data, theirs are not written.
 TEST_F(ArquivosDeclaracaoTest, DeclaracaoNovaTemSoOsRegistrosSempreGravados) {
     auto id = novaDeclaracao(fachada(), kCpf, "JOSE DA SILVA", true);
-    ASSERT_FALSE(GeradorTXT(fachada()).gravarCopia(*id, pasta()));
+    ASSERT_EQ(GeradorTXT(fachada()).gravarCopia(*id, pasta()), GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia));
     const std::vector<std::string> linhas = linhasDe(ler(GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia)));
     std::vector<std::string> tipos;
     for (const std::string& linha : linhas) tipos.push_back(linha.substr(0, 2));
@@ -456,19 +459,20 @@ TEST_F(ArquivosDeclaracaoTest, ReciboAoLadoDaDeclaracaoEntregueEMarcaDeTransmiti
 
 TEST_F(ArquivosDeclaracaoTest, CopiaSobreOutraPerguntaAntesENaoApagaQuandoRecusada) {
     auto id = declaracaoPreenchida({});
-    GeradorTXT gerador(fachada());
-    ASSERT_FALSE(gerador.gravarCopia(*id, pasta()));
+    PerguntasCopiaMensagens perguntas;
+    CopiaSeguranca copiaSeguranca(fachada(), perguntas);
+    ASSERT_TRUE(copiaSeguranca.gravar(*id, pasta()));
     const std::string copia = GeradorTXT::nomeArquivo(*id, pasta(), GeradorTXT::kCopia);
     escrever(copia, "anterior");
 
-    EXPECT_TRUE(gerador.gravarCopia(*id, pasta()));
+    EXPECT_FALSE(copiaSeguranca.gravar(*id, pasta()));
     EXPECT_EQ(ler(copia), "anterior");
     ASSERT_EQ(servico_->textos().size(), 1u);
     EXPECT_THAT(servico_->textos()[0], StartsWith("Já existe uma cópia de segurança para a declaração do "
                                                   "contribuinte 123.456.789-09 na seguinte pasta: " + pasta()));
 
     servico_->enfileirar(BotaoMsg::Sim);
-    EXPECT_FALSE(gerador.gravarCopia(*id, pasta()));
+    EXPECT_EQ(copiaSeguranca.gravar(*id, pasta()), copia);
     EXPECT_EQ(conferir(copia), "");
 }
 
@@ -601,9 +605,9 @@ TEST_F(ArquivosDanificadosTest, LeituraQueFalhaDepoisDeRemoverADeclaracaoExisten
     };
     const std::vector<std::string> ordemAntes = {"Antes", "Existente", "Depois"};
     ASSERT_EQ(ordem(), ordemAntes);
-    std::string mensagem;
+    PerguntasRestauracaoMensagens perguntas;
     servico_->enfileirar(BotaoMsg::Sim);
-    EXPECT_EQ(falha([&] { RecuperarCopia::restaurar(fachada(), arquivo, mensagem); }), kRecusa);
+    EXPECT_EQ(falha([&] { RestauracaoCopia(fachada(), perguntas).restaurar(arquivo); }), kRecusa);
     EXPECT_EQ(exportar(*existente, "depois.xml"), antes);
     EXPECT_EQ(ordem(), ordemAntes);
 
@@ -620,11 +624,12 @@ TEST_F(ArquivosDanificadosTest, DeclaracaoExistenteSoEhSubstituidaPorArquivoInte
     const std::string arquivo = caminho("12345678909-ORVA-2004-2003-ORIGI.DBK");
     auto existente = novaDeclaracao(fachada(), kCpf, "Existente", true);
     const std::string antes = exportar(*existente, "antes.xml");
-    std::string mensagem;
+    PerguntasRestauracaoMensagens perguntas;
+    RestauracaoCopia restauracao(fachada(), perguntas);
 
     // Asked, and answered "no": kept.
     escrever(arquivo, juntar(linhas));
-    EXPECT_EQ(RecuperarCopia::restaurar(fachada(), arquivo, mensagem), RecuperarCopia::Resultado::Mantida);
+    EXPECT_FALSE(restauracao.restaurar(arquivo).restaurada);
     ASSERT_EQ(servico_->textos().size(), 1u);
     EXPECT_THAT(servico_->textos()[0], StartsWith("Já existe declaração para o CPF 123.456.789-09 em sua base"));
     EXPECT_EQ(exportar(*existente, "depois.xml"), antes);
@@ -633,14 +638,15 @@ TEST_F(ArquivosDanificadosTest, DeclaracaoExistenteSoEhSubstituidaPorArquivoInte
     std::vector<std::string> danificado(linhas.begin(), linhas.end() - 1);
     escrever(arquivo, juntar(danificado));
     servico_->enfileirar(BotaoMsg::Sim);
-    EXPECT_EQ(falha([&] { RecuperarCopia::restaurar(fachada(), arquivo, mensagem); }), corrompido("T9"));
+    EXPECT_EQ(falha([&] { restauracao.restaurar(arquivo); }), corrompido("T9"));
     EXPECT_EQ(exportar(*existente, "depois.xml"), antes);
 
     // Answered "yes" for a sound file: replaced.
     escrever(arquivo, juntar(linhas));
     servico_->enfileirar(BotaoMsg::Sim);
-    EXPECT_EQ(RecuperarCopia::restaurar(fachada(), arquivo, mensagem), RecuperarCopia::Resultado::Restaurada);
-    EXPECT_EQ(mensagem, "Restauração da declaração de José da Conceição Ávila, CPF: 123.456.789-09 realizada "
+    const RestauracaoCopia::Resultado restaurada = restauracao.restaurar(arquivo);
+    EXPECT_TRUE(restaurada.restaurada);
+    EXPECT_EQ(restaurada.mensagem, "Restauração da declaração de José da Conceição Ávila, CPF: 123.456.789-09 realizada "
                         "com sucesso.");
     EXPECT_EQ(fachada().localizarIdDeclaracao(kCpf)->nome(), "José da Conceição Ávila");
 }

@@ -75,7 +75,7 @@ class LinhasDosRegistrosTest : public AmbienteArquivos {
 protected:
     // The lines of the return's backup copy.
     std::vector<std::string> linhasDaCopia(IdDeclaracao& id) {
-        EXPECT_FALSE(GeradorTXT(fachada()).gravarCopia(id, pasta()));
+        EXPECT_EQ(GeradorTXT(fachada()).gravarCopia(id, pasta()), GeradorTXT::nomeArquivo(id, pasta(), GeradorTXT::kCopia));
         return linhasDoArquivo(ler(GeradorTXT::nomeArquivo(id, pasta(), GeradorTXT::kCopia)));
     }
 

@@ -9,7 +9,6 @@
 
 #include "Fotografias.hpp"
 #include "JanelaFichas.hpp"
-#include "calc/Conversao.hpp"
 #include "demonstratives/ReceitasDespesasAR.hpp"
 #include "model/Bem.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
@@ -18,6 +17,8 @@
 #include "model/RendPJ.hpp"
 #include "model/RendimentoPFExterior.hpp"
 #include "ui/principal/ServicoMensagensQt.hpp"
+#include "usecases/ConversaoModelo.hpp"
+#include "usecases/PerguntasConversaoMensagens.hpp"
 
 using namespace orva;
 using teste_ui::fotografar;
@@ -126,7 +127,9 @@ int main(int argc, char** argv) {
         j.janela->acao(QStringLiteral("acConverter"))->trigger();
         IdDeclaracao id = *j.janela->declaracaoAberta();
         fotografarModal(QStringLiteral("68-converter-oferta-simplificada"));
-        Conversao::oferecerSimplificada(FabricaORVA::fachada(), &id);
+        PerguntasConversaoMensagens perguntas;
+        ConversaoModelo conversao(FabricaORVA::fachada(), perguntas);
+        conversao.oferecerSimplificada(id);
         id.setCompleta(false);
         // Closing the question keeps the simplified model: the loss to compensate is set to zero.
         teste_ui::quandoModal([](QWidget& pergunta) {
@@ -134,7 +137,7 @@ int main(int argc, char** argv) {
             pergunta.close();
             fotografarModal(QStringLiteral("70-converter-prejuizo-zerado"));
         });
-        Conversao::opcaoPrejuizoRural(FabricaORVA::fachada(), &id, LocalAtividadeRural::Brasil);
+        conversao.opcaoPrejuizoRural(id, LocalAtividadeRural::Brasil);
         TMsgErro::instalar(j.ambiente.mensagens);
     }
     return 0;

@@ -86,8 +86,8 @@ void TesteMenuArquivos::restauracaoSobreDeclaracaoGuardada() {
     auto id = teste::novaDeclaracao(f, kCpf, "MARIA DA SILVA", true);
     teste::preencherDeclaracao(f, *id);
     const int bensNaCopia = f.listarBens(*id)->contar();
-    QVERIFY(!GeradorTXT(f).gravarCopia(*id, copias.path().toStdString() + "/"));
-    const QString copia = QString::fromStdString(GeradorTXT::nomeArquivo(*id, copias.path().toStdString() + "/", GeradorTXT::kCopia));
+    const QString copia = QString::fromStdString(GeradorTXT(f).gravarCopia(*id, copias.path().toStdString() + "/"));
+    QCOMPARE(copia, QString::fromStdString(GeradorTXT::nomeArquivo(*id, copias.path().toStdString() + "/", GeradorTXT::kCopia)));
     QVERIFY(QFile::exists(copia));
     // The return changes after its copy was made.
     auto bem = std::make_unique<Bem>();

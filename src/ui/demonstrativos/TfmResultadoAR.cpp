@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "calc/Conversao.hpp"
 #include "demonstratives/ResultadoAR.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
@@ -13,6 +12,8 @@
 #include "ui/fichas/TGUITools.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
+#include "usecases/ConversaoModelo.hpp"
+#include "usecases/PerguntasConversaoMensagens.hpp"
 
 namespace orva {
 
@@ -198,7 +199,9 @@ void TfmResultadoAR::perguntarPrejuizo() {
     IFachadaORVA& f = fachada();
     if (f.recuperarDeclaracao(id_).id().completa() || f.resultadoTributavelAR(id_, lugar_) >= 0.0) return;
     IdDeclaracao id = id_;
-    if (Conversao::opcaoPrejuizoRural(f, &id, lugar_) != Conversao::OpcaoPrejuizoRural::ConvertidaCompleta) {
+    PerguntasConversaoMensagens perguntas;
+    if (ConversaoModelo(f, perguntas).opcaoPrejuizoRural(id, lugar_) !=
+        ConversaoModelo::OpcaoPrejuizoRural::ConvertidaCompleta) {
         mostrarLinhas();
         return;
     }

@@ -5,11 +5,11 @@
 namespace orva {
 
 bool PerguntasImportacaoJanela::substituirPreenchidos(Dados dados) {
-    return TMsgErro::perguntarTexto(texto(dados));
+    return TMsgErro::perguntar("%s", texto(dados));
 }
 
 bool PerguntasImportacaoJanela::substituirDeclaracao(const IdDeclaracao& existente) {
-    return TMsgErro::perguntarTexto(textoSubstituirDeclaracao(existente));
+    return TMsgErro::perguntar("%s", textoSubstituirDeclaracao(existente));
 }
 
 void PerguntasImportacaoJanela::falhou(const std::string& mensagem) {

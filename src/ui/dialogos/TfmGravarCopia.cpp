@@ -15,10 +15,11 @@
 
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
-#include "files/GeradorTXT.hpp"
 #include "ui/principal/CursorTemporario.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
+#include "usecases/CopiaSeguranca.hpp"
+#include "usecases/PerguntasCopiaMensagens.hpp"
 
 namespace orva {
 
@@ -125,13 +126,14 @@ void TfmGravarCopia::gravar() {
         const CursorTemporario ampulheta(Qt::WaitCursor);
         try {
             IFachadaORVA& fachada = FabricaORVA::fachada();
+            PerguntasCopiaMensagens perguntas;
             int numero = 0;
             for (IdDeclaracao* id : lista_->selecionadas()) {
                 if (!copiando_) break;
                 declaracaoAtual_->setText(QString::fromStdString(id->cpfFormatado() + " - " + id->nome()));
                 emit copiando(++numero);
                 QApplication::processEvents();
-                const bool recusada = GeradorTXT(fachada).gravarCopia(*id, pasta);
+                const bool recusada = !CopiaSeguranca(fachada, perguntas).gravar(*id, pasta);
                 // The user's cancel stands; else the last copy's answer decides.
                 if (copiando_) cancelado_ = recusada;
             }

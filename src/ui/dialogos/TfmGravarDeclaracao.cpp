@@ -2,9 +2,7 @@
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,36 +11,24 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "calc/Conversao.hpp"
-#include "calc/RegrasRestituicao.hpp"
-#include "core/PastaPrivada.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
-#include "fachada/ServicoVerificacao.hpp"
-#include "files/GeradorTXT.hpp"
 #include "files/MensagensGravacao.hpp"
 #include "files/MensagensTransmissao.hpp"
 #include "files/VolpexAdaptor.hpp"
-#include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/dialogos/CaixaBotoes.hpp"
+#include "ui/dialogos/PerguntasGravacaoJanela.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
-#include "ui/dialogos/TfrImpostoPagar.hpp"
-#include "ui/dialogos/TfrImpostoRestituir.hpp"
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
-#include "ui/principal/CursorTemporario.hpp"
+#include "usecases/GravacaoEntrega.hpp"
+#include "usecases/PerguntasConversaoMensagens.hpp"
 
 namespace orva {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const QString kPendenciasSoAvisos = QStringLiteral(
-    "A  declaração possui pendências que não impedem a gravação. \nVocê pode abrir a lista de pendências para "
-    "verificação, continuar a gravação ou cancelar a operação. O que deseja fazer?");
-enum RespostaAvisos { kCorrigir = 0, kGravar = 1, kCancelar = 2 };
 
 // The mount points listed by the system decode "\040" and its kin.
 QString pontoDeMontagem(const QByteArray& campo) {
@@ -143,87 +129,34 @@ void TfmGravarDeclaracao::aoSelecionar() {
     const IdDeclaracao* id = lista_->selecionada();
     gravar_->setEnabled(id != nullptr);
     if (!id || destinos_.empty()) return;
-    // A file delivered from that folder with its receipt may be replaced only by a rectifying return.
-    if (GeradorTXT(FabricaORVA::fachada()).podeGravar(*id, destino().pasta)) return;
-    gravar_->setEnabled(false);
-    if (id->retificadora() != kNao) {
-        gravar_->setEnabled(TMsgErro::perguntar(MensagensGravacao::kEntregueRetificadora));
-    } else {
-        TMsgErro::mostrarInformacao(MensagensGravacao::kEntregueOriginal);
-    }
-}
-
-bool TfmGravarDeclaracao::volumeAceito(const DestinoGravacao& d) const {
-    if (!d.removivel) return true;
-    const QFileInfo volume(QString::fromStdString(d.pasta));
-    if (!volume.isDir() || !volume.isWritable()) {
-        TMsgErro::mostrarErro(kVolumeProtegido);
-        return false;
-    }
-    if (!QDir(volume.filePath()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        TMsgErro::mostrarErro(kVolumeComArquivos);
-        return false;
-    }
-    return true;
-}
-
-bool TfmGravarDeclaracao::passarPendencias(const IdDeclaracao& id) {
-    ServicoVerificacao verificacao(FabricaORVA::fachada());
-    switch (verificacao.verificar(id)) {
-        case kSemPendencias: return true;
-        case kComErros:
-            if (TMsgErro::perguntar(kErrosImpedem)) {
-                if (abrirPendencias_) abrirPendencias_(id);
-                reject();
-            }
-            return false;
-        case kSoAvisos: break;
-    }
-    switch (CaixaBotoes::perguntar(this, QStringLiteral("Gravação da Declaração"), kPendenciasSoAvisos,
-                                   {QStringLiteral("&Corrigir"), QStringLiteral("&Gravar"), QStringLiteral("&Cancelar")})) {
-        case kGravar: return true;
-        case kCorrigir:
-            if (abrirPendencias_) abrirPendencias_(id);
-            reject();
-            return false;
-        default: return false;
-    }
+    PerguntasGravacaoJanela perguntas(this);
+    PerguntasConversaoMensagens conversao;
+    gravar_->setEnabled(GravacaoEntrega(FabricaORVA::fachada(), perguntas, conversao).liberar(*id, destino().pasta));
 }
 
 bool TfmGravarDeclaracao::gravar() {
     const IdDeclaracao* selecionada = lista_->selecionada();
     if (!selecionada || destinos_.empty()) return false;
     IdDeclaracao id = *selecionada;
-    const DestinoGravacao alvo = destino();
-    IFachadaORVA& fachada = FabricaORVA::fachada();
-
-    if (!volumeAceito(alvo)) return false;
-    if (id.gerada() && !TMsgErro::perguntar(MensagensGravacao::kJaGravada)) return false;
-    if (id.retificadora() == kNao) Conversao::oferecerSimplificada(fachada, &id);
-    lista_->atualizarIcone(id);
-
-    switch (RegrasRestituicao::perguntaEntrega(fachada.recuperarDeclaracao(id))) {
-        case RegrasRestituicao::PerguntaEntrega::Restituicao:
-            if (!TfrImpostoRestituir::executar(id, this)) return false;
-            break;
-        case RegrasRestituicao::PerguntaEntrega::Quotas: TfrImpostoPagar::executar(id, this); break;
-        case RegrasRestituicao::PerguntaEntrega::Nenhuma: break;
-    }
-    if (!passarPendencias(id)) return false;
-
-    if (!alvo.removivel) {
-        PastaPrivada::criar(alvo.pasta);  // a folder that cannot be made is reported by the writing
-        TMsgErro::mostrarInformacao(MensagensGravacao::kPastaDestino, alvo.pasta);
-    }
+    const DestinoGravacao& alvo = destino();
+    // The list of pending issues opens in the main window, and the dialog gives way to it.
+    PerguntasGravacaoJanela perguntas(this, [this](const IdDeclaracao& comPendencias) {
+        if (abrirPendencias_) abrirPendencias_(comPendencias);
+        reject();
+    });
+    PerguntasConversaoMensagens conversao;
+    GravacaoEntrega::Resultado resultado{GravacaoEntrega::Desfecho::Recusada, {}};
     try {
-        const CursorTemporario ampulheta(Qt::WaitCursor);
-        // The writer marks the return written and saves it only once the file is whole.
-        arquivoGravado_ = GeradorTXT(fachada).gravarEntrega(id, alvo.pasta);
+        resultado = GravacaoEntrega(FabricaORVA::fachada(), perguntas, conversao)
+                        .gravar(id, {alvo.pasta, alvo.removivel ? DestinoEntrega::Tipo::Removivel
+                                                                : DestinoEntrega::Tipo::PastaDoPrograma});
     } catch (const std::exception& e) {
         TMsgErro::mostrarErro("%s", std::string(e.what()));
-        return false;
     }
+    // A conversion or the writing changed the return's icon, whatever came after.
     lista_->atualizarIcone(id);
+    if (resultado.desfecho != GravacaoEntrega::Desfecho::Gravada) return false;
+    arquivoGravado_ = resultado.arquivo;
     if (VolpexAdaptor::instalado()) {
         if (TMsgErro::perguntar(MensagensTransmissao::kTransmitirAgora))
             transmitirGravada();

@@ -1,11 +1,9 @@
 #pragma once
 // "Gravaçao de Declaração": the delivery file of one return, written into the
-// "GRAVADAS" folder of the program or onto a removable volume. Before writing:
-// a volume must be writable and empty, a return written before is asked about,
-// an original return gets the offer of the simplified model, the refund account
-// or the number of quotas is settled, and the pending issues are checked:
-// errors refuse, warnings are asked. Every refusal comes before anything is
-// written.
+// "GRAVADAS" folder of the program or onto a removable volume. The writing is
+// the use case GravacaoEntrega, which asks its questions through the window's
+// port (PerguntasGravacaoJanela); the dialog chooses the return and the place,
+// and, once the file is written, offers to transmit it or says how to deliver it.
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -37,11 +35,8 @@ public:
     using AbrirPendencias = std::function<void(const IdDeclaracao&)>;
 
     static constexpr const char* kTitulo = "Gravaçao de Declaração";
-    static constexpr const char* kVolumeProtegido =
-        "A unidade selecionada está vazia ou o disquete protegido contra gravação.";
-    static constexpr const char* kVolumeComArquivos =
-        "O disquete contém arquivos ou não está formatado. Utilize um disquete formatado e vazio para gravar a "
-        "declaração.";
+    static constexpr const char* kVolumeProtegido = MensagensGravacao::kVolumeProtegido;
+    static constexpr const char* kVolumeComArquivos = MensagensGravacao::kVolumeComArquivos;
     static constexpr const char* kErrosImpedem = MensagensGravacao::kErrosImpedem;
     static constexpr const char* kConcluida = "Gravação concluída com sucesso";
     static constexpr const char* kComoEntregar =
@@ -71,8 +66,6 @@ public:
 private:
     void aoSelecionar();
     const DestinoGravacao& destino() const;
-    bool volumeAceito(const DestinoGravacao& destino) const;
-    bool passarPendencias(const IdDeclaracao& id);
     void transmitirGravada();
 
     AbrirPendencias abrirPendencias_;

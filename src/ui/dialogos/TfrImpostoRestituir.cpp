@@ -15,10 +15,13 @@
 #include "files/ContaRestituicao.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "ui/dialogos/PerguntasGravacaoJanela.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/fichas/TGUITools.hpp"
 #include "ui/resumo/QuadroBancario.hpp"
+#include "usecases/GravacaoEntrega.hpp"
+#include "usecases/PerguntasConversaoMensagens.hpp"
 
 namespace orva {
 
@@ -128,14 +131,10 @@ TfrImpostoRestituir::TfrImpostoRestituir(const IdDeclaracao& id, QWidget* pai)
 }
 
 bool TfrImpostoRestituir::executar(const IdDeclaracao& id, QWidget* pai) {
-    Declaracao& declaracao = FabricaORVA::fachada().recuperarDeclaracao(id);
-    if (RegrasRestituicao::restituicaoNoExterior(declaracao)) {
-        // The return's own identity, never the caller's copy, which may be older.
-        FabricaORVA::fachada().salvarDeclaracao(declaracao.id());
-        return true;
-    }
-    TfrImpostoRestituir dialogo(id, pai);
-    return dialogo.exec() == QDialog::Accepted;
+    // The refund step of the writing for delivery, which knows the taxpayer abroad.
+    PerguntasGravacaoJanela perguntas(pai);
+    PerguntasConversaoMensagens conversao;
+    return GravacaoEntrega(FabricaORVA::fachada(), perguntas, conversao).acertarRestituicao(id);
 }
 
 bool TfrImpostoRestituir::aplicarCodigo(const QString& codigo) {

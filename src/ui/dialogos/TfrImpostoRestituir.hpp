@@ -2,7 +2,8 @@
 // "Dados da Restituição": the bank account for the refund, asked while the
 // delivery file is written. OK stays disabled until the bank code is one of the
 // banks table, so an unknown bank never reaches the return. A taxpayer living
-// abroad is not asked: the fixed account of the New York branch is set.
+// abroad is not asked (GravacaoEntrega sets the fixed account of the New York
+// branch).
 #include <QDialog>
 
 #include "model/IdDeclaracao.hpp"
@@ -21,8 +22,9 @@ class TfrImpostoRestituir : public QDialog {
 public:
     TfrImpostoRestituir(const IdDeclaracao& id, QWidget* pai = nullptr);
 
-    // true when the bank data are settled (and saved), false when the user
-    // cancelled.
+    // The refund's account as the writing for delivery settles it (a taxpayer
+    // abroad gets the fixed account, anyone else this dialog): true when the
+    // bank data are settled (and saved), false when the user cancelled.
     static bool executar(const IdDeclaracao& id, QWidget* pai);
 
     QLineEdit* campoBanco() const { return banco_; }

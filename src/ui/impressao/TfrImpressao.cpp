@@ -25,6 +25,7 @@
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
 #include "ui/impressao/SaidaImpressao.hpp"
 #include "ui/principal/CursorTemporario.hpp"
+#include "usecases/EscolhaImpressaoDarf.hpp"
 
 namespace orva {
 
@@ -225,9 +226,10 @@ void TfrImpressao::mostrar(Pagina p) {
     }
 }
 
-int TfrImpressao::quotasDe(const IdDeclaracao& id) const {
-    const int n = ImpressaoDarf::quotasAImprimir(FabricaORVA::fachada(), id);
-    return modo_ == Impressao::DarfCodigoBarras ? std::min(n, 1) : n;
+EscolhaImpressaoDarf TfrImpressao::escolhaDarf(const IdDeclaracao& id) const {
+    return EscolhaImpressaoDarf(FabricaORVA::fachada(), id,
+                                modo_ == Impressao::DarfCodigoBarras ? EscolhaImpressaoDarf::Modelo::CodigoBarras
+                                                                     : EscolhaImpressaoDarf::Modelo::SemCodigoBarras);
 }
 
 void TfrImpressao::escolher(const IdDeclaracao& declaracao) {
@@ -272,13 +274,14 @@ void TfrImpressao::escolher(const IdDeclaracao& declaracao) {
 bool TfrImpressao::iniciar() {
     if (!modoDarf(modo_) || !escolhida_) return true;
     if (modo_ == Impressao::DarfCodigoBarras) mensagem(TipoMensagem::Aviso, kAvisoCodigoBarras);
-    quotasEscolhida_ = quotasDe(*escolhida_);
+    const EscolhaImpressaoDarf escolha = escolhaDarf(*escolhida_);
+    quotasEscolhida_ = escolha.quotas();
     for (int i = 0; i < static_cast<int>(quotas_.size()); ++i) quotas_[static_cast<std::size_t>(i)]->setEnabled(i < quotasEscolhida_);
     todasQuotas_->setEnabled(quotasEscolhida_ > 0);
-    if (modo_ == Impressao::Darf && quotasEscolhida_ > 1) mensagem(TipoMensagem::Aviso, kAvisoSelic, kAjudaSelic);
+    if (escolha.avisoSelic()) mensagem(TipoMensagem::Aviso, kAvisoSelic, kAjudaSelic);
     if (quotasEscolhida_ == 0) {
         imprimir_->setEnabled(false);
-        TMsgErro::mostrarInformacao("%s", std::string(ImpressaoDarf::kMensagemSemDarf));
+        TMsgErro::mostrarInformacao("%s", std::string(EscolhaImpressaoDarf::kMensagemSemDarf));
         reject();
         return false;
     }
@@ -375,25 +378,25 @@ void TfrImpressao::imprimirDeclaracao() {
 
 void TfrImpressao::imprimirQuotas() {
     IFachadaORVA& fachada = FabricaORVA::fachada();
-    // The quota value is already rounded to the cent, so the plain comparison is exact enough.
-    if (fachada.recuperarDeclaracao(*escolhida_).valorQuota() < ImpressaoDarf::kValorMinimo) {
-        TMsgErro::mostrarInformacao("%s", std::string(ImpressaoDarf::kMensagemValorMinimo));
-        return;
-    }
     std::vector<int> marcadas;
     for (int i = 0; i < quotasEscolhida_ && i < static_cast<int>(quotas_.size()); ++i) {
         if (quotas_[static_cast<std::size_t>(i)]->isChecked()) marcadas.push_back(i + 1);
     }
-    if (marcadas.empty()) {
-        TMsgErro::mostrarAviso("%s", std::string(kSelecioneImprimir));
-        return;
+    const EscolhaImpressaoDarf::Plano plano = escolhaDarf(*escolhida_).planejar(marcadas);
+    switch (plano.situacao) {
+        case EscolhaImpressaoDarf::Plano::Situacao::Imprimir: break;
+        case EscolhaImpressaoDarf::Plano::Situacao::NadaEscolhido:
+            TMsgErro::mostrarAviso("%s", std::string(kSelecioneImprimir));
+            return;
+        default:
+            TMsgErro::mostrarInformacao("%s", std::string(plano.motivo()));
+            return;
     }
-    imprimirOuFalhar([this, &fachada, &marcadas] {
+    imprimirOuFalhar([this, &fachada, &plano] {
         if (modo_ == Impressao::DarfCodigoBarras) return imprimirDarfCodigoBarras(*escolhida_);
         std::vector<DocumentoRelatorio> documentos;
-        for (const int q : marcadas) {
-            documentos.push_back(TfrImpressaoDarfRB::preparar(fachada, *escolhida_, q, quotasEscolhida_ == 1));
-        }
+        for (const int q : plano.quotas)
+            documentos.push_back(TfrImpressaoDarfRB::preparar(fachada, *escolhida_, q, plano.quotaUnica));
         return SaidaImpressao::entregar(this, documentos);
     });
 }
@@ -411,7 +414,8 @@ void TfrImpressao::imprimirVarias(const std::vector<IdDeclaracao*>& ids) {
                 for (DocumentoRelatorio& d : relatorios(*id, nullptr, true, true, true)) documentos.push_back(std::move(d));
                 continue;
             }
-            const int n = quotasDe(*id);
+            const EscolhaImpressaoDarf escolha = escolhaDarf(*id);
+            const int n = escolha.quotas();
             if (n == 0) continue;
             if (modo_ == Impressao::DarfCodigoBarras) {
                 // As for one return: the warning once, before the first slip.
@@ -422,7 +426,7 @@ void TfrImpressao::imprimirVarias(const std::vector<IdDeclaracao*>& ids) {
                 if (imprimirDarfCodigoBarras(*id)) ++darfsImpressos;
                 continue;
             }
-            if (n > 1 && !avisouSelic) {
+            if (escolha.avisoSelic() && !avisouSelic) {
                 mensagem(TipoMensagem::Aviso, kAvisoSelic, kAjudaSelic);
                 avisouSelic = true;
             }

@@ -24,6 +24,8 @@ class QStackedWidget;
 
 namespace orva {
 
+class EscolhaImpressaoDarf;
+
 class SrVisible;
 class TfrListaIdDeclaracoes;
 
@@ -105,8 +107,8 @@ class TfrImpressao : public QDialog {
     // or a failure already shown) leaves the dialog on the page it was.
     void imprimirOuFalhar(const std::function<bool()>& impressao);
     void concluir();
-    // The quotas with a slip for the return (at most one with bar code).
-    int quotasDe(const IdDeclaracao& id) const;
+    // Which slips of the return this dialog prints (with bar code: the first quota only).
+    EscolhaImpressaoDarf escolhaDarf(const IdDeclaracao& id) const;
 
     Impressao modo_;
     std::unique_ptr<IdDeclaracao> escolhida_;

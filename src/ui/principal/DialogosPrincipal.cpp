@@ -1,9 +1,10 @@
 #include "ui/principal/DialogosPrincipal.hpp"
 
-#include "calc/Conversao.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/principal/TFMPendencias.hpp"
+#include "usecases/ConversaoModelo.hpp"
+#include "usecases/PerguntasConversaoMensagens.hpp"
 
 namespace orva {
 
@@ -17,8 +18,9 @@ std::unique_ptr<IdDeclaracao> DialogosPrincipal::converterModelo(const IdDeclara
     if (!convertida) return nullptr;
     // The return is read again from the store after the window closed it.
     fachada.reiniciar();
-    if (!Conversao::podeConverter(fachada, convertida.get()) || !Conversao::converter(fachada, convertida.get()))
-        return nullptr;
+    PerguntasConversaoMensagens perguntas;
+    ConversaoModelo conversao(fachada, perguntas);
+    if (!conversao.podeConverter(*convertida) || !conversao.converter(*convertida)) return nullptr;
     return convertida;
 }
 

@@ -27,6 +27,8 @@
 #include "ui/impressao/TfrImpressao.hpp"
 #include "ui/impressao/TfrImpressaoRecibo.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
+#include "usecases/PerguntasRestauracaoMensagens.hpp"
+#include "usecases/RestauracaoCopia.hpp"
 
 namespace orva {
 
@@ -89,7 +91,9 @@ void DialogosPrincipalQt::restaurarCopiaSeguranca() {
         janela_, QString::fromUtf8(RecuperarCopia::kTitulo), QString::fromUtf8(RecuperarCopia::kFiltroNome),
         QString::fromStdString(RecuperarCopia::filtro()), QString::fromUtf8(RecuperarCopia::kBotao),
         RecuperarCopia::kContextoAjuda, QString::fromStdString(TIni::instancia().dirAplicacao()));
-    if (!arquivos.empty()) RecuperarCopia::executar(FabricaORVA::fachada(), arquivos);
+    if (arquivos.empty()) return;
+    PerguntasRestauracaoMensagens perguntas;
+    RestauracaoCopia(FabricaORVA::fachada(), perguntas).restaurarArquivos(arquivos);
 }
 
 void DialogosPrincipalQt::imprimir(Impressao impressao, const IdDeclaracao* aberta) {
