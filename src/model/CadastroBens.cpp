@@ -6,14 +6,9 @@ namespace orva {
 
 namespace {
 
-// Kind "61" is kept in Brazil and kind "62" abroad only.
-constexpr const char* kCodigoSoNoBrasil = "61";
-constexpr const char* kCodigoSoNoExterior = "62";
-
 void verificarBem(const Bem& b, ColetorPendencias& ficha) {
     ficha.verificar(IdCampo::BemCodigo, [&] { b.validarCodigo(); });
-    if ((b.noExterior() && b.codigo() == kCodigoSoNoBrasil) ||
-        (b.localizacao() == Bem::kNoBrasil && b.codigo() == kCodigoSoNoExterior))
+    if (b.localizacaoIncompativel())
         ficha.erro(IdCampo::BemCodigo, "Código do bem incompatível com a localização");
 
     if (b.noExterior()) {

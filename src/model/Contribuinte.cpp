@@ -20,13 +20,13 @@ constexpr std::array<std::string_view, 4> kNaturezasSemOcupacao = {"13", "61", "
 const char* const kOcupacaoNoEspolio =
     "Código de Ocupação Principal não é permitido quando a natureza da ocupação é Espólio (código 81 )";
 
-bool semOcupacao(std::string_view natureza) {
+}  // namespace
+
+bool Contribuinte::naturezaSemOcupacao(std::string_view natureza) {
     for (const auto n : kNaturezasSemOcupacao)
         if (n == natureza) return true;
     return false;
 }
-
-}  // namespace
 
 void Contribuinte::verificarDataNascimento(std::string_view data) const {
     falhaComoErro<EDataInvalida>([data] { Validador::validarData(data); });
@@ -49,7 +49,7 @@ void Contribuinte::verificarOcupacaoPrincipal(const std::string& codigoOcupacao,
         if (!TClasseStr::trim(codigoOcupacao).empty()) throw EErroOrva(kOcupacaoNoEspolio);
         return;
     }
-    if (semOcupacao(codigoNatureza)) return;
+    if (naturezaSemOcupacao(codigoNatureza)) return;
     exigirNaTabela([&codigoOcupacao] { Validador::validarOcupacaoPrincipal(codigoOcupacao); },
                    "Código de Ocupação Principal em branco ou inválido");
 }
@@ -68,7 +68,8 @@ void Contribuinte::verificarPendencias(ListaPendencias& lista) const {
                 [this] { verificarOcupacaoPrincipal(ocupacaoPrincipal_.codigo, naturezaOcupacao_.codigo); });
     c.verificar(IdCampo::ContribuinteTitulo, [this] { verificarTituloEleitoral(tituloEleitoral_); });
     if (endereco_.noExterior())
-        c.verificarIgnorandoOutras(IdCampo::ContribuintePais, [this] { verificarPaisExterior(endereco_.codigoPais()); });
+        c.verificarIgnorandoOutras(IdCampo::ContribuintePais,
+                                   [this] { verificarPaisExterior(endereco_.codigoPais()); });
     c.verificarIgnorandoOutras(IdCampo::ContribuinteNatureza,
                                [this] { verificarNaturezaOcupacao(naturezaOcupacao_.codigo); });
     c.verificar(IdCampo::ContribuinteCpfConjuge, [this] { conjuge_.verificarCpf(conjuge_.cpf()); });
@@ -85,7 +86,8 @@ void Contribuinte::verificarEnderecoPendencias(ColetorPendencias& c) const {
         c.verificar(IdCampo::ContribuinteUF, [&e] { e.verificarUF(e.uf().codigo); });
         c.verificar(IdCampo::ContribuinteCep, [&e] { e.verificarCep(e.cep()); });
     }
-    if (TClasseStr::trim(e.cidade()).empty()) c.erro(IdCampo::ContribuinteMunicipio, "Endereço inválido. Falta nome do município");
+    if (TClasseStr::trim(e.cidade()).empty())
+        c.erro(IdCampo::ContribuinteMunicipio, "Endereço inválido. Falta nome do município");
 }
 
 }  // namespace orva

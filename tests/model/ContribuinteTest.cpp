@@ -309,7 +309,8 @@ TEST(InformacoesObrigatoriasTest, AdministratorMayNotBeTheTaxpayer) {
     for (const auto& c : casos) {
         ListaPendencias lista;
         InformacoesObrigatorias::verificarCpfInventariante(c.inventariante, kCpfValido, lista);
-        EXPECT_EQ(textos(lista), c.pendente ? TextosPendencias{erro(mensagem, mensagem, kEspolio)} : TextosPendencias{})
+        EXPECT_EQ(textos(lista),
+                  c.pendente ? TextosPendencias{erro(mensagem, mensagem, kEspolio)} : TextosPendencias{})
             << c.inventariante;
     }
 }
@@ -323,6 +324,14 @@ TEST(InformacoesBancariasTest, ClearingEmptiesTheFiveFields) {
     b.setDvContaCorrente("X");
     b.limpar();
     EXPECT_EQ(b.codigoBanco() + b.codigoAgencia() + b.dvAgencia() + b.contaCorrente() + b.dvContaCorrente(), "");
+}
+
+TEST(NaturezaOcupacaoTest, NaturesWithoutMainOccupation) {
+    for (const char* natureza : {"13", "61", "71", "72"})
+        EXPECT_TRUE(Contribuinte::naturezaSemOcupacao(natureza)) << natureza;
+    // The estate ("81") forbids one rather than needing none.
+    for (const char* natureza : {"11", "81", ""})
+        EXPECT_FALSE(Contribuinte::naturezaSemOcupacao(natureza)) << natureza;
 }
 
 }  // namespace
