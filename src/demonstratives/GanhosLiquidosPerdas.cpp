@@ -18,7 +18,9 @@ static_assert(GanhosLiquidosPerdas::kMercados == CatalogoCampos::kMercadosRendaV
 
 }  // namespace
 
-std::string_view GanhosLiquidosPerdas::legenda(MercadoRV mercado) { return kLegendas[static_cast<std::size_t>(mercado)]; }
+std::string_view GanhosLiquidosPerdas::legenda(MercadoRV mercado) {
+    return kLegendas[static_cast<std::size_t>(mercado)];
+}
 
 IdCampo GanhosLiquidosPerdas::campo(bool dayTrade, MercadoRV mercado) {
     return CatalogoCampos::mercadoRendaVariavel(dayTrade, static_cast<std::size_t>(mercado));

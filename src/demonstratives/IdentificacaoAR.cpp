@@ -119,7 +119,8 @@ void IdentificacaoAR::verificarPendencias(ListaPendencias& lista, LocalAtividade
     c.verificar(IdCampo::ImovelARParticipacao, [this] { validarParticipacao(); });
     c.verificar(IdCampo::ImovelARCondicao, [this] { validarCondicaoExploracao(); });
     // Only properties in Brazil are in the tax authority's rural register.
-    if (local == LocalAtividadeRural::Brasil) c.verificar(IdCampo::ImovelARNRX, [this] { validarNumeroNRX(); });
+    if (local == LocalAtividadeRural::Brasil)
+        c.verificar(IdCampo::ImovelARNRX, [this] { validarNumeroNRX(); });
 }
 
 }  // namespace orva

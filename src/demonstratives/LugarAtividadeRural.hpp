@@ -30,7 +30,8 @@ public:
     }
     // The place of a rural ficha.
     static LocalAtividadeRural daFicha(IdFicha ficha) {
-        return CatalogoFichas::ruralNoExterior(ficha) ? LocalAtividadeRural::Exterior : LocalAtividadeRural::Brasil;
+        return CatalogoFichas::ruralNoExterior(ficha) ? LocalAtividadeRural::Exterior
+                                                      : LocalAtividadeRural::Brasil;
     }
 };
 

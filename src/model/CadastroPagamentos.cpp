@@ -38,7 +38,8 @@ void verificarPagamento(const Pagamento& p, ColetorPendencias& ficha, const List
     if (p.exigeBeneficiario() && p.chaveDependente() == 0)
         ficha.erro(IdCampo::PagamentoDependente, "Nome do Dependente/Alimentando ausente");
     // An amount never typed is exactly zero.
-    if (p.valorPago() == 0.0) ficha.aviso(IdCampo::PagamentoValorPago, "Valor do pagamento/doação não informado");
+    if (p.valorPago() == 0.0)
+        ficha.aviso(IdCampo::PagamentoValorPago, "Valor do pagamento/doação não informado");
     if (aceitaReembolso(p.codigo()))
         ficha.verificar(IdCampo::PagamentoReembolso, [&] { p.validarValorReembolsado(); });
     ficha.verificarValor(IdCampo::PagamentoValorPago, p.valorPago());

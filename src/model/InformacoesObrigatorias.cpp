@@ -25,7 +25,8 @@ void InformacoesObrigatorias::verificarPendencias(TresValores mudancaEndereco, T
     ColetorPendencias c(lista, IdFicha::OutrasInformacoes);
     const std::array<TresValores, 3> respostas = {mudancaEndereco, declaracaoConjunta, retificadora};
     for (std::size_t i = 0; i < kPerguntas.size(); ++i)
-        if (respostas[i] == kNaoRespondido) c.erro(kPerguntas[i], CatalogoCampos::rotulo(kPerguntas[i]) + " sem resposta");
+        if (respostas[i] == kNaoRespondido)
+            c.erro(kPerguntas[i], CatalogoCampos::rotulo(kPerguntas[i]) + " sem resposta");
 
     if (retificadora != kSim) return;
     const std::string recibo = TClasseStr::trim(numeroReciboAnterior);
@@ -47,7 +48,8 @@ void InformacoesObrigatorias::verificarCpfInventariante(std::string_view cpfInve
     if (inventariante.empty() || inventariante != TClasseStr::trim(cpfContribuinte)) return;
     // The message is its field's label.
     ColetorPendencias(lista, IdFicha::Espolio)
-        .erro(IdCampo::InventarianteCpfDoContribuinte, CatalogoCampos::rotulo(IdCampo::InventarianteCpfDoContribuinte));
+        .erro(IdCampo::InventarianteCpfDoContribuinte,
+              CatalogoCampos::rotulo(IdCampo::InventarianteCpfDoContribuinte));
 }
 
 }  // namespace orva

@@ -24,7 +24,8 @@ const std::array<ValorVerificado, 6> kValoresVerificados = {{
     {&RendImpostoPago::rendTribExclusiva, IdCampo::RendImpPagoExclusiva, IdFicha::RendImpPagoTitular},
     {&RendImpostoPago::decimoTerceiroDependentes, IdCampo::RendImpPagoDecimoTerceiroDependentes,
      IdFicha::RendImpPagoDependentes},
-    {&RendImpostoPago::decimoTerceiroTitular, IdCampo::RendImpPagoDecimoTerceiroTitular, IdFicha::RendImpPagoTitular},
+    {&RendImpostoPago::decimoTerceiroTitular, IdCampo::RendImpPagoDecimoTerceiroTitular,
+     IdFicha::RendImpPagoTitular},
 }};
 
 }  // namespace

@@ -48,7 +48,8 @@ void RendPJ::verificarPendencias(ListaPendencias& lista, int item, Beneficiario 
     const bool dependentes = beneficiario == Beneficiario::Dependentes;
     ColetorPendencias c(lista, dependentes ? IdFicha::RendPJDependentes : IdFicha::RendPJTitular, item);
 
-    if (dependentes) c.verificar(IdCampo::RendPJCpfDependente, [this] { verificarCpfBeneficiario(cpfBeneficiario_); });
+    if (dependentes)
+        c.verificar(IdCampo::RendPJCpfDependente, [this] { verificarCpfBeneficiario(cpfBeneficiario_); });
 
     const bool semNome = TClasseStr::trim(nomeFontePagadora_).empty();
     bool fonteValida = true;
@@ -59,12 +60,14 @@ void RendPJ::verificarPendencias(ListaPendencias& lista, int item, Beneficiario 
     }
     if (fonteValida && semNome) c.aviso(IdCampo::RendPJNomeFonte, "Nome da Fonte Pagadora ausente");
     if (!fonteValida && !semNome) c.aviso(IdCampo::RendPJFonte, kFonteInvalida);
-    if (!fonteValida && semNome) c.erro(IdCampo::RendPJFonte, "Nome da fonte pagadora ausente e CNPJ/CPF em branco ou inválido");
+    if (!fonteValida && semNome)
+        c.erro(IdCampo::RendPJFonte, "Nome da fonte pagadora ausente e CNPJ/CPF em branco ou inválido");
 
     const bool semValores = completa ? zero(rendimento_) && zero(previdenciaOficial_) &&
                                            zero(impostoRetidoFonte_) && zero(decimoTerceiro_)
                                      : zero(rendimento_) && zero(impostoRetidoFonte_);
-    if (semValores) c.aviso(IdCampo::RendPJRendimento, "Faltam valores na ficha Rend. Tributáveis recebidos de PJ");
+    if (semValores)
+        c.aviso(IdCampo::RendPJRendimento, "Faltam valores na ficha Rend. Tributáveis recebidos de PJ");
 
     c.verificarValor(IdCampo::RendPJRendimento, rendimento_);
     c.verificarValor(IdCampo::RendPJImpostoRetido, impostoRetidoFonte_);

@@ -17,8 +17,9 @@ constexpr double kDeducaoMensalPorDependente = 106.0;
 constexpr double kMaiorDeducaoLegivel = 99999999999.0;
 
 constexpr std::array<IdCampo, RendimentoPFExterior::kColunas.size()> kCamposColunas = {
-    IdCampo::RendPFRendimento, IdCampo::RendPFExterior, IdCampo::RendPFPrevidencia, IdCampo::RendPFDependentes,
-    IdCampo::RendPFPensao,     IdCampo::RendPFLivroCaixa, IdCampo::RendPFCarneLeao};
+    IdCampo::RendPFRendimento,  IdCampo::RendPFExterior, IdCampo::RendPFPrevidencia,
+    IdCampo::RendPFDependentes, IdCampo::RendPFPensao,   IdCampo::RendPFLivroCaixa,
+    IdCampo::RendPFCarneLeao};
 
 std::size_t indice(ColunaPF coluna) { return static_cast<std::size_t>(coluna); }
 
@@ -56,7 +57,8 @@ void RendimentoPFExterior::verificarDeducaoDependentes(double valor) {
 
 void RendimentoPFExterior::verificarPendencias(ListaPendencias& lista, int item) const {
     ColetorPendencias c(lista, IdFicha::RendPFTitular, item);
-    c.verificar(campo(ColunaPF::DeducaoDependentes), [this] { verificarDeducaoDependentes(deducaoDependentes()); });
+    c.verificar(campo(ColunaPF::DeducaoDependentes),
+                [this] { verificarDeducaoDependentes(deducaoDependentes()); });
     for (const ColunaPF coluna : kColunas) c.verificarValor(campo(coluna), valor(coluna));
 }
 

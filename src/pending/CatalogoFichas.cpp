@@ -123,7 +123,8 @@ bool CatalogoFichas::ruralNoExterior(IdFicha ficha) { return dados(ficha).lugar 
 IdFicha CatalogoFichas::rural(IdFicha noBrasil, bool exterior) {
     if (!exterior) return noBrasil;
     for (const DadosFicha& d : kFichas)
-        if (d.lugar == Lugar::Exterior && std::string_view(d.titulo) == dados(noBrasil).titulo) return d.ficha;
+        if (d.lugar == Lugar::Exterior && std::string_view(d.titulo) == dados(noBrasil).titulo)
+            return d.ficha;
     throw std::logic_error("ficha rural sem par no exterior");
 }
 

@@ -70,8 +70,8 @@ TEST_F(DeclaracaoTest, VerificacaoPercorreAsFichasNaOrdemFixa) {
 
     amb.rural.outraFicha = {true, false};
     // The demonstratives' stand-ins report what they are given.
-    amb.rural.pendencias = {
-        Pendencia(true, 2, "Mês inválido", IdCampo::ReceitasDespesasARMes, IdFicha::ReceitasDespesasARBrasil)};
+    amb.rural.pendencias = {Pendencia(true, 2, "Mês inválido", IdCampo::ReceitasDespesasARMes,
+                                      IdFicha::ReceitasDespesasARBrasil)};
     identificacaoCorreta(d);
     amb.contribuintes.recuperar(d.id).setDataNascimento(Data::vazia());
     c.setMudancaEndereco(kNao);

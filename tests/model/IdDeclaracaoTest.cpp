@@ -131,7 +131,8 @@ TEST(IdDeclaracaoTest, VerificationListsCpfThenNameUnderTheTaxpayersName) {
     ListaPendencias lista;
     id.verificarPendencias(lista);
     const TextosPendencias esperada = {
-        {true, 0, "Número de inscrição no CPF inválido", "Nome do Contribuinte", "Identificação do Contribuinte"},
+        {true, 0, "Número de inscrição no CPF inválido", "Nome do Contribuinte",
+         "Identificação do Contribuinte"},
         {true, 0, "Nome tem menos de 2 partes", "Nome do Contribuinte", "Identificação do Contribuinte"},
     };
     EXPECT_EQ(textos(lista), esperada);

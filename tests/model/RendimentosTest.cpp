@@ -151,7 +151,8 @@ TEST_F(RendPJTest, FaultyItemsGiveTheirIssuesNumberedWithinTheirList) {
         rendimentos.incluir(declaracao, c.lista, c.item());
         TextosPendencias esperadas;
         const char* ficha = c.lista == Beneficiario::Titular ? kPJTitular : kPJDependentes;
-        for (const auto& [erro, mensagem, campo] : c.esperadas) esperadas.push_back({erro, 2, mensagem, campo, ficha});
+        for (const auto& [erro, mensagem, campo] : c.esperadas)
+            esperadas.push_back({erro, 2, mensagem, campo, ficha});
         ListaPendencias lista;
         rendimentos.verificarPendencias(declaracao, lista);
         EXPECT_EQ(textos(lista), esperadas) << c.nome;
@@ -233,8 +234,8 @@ TEST_F(RendimentosPFTest, OnlyTheHoldersMonthsAreVerifiedWithTheirRowNumbers) {
     cadastro.verificarPendencias(id, lista);
     const char* const ficha = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
     const TextosPendencias esperadas = {
-        PendenciaTexto{true, 3, "O valor mensal para cada dependente é R$106,00. Corrija o valor informado.", "Dependentes",
-                  ficha},
+        PendenciaTexto{true, 3, "O valor mensal para cada dependente é R$106,00. Corrija o valor informado.",
+                       "Dependentes", ficha},
         PendenciaTexto{true, 5, "Valor negativo", "RendPF", ficha},
         PendenciaTexto{true, 5, "Parte fracionária com mais de dois dígitos", "CarneLeao", ficha},
         PendenciaTexto{true, 7, "Valor negativo", "Dependentes", ficha},
@@ -276,10 +277,12 @@ TEST(RendImpostoPagoTest, RoundedAmountsMustPassTheAmountCheckInTheFichasOrder) 
     const TextosPendencias esperadas = {
         PendenciaTexto{true, 0, "Valor informado excede o tamanho do campo", totalPF, titular},
         PendenciaTexto{true, 0, "Valor negativo", totalPF, titular},
-        PendenciaTexto{true, 0, "Valor negativo", "05. Rendimentos Sujeitos à Tributação Exclusiva/", titular},
+        PendenciaTexto{true, 0, "Valor negativo", "05. Rendimentos Sujeitos à Tributação Exclusiva/",
+                       titular},
         PendenciaTexto{true, 0, "Valor negativo", "13o. salário recebido por dependentes",
-                  "Demais Rendimentos e Imposto Pago dos Dependentes"},
-        PendenciaTexto{true, 0, "Valor negativo", "04. 13º Salário Recebido pelo Titular(Rendimento", titular},
+                       "Demais Rendimentos e Imposto Pago dos Dependentes"},
+        PendenciaTexto{true, 0, "Valor negativo", "04. 13º Salário Recebido pelo Titular(Rendimento",
+                       titular},
     };
     EXPECT_EQ(textos(lista), esperadas);
 }

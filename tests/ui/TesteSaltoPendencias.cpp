@@ -467,8 +467,6 @@ void TesteSaltoPendencias::cadaPendenciaAbreSuaFichaESeuCampo() {
         if (s.preparo != static_cast<Preparo>(preparo) || !naArvore(s.ficha, completa)) continue;
         if (s.modelo == (completa ? Modelo::Simplificada : Modelo::Completa)) continue;
         ++saltos;
-        if (qEnvironmentVariableIsSet("ORVA_SALTOS"))
-            qInfo() << nomeDoSalto(s) << QApplication::focusWidget();
         QString falha;
         try {
             falha = saltar(j, s, dialogo);
