@@ -27,11 +27,11 @@ void BemAR::validarDiscriminacao() const {
 }
 
 void BemAR::verificarPendencias(ListaPendencias& lista, LocalAtividadeRural local, int item) const {
-    ColetorPendencias c(lista, LugarAtividadeRural::ficha(kFicha, local), item);
-    c.verificar("Tipo do Bem", [this] { validarCodigo(); });
-    if (local == LocalAtividadeRural::Exterior) c.verificar("Pais do Bem", [this] { validarPaisBem(); });
-    c.verificar("Descricao do Bem", [this] { validarDiscriminacao(); });
-    c.verificarValor("Valor do Bem", valor_);
+    ColetorPendencias c(lista, LugarAtividadeRural::ficha(IdFicha::BensARBrasil, local), item);
+    c.verificar(IdCampo::BemARCodigo, [this] { validarCodigo(); });
+    if (local == LocalAtividadeRural::Exterior) c.verificar(IdCampo::BemARPais, [this] { validarPaisBem(); });
+    c.verificar(IdCampo::BemARDescricao, [this] { validarDiscriminacao(); });
+    c.verificarValor(IdCampo::BemARValor, valor_);
 }
 
 }  // namespace orva

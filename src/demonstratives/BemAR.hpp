@@ -10,8 +10,6 @@ namespace orva {
 
 class BemAR {
 public:
-    static constexpr const char* kFicha = "Bens da Atividade Rural";
-
     LocalAtividadeRural lugar() const { return lugar_; }
     int paisBem() const { return paisBem_; }  // country table; assets abroad only
     const std::string& codigo() const { return codigo_; }  // table TipoBensAR

@@ -14,12 +14,11 @@ void DividaAR::validarDiscriminacao() const {
 }
 
 void DividaAR::verificarPendencias(ListaPendencias& lista, LocalAtividadeRural local, int item) const {
-    ColetorPendencias c(lista, LugarAtividadeRural::ficha(kFicha, local), item);
-    c.verificar("Descricao da Dívida", [this] { validarDiscriminacao(); });
-    c.verificarValor("Contraídas até 2002 R$:", contraidaAnoAnterior_);
-    c.verificarValor("Contraídas em 2003 R$:", contraidaAnoAtual_);
-    // The label has two blanks after "em", as the ficha shows it.
-    c.verificarValor("Efetivamente Pagas em  2003 R$:", pagaAnoAtual_);
+    ColetorPendencias c(lista, LugarAtividadeRural::ficha(IdFicha::DividasARBrasil, local), item);
+    c.verificar(IdCampo::DividaARDescricao, [this] { validarDiscriminacao(); });
+    c.verificarValor(IdCampo::DividaARAnoAnterior, contraidaAnoAnterior_);
+    c.verificarValor(IdCampo::DividaARAnoAtual, contraidaAnoAtual_);
+    c.verificarValor(IdCampo::DividaARPaga, pagaAnoAtual_);
 }
 
 }  // namespace orva

@@ -11,8 +11,6 @@ namespace orva {
 
 class DividaAR {
 public:
-    static constexpr const char* kFicha = "Dívidas Vinculadas à Atividade Rural";
-
     LocalAtividadeRural lugar() const { return lugar_; }
     const std::string& discriminacao() const { return discriminacao_; }
     double contraidaAnoAnterior() const { return contraidaAnoAnterior_; }  // up to 2002

@@ -1,37 +1,30 @@
 #include "demonstratives/GanhosLiquidosPerdas.hpp"
 
+#include "pending/CatalogoCampos.hpp"
+
 namespace orva {
 
 namespace {
 
-struct NomesMercado {
-    std::string_view legenda;
-    std::string_view pendencia;
+constexpr std::array<std::string_view, GanhosLiquidosPerdas::kMercados> kLegendas = {
+    "Mercado à Vista - Ações",        "Mercado à Vista - Ouro",         "Mercado à Vista - Ouro At. Fin. Fora Bolsa",
+    "Mercado de Opções - Ações",      "Mercado de Opções - Ouro",       "Mercado de Opções - Fora de bolsa",
+    "Mercado de Opções - Outros",     "Mercado Futuro - Dólar dos EUA", "Mercado Futuro - Índices",
+    "Mercado Futuro - Juros",         "Mercado Futuro - Outros",        "Mercado a Termo - Ações/Ouro",
+    "Mercado a Termo - Outros",
 };
 
-constexpr std::array<NomesMercado, GanhosLiquidosPerdas::kMercados> kNomes = {{
-    {"Mercado à Vista - Ações", "Mercado à Vista - Ações"},
-    {"Mercado à Vista - Ouro", "Mercado à Vista - Ouro"},
-    {"Mercado à Vista - Ouro At. Fin. Fora Bolsa", "Mercado à vista - Ouro At. Fin. Fora Bolsa"},
-    {"Mercado de Opções - Ações", "Mercado de Opções - Ações"},
-    {"Mercado de Opções - Ouro", "Mercado de Opções - Ouro"},
-    {"Mercado de Opções - Fora de bolsa", "Mercado de Opções - Fora de bolsa"},
-    {"Mercado de Opções - Outros", "Mercado de Opções - Outros"},
-    {"Mercado Futuro - Dólar dos EUA", "Mercado Futuro - Dólar dos EUA"},
-    {"Mercado Futuro - Índices", "Mercado Futuro - Índices"},
-    {"Mercado Futuro - Juros", "Mercado Futuro - Juros"},
-    {"Mercado Futuro - Outros", "Mercado Futuro - Outros"},
-    {"Mercado a Termo - Ações/Ouro", "Mercado a Termo - Ações/Ouro"},
-    {"Mercado a Termo - Outros", "Mercado a Termo - Outros"},
-}};
-
-const NomesMercado& nomes(MercadoRV mercado) { return kNomes[static_cast<std::size_t>(mercado)]; }
+static_assert(GanhosLiquidosPerdas::kMercados == CatalogoCampos::kMercadosRendaVariavel);
 
 }  // namespace
 
-std::string_view GanhosLiquidosPerdas::legenda(MercadoRV mercado) { return nomes(mercado).legenda; }
+std::string_view GanhosLiquidosPerdas::legenda(MercadoRV mercado) {
+    return kLegendas[static_cast<std::size_t>(mercado)];
+}
 
-std::string_view GanhosLiquidosPerdas::nomePendencia(MercadoRV mercado) { return nomes(mercado).pendencia; }
+IdCampo GanhosLiquidosPerdas::campo(bool dayTrade, MercadoRV mercado) {
+    return CatalogoCampos::mercadoRendaVariavel(dayTrade, static_cast<std::size_t>(mercado));
+}
 
 double GanhosLiquidosPerdas::resultado() const {
     double soma = 0.0;

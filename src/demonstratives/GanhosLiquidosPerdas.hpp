@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "pending/IdCampo.hpp"
+
 namespace orva {
 
 // The markets of the ficha, in its order.
@@ -36,8 +38,9 @@ public:
 
     // The line's caption on the ficha ("Mercado à Vista - Ações" ...).
     static std::string_view legenda(MercadoRV mercado);
-    // The line's name in the pending issues, which writes one of them differently.
-    static std::string_view nomePendencia(MercadoRV mercado);
+    // The field of the market's line in the common or the day-trade operations
+    // (its label writes one market differently from the caption).
+    static IdCampo campo(bool dayTrade, MercadoRV mercado);
 
     double valor(MercadoRV mercado) const { return valores_[static_cast<std::size_t>(mercado)]; }
     void setValor(MercadoRV mercado, double v) { valores_[static_cast<std::size_t>(mercado)] = v; }

@@ -15,13 +15,6 @@ namespace orva {
 
 namespace {
 
-constexpr const char* kRotuloCodigo = "Código da Atividade";
-constexpr const char* kRotuloNome = "Nome do Imóvel";
-constexpr const char* kRotuloLocalizacao = "Localização do Imóvel";
-constexpr const char* kRotuloArea = "Área do Imóvel";
-constexpr const char* kRotuloParticipacao = "Percentual de Participação";
-constexpr const char* kRotuloCondicao = "Condição de Exploração";
-constexpr const char* kRotuloNRX = "Número do Imóvel na NRX";
 
 // Which activities demand the property's data, and which only warn when it is
 // missing. Each item has its own list: the location of a transformation of
@@ -118,15 +111,16 @@ void IdentificacaoAR::validarNumeroNRX() const {
 }
 
 void IdentificacaoAR::verificarPendencias(ListaPendencias& lista, LocalAtividadeRural local, int item) const {
-    ColetorPendencias c(lista, LugarAtividadeRural::ficha(kFicha, local), item);
-    c.verificar(kRotuloCodigo, [this] { validarCodigo(); });
-    c.verificar(kRotuloNome, [this] { validarNomeImovel(); });
-    c.verificar(kRotuloLocalizacao, [this] { validarLocalizacaoImovel(); });
-    c.verificar(kRotuloArea, [this] { validarArea(); });
-    c.verificar(kRotuloParticipacao, [this] { validarParticipacao(); });
-    c.verificar(kRotuloCondicao, [this] { validarCondicaoExploracao(); });
+    ColetorPendencias c(lista, LugarAtividadeRural::ficha(IdFicha::IdentificacaoARBrasil, local), item);
+    c.verificar(IdCampo::ImovelARCodigo, [this] { validarCodigo(); });
+    c.verificar(IdCampo::ImovelARNome, [this] { validarNomeImovel(); });
+    c.verificar(IdCampo::ImovelARLocalizacao, [this] { validarLocalizacaoImovel(); });
+    c.verificar(IdCampo::ImovelARArea, [this] { validarArea(); });
+    c.verificar(IdCampo::ImovelARParticipacao, [this] { validarParticipacao(); });
+    c.verificar(IdCampo::ImovelARCondicao, [this] { validarCondicaoExploracao(); });
     // Only properties in Brazil are in the tax authority's rural register.
-    if (local == LocalAtividadeRural::Brasil) c.verificar(kRotuloNRX, [this] { validarNumeroNRX(); });
+    if (local == LocalAtividadeRural::Brasil)
+        c.verificar(IdCampo::ImovelARNRX, [this] { validarNumeroNRX(); });
 }
 
 }  // namespace orva

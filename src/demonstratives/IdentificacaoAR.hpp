@@ -13,9 +13,6 @@ namespace orva {
 
 class IdentificacaoAR {
 public:
-    // The ficha's name before the place (" - Brasil", " - Exterior").
-    static constexpr const char* kFicha = "Dados e Identificação do Imóvel Explorado";
-
     const std::string& codigo() const { return codigo_; }  // activity, table TipoAtividadesRurais
     const std::string& nomeImovel() const { return nomeImovel_; }
     const std::string& localizacaoImovel() const { return localizacaoImovel_; }

@@ -1,13 +1,13 @@
 #pragma once
 // Every rural record belongs to the activity in Brazil or to the one abroad; the
-// store writes the place as "Brasil" or "Exterior", and the name of each rural
-// ficha ends in " - Brasil" or " - Exterior", which is how the navigation tells
-// the two sets of fichas apart.
+// store writes the place as "Brasil" or "Exterior", and each rural ficha is a
+// ficha of one place (IdFicha).
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "model/IDemonstrativoAtividadeRural.hpp"
+#include "pending/CatalogoFichas.hpp"
 
 namespace orva {
 
@@ -24,9 +24,14 @@ public:
     static LocalAtividadeRural deNome(std::string_view nome) {
         return nome == "Exterior" ? LocalAtividadeRural::Exterior : LocalAtividadeRural::Brasil;
     }
-    // "Movimentação do Rebanho" -> "Movimentação do Rebanho - Brasil".
-    static std::string ficha(std::string_view base, LocalAtividadeRural local) {
-        return std::string(base) + " - " + std::string(nome(local));
+    // The ficha of Brazil given (IdFicha::RebanhoARBrasil), or its twin abroad.
+    static IdFicha ficha(IdFicha noBrasil, LocalAtividadeRural local) {
+        return CatalogoFichas::rural(noBrasil, local == LocalAtividadeRural::Exterior);
+    }
+    // The place of a rural ficha.
+    static LocalAtividadeRural daFicha(IdFicha ficha) {
+        return CatalogoFichas::ruralNoExterior(ficha) ? LocalAtividadeRural::Exterior
+                                                      : LocalAtividadeRural::Brasil;
     }
 };
 

@@ -45,8 +45,8 @@ bool RebanhoAR::temMovimentacao() const {
 }
 
 void RebanhoAR::verificarPendencias(ListaPendencias& lista, LocalAtividadeRural local, int item) const {
-    ColetorPendencias c(lista, LugarAtividadeRural::ficha(kFicha, local), item);
-    c.verificar("Estoque Inicial", [this] { validarSaldo(); });
+    ColetorPendencias c(lista, LugarAtividadeRural::ficha(IdFicha::RebanhoARBrasil, local), item);
+    c.verificar(IdCampo::RebanhoAREstoqueInicial, [this] { validarSaldo(); });
 }
 
 }  // namespace orva

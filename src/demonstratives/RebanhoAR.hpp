@@ -15,7 +15,6 @@ enum class CampoRebanho { EstoqueInicial, Aquisicoes, Nascidos, ConsumoPerdas, V
 
 class RebanhoAR {
 public:
-    static constexpr const char* kFicha = "Movimentação do Rebanho";
     static constexpr int kEspecies = 5;
 
     explicit RebanhoAR(int especie = 0) : especie_(especie) {}

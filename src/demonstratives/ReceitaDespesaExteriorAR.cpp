@@ -12,13 +12,13 @@ void ReceitaDespesaExteriorAR::validarPais() const {
 }
 
 void ReceitaDespesaExteriorAR::verificarPendencias(ListaPendencias& lista, int item) const {
-    ColetorPendencias c(lista, kFicha, item);
-    c.verificar("Pais", [this] { validarPais(); });
-    c.verificarValor("Receita bruta anual - moeda estrangeira", receitaBrutaAnual_);
-    c.verificarValor("Despesas custeio/investimento - moeda estrangeira", despesasCusteioInvestimento_);
+    ColetorPendencias c(lista, IdFicha::ReceitasDespesasARExterior, item);
+    c.verificar(IdCampo::ReceitasDespesasExteriorARPais, [this] { validarPais(); });
+    c.verificarValor(IdCampo::ReceitasDespesasExteriorARReceita, receitaBrutaAnual_);
+    c.verificarValor(IdCampo::ReceitasDespesasExteriorARDespesas, despesasCusteioInvestimento_);
     // The result in dollars is a loss when the expenses exceed the receipts, so
     // its sign is not held against it; its size and decimals are.
-    c.verificar("Resultado I - US$", [this] {
+    c.verificar(IdCampo::ReceitasDespesasExteriorARResultado, [this] {
         falhaComoErro<EValorMonetarioInvalido>([this] { Validador::validarValorSemSinal(resultadoDolar_); });
     });
 }

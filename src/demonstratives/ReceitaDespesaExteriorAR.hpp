@@ -1,15 +1,15 @@
 #pragma once
+
+#include "pending/Pendencia.hpp"
+
 // The rural activity abroad in one country over the year: the gross receipts
 // and the expenses in the country's currency, and the result typed in US
 // dollars, from which the result in reais is computed.
-#include "pending/Pendencia.hpp"
 
 namespace orva {
 
 class ReceitaDespesaExteriorAR {
 public:
-    static constexpr const char* kFicha = "Receitas e Despesas - Exterior";
-
     int pais() const { return pais_; }  // country table, 0 = none
     double receitaBrutaAnual() const { return receitaBrutaAnual_; }
     double despesasCusteioInvestimento() const { return despesasCusteioInvestimento_; }

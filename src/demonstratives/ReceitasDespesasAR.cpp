@@ -14,10 +14,10 @@ bool ReceitasDespesasAR::temValores() const {
 }
 
 void ReceitasDespesasAR::verificarPendencias(ListaPendencias& lista, int item) const {
-    ColetorPendencias c(lista, kFicha, item);
-    if (mes_ > kUltimoMes || mes_ < 0) c.erro("Mês", "Mês inválido");
-    c.verificarValor("Receitas", receitaBrutaMensal_);
-    c.verificarValor("Despesas", despesasCusteioInvestimento_);
+    ColetorPendencias c(lista, IdFicha::ReceitasDespesasARBrasil, item);
+    if (mes_ > kUltimoMes || mes_ < 0) c.erro(IdCampo::ReceitasDespesasARMes, "Mês inválido");
+    c.verificarValor(IdCampo::ReceitasDespesasARReceitas, receitaBrutaMensal_);
+    c.verificarValor(IdCampo::ReceitasDespesasARDespesas, despesasCusteioInvestimento_);
 }
 
 }  // namespace orva

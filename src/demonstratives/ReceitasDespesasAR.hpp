@@ -1,14 +1,14 @@
 #pragma once
+
+#include "pending/Pendencia.hpp"
+
 // One month of the rural activity in Brazil: the gross receipts and the
 // operating and investment expenses, in reais.
-#include "pending/Pendencia.hpp"
 
 namespace orva {
 
 class ReceitasDespesasAR {
 public:
-    static constexpr const char* kFicha = "Receitas e Despesas - Brasil";
-
     explicit ReceitasDespesasAR(int mes = 0) : mes_(mes) {}
 
     int mes() const { return mes_; }  // 1 to 12

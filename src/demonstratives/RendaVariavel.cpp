@@ -13,7 +13,7 @@ namespace {
 constexpr int kJaneiro = 1;
 
 // The amount check without the sign: gains and losses are both amounts here.
-void verificarValor(ColetorPendencias& c, std::string_view campo, double valor) {
+void verificarValor(ColetorPendencias& c, IdCampo campo, double valor) {
     try {
         Validador::validarValorSemSinal(valor);
     } catch (const EValorMonetarioInvalido& e) {
@@ -21,10 +21,9 @@ void verificarValor(ColetorPendencias& c, std::string_view campo, double valor) 
     }
 }
 
-void verificarMercados(ColetorPendencias& c, std::string_view tipo, const GanhosLiquidosPerdas& ganhos) {
+void verificarMercados(ColetorPendencias& c, bool dayTrade, const GanhosLiquidosPerdas& ganhos) {
     for (const MercadoRV mercado : GanhosLiquidosPerdas::kOrdem)
-        verificarValor(c, std::string(tipo) + std::string(GanhosLiquidosPerdas::nomePendencia(mercado)),
-                       ganhos.valor(mercado));
+        verificarValor(c, GanhosLiquidosPerdas::campo(dayTrade, mercado), ganhos.valor(mercado));
 }
 
 }  // namespace
@@ -39,15 +38,13 @@ bool RendaVariavel::preenchido() const {
 }
 
 void RendaVariavel::verificarPendencias(ListaPendencias& lista) const {
-    ColetorPendencias c(lista, kFicha, mes_);
-    verificarValor(c, "IR Fonte de Day-Trade no Mês", irFonteDayTradeMes_);
-    verificarValor(c, "Imposto Pago", impostoPago_);
-    verificarValor(c, "Operações Comuns - Resultado Negativo até Mês Anterior",
-                   resultadoNegativoAnteriorComum_);
-    verificarValor(c, "Operações Day-Trade - Resultado Negativo até Mês Anterior",
-                   resultadoNegativoAnteriorDayTrade_);
-    verificarMercados(c, "Operações Comuns - ", comuns_);
-    verificarMercados(c, "Operações Day-Trade - ", dayTrade_);
+    ColetorPendencias c(lista, IdFicha::RendaVariavel, mes_);
+    verificarValor(c, IdCampo::RendaVariavelIrFonteDayTrade, irFonteDayTradeMes_);
+    verificarValor(c, IdCampo::RendaVariavelImpostoPago, impostoPago_);
+    verificarValor(c, IdCampo::RendaVariavelNegativoComum, resultadoNegativoAnteriorComum_);
+    verificarValor(c, IdCampo::RendaVariavelNegativoDayTrade, resultadoNegativoAnteriorDayTrade_);
+    verificarMercados(c, false, comuns_);
+    verificarMercados(c, true, dayTrade_);
 }
 
 }  // namespace orva

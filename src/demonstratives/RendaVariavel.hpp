@@ -11,8 +11,6 @@ namespace orva {
 
 class RendaVariavel {
 public:
-    static constexpr const char* kFicha = "Demonstrativo de Renda Variável";
-
     explicit RendaVariavel(int mes = 0) : mes_(mes) {}
 
     int mes() const { return mes_; }  // 1 to 12

@@ -12,12 +12,10 @@ bool ResultadoAR::temValores() const {
 }
 
 void ResultadoAR::verificarPendencias(ListaPendencias& lista, LocalAtividadeRural local) const {
-    ColetorPendencias c(lista, LugarAtividadeRural::ficha(kFicha, local));
-    c.verificarValor("Prejuízo de Exercício Anterior", prejuizoExercicioAnterior_);
-    c.verificarValor("Receita Recebida em 2003 por Conta de Venda para Entrega Futura",
-                     receitaVendaEntregaFutura_);
-    c.verificarValor("Valor do Adiantamento até 2002 Referente a Produtos Entregues em 2003",
-                     valorAdiantamento_);
+    ColetorPendencias c(lista, LugarAtividadeRural::ficha(IdFicha::ResultadoARBrasil, local));
+    c.verificarValor(IdCampo::ResultadoARPrejuizo, prejuizoExercicioAnterior_);
+    c.verificarValor(IdCampo::ResultadoARVendaFutura, receitaVendaEntregaFutura_);
+    c.verificarValor(IdCampo::ResultadoARAdiantamento, valorAdiantamento_);
 }
 
 }  // namespace orva

@@ -11,8 +11,6 @@ namespace orva {
 
 class ResultadoAR {
 public:
-    static constexpr const char* kFicha = "Apuração do Resultado";
-
     LocalAtividadeRural lugar() const { return lugar_; }
     double prejuizoExercicioAnterior() const { return prejuizoExercicioAnterior_; }
     double receitaVendaEntregaFutura() const { return receitaVendaEntregaFutura_; }

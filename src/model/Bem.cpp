@@ -23,4 +23,16 @@ void Bem::validarPais() const {
                    "Código de pais inválido");
 }
 
+std::optional<int> Bem::localizacaoDoCodigo(std::string_view codigo) {
+    if (codigo == "61") return kNoBrasil;
+    if (codigo == "62") return kNoExterior;
+    return std::nullopt;
+}
+
+bool Bem::localizacaoIncompativel() const {
+    const std::optional<int> exigida = localizacaoDoCodigo(codigo_);
+    if (!exigida) return false;
+    return *exigida == kNoBrasil ? noExterior() : localizacao_ == kNoBrasil;
+}
+
 }  // namespace orva

@@ -1,7 +1,9 @@
 #pragma once
 // One asset or right of the taxpayer (ficha "Bens e Direitos"), with its values
 // at the end of the previous and of the current year.
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace orva {
 
@@ -32,6 +34,12 @@ public:
     void validarCodigo() const;
     void validarDiscriminacao() const;
     void validarPais() const;
+
+    // Where a kind of asset always is: kind "61" in Brazil only, kind "62"
+    // abroad only; nothing for the other kinds.
+    static std::optional<int> localizacaoDoCodigo(std::string_view codigo);
+    // Whether the asset is kept where its kind may not be.
+    bool localizacaoIncompativel() const;
 
 private:
     std::string discriminacao_;

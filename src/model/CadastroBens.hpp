@@ -9,8 +9,6 @@ namespace orva {
 
 class CadastroBens : private CadastroLista<IRepositorioBem> {
 public:
-    static constexpr const char* kFicha = "Bens e Direitos";
-
     using CadastroLista::CadastroLista;
     using CadastroLista::alterarOrdem;
     using CadastroLista::atualizar;

@@ -7,27 +7,23 @@ namespace orva {
 
 namespace {
 
-constexpr const char* kRotuloCodigoDependente = "Código do Dependente";
-constexpr const char* kRotuloNomeDependente = "Nome do Dependente";
-constexpr const char* kRotuloData = "Data de Nascimento";
-constexpr const char* kRotuloCpf = "CPF do Dependente";
 
 bool preenchido(const std::string& texto) { return !TClasseStr::trim(texto).empty(); }
 
 void verificarDependente(const Dependente& d, ColetorPendencias& ficha) {
-    ficha.verificar(kRotuloCodigoDependente, [&] { d.validarCodigo(); });
+    ficha.verificar(IdCampo::DependenteCodigo, [&] { d.validarCodigo(); });
 
     if (!preenchido(d.nome()))
-        ficha.erro(kRotuloNomeDependente, "Falta nome do dependente");
+        ficha.erro(IdCampo::DependenteNome, "Falta nome do dependente");
     else
-        ficha.verificar(kRotuloNomeDependente, [&] { d.validarNome(); });
+        ficha.verificar(IdCampo::DependenteNome, [&] { d.validarNome(); });
 
     if (!d.dataNascimento().ehVazia())
-        ficha.verificar(kRotuloData, [&] { d.validarDataNascimento(); });
+        ficha.verificar(IdCampo::DependenteNascimento, [&] { d.validarDataNascimento(); });
     else if (preenchido(d.nome()) || preenchido(d.codigo()))
-        ficha.erro(kRotuloData, "Data deve ser informada");
+        ficha.erro(IdCampo::DependenteNascimento, "Data deve ser informada");
 
-    if (preenchido(d.cpf())) ficha.verificar(kRotuloCpf, [&] { d.validarCpf(); });
+    if (preenchido(d.cpf())) ficha.verificar(IdCampo::DependenteCpf, [&] { d.validarCpf(); });
 }
 
 }  // namespace
@@ -40,7 +36,7 @@ double CadastroDependentes::deducaoDependentes(const IdDeclaracao& id) const {
 }
 
 void CadastroDependentes::verificarPendencias(const IdDeclaracao& id, ListaPendencias& lista) const {
-    ColetorPendencias ficha(lista, kFicha);
+    ColetorPendencias ficha(lista, IdFicha::Dependentes);
     const auto dependentes = listar(id);
     int item = 0;
     for (const Dependente* d : *dependentes) {

@@ -9,7 +9,6 @@ namespace orva {
 
 class CadastroDependentes : private CadastroNumerado<IRepositorioDependente> {
 public:
-    static constexpr const char* kFicha = "Dependentes";
     // The yearly deduction for each dependent, in reais.
     static constexpr double kDeducaoPorDependente = 1272.0;
 

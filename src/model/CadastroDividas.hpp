@@ -9,8 +9,6 @@ namespace orva {
 
 class CadastroDividas : private CadastroLista<IRepositorioDivida> {
 public:
-    static constexpr const char* kFicha = "Dívidas e Ônus Reais";
-
     using CadastroLista::CadastroLista;
     using CadastroLista::alterarOrdem;
     using CadastroLista::atualizar;

@@ -11,12 +11,6 @@ namespace orva {
 
 namespace {
 
-constexpr const char* kRotuloCodigoPagamento = "Código do Pagamento";
-constexpr const char* kRotuloNomeBeneficiario = "Nome do Beneficiário";
-constexpr const char* kRotuloNi = "CPF/CNPJ do Beneficiário";
-constexpr const char* kRotuloBeneficiario = "Nome do Dependente / Alimentando";
-constexpr const char* kRotuloValorPago = "Valor do Pagamento ou Doação";
-constexpr const char* kRotuloReembolso = "Valor da parcela não dedutível ou reemboldada";
 
 // Codes whose reimbursed part may not exceed the amount paid.
 constexpr std::string_view kCodigosComReembolso[] = {"01", "02", "03", "04", "05", "10"};
@@ -26,29 +20,30 @@ bool aceitaReembolso(const std::string& codigo) {
 }
 
 void verificarPagamento(const Pagamento& p, ColetorPendencias& ficha, const ListaPendencias& lista) {
-    ficha.verificar(kRotuloCodigoPagamento, [&] { p.validarCodigo(); });
+    ficha.verificar(IdCampo::PagamentoCodigo, [&] { p.validarCodigo(); });
 
     // The beneficiary gives one issue at most: the first failure.
     const auto pendenciasAntes = lista.size();
-    ficha.verificar(kRotuloNomeBeneficiario, [&] {
+    ficha.verificar(IdCampo::PagamentoNomeBeneficiario, [&] {
         p.validarNomeENi();
         p.validarNome();
     });
     if (lista.size() == pendenciasAntes)
-        ficha.verificar(kRotuloNi, [&] {
+        ficha.verificar(IdCampo::PagamentoNiBeneficiario, [&] {
             p.validarNiBeneficiario();
             if (TClasseStr::trim(p.niBeneficiario()).empty())
                 throw EAvisoOrva("Número de inscrição no CNPJ/CPF do beneficiário em branco");
         });
 
     if (p.exigeBeneficiario() && p.chaveDependente() == 0)
-        ficha.erro(kRotuloBeneficiario, "Nome do Dependente/Alimentando ausente");
+        ficha.erro(IdCampo::PagamentoDependente, "Nome do Dependente/Alimentando ausente");
     // An amount never typed is exactly zero.
-    if (p.valorPago() == 0.0) ficha.aviso(kRotuloValorPago, "Valor do pagamento/doação não informado");
+    if (p.valorPago() == 0.0)
+        ficha.aviso(IdCampo::PagamentoValorPago, "Valor do pagamento/doação não informado");
     if (aceitaReembolso(p.codigo()))
-        ficha.verificar(kRotuloReembolso, [&] { p.validarValorReembolsado(); });
-    ficha.verificarValor(kRotuloValorPago, p.valorPago());
-    ficha.verificarValor(kRotuloReembolso, p.valorReembolsado());
+        ficha.verificar(IdCampo::PagamentoReembolso, [&] { p.validarValorReembolsado(); });
+    ficha.verificarValor(IdCampo::PagamentoValorPago, p.valorPago());
+    ficha.verificarValor(IdCampo::PagamentoReembolso, p.valorReembolsado());
 }
 
 }  // namespace
@@ -118,7 +113,7 @@ void CadastroPagamentos::liberarBeneficiario(const IdDeclaracao& id, const std::
 }
 
 void CadastroPagamentos::verificarPendencias(const IdDeclaracao& id, ListaPendencias& lista) const {
-    ColetorPendencias ficha(lista, kFicha);
+    ColetorPendencias ficha(lista, IdFicha::Pagamentos);
     const auto pagamentos = listar(id);
     int item = 0;
     for (const Pagamento* p : *pagamentos) {

@@ -14,8 +14,6 @@ namespace orva {
 
 class CadastroPagamentos : private CadastroLista<IRepositorioPagamento> {
 public:
-    static constexpr const char* kFicha = "Pagamentos e Doações Efetuados";
-
     using CadastroLista::CadastroLista;
     using CadastroLista::alterarOrdem;
     using CadastroLista::atualizar;

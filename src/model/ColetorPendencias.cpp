@@ -5,15 +5,15 @@
 
 namespace orva {
 
-void ColetorPendencias::verificar(std::string_view campo, const std::function<void()>& regra) {
+void ColetorPendencias::verificar(IdCampo campo, const std::function<void()>& regra) {
     try {
         regra();
     } catch (const Eorva& e) {
-        lista_.push_back(Pendencia::deExcecao(e, item_, std::string(campo), ficha_));
+        lista_.push_back(Pendencia::deExcecao(e, item_, campo, ficha_));
     }
 }
 
-void ColetorPendencias::verificarIgnorandoOutras(std::string_view campo, const std::function<void()>& regra) {
+void ColetorPendencias::verificarIgnorandoOutras(IdCampo campo, const std::function<void()>& regra) {
     try {
         verificar(campo, regra);
     } catch (const Exception&) {
@@ -21,7 +21,7 @@ void ColetorPendencias::verificarIgnorandoOutras(std::string_view campo, const s
     }
 }
 
-void ColetorPendencias::verificarValor(std::string_view campo, double valor) {
+void ColetorPendencias::verificarValor(IdCampo campo, double valor) {
     try {
         Validador::validarValor(valor);
     } catch (const EValorMonetarioInvalido& e) {
@@ -29,12 +29,12 @@ void ColetorPendencias::verificarValor(std::string_view campo, double valor) {
     }
 }
 
-void ColetorPendencias::erro(std::string_view campo, std::string mensagem) {
-    lista_.emplace_back(true, item_, std::move(mensagem), std::string(campo), ficha_);
+void ColetorPendencias::erro(IdCampo campo, std::string mensagem) {
+    lista_.emplace_back(true, item_, std::move(mensagem), campo, ficha_);
 }
 
-void ColetorPendencias::aviso(std::string_view campo, std::string mensagem) {
-    lista_.emplace_back(false, item_, std::move(mensagem), std::string(campo), ficha_);
+void ColetorPendencias::aviso(IdCampo campo, std::string mensagem) {
+    lista_.emplace_back(false, item_, std::move(mensagem), campo, ficha_);
 }
 
 }  // namespace orva

@@ -20,13 +20,13 @@ constexpr std::array<std::string_view, 4> kNaturezasSemOcupacao = {"13", "61", "
 const char* const kOcupacaoNoEspolio =
     "Código de Ocupação Principal não é permitido quando a natureza da ocupação é Espólio (código 81 )";
 
-bool semOcupacao(std::string_view natureza) {
+}  // namespace
+
+bool Contribuinte::naturezaSemOcupacao(std::string_view natureza) {
     for (const auto n : kNaturezasSemOcupacao)
         if (n == natureza) return true;
     return false;
 }
-
-}  // namespace
 
 void Contribuinte::verificarDataNascimento(std::string_view data) const {
     falhaComoErro<EDataInvalida>([data] { Validador::validarData(data); });
@@ -49,7 +49,7 @@ void Contribuinte::verificarOcupacaoPrincipal(const std::string& codigoOcupacao,
         if (!TClasseStr::trim(codigoOcupacao).empty()) throw EErroOrva(kOcupacaoNoEspolio);
         return;
     }
-    if (semOcupacao(codigoNatureza)) return;
+    if (naturezaSemOcupacao(codigoNatureza)) return;
     exigirNaTabela([&codigoOcupacao] { Validador::validarOcupacaoPrincipal(codigoOcupacao); },
                    "Código de Ocupação Principal em branco ou inválido");
 }
@@ -59,33 +59,35 @@ void Contribuinte::verificarPaisExterior(std::string_view codigo) const {
 }
 
 void Contribuinte::verificarPendencias(ListaPendencias& lista) const {
-    ColetorPendencias c(lista, "Identificação do Contribuinte");
-    c.verificar("Data de Nascimento", [this] {
+    ColetorPendencias c(lista, IdFicha::Identificacao);
+    c.verificar(IdCampo::ContribuinteNascimento, [this] {
         if (dataNascimento_.ehVazia()) throw EErroOrva("Data de nascimento em branco");
         verificarDataNascimento(dataNascimento_.texto());
     });
-    c.verificar("Código de Ocupação Principal",
+    c.verificar(IdCampo::ContribuinteOcupacao,
                 [this] { verificarOcupacaoPrincipal(ocupacaoPrincipal_.codigo, naturezaOcupacao_.codigo); });
-    c.verificar("Título Eleitoral", [this] { verificarTituloEleitoral(tituloEleitoral_); });
+    c.verificar(IdCampo::ContribuinteTitulo, [this] { verificarTituloEleitoral(tituloEleitoral_); });
     if (endereco_.noExterior())
-        c.verificarIgnorandoOutras("Código do País", [this] { verificarPaisExterior(endereco_.codigoPais()); });
-    c.verificarIgnorandoOutras("Código de Natureza da Ocupação",
+        c.verificarIgnorandoOutras(IdCampo::ContribuintePais,
+                                   [this] { verificarPaisExterior(endereco_.codigoPais()); });
+    c.verificarIgnorandoOutras(IdCampo::ContribuinteNatureza,
                                [this] { verificarNaturezaOcupacao(naturezaOcupacao_.codigo); });
-    c.verificar("CPF do Cônjuge", [this] { conjuge_.verificarCpf(conjuge_.cpf()); });
+    c.verificar(IdCampo::ContribuinteCpfConjuge, [this] { conjuge_.verificarCpf(conjuge_.cpf()); });
     verificarEnderecoPendencias(c);
 }
 
 void Contribuinte::verificarEnderecoPendencias(ColetorPendencias& c) const {
     const Endereco& e = endereco_;
     if (TClasseStr::removerBrancos(e.logradouro()).empty() && TClasseStr::removerBrancos(e.complemento()).empty())
-        c.erro("Nome do Logradouro", "Endereço inválido");
+        c.erro(IdCampo::ContribuinteLogradouro, "Endereço inválido");
     if (e.noExterior()) {
-        c.verificar("Cod. EX", [&e] { e.verificarExterior(e.codigoExterior()); });
+        c.verificar(IdCampo::ContribuinteCodigoExterior, [&e] { e.verificarExterior(e.codigoExterior()); });
     } else {
-        c.verificar("UF", [&e] { e.verificarUF(e.uf().codigo); });
-        c.verificar("CEP", [&e] { e.verificarCep(e.cep()); });
+        c.verificar(IdCampo::ContribuinteUF, [&e] { e.verificarUF(e.uf().codigo); });
+        c.verificar(IdCampo::ContribuinteCep, [&e] { e.verificarCep(e.cep()); });
     }
-    if (TClasseStr::trim(e.cidade()).empty()) c.erro("Município", "Endereço inválido. Falta nome do município");
+    if (TClasseStr::trim(e.cidade()).empty())
+        c.erro(IdCampo::ContribuinteMunicipio, "Endereço inválido. Falta nome do município");
 }
 
 }  // namespace orva

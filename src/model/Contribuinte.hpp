@@ -38,6 +38,8 @@ public:
     // asking for the main occupation.
     void verificarNaturezaOcupacao(const std::string& codigo) const;
     void verificarOcupacaoPrincipal(const std::string& codigoOcupacao, const std::string& codigoNatureza) const;
+    // The natures of occupation with no main occupation to declare ("13", "61", "71", "72").
+    static bool naturezaSemOcupacao(std::string_view natureza);
     void verificarPaisExterior(std::string_view codigo) const;
 
     // The issues of the ficha "Identificação do Contribuinte", in the ficha's order.

@@ -39,8 +39,8 @@ void Declaracao::verificarPendencias(ListaPendencias& lista) const {
     const auto& rural = cadastros_.atividadeRural;
     if (!rural.temImovelIdentificado(id_, LocalAtividadeRural::Brasil) &&
         rural.temOutraFichaPreenchida(id_, LocalAtividadeRural::Brasil))
-        ColetorPendencias(lista, "Dados e Identificação do Imóvel Explorado - Brasil")
-            .erro("Código da Atividade",
+        ColetorPendencias(lista, IdFicha::IdentificacaoARBrasil)
+            .erro(IdCampo::ImovelARCodigo,
                   "Ficha Identificação em branco e outra ficha da Atividade Rural preenchida.");
     rural.verificarPendencias(id_, lista);
 

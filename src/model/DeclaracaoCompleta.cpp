@@ -20,9 +20,6 @@ namespace {
 using beneficiario::kDependentes;
 using beneficiario::kTitular;
 
-constexpr const char* kFichaImpostoPago = "Imposto Pago";
-constexpr const char* kFichaRendimentosPF =
-    "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
 
 }  // namespace
 
@@ -137,15 +134,15 @@ void DeclaracaoCompleta::verificarPendencias(ListaPendencias& lista) const {
 
 void DeclaracaoCompleta::verificarImpostoPago(ListaPendencias& lista) const {
     struct ValorDigitado {
-        const char* campo;
+        IdCampo campo;
         const char* prefixo;
         double valor;
     };
     const ValorDigitado valores[] = {
-        {"02. Imposto Pago no Exterior", "Imposto Pago no Exterior: ", impostoPagoExterior_},
-        {"01. Imposto Complementar", "Imposto Complementar: ", impostoComplementar_},
+        {IdCampo::ImpostoPagoExterior, "Imposto Pago no Exterior: ", impostoPagoExterior_},
+        {IdCampo::ImpostoComplementar, "Imposto Complementar: ", impostoComplementar_},
     };
-    ColetorPendencias ficha(lista, kFichaImpostoPago);
+    ColetorPendencias ficha(lista, IdFicha::ImpostoPago);
     for (const auto& v : valores) {
         try {
             Validador::validarValor(v.valor);
@@ -158,8 +155,8 @@ void DeclaracaoCompleta::verificarImpostoPago(ListaPendencias& lista) const {
 void DeclaracaoCompleta::verificarLivroCaixa(ListaPendencias& lista) const {
     ApuracaoCompleta folha = apuracao();
     if (folha.livroCaixaInformado() > folha.rendimentosDoLivroCaixa())
-        ColetorPendencias(lista, kFichaRendimentosPF, 1)
-            .erro("LivroCaixa",
+        ColetorPendencias(lista, IdFicha::RendPFTitular, 1)
+            .erro(IdCampo::RendPFLivroCaixa,
                   "Livro Caixa maior que rendimentos recebidos de pessoas jurídicas, pessoas físicas e do "
                   "exterior");
 }

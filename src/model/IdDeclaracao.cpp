@@ -53,9 +53,9 @@ void IdDeclaracao::verificarNome() const {
 }
 
 void IdDeclaracao::verificarPendencias(ListaPendencias& lista) const {
-    ColetorPendencias coletor(lista, "Identificação do Contribuinte");
-    coletor.verificar("Nome do Contribuinte", [this] { verificarCpf(); });
-    coletor.verificar("Nome do Contribuinte", [this] { verificarNome(); });
+    ColetorPendencias coletor(lista, IdFicha::Identificacao);
+    coletor.verificar(IdCampo::ContribuinteNome, [this] { verificarCpf(); });
+    coletor.verificar(IdCampo::ContribuinteNome, [this] { verificarNome(); });
 }
 
 }  // namespace orva

@@ -16,10 +16,7 @@ public:
     static void verificarPendencias(TresValores mudancaEndereco, TresValores declaracaoConjunta,
                                     TresValores retificadora, std::string_view numeroReciboAnterior,
                                     ListaPendencias& lista);
-    // The estate's administrator is never the deceased taxpayer (ficha "Espólio"):
-    // the message, which is also its field's label (the administrator's CPF).
-    static constexpr const char* kCpfInventarianteDoContribuinte =
-        "O CPF do Inventariante não pode ser o mesmo do Contribuinte";
+    // The estate's administrator is never the deceased taxpayer (ficha "Espólio").
     static void verificarCpfInventariante(std::string_view cpfInventariante, std::string_view cpfContribuinte,
                                           ListaPendencias& lista);
 };

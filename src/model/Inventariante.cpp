@@ -28,9 +28,9 @@ void Inventariante::verificarNome(std::string_view nome) const {
 
 void Inventariante::verificarPendencias(ListaPendencias& lista) const {
     if (!preenchido()) return;
-    ColetorPendencias c(lista, "Espólio");
-    c.verificar("N.º do CPF do Inventariante", [this] { verificarCpf(cpf_); });
-    c.verificar("Nome do Inventariante", [this] { verificarNome(nome_); });
+    ColetorPendencias c(lista, IdFicha::Espolio);
+    c.verificar(IdCampo::InventarianteCpf, [this] { verificarCpf(cpf_); });
+    c.verificar(IdCampo::InventarianteNome, [this] { verificarNome(nome_); });
 }
 
 }  // namespace orva

@@ -16,33 +16,25 @@ namespace {
 constexpr std::size_t kTamanhoDescricao = 60;
 
 struct CampoIsento {
-    const char* rotulo;
+    IdCampo campo;
     double (RendIsentosNaoTributaveis::*valor)() const;
 };
 
-// The amounts in the order in which the ficha is verified, with their labels.
+// The amounts in the order in which the ficha is verified.
 constexpr CampoIsento kCamposVerificados[] = {
-    {"Indenizações por Rescisão de Contrato de Trabalho, Inclusive a Título de PDV, e por Acidente de Trabalho; e FGTS ",
-     &RendIsentosNaoTributaveis::isentoIndenizacao},
-    {"Lucros e Dividendos Recebidos", &RendIsentosNaoTributaveis::isentoLucros},
-    {"Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, Reforma e Pensão de Declarante com 65 Anos "
-     "ou mais",
-     &RendIsentosNaoTributaveis::isentoAposentadoria},
-    {"Pecúlio Recebido de Entidades de Previdência Privada em Decorrência de Morte ou Invalidez Permanente",
-     &RendIsentosNaoTributaveis::isentoPeculio},
-    {"Rendimentos de Cadernetas de Poupança e Letras Hipotecárias", &RendIsentosNaoTributaveis::isentoPoupanca},
-    {"Pensão, Proventos de Aposentadoria ou Reforma por Moléstia Grave e Aposentadoria ou Reforma por Acidente em "
-     "Serviço",
-     &RendIsentosNaoTributaveis::isentoPensao},
-    {"Outros - Especifique", &RendIsentosNaoTributaveis::isentoOutros},
-    {"Único Imóvel", &RendIsentosNaoTributaveis::avisoUnico},
-    {"Moeda Estrangeira em Espécie", &RendIsentosNaoTributaveis::avisoMoeda},
-    {"Bens de Pequeno Valor", &RendIsentosNaoTributaveis::avisoPequeno},
-    {"Outros Bens Imóveis (Valor da Redução)", &RendIsentosNaoTributaveis::avisoOutros},
-    {"Transferências Patrimoniais - Doações, Heranças, Meações, e Dissolução da Sociedade Conjugal ou da Unidade "
-     "Familiar",
-     &RendIsentosNaoTributaveis::isentoPatrimonio},
-    {"Rendimento Isento Recebidos pelos Dependentes", &RendIsentosNaoTributaveis::rendDependentes},
+    {IdCampo::IsentoIndenizacao, &RendIsentosNaoTributaveis::isentoIndenizacao},
+    {IdCampo::IsentoLucros, &RendIsentosNaoTributaveis::isentoLucros},
+    {IdCampo::IsentoAposentadoria, &RendIsentosNaoTributaveis::isentoAposentadoria},
+    {IdCampo::IsentoPeculio, &RendIsentosNaoTributaveis::isentoPeculio},
+    {IdCampo::IsentoPoupanca, &RendIsentosNaoTributaveis::isentoPoupanca},
+    {IdCampo::IsentoPensao, &RendIsentosNaoTributaveis::isentoPensao},
+    {IdCampo::IsentoOutros, &RendIsentosNaoTributaveis::isentoOutros},
+    {IdCampo::IsentoUnicoImovel, &RendIsentosNaoTributaveis::avisoUnico},
+    {IdCampo::IsentoMoedaEspecie, &RendIsentosNaoTributaveis::avisoMoeda},
+    {IdCampo::IsentoPequenoValor, &RendIsentosNaoTributaveis::avisoPequeno},
+    {IdCampo::IsentoOutrosImoveis, &RendIsentosNaoTributaveis::avisoOutros},
+    {IdCampo::IsentoPatrimonio, &RendIsentosNaoTributaveis::isentoPatrimonio},
+    {IdCampo::IsentoDependentes, &RendIsentosNaoTributaveis::rendDependentes},
 };
 
 }  // namespace
@@ -131,10 +123,10 @@ double RendIsentosNaoTributaveis::totalIsentosTitular() const {
 double RendIsentosNaoTributaveis::reducaoEMoedaEstrangeira() const { return totalReducao() + isentoBens(); }
 
 void RendIsentosNaoTributaveis::verificarPendencias(ListaPendencias& lista) const {
-    ColetorPendencias ficha(lista, kFicha);
+    ColetorPendencias ficha(lista, IdFicha::Isentos);
     for (const auto& campo : kCamposVerificados) {
         const double valor = (this->*campo.valor)();
-        ficha.verificarValor(campo.rotulo, campo.valor == &RendIsentosNaoTributaveis::isentoIndenizacao
+        ficha.verificarValor(campo.campo, campo.valor == &RendIsentosNaoTributaveis::isentoIndenizacao
                                       ? TClasseStr::arredondar(valor)  // the indemnities are checked rounded
                                       : valor);
     }

@@ -18,8 +18,6 @@ class IdDeclaracao;
 
 class RendIsentosNaoTributaveis {
 public:
-    static constexpr const char* kFicha = "Rendimentos Isentos e Não-Tributáveis";
-
     // Every amount is kept rounded to cents as it is set.
     double isentoLucros() const { return isentoLucros_; }
     double isentoIndenizacao() const { return isentoIndenizacao_; }

@@ -13,10 +13,6 @@ namespace {
 constexpr std::size_t kTamanhoCgcCpf = 14;
 constexpr std::size_t kTamanhoCpfTitular = 11;
 
-const char* const kFichaPJTitular = "Rendimentos Tributáveis Recebidos de PJ pelo Titular";
-const char* const kFichaPJDependentes = "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes";
-const char* const kCampoRendimento = "Rendimento Tributável recebido";
-const char* const kCampoFonte = "CNPJ/CPF da Principal Fonte Pagadora";
 const char* const kFonteInvalida = "CNPJ/CPF da fonte pagadora em branco ou inválido.";
 
 bool zero(double valor) {
@@ -50,9 +46,10 @@ void RendPJ::verificarCpfBeneficiario(std::string_view cpf) {
 
 void RendPJ::verificarPendencias(ListaPendencias& lista, int item, Beneficiario beneficiario, bool completa) const {
     const bool dependentes = beneficiario == Beneficiario::Dependentes;
-    ColetorPendencias c(lista, dependentes ? kFichaPJDependentes : kFichaPJTitular, item);
+    ColetorPendencias c(lista, dependentes ? IdFicha::RendPJDependentes : IdFicha::RendPJTitular, item);
 
-    if (dependentes) c.verificar("CPF do dependente", [this] { verificarCpfBeneficiario(cpfBeneficiario_); });
+    if (dependentes)
+        c.verificar(IdCampo::RendPJCpfDependente, [this] { verificarCpfBeneficiario(cpfBeneficiario_); });
 
     const bool semNome = TClasseStr::trim(nomeFontePagadora_).empty();
     bool fonteValida = true;
@@ -61,19 +58,21 @@ void RendPJ::verificarPendencias(ListaPendencias& lista, int item, Beneficiario 
     } catch (const EAvisoOrva&) {
         fonteValida = false;
     }
-    if (fonteValida && semNome) c.aviso("Nome da Fonte Pagadora", "Nome da Fonte Pagadora ausente");
-    if (!fonteValida && !semNome) c.aviso(kCampoFonte, kFonteInvalida);
-    if (!fonteValida && semNome) c.erro(kCampoFonte, "Nome da fonte pagadora ausente e CNPJ/CPF em branco ou inválido");
+    if (fonteValida && semNome) c.aviso(IdCampo::RendPJNomeFonte, "Nome da Fonte Pagadora ausente");
+    if (!fonteValida && !semNome) c.aviso(IdCampo::RendPJFonte, kFonteInvalida);
+    if (!fonteValida && semNome)
+        c.erro(IdCampo::RendPJFonte, "Nome da fonte pagadora ausente e CNPJ/CPF em branco ou inválido");
 
     const bool semValores = completa ? zero(rendimento_) && zero(previdenciaOficial_) &&
                                            zero(impostoRetidoFonte_) && zero(decimoTerceiro_)
                                      : zero(rendimento_) && zero(impostoRetidoFonte_);
-    if (semValores) c.aviso(kCampoRendimento, "Faltam valores na ficha Rend. Tributáveis recebidos de PJ");
+    if (semValores)
+        c.aviso(IdCampo::RendPJRendimento, "Faltam valores na ficha Rend. Tributáveis recebidos de PJ");
 
-    c.verificarValor(kCampoRendimento, rendimento_);
-    c.verificarValor("Imposto Retido na Fonte", impostoRetidoFonte_);
-    c.verificarValor("Décimo Terceiro", decimoTerceiro_);
-    c.verificarValor("Previdencia Oficial", previdenciaOficial_);
+    c.verificarValor(IdCampo::RendPJRendimento, rendimento_);
+    c.verificarValor(IdCampo::RendPJImpostoRetido, impostoRetidoFonte_);
+    c.verificarValor(IdCampo::RendPJDecimoTerceiro, decimoTerceiro_);
+    c.verificarValor(IdCampo::RendPJPrevidencia, previdenciaOficial_);
 }
 
 }  // namespace orva

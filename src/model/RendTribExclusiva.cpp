@@ -15,9 +15,6 @@ namespace {
 
 constexpr std::size_t kTamanhoDescricaoOutros = 60;
 
-constexpr const char* kRotuloAplicacoes = "Rendimentos de Aplicações Financeiras";
-constexpr const char* kRotuloOutros = "Outros (Especifique):";
-constexpr const char* kRotuloDependentes = "Rendimento Tributação Exclusiva Recebido pelos Dependentes";
 
 }  // namespace
 
@@ -79,12 +76,12 @@ double RendTribExclusiva::totalTributacaoExclusivaTitular() const {
 }
 
 void RendTribExclusiva::verificarPendencias(ListaPendencias& lista) const {
-    ColetorPendencias ficha(lista, kFicha);
-    if (rendAplicacoesFinanceiras_ < 0.0) ficha.erro(kRotuloAplicacoes, "Valor negativo");
-    if (outros_ < 0.0) ficha.erro(kRotuloOutros, "Valor negativo");
-    ficha.verificarValor(kRotuloAplicacoes, rendAplicacoesFinanceiras_);
-    ficha.verificarValor(kRotuloOutros, outros_);
-    ficha.verificarValor(kRotuloDependentes, rendDependentes_);
+    ColetorPendencias ficha(lista, IdFicha::Exclusivos);
+    if (rendAplicacoesFinanceiras_ < 0.0) ficha.erro(IdCampo::ExclusivoAplicacoes, "Valor negativo");
+    if (outros_ < 0.0) ficha.erro(IdCampo::ExclusivoOutros, "Valor negativo");
+    ficha.verificarValor(IdCampo::ExclusivoAplicacoes, rendAplicacoesFinanceiras_);
+    ficha.verificarValor(IdCampo::ExclusivoOutros, outros_);
+    ficha.verificarValor(IdCampo::ExclusivoDependentes, rendDependentes_);
 }
 
 }  // namespace orva

@@ -19,8 +19,6 @@ class IdDeclaracao;
 
 class RendTribExclusiva {
 public:
-    static constexpr const char* kFicha = "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva";
-
     double rendAplicacoesFinanceiras() const { return rendAplicacoesFinanceiras_; }
     double outros() const { return outros_; }
     const std::string& descricaoOutros() const { return descricaoOutros_; }

@@ -16,8 +16,10 @@ constexpr double kDeducaoMensalPorDependente = 106.0;
 // The deduction is read as it is written with up to 11 significant digits.
 constexpr double kMaiorDeducaoLegivel = 99999999999.0;
 
-constexpr std::array<std::string_view, RendimentoPFExterior::kColunas.size()> kNomesColunas = {
-    "RendPF", "RendExterior", "PrevOficial", "Dependentes", "Pensao", "LivroCaixa", "CarneLeao"};
+constexpr std::array<IdCampo, RendimentoPFExterior::kColunas.size()> kCamposColunas = {
+    IdCampo::RendPFRendimento,  IdCampo::RendPFExterior, IdCampo::RendPFPrevidencia,
+    IdCampo::RendPFDependentes, IdCampo::RendPFPensao,   IdCampo::RendPFLivroCaixa,
+    IdCampo::RendPFCarneLeao};
 
 std::size_t indice(ColunaPF coluna) { return static_cast<std::size_t>(coluna); }
 
@@ -34,7 +36,7 @@ bool multiploDaDeducao(double valor) {
 
 }  // namespace
 
-std::string_view RendimentoPFExterior::nomeColuna(ColunaPF coluna) { return kNomesColunas[indice(coluna)]; }
+IdCampo RendimentoPFExterior::campo(ColunaPF coluna) { return kCamposColunas[indice(coluna)]; }
 
 double RendimentoPFExterior::valor(ColunaPF coluna) const { return valores_[indice(coluna)]; }
 
@@ -54,9 +56,10 @@ void RendimentoPFExterior::verificarDeducaoDependentes(double valor) {
 }
 
 void RendimentoPFExterior::verificarPendencias(ListaPendencias& lista, int item) const {
-    ColetorPendencias c(lista, "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", item);
-    c.verificar(nomeColuna(ColunaPF::DeducaoDependentes), [this] { verificarDeducaoDependentes(deducaoDependentes()); });
-    for (const ColunaPF coluna : kColunas) c.verificarValor(nomeColuna(coluna), valor(coluna));
+    ColetorPendencias c(lista, IdFicha::RendPFTitular, item);
+    c.verificar(campo(ColunaPF::DeducaoDependentes),
+                [this] { verificarDeducaoDependentes(deducaoDependentes()); });
+    for (const ColunaPF coluna : kColunas) c.verificarValor(campo(coluna), valor(coluna));
 }
 
 }  // namespace orva

@@ -16,8 +16,9 @@ public:
     static constexpr std::array<ColunaPF, 7> kColunas = {
         ColunaPF::RendPF,    ColunaPF::RendExterior, ColunaPF::PrevidenciaOficial, ColunaPF::DeducaoDependentes,
         ColunaPF::PensaoAlimenticia, ColunaPF::LivroCaixa, ColunaPF::CarneLeao};
-    // The column's name as the grid and the pending issues know it ("RendPF", "Pensao" ...).
-    static std::string_view nomeColuna(ColunaPF coluna);
+    // The column's field; its label ("RendPF", "Pensao" ...) names the column
+    // in the grid and in pending issues.
+    static IdCampo campo(ColunaPF coluna);
 
     explicit RendimentoPFExterior(int mes = 0) : mes_(mes) {}
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "PendenciasTexto.hpp"
 #include "AtividadeRuralMemoria.hpp"
 #include "DeclaracaoMemoria.hpp"
 #include "model/DeclaracaoSimplificada.hpp"
@@ -145,18 +146,21 @@ TEST(VerificacaoNaDeclaracaoTest, RuralFirstAndVariableIncomeAtItsStep) {
         d.dec->verificarPendencias(lista);
 
         ASSERT_GE(lista.size(), 3u);
-        EXPECT_EQ(lista[0], Pendencia(true, 0, "Ficha Identificação em branco e outra ficha da Atividade Rural preenchida.",
-                                      "Código da Atividade", "Dados e Identificação do Imóvel Explorado - Brasil"));
-        EXPECT_EQ(lista[1],
-                  Pendencia(true, 1, "Código de bem inválido", "Tipo do Bem", "Bens da Atividade Rural - Brasil"));
+        const TextosPendencias lidas = textos(lista);
+        EXPECT_EQ(lidas[0],
+                  (PendenciaTexto{
+                      true, 0, "Ficha Identificação em branco e outra ficha da Atividade Rural preenchida.",
+                      "Código da Atividade", "Dados e Identificação do Imóvel Explorado - Brasil"}));
+        EXPECT_EQ(lidas[1], (PendenciaTexto{true, 1, "Código de bem inválido", "Tipo do Bem",
+                                            "Bens da Atividade Rural - Brasil"}));
         EXPECT_NE(lista[2].ficha().find("Identificação do Contribuinte"), std::string::npos) << lista[2].ficha();
 
         const auto rv = std::find_if(lista.begin(), lista.end(), [](const Pendencia& p) {
             return p.ficha() == "Demonstrativo de Renda Variável";
         });
         ASSERT_NE(rv, lista.end());
-        EXPECT_EQ(*rv, Pendencia(true, 4, "Parte fracionária com mais de dois dígitos", "Imposto Pago",
-                                 "Demonstrativo de Renda Variável"));
+        EXPECT_EQ(textos({*rv}), (TextosPendencias{{true, 4, "Parte fracionária com mais de dois dígitos",
+                                                    "Imposto Pago", "Demonstrativo de Renda Variável"}}));
         const auto perguntas = std::find_if(lista.begin(), lista.end(), [](const Pendencia& p) {
             return p.ficha() == "Outras Informações Obrigatórias";
         });

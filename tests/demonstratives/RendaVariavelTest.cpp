@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AtividadeRuralMemoria.hpp"
+#include "pending/CatalogoCampos.hpp"
 
 namespace orva {
 namespace {
@@ -273,8 +274,11 @@ TEST(GanhosLiquidosPerdasTest, CaptionsOfTheMarkets) {
     EXPECT_EQ(GanhosLiquidosPerdas::legenda(MercadoRV::VistaAcoes), "Mercado à Vista - Ações");
     EXPECT_EQ(GanhosLiquidosPerdas::legenda(MercadoRV::VistaOuroForaBolsa),
               "Mercado à Vista - Ouro At. Fin. Fora Bolsa");
-    EXPECT_EQ(GanhosLiquidosPerdas::nomePendencia(MercadoRV::VistaOuroForaBolsa),
-              "Mercado à vista - Ouro At. Fin. Fora Bolsa");
+    // The issues write one market differently from its caption.
+    EXPECT_EQ(CatalogoCampos::rotulo(GanhosLiquidosPerdas::campo(false, MercadoRV::VistaOuroForaBolsa)),
+              "Operações Comuns - Mercado à vista - Ouro At. Fin. Fora Bolsa");
+    EXPECT_EQ(CatalogoCampos::rotulo(GanhosLiquidosPerdas::campo(true, MercadoRV::TermoOutros)),
+              "Operações Day-Trade - Mercado a Termo - Outros");
     EXPECT_EQ(GanhosLiquidosPerdas::legenda(MercadoRV::TermoOutros), "Mercado a Termo - Outros");
 }
 

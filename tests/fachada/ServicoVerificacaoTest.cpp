@@ -14,9 +14,12 @@ namespace {
 
 using ::testing::ElementsAre;
 
-Pendencia erro(std::string mensagem, std::string ficha) { return Pendencia(true, 0, std::move(mensagem), "", std::move(ficha)); }
-Pendencia aviso(std::string mensagem, std::string ficha) {
-    return Pendencia(false, 0, std::move(mensagem), "", std::move(ficha));
+// Any field: the list's lines show the ficha's title and the message.
+Pendencia erro(std::string mensagem, IdFicha ficha) {
+    return Pendencia(true, 0, std::move(mensagem), IdCampo::ContribuinteNome, ficha);
+}
+Pendencia aviso(std::string mensagem, IdFicha ficha) {
+    return Pendencia(false, 0, std::move(mensagem), IdCampo::ContribuinteNome, ficha);
 }
 
 TEST(ResultadoVerificacao, NadaSoAvisosOuAlgumErro) {
@@ -26,9 +29,9 @@ TEST(ResultadoVerificacao, NadaSoAvisosOuAlgumErro) {
         ResultadoVerificacao esperado;
     } casos[] = {
         {"nenhuma pendência", {}, kSemPendencias},
-        {"só avisos", {aviso("a", "Bens e Direitos"), aviso("b", "Dependentes")}, kSoAvisos},
-        {"um erro depois de avisos", {aviso("a", "Bens e Direitos"), erro("b", "Dependentes")}, kComErros},
-        {"só erros", {erro("a", "Dependentes")}, kComErros},
+        {"só avisos", {aviso("a", IdFicha::Bens), aviso("b", IdFicha::Dependentes)}, kSoAvisos},
+        {"um erro depois de avisos", {aviso("a", IdFicha::Bens), erro("b", IdFicha::Dependentes)}, kComErros},
+        {"só erros", {erro("a", IdFicha::Dependentes)}, kComErros},
     };
     for (const auto& c : casos) EXPECT_EQ(ServicoVerificacao::resultado(c.lista), c.esperado) << c.caso;
 }
@@ -41,10 +44,10 @@ std::vector<std::string> textos(const std::vector<LinhaPendencia>& linhas) {
 
 TEST(LinhasPendencias, CabecalhoACadaMudancaDeFichaEMensagemComPontoFinal) {
     const ListaPendencias lista = {
-        erro("CPF do dependente inválido", "Dependentes"),
-        erro("Nome do dependente em branco.", "Dependentes"),
-        aviso("Valor acima de 20% do total", "Bens e Direitos"),
-        aviso("Pergunta sem resposta?", "Dependentes"),
+        erro("CPF do dependente inválido", IdFicha::Dependentes),
+        erro("Nome do dependente em branco.", IdFicha::Dependentes),
+        aviso("Valor acima de 20% do total", IdFicha::Bens),
+        aviso("Pergunta sem resposta?", IdFicha::Dependentes),
     };
     const auto linhas = ServicoVerificacao::linhas(lista);
     EXPECT_THAT(textos(linhas), ElementsAre("# Dependentes", "- CPF do dependente inválido.",

@@ -2,6 +2,8 @@
 // finding an item by kind.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "FichasTeste.hpp"
 #include "RepositoriosMemoria.hpp"
 #include "model/CadastroBens.hpp"
@@ -187,6 +189,24 @@ TEST(DividaTest, ABlankDescriptionAsksForTheCreditor) {
             }
         },
         EErroOrva);
+}
+
+// The kinds kept in one place only, which the ficha also moves there as they are chosen.
+TEST(BemTest, KindsKeptInOnePlaceOnly) {
+    const struct {
+        const char* codigo;
+        std::optional<int> lugar;
+    } casos[] = {{"61", Bem::kNoBrasil}, {"62", Bem::kNoExterior}, {"11", std::nullopt}, {"", std::nullopt}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(Bem::localizacaoDoCodigo(c.codigo), c.lugar) << c.codigo;
+        for (const int onde : {Bem::kNoBrasil, Bem::kNoExterior}) {
+            Bem b;
+            b.setCodigo(c.codigo);
+            b.setLocalizacao(onde);
+            EXPECT_EQ(b.localizacaoIncompativel(), c.lugar.has_value() && *c.lugar != onde)
+                << c.codigo << " " << onde;
+        }
+    }
 }
 
 }  // namespace

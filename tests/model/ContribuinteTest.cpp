@@ -14,6 +14,7 @@
 #include "model/InformacoesBancarias.hpp"
 #include "model/InformacoesObrigatorias.hpp"
 #include "model/Inventariante.hpp"
+#include "PendenciasTexto.hpp"
 
 namespace orva {
 namespace {
@@ -26,11 +27,11 @@ const char* const kEspolio = "Espólio";
 const char* const kNoEspolio =
     "Código de Ocupação Principal não é permitido quando a natureza da ocupação é Espólio (código 81 )";
 
-Pendencia erro(const char* mensagem, const char* campo, const char* ficha = kIdentificacao) {
-    return Pendencia(true, 0, mensagem, campo, ficha);
+PendenciaTexto erro(const char* mensagem, const char* campo, const char* ficha = kIdentificacao) {
+    return {true, 0, mensagem, campo, ficha};
 }
-Pendencia aviso(const char* mensagem, const char* campo, const char* ficha = kIdentificacao) {
-    return Pendencia(false, 0, mensagem, campo, ficha);
+PendenciaTexto aviso(const char* mensagem, const char* campo, const char* ficha = kIdentificacao) {
+    return {false, 0, mensagem, campo, ficha};
 }
 
 // A taxpayer in Brazil with every field right.
@@ -65,7 +66,7 @@ TEST_F(ContribuinteTest, FaultyIdentificationGivesItsIssuesInTheFichasOrder) {
     struct Caso {
         const char* nome;
         std::function<void(Contribuinte&)> estragar;
-        ListaPendencias esperadas;
+        TextosPendencias esperadas;
     };
     const Caso casos[] = {
         {"all right", [](Contribuinte&) {}, {}},
@@ -140,7 +141,7 @@ TEST_F(ContribuinteTest, FaultyIdentificationGivesItsIssuesInTheFichasOrder) {
         caso.estragar(c);
         ListaPendencias lista;
         c.verificarPendencias(lista);
-        EXPECT_EQ(lista, caso.esperadas) << caso.nome;
+        EXPECT_EQ(textos(lista), caso.esperadas) << caso.nome;
     }
 }
 
@@ -152,7 +153,7 @@ TEST_F(ContribuinteTest, RegistryVerifiesTheTaxpayerOfTheReturn) {
     cadastro.recuperar(id).setDataNascimento(Data::vazia());
     ListaPendencias lista;
     cadastro.verificarPendencias(id, lista);
-    EXPECT_EQ(lista, (ListaPendencias{erro("Data de nascimento em branco", "Data de Nascimento")}));
+    EXPECT_EQ(textos(lista), (TextosPendencias{erro("Data de nascimento em branco", "Data de Nascimento")}));
 }
 
 TEST(ContribuinteSemTabelasTest, FailureOutsideTheUserLevelStopsTheVerification) {
@@ -244,7 +245,7 @@ TEST(InventarianteTest, EstateIsCheckedOnlyWhenAnAdministratorIsGiven) {
         const char* cpf;
         const char* nome;
         const char* endereco;
-        ListaPendencias esperadas;
+        TextosPendencias esperadas;
     };
     const char* const campoCpf = "N.º do CPF do Inventariante";
     const char* const campoNome = "Nome do Inventariante";
@@ -267,7 +268,7 @@ TEST(InventarianteTest, EstateIsCheckedOnlyWhenAnAdministratorIsGiven) {
         i.setEndereco(c.endereco);
         ListaPendencias lista;
         cadastro.verificarPendencias(id, lista);
-        EXPECT_EQ(lista, c.esperadas) << c.cpf << "/" << c.nome << "/" << c.endereco;
+        EXPECT_EQ(textos(lista), c.esperadas) << c.cpf << "/" << c.nome << "/" << c.endereco;
     }
 }
 
@@ -277,7 +278,7 @@ TEST(InformacoesObrigatoriasTest, UnansweredQuestionsAndThePreviousReceipt) {
     struct Caso {
         TresValores mudanca, conjunta, retificadora;
         const char* recibo;
-        ListaPendencias esperadas;
+        TextosPendencias esperadas;
     };
     const Caso casos[] = {
         {kNaoRespondido, kNaoRespondido, kNaoRespondido, "",
@@ -295,7 +296,7 @@ TEST(InformacoesObrigatoriasTest, UnansweredQuestionsAndThePreviousReceipt) {
     for (const auto& c : casos) {
         ListaPendencias lista;
         InformacoesObrigatorias::verificarPendencias(c.mudanca, c.conjunta, c.retificadora, c.recibo, lista);
-        EXPECT_EQ(lista, c.esperadas) << "recibo '" << c.recibo << "'";
+        EXPECT_EQ(textos(lista), c.esperadas) << "recibo '" << c.recibo << "'";
     }
 }
 
@@ -308,7 +309,8 @@ TEST(InformacoesObrigatoriasTest, AdministratorMayNotBeTheTaxpayer) {
     for (const auto& c : casos) {
         ListaPendencias lista;
         InformacoesObrigatorias::verificarCpfInventariante(c.inventariante, kCpfValido, lista);
-        EXPECT_EQ(lista, c.pendente ? ListaPendencias{erro(mensagem, mensagem, kEspolio)} : ListaPendencias{})
+        EXPECT_EQ(textos(lista),
+                  c.pendente ? TextosPendencias{erro(mensagem, mensagem, kEspolio)} : TextosPendencias{})
             << c.inventariante;
     }
 }
@@ -322,6 +324,14 @@ TEST(InformacoesBancariasTest, ClearingEmptiesTheFiveFields) {
     b.setDvContaCorrente("X");
     b.limpar();
     EXPECT_EQ(b.codigoBanco() + b.codigoAgencia() + b.dvAgencia() + b.contaCorrente() + b.dvContaCorrente(), "");
+}
+
+TEST(NaturezaOcupacaoTest, NaturesWithoutMainOccupation) {
+    for (const char* natureza : {"13", "61", "71", "72"})
+        EXPECT_TRUE(Contribuinte::naturezaSemOcupacao(natureza)) << natureza;
+    // The estate ("81") forbids one rather than needing none.
+    for (const char* natureza : {"11", "81", ""})
+        EXPECT_FALSE(Contribuinte::naturezaSemOcupacao(natureza)) << natureza;
 }
 
 }  // namespace

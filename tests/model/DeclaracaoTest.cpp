@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "PendenciasTexto.hpp"
 #include "DeclaracaoMemoria.hpp"
 
 namespace orva {
@@ -24,11 +25,11 @@ constexpr Beneficiario kDependentes = Beneficiario::Dependentes;
 constexpr const char* kOutrasInformacoes = "Outras Informações Obrigatórias";
 constexpr const char* kFichaPF = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
 
-Pendencia erro(int item, const char* mensagem, const char* campo, const char* ficha) {
-    return Pendencia(true, item, mensagem, campo, ficha);
+PendenciaTexto erro(int item, const char* mensagem, const char* campo, const char* ficha) {
+    return {true, item, mensagem, campo, ficha};
 }
-Pendencia aviso(int item, const char* mensagem, const char* campo, const char* ficha) {
-    return Pendencia(false, item, mensagem, campo, ficha);
+PendenciaTexto aviso(int item, const char* mensagem, const char* campo, const char* ficha) {
+    return {false, item, mensagem, campo, ficha};
 }
 
 // The taxpayer of a return with every field of the identification right.
@@ -68,7 +69,9 @@ TEST_F(DeclaracaoTest, VerificacaoPercorreAsFichasNaOrdemFixa) {
     auto& c = d.completa();
 
     amb.rural.outraFicha = {true, false};
-    amb.rural.pendencias = {erro(2, "Mês inválido", "Mês", "Receitas e Despesas - Brasil")};
+    // The demonstratives' stand-ins report what they are given.
+    amb.rural.pendencias = {Pendencia(true, 2, "Mês inválido", IdCampo::ReceitasDespesasARMes,
+                                      IdFicha::ReceitasDespesasARBrasil)};
     identificacaoCorreta(d);
     amb.contribuintes.recuperar(d.id).setDataNascimento(Data::vazia());
     c.setMudancaEndereco(kNao);
@@ -93,7 +96,7 @@ TEST_F(DeclaracaoTest, VerificacaoPercorreAsFichasNaOrdemFixa) {
     amb.rendimentoPJ(d.id, kTitular, 1000.00).setCgcCpf("1234567890123");
     amb.rendimentoPJ(d.id, kDependentes, 1000.00).setCpfBeneficiario("");
     amb.rendaVariavel.pendencias = {
-        erro(3, "Valor negativo", "Imposto Pago", "Demonstrativo de Renda Variável")};
+        Pendencia(true, 3, "Valor negativo", IdCampo::RendaVariavelImpostoPago, IdFicha::RendaVariavel)};
     amb.mes(d.id, kTitular, 3).setDeducaoDependentes(200.00);
     amb.mes(d.id, kTitular, 1).setLivroCaixa(100000.00);
     amb.isentos.recuperar(d.id).setIsentoLucros(-5.00);
@@ -104,7 +107,7 @@ TEST_F(DeclaracaoTest, VerificacaoPercorreAsFichasNaOrdemFixa) {
     ListaPendencias lista;
     c.verificarPendencias(lista);
 
-    const ListaPendencias esperadas = {
+    const TextosPendencias esperadas = {
         erro(0, "Ficha Identificação em branco e outra ficha da Atividade Rural preenchida.",
              "Código da Atividade", "Dados e Identificação do Imóvel Explorado - Brasil"),
         erro(2, "Mês inválido", "Mês", "Receitas e Despesas - Brasil"),
@@ -138,7 +141,7 @@ TEST_F(DeclaracaoTest, VerificacaoPercorreAsFichasNaOrdemFixa) {
         aviso(1, "Valor do pagamento/doação não informado", "Valor do Pagamento ou Doação",
               "Pagamentos e Doações Efetuados"),
     };
-    EXPECT_EQ(lista, esperadas);
+    EXPECT_EQ(textos(lista), esperadas);
 }
 
 TEST_F(DeclaracaoTest, DeclaracaoNovaListaAsTresPerguntasSemResposta) {
@@ -151,7 +154,7 @@ TEST_F(DeclaracaoTest, DeclaracaoNovaListaAsTresPerguntasSemResposta) {
         ListaPendencias perguntas;
         std::ranges::copy_if(lista, std::back_inserter(perguntas),
                              [](const Pendencia& p) { return p.ficha() == kOutrasInformacoes; });
-        const ListaPendencias esperadas = {
+        const TextosPendencias esperadas = {
             erro(0,
                  "Pergunta \"O atual endereço é diferente do constante na última declaração\" sem resposta",
                  "Pergunta \"O atual endereço é diferente do constante na última declaração\"",
@@ -161,7 +164,7 @@ TEST_F(DeclaracaoTest, DeclaracaoNovaListaAsTresPerguntasSemResposta) {
             erro(0, "Pergunta \"Esta declaração é retificadora\" sem resposta",
                  "Pergunta \"Esta declaração é retificadora\"", kOutrasInformacoes),
         };
-        EXPECT_EQ(perguntas, esperadas);
+        EXPECT_EQ(textos(perguntas), esperadas);
     }
 }
 
@@ -180,11 +183,11 @@ TEST_F(DeclaracaoTest, DeclaracaoSimplificadaNaoVerificaAsFichasDoModeloCompleto
     d.declaracao->verificarPendencias(lista);
 
     // Only its own ficha of other income and tax paid, at the end of the run.
-    const ListaPendencias esperadas = {
+    const TextosPendencias esperadas = {
         erro(0, "Valor negativo", "Total dos Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior",
              "Demais Rendimentos e Imposto Pago do Titular"),
     };
-    EXPECT_EQ(lista, esperadas);
+    EXPECT_EQ(textos(lista), esperadas);
 }
 
 TEST_F(DeclaracaoTest, DeclaracaoCorretaNaoTemPendencias) {
@@ -200,7 +203,7 @@ TEST_F(DeclaracaoTest, DeclaracaoCorretaNaoTemPendencias) {
 
         ListaPendencias lista;
         d.declaracao->verificarPendencias(lista);
-        EXPECT_EQ(lista, ListaPendencias{});
+        EXPECT_EQ(textos(lista), TextosPendencias{});
     }
 }
 

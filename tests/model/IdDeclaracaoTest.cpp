@@ -3,6 +3,7 @@
 // checks, the list protocol and the creation of a new return.
 #include <gtest/gtest.h>
 
+#include "PendenciasTexto.hpp"
 #include "CadastrosTeste.hpp"
 #include "model/CadastroDeclaracoes.hpp"
 #include "model/ColecaoIdDeclaracoes.hpp"
@@ -129,12 +130,12 @@ TEST(IdDeclaracaoTest, VerificationListsCpfThenNameUnderTheTaxpayersName) {
     id.setNome("MARIA");
     ListaPendencias lista;
     id.verificarPendencias(lista);
-    const ListaPendencias esperada = {
-        Pendencia(true, 0, "Número de inscrição no CPF inválido", "Nome do Contribuinte",
-                  "Identificação do Contribuinte"),
-        Pendencia(true, 0, "Nome tem menos de 2 partes", "Nome do Contribuinte", "Identificação do Contribuinte"),
+    const TextosPendencias esperada = {
+        {true, 0, "Número de inscrição no CPF inválido", "Nome do Contribuinte",
+         "Identificação do Contribuinte"},
+        {true, 0, "Nome tem menos de 2 partes", "Nome do Contribuinte", "Identificação do Contribuinte"},
     };
-    EXPECT_EQ(lista, esperada);
+    EXPECT_EQ(textos(lista), esperada);
 }
 
 class ColecaoIdDeclaracoesTest : public ::testing::Test {

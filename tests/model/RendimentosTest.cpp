@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PendenciasTexto.hpp"
 #include "CadastrosTeste.hpp"
 #include "RepositoriosMemoria.hpp"
 #include "model/CadastroRendImpostoPago.hpp"
@@ -148,12 +149,13 @@ TEST_F(RendPJTest, FaultyItemsGiveTheirIssuesNumberedWithinTheirList) {
         // The faulty item is the second of its list, after a right one.
         rendimentos.incluir(declaracao, c.lista, rendPJ(kCnpjValido, "BOA", {10.0}));
         rendimentos.incluir(declaracao, c.lista, c.item());
-        ListaPendencias esperadas;
+        TextosPendencias esperadas;
         const char* ficha = c.lista == Beneficiario::Titular ? kPJTitular : kPJDependentes;
-        for (const auto& [erro, mensagem, campo] : c.esperadas) esperadas.emplace_back(erro, 2, mensagem, campo, ficha);
+        for (const auto& [erro, mensagem, campo] : c.esperadas)
+            esperadas.push_back({erro, 2, mensagem, campo, ficha});
         ListaPendencias lista;
         rendimentos.verificarPendencias(declaracao, lista);
-        EXPECT_EQ(lista, esperadas) << c.nome;
+        EXPECT_EQ(textos(lista), esperadas) << c.nome;
     }
 }
 
@@ -163,11 +165,11 @@ TEST_F(RendPJTest, HolderItemsComeBeforeDependentsItems) {
     incluir(Beneficiario::Titular, rendPJ(kCnpjValido, "", {1.0}));
     ListaPendencias lista;
     cadastro.verificarPendencias(id, lista);
-    const ListaPendencias esperadas = {
-        Pendencia(false, 2, "Nome da Fonte Pagadora ausente", "Nome da Fonte Pagadora", kPJTitular),
-        Pendencia(false, 1, "Nome da Fonte Pagadora ausente", "Nome da Fonte Pagadora", kPJDependentes),
+    const TextosPendencias esperadas = {
+        PendenciaTexto{false, 2, "Nome da Fonte Pagadora ausente", "Nome da Fonte Pagadora", kPJTitular},
+        PendenciaTexto{false, 1, "Nome da Fonte Pagadora ausente", "Nome da Fonte Pagadora", kPJDependentes},
     };
-    EXPECT_EQ(lista, esperadas);
+    EXPECT_EQ(textos(lista), esperadas);
 }
 
 class RendimentosPFTest : public ::testing::Test {
@@ -231,14 +233,14 @@ TEST_F(RendimentosPFTest, OnlyTheHoldersMonthsAreVerifiedWithTheirRowNumbers) {
     ListaPendencias lista;
     cadastro.verificarPendencias(id, lista);
     const char* const ficha = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
-    const ListaPendencias esperadas = {
-        Pendencia(true, 3, "O valor mensal para cada dependente é R$106,00. Corrija o valor informado.", "Dependentes",
-                  ficha),
-        Pendencia(true, 5, "Valor negativo", "RendPF", ficha),
-        Pendencia(true, 5, "Parte fracionária com mais de dois dígitos", "CarneLeao", ficha),
-        Pendencia(true, 7, "Valor negativo", "Dependentes", ficha),
+    const TextosPendencias esperadas = {
+        PendenciaTexto{true, 3, "O valor mensal para cada dependente é R$106,00. Corrija o valor informado.",
+                       "Dependentes", ficha},
+        PendenciaTexto{true, 5, "Valor negativo", "RendPF", ficha},
+        PendenciaTexto{true, 5, "Parte fracionária com mais de dois dígitos", "CarneLeao", ficha},
+        PendenciaTexto{true, 7, "Valor negativo", "Dependentes", ficha},
     };
-    EXPECT_EQ(lista, esperadas);
+    EXPECT_EQ(textos(lista), esperadas);
 }
 
 TEST_F(RendimentosPFTest, DependentsCpfListBelongsToTheStore) {
@@ -272,15 +274,17 @@ TEST(RendImpostoPagoTest, RoundedAmountsMustPassTheAmountCheckInTheFichasOrder) 
     cadastro.verificarPendencias(id, lista);
     const char* const titular = "Demais Rendimentos e Imposto Pago do Titular";
     const char* const totalPF = "Total dos Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior";
-    const ListaPendencias esperadas = {
-        Pendencia(true, 0, "Valor informado excede o tamanho do campo", totalPF, titular),
-        Pendencia(true, 0, "Valor negativo", totalPF, titular),
-        Pendencia(true, 0, "Valor negativo", "05. Rendimentos Sujeitos à Tributação Exclusiva/", titular),
-        Pendencia(true, 0, "Valor negativo", "13o. salário recebido por dependentes",
-                  "Demais Rendimentos e Imposto Pago dos Dependentes"),
-        Pendencia(true, 0, "Valor negativo", "04. 13º Salário Recebido pelo Titular(Rendimento", titular),
+    const TextosPendencias esperadas = {
+        PendenciaTexto{true, 0, "Valor informado excede o tamanho do campo", totalPF, titular},
+        PendenciaTexto{true, 0, "Valor negativo", totalPF, titular},
+        PendenciaTexto{true, 0, "Valor negativo", "05. Rendimentos Sujeitos à Tributação Exclusiva/",
+                       titular},
+        PendenciaTexto{true, 0, "Valor negativo", "13o. salário recebido por dependentes",
+                       "Demais Rendimentos e Imposto Pago dos Dependentes"},
+        PendenciaTexto{true, 0, "Valor negativo", "04. 13º Salário Recebido pelo Titular(Rendimento",
+                       titular},
     };
-    EXPECT_EQ(lista, esperadas);
+    EXPECT_EQ(textos(lista), esperadas);
 }
 
 TEST(RendImpostoPagoTest, ExclusiveTotalsIncludeThe13thSalary) {

@@ -30,19 +30,6 @@ public:
 
 inline IFachadaORVA& fachada() { return FabricaORVA::fachada(); }
 
-// The columns of a table of pending issues (ficha, field label, item, the
-// control that takes the focus) and one row of it, named after field and item.
-inline void colunasPendencia() {
-    QTest::addColumn<QString>("ficha");
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("controle");
-}
-inline void linhaPendencia(const char* ficha, const char* campo, int item, const char* controle) {
-    QTest::newRow((QString::fromUtf8(campo) + " " + QString::number(item)).toUtf8().constData())
-        << QString::fromUtf8(ficha) << QString::fromUtf8(campo) << item << QString::fromLatin1(controle);
-}
-
 class JanelaFichas {
 public:
     using Preparo = std::function<void(IFachadaORVA&, const IdDeclaracao&)>;
@@ -98,10 +85,10 @@ public:
     // Opens the issue of that ficha, field and item as the list's jump does, in
     // the active window; the control that then has the focus (the drop-down,
     // not its edit), or nothing when none took it.
-    QWidget* abrirPendencia(const QString& ficha, const QString& campo, int item) const {
+    QWidget* abrirPendencia(IdFicha ficha, IdCampo campo, int item) const {
         janela->activateWindow();
         if (!QTest::qWaitForWindowActive(janela.get())) return nullptr;
-        janela->irParaPendencia(id, Pendencia(false, item, "x", campo.toStdString(), ficha.toStdString()));
+        janela->irParaPendencia(id, Pendencia(false, item, "x", campo, ficha));
         // The frame takes the focus once it shows.
         const auto naFicha = [this] {
             QWidget* f = QApplication::focusWidget();

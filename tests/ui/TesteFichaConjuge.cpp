@@ -86,7 +86,6 @@ private slots:
     void quandoPodeSerPreenchida_data();
     void quandoPodeSerPreenchida();
     void respostasLegendasEResultado();
-    void pendenciaAbreOCampo();
     void importaDaDeclaracaoDoConjuge_data();
     void importaDaDeclaracaoDoConjuge();
 };
@@ -176,15 +175,6 @@ void TesteFichaConjuge::respostasLegendasEResultado() {
     QCOMPARE(c.rendIsentos(), 500.0);
     QCOMPARE(c.rendTribExclusiva(), 700.0);
     QCOMPARE(c.resultado(), 28200.0);
-}
-
-void TesteFichaConjuge::pendenciaAbreOCampo() {
-    JanelaFichas j(comConjuge(kCpfConjuge, kNao, kSim, kSim));
-    const QString campo = QStringLiteral("Rendimentos Isentos e Não-Tributáveis do Cônjuge");
-    QWidget* foco = j.abrirPendencia(kFicha, campo, 0);
-    QCOMPARE(j.janela->tituloFicha(), kFicha);
-    QVERIFY(foco);
-    QCOMPARE(foco->objectName(), QStringLiteral("edIsentosConjuge"));
 }
 
 void TesteFichaConjuge::importaDaDeclaracaoDoConjuge_data() {

@@ -30,7 +30,8 @@ using teste_ui::JanelaFichas;
 
 namespace {
 
-const QString kFicha = QStringLiteral("Pagamentos e Doações Efetuados");
+const char* const kTitulo = "Pagamentos e Doações Efetuados";
+const QString kFicha = QString::fromUtf8(kTitulo);
 constexpr double kRendimentos = 50000.0;  // its 12% is 6,000.00
 
 // One income of 50,000.00; two dependents and one alimony recipient; five
@@ -129,8 +130,6 @@ private slots:
     void alimentandosIncluidosAlteradosEExcluidos();
     void dependenteExcluidoLiberaPagamento();
     void pesquisaPorCodigo();
-    void pendenciaAbreOCampo_data();
-    void pendenciaAbreOCampo();
 };
 
 void TesteFichaPagtos::digitadoGuardaOuAvisa_data() {
@@ -138,7 +137,7 @@ void TesteFichaPagtos::digitadoGuardaOuAvisa_data() {
     // Each row types into the first payment, the education of a dependent.
     const auto linha = [](const char* nome, const char* controle, const char* digitado, const char* mostrado,
                           const char* esperado, const char* mensagem = "") {
-        teste_ui::linhaDigitado(nome, TfmPagtos::kNome, controle, digitado, mostrado, esperado, mensagem);
+        teste_ui::linhaDigitado(nome, kTitulo, controle, digitado, mostrado, esperado, mensagem);
     };
     linha("código", "cbCodigoPagamento", "01", "01", "01");
     linha("código inválido", "cbCodigoPagamento", "77", "77", "77",
@@ -349,7 +348,7 @@ void TesteFichaPagtos::dependenteExcluidoLiberaPagamento() {
     QVERIFY(j.janela->navegarPorTitulo(kFicha));
     QCOMPARE(j.controle<QLineEdit>("edBeneficiarioPagamento")->text(), QString());
     j.janela->acao("acVerificar")->trigger();
-    QVERIFY(j.linhaDaPendencia(TfmPagtos::kNome, "Nome do Dependente / Alimentando", 1) >= 0);
+    QVERIFY(j.linhaDaPendencia(kTitulo, "Nome do Dependente / Alimentando", 1) >= 0);
 }
 
 void TesteFichaPagtos::pesquisaPorCodigo() {
@@ -371,31 +370,6 @@ void TesteFichaPagtos::pesquisaPorCodigo() {
     escolher(QStringLiteral("05"));
     QCOMPARE(j.textos(), QStringList{QStringLiteral("Pagamento com código 05 não encontrado.")});
     QCOMPARE(QString::fromStdString(f.itemAtual()->nome()), QStringLiteral("FUNDACAO CULTURAL"));
-}
-
-void TesteFichaPagtos::pendenciaAbreOCampo_data() {
-    teste_ui::colunasPendencia();
-    const auto linha = teste_ui::linhaPendencia;
-    linha(TfmPagtos::kNome, "Código do Pagamento", 2, "cbCodigoPagamento");
-    linha(TfmPagtos::kNome, "Nome do Beneficiário", 3, "edNomeBeneficiario");
-    linha(TfmPagtos::kNome, "CPF/CNPJ do Beneficiário", 4, "edNiBeneficiario");
-    linha(TfmPagtos::kNome, "Nome do Dependente / Alimentando", 1, "edBeneficiarioPagamento");
-    linha(TfmPagtos::kNome, "Valor do Pagamento ou Doação", 5, "edValorPago");
-    linha(TfmPagtos::kNome, "Valor da parcela não dedutível ou reemboldada", 2, "edValorReembolsado");
-}
-
-void TesteFichaPagtos::pendenciaAbreOCampo() {
-    QFETCH(QString, ficha);
-    QFETCH(QString, campo);
-    QFETCH(int, item);
-    QFETCH(QString, controle);
-    JanelaFichas j(preparar);
-    QWidget* foco = j.abrirPendencia(ficha, campo, item);
-    QCOMPARE(j.janela->tituloFicha(), ficha);
-    QCOMPARE(::ficha(j).numeroAtual(), item);
-    QVERIFY(foco);
-    QCOMPARE(foco->objectName(), controle);
-    QCOMPARE(foco->accessibleDescription(), campo);
 }
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QtTest>
 #include <map>
+#include <set>
 
 #include "IntercambioDemonstrativos.hpp"
 #include "JanelaFichas.hpp"
@@ -16,6 +17,8 @@
 #include "demonstratives/ApuracaoRendaVariavel.hpp"
 #include "demonstratives/GanhosLiquidosPerdas.hpp"
 #include "demonstratives/RendaVariavel.hpp"
+#include "pending/CatalogoCampos.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/demonstrativos/TGradeAR.hpp"
 #include "ui/demonstrativos/TfmRendaVariavel.hpp"
 
@@ -26,7 +29,7 @@ using teste_ui::RespostasModais;
 
 namespace {
 
-const QString kFicha = QString::fromUtf8(RendaVariavel::kFicha);
+const QString kFicha = QString::fromStdString(CatalogoFichas::titulo(IdFicha::RendaVariavel));
 const QString kAviso = QStringLiteral("ORVA 2004");
 
 // The exchange file's names of the markets, in the ficha's order.
@@ -146,7 +149,7 @@ class TesteFichaRendaVariavel : public QObject {
 private slots:
     void digitadoIgualAoIntercambio_data();
     void digitadoIgualAoIntercambio();
-    void pendenciaAbreMesECampo();
+    void verificacaoNomeiaCadaCampoDoMes();
     void campoDesconhecidoAvisa();
 };
 
@@ -204,9 +207,10 @@ void TesteFichaRendaVariavel::digitadoIgualAoIntercambio() {
     QVERIFY(digitados.ganhos > 0.0);
 }
 
-// Every value of January out of range: each issue the months' checks give
-// opens the ficha on January and the control of its label.
-void TesteFichaRendaVariavel::pendenciaAbreMesECampo() {
+// Every value of January out of range: the month's checks name each of the
+// ficha's thirty fields once, on January (the jump to each is in
+// TesteSaltoPendencias).
+void TesteFichaRendaVariavel::verificacaoNomeiaCadaCampoDoMes() {
     ListaPendencias pendencias;
     JanelaFichas j([&pendencias](IFachadaORVA& f, const IdDeclaracao& id) {
         RendaVariavel& janeiro = *f.mesRendaVariavel(id, 1);
@@ -223,23 +227,14 @@ void TesteFichaRendaVariavel::pendenciaAbreMesECampo() {
         janeiro.verificarPendencias(pendencias);
     });
     QCOMPARE(pendencias.size(), std::size_t{30});
-    RespostasModais respostas(RespostasModais::Mapa{{kAviso, QStringList{QStringLiteral("&OK")}}});
+    std::set<IdCampo> campos;
     for (const Pendencia& p : pendencias) {
-        const QString campo = QString::fromStdString(p.campo());
         QCOMPARE(QString::fromStdString(p.ficha()), kFicha);
-        QWidget* foco = j.abrirPendencia(kFicha, campo, p.item());
-        QVERIFY2(foco, qPrintable(campo));
-        QCOMPARE(ficha(j).mes(), 1);
-        if (foco == ficha(j).grade()) {
-            const TGradeAR& grade = *ficha(j).grade();
-            const QString tipo = grade.currentColumn() == 0 ? QStringLiteral("Operações Comuns")
-                                                            : QStringLiteral("Operações Day-Trade");
-            const auto mercado = GanhosLiquidosPerdas::kOrdem[static_cast<std::size_t>(grade.currentRow())];
-            QCOMPARE(tipo + " - " + QString::fromUtf8(GanhosLiquidosPerdas::nomePendencia(mercado).data()), campo);
-        } else {
-            QCOMPARE(foco->accessibleDescription(), campo);
-        }
+        QCOMPARE(p.item(), 1);
+        QVERIFY2(CatalogoCampos::daFicha(p.idCampo(), IdFicha::RendaVariavel), p.campo().c_str());
+        campos.insert(p.idCampo());
     }
+    QCOMPARE(campos.size(), std::size_t{30});
 }
 
 void TesteFichaRendaVariavel::campoDesconhecidoAvisa() {
@@ -247,8 +242,9 @@ void TesteFichaRendaVariavel::campoDesconhecidoAvisa() {
     RespostasModais respostas(RespostasModais::Mapa{{kAviso, QStringList{QStringLiteral("&OK")}}});
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Renda Variável")));
     try {
-        ficha(j).carregarComPendencia(j.id, Pendencia(true, 3, "x", "Operações Comuns - Mercado de Balcão",
-                                                      RendaVariavel::kFicha));
+        // A field of another ficha.
+        ficha(j).carregarComPendencia(j.id,
+                                      Pendencia(true, 3, "x", IdCampo::BemARValor, IdFicha::RendaVariavel));
         QFAIL("campo desconhecido aceito");
     } catch (const EErroOrva& e) {
         QCOMPARE(QString::fromUtf8(e.what()),

@@ -34,6 +34,7 @@
 #include "model/Declaracao.hpp"
 #include "model/Dependente.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 #include "ui/fichas/TfmBens.hpp"
@@ -77,7 +78,6 @@ private:
 };
 
 using teste_ui::fachada;
-
 
 QStringList textos(const teste_ui::AmbienteUi& ambiente) {
     QStringList lista;
@@ -326,15 +326,17 @@ void TesteFichas::cliqueNaFichaMostradaGuardaODigitado() {
 
 void TesteFichas::campoDesconhecidoDaPendencia() {
     Janela j;
-    for (const char* ficha : {"Identificação do Contribuinte", "Outras Informações Obrigatórias", "Bens e Direitos"}) {
-        QVERIFY(j.janela->navegarPorTitulo(QString::fromUtf8(ficha)));
+    // A field of another ficha.
+    for (const IdFicha ficha : {IdFicha::Identificacao, IdFicha::OutrasInformacoes, IdFicha::Bens}) {
+        const QString titulo = QString::fromStdString(CatalogoFichas::titulo(ficha));
+        QVERIFY(j.janela->navegarPorTitulo(titulo));
         TFrameGenerico* frame = j.janela->frameAtual();
         try {
-            frame->carregarComPendencia(j.id, Pendencia(true, 1, "x", "Campo que não existe", ficha));
-            QFAIL(ficha);
+            frame->carregarComPendencia(j.id, Pendencia(true, 1, "x", IdCampo::DividaCodigo, ficha));
+            QFAIL(qPrintable(titulo));
         } catch (const EErroOrva& e) {
             QCOMPARE(QString::fromUtf8(e.what()),
-                     QStringLiteral("O campo pendente especificado não foi tratado pela ficha: ") + QString::fromUtf8(ficha));
+                     QStringLiteral("O campo pendente especificado não foi tratado pela ficha: ") + titulo);
         }
     }
 }
@@ -388,7 +390,7 @@ void TesteFichas::cadaPendenciaAbreSuaFicha() {
         // The control that takes the focus: the field's own in the ficha's
         // table, or the grid that holds a column of that name.
         const QWidget* foco = frame->primeiroControle();
-        const QWidget* doCampo = frame->tabelaCampos().controle(QString::fromStdString(p.campo()));
+        const QWidget* doCampo = frame->tabelaCampos().controle(p.idCampo());
         if (!foco || !frame->isAncestorOf(foco) || (doCampo && foco != doCampo))
             falhas << qual + QStringLiteral("o foco não vai ao campo");
     }

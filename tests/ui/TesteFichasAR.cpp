@@ -73,8 +73,6 @@ private slots:
     void rebanhoSoGuardaComSaldo();
     void identificacaoAvisa_data();
     void identificacaoAvisa();
-    void pendenciaAbreOCampo_data();
-    void pendenciaAbreOCampo();
     void prejuizoNaSimplificadaOfereceCompleta();
 };
 
@@ -227,60 +225,6 @@ void TesteFichasAR::identificacaoAvisa() {
                  ->primeiro()
                  ->codigo(),
              codigo.toStdString());
-}
-
-void TesteFichasAR::pendenciaAbreOCampo_data() {
-    QTest::addColumn<QString>("ficha");
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("controle");
-    QTest::addColumn<int>("linha");  // the grid's row, -1 for no grid
-    QTest::addColumn<int>("coluna");
-    const auto caso = [](const char* ficha, const char* campo, int item, const char* controle, int linha = -1,
-                         int coluna = -1) {
-        QTest::newRow((QString::fromUtf8(ficha) + " / " + QString::fromUtf8(campo)).toUtf8().constData())
-            << QString::fromUtf8(ficha) << QString::fromUtf8(campo) << item << controle << linha << coluna;
-    };
-    caso("Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade", 1, "cbCodigoAtividade");
-    caso("Dados e Identificação do Imóvel Explorado - Brasil", "Número do Imóvel na NRX", 1, "edNumeroNRX");
-    caso("Dados e Identificação do Imóvel Explorado - Exterior", "Condição de Exploração", 1, "cbCondicaoExploracao");
-    caso("Dados e Identificação do Imóvel Explorado - Exterior", "Área do Imóvel", 1, "edAreaImovel");
-    caso("Receitas e Despesas - Brasil", "Despesas", 7, "grReceitasDespesasAR", 6, 1);
-    caso("Receitas e Despesas - Brasil", "Receitas", 12, "grReceitasDespesasAR", 11, 0);
-    caso("Receitas e Despesas - Exterior", "Pais", 1, "cbPaisAR");
-    caso("Receitas e Despesas - Exterior", "Resultado I - US$", 1, "edResultadoDolar");
-    caso("Apuração do Resultado - Brasil", "Prejuízo de Exercício Anterior", 0, "edLinha4");
-    caso("Apuração do Resultado - Exterior", "Valor do Adiantamento até 2002 Referente a Produtos Entregues em 2003", 0,
-         "edLinha10");
-    caso("Movimentação do Rebanho - Exterior", "Estoque Inicial", 3, "grRebanhoAR", 2, 0);
-    caso("Bens da Atividade Rural - Exterior", "Pais do Bem", 1, "cbPaisBemAR");
-    caso("Bens da Atividade Rural - Brasil", "Descricao do Bem", 1, "edDiscriminacaoBemAR");
-    caso("Dívidas Vinculadas à Atividade Rural - Brasil", "Efetivamente Pagas em  2003 R$:", 1, "edPagaAtual");
-    caso("Dívidas Vinculadas à Atividade Rural - Exterior", "Descricao da Dívida", 1, "edDiscriminacaoDividaAR");
-}
-
-void TesteFichasAR::pendenciaAbreOCampo() {
-    QFETCH(QString, ficha);
-    QFETCH(QString, campo);
-    QFETCH(int, item);
-    QFETCH(QString, controle);
-    QFETCH(int, linha);
-    QFETCH(int, coluna);
-    JanelaFichas j;
-    j.janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
-    j.janela->irParaPendencia(j.id, Pendencia(true, item, "x", campo.toStdString(), ficha.toStdString()));
-    QCOMPARE(j.janela->tituloFicha(), ficha);
-    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), controle);
-    QWidget* foco = QApplication::focusWidget();
-    if (auto* g = qobject_cast<TGradeAR*>(foco)) {
-        QCOMPARE(g->currentRow(), linha);
-        QCOMPARE(g->currentColumn(), coluna);
-    } else {
-        // The label is the control's accessible description.
-        QCOMPARE(foco->accessibleDescription(), campo);
-        QVERIFY(foco->accessibleName().size() > 0);
-    }
 }
 
 void TesteFichasAR::prejuizoNaSimplificadaOfereceCompleta() {

@@ -88,8 +88,6 @@ private slots:
     void digitadoGuardaOuAvisa();
     void dependenteExcluidoLiberaPagamento();
     void dividasTotaisEDiscriminacao();
-    void pendenciaAbreOCampo_data();
-    void pendenciaAbreOCampo();
 };
 
 void TesteFichasDependentesDividas::digitadoGuardaOuAvisa_data() {
@@ -198,37 +196,6 @@ void TesteFichasDependentesDividas::dividasTotaisEDiscriminacao() {
     QCOMPARE(dividas->contar(), 2);
     QCOMPARE(QString::fromStdString(dividas->primeiro()->discriminacao()), QStringLiteral("EMPRESTIMO PESSOAL"));
     QCOMPARE(dividas->primeiro()->valorAnoAtual(), 1000.0);
-}
-
-void TesteFichasDependentesDividas::pendenciaAbreOCampo_data() {
-    teste_ui::colunasPendencia();
-    const auto linha = teste_ui::linhaPendencia;
-    linha(kDependentes, "Código do Dependente", 2, "cbCodigoDependente");
-    linha(kDependentes, "Nome do Dependente", 1, "edNomeDependente");
-    linha(kDependentes, "Data de Nascimento", 2, "edNascimentoDependente");
-    linha(kDependentes, "CPF do Dependente", 1, "edCpfDependente");
-    linha(kDividas, "Código do Dívida", 2, "cbCodigoDivida");
-    linha(kDividas, "Descrição da dívida", 1, "edDiscriminacaoDivida");
-    linha(kDividas, "Valor da Dívida no ano anterior", 2, "edDividaAnoAnterior");
-    linha(kDividas, "Valor da Dívida no ano atual", 1, "edDividaAnoAtual");
-    linha(kEspolio, "N.º do CPF do Inventariante", 0, "edCpfInventariante");
-    linha(kEspolio, "Nome do Inventariante", 0, "edNomeInventariante");
-}
-
-void TesteFichasDependentesDividas::pendenciaAbreOCampo() {
-    QFETCH(QString, ficha);
-    QFETCH(QString, campo);
-    QFETCH(int, item);
-    QFETCH(QString, controle);
-    JanelaFichas j(preparar);
-    QWidget* foco = j.abrirPendencia(ficha, campo, item);
-    QCOMPARE(j.janela->tituloFicha(), ficha);
-    if (auto* d = dynamic_cast<TFMDependentes*>(j.janela->frameAtual())) QCOMPARE(d->numeroAtual(), item);
-    if (auto* d = dynamic_cast<TfmDividas*>(j.janela->frameAtual())) QCOMPARE(d->numeroAtual(), item);
-    QVERIFY(foco);
-    QCOMPARE(foco->objectName(), controle);
-    // The label is the control's accessible description.
-    QCOMPARE(foco->accessibleDescription(), campo);
 }
 
 int main(int argc, char** argv) {

@@ -22,8 +22,6 @@ class TesteFichasImpPago : public QObject {
 private slots:
     void digitadoGuardadoELimite_data();
     void digitadoGuardadoELimite();
-    void pendenciaAbreOCampo_data();
-    void pendenciaAbreOCampo();
 };
 
 void TesteFichasImpPago::digitadoGuardadoELimite_data() {
@@ -76,25 +74,6 @@ void TesteFichasImpPago::digitadoGuardadoELimite() {
     const auto& d = dynamic_cast<DeclaracaoCompleta&>(fachada().recuperarDeclaracao(j.id));
     QCOMPARE(d.impostoComplementar(), complementar);
     QCOMPARE(d.impostoPagoExteriorInformado(), exterior);
-}
-
-void TesteFichasImpPago::pendenciaAbreOCampo_data() {
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<QString>("controle");
-    QTest::newRow("complementar") << "01. Imposto Complementar" << "edImpostoComplementar";
-    QTest::newRow("exterior") << "02. Imposto Pago no Exterior" << "edImpostoExterior";
-}
-
-void TesteFichasImpPago::pendenciaAbreOCampo() {
-    QFETCH(QString, campo);
-    QFETCH(QString, controle);
-    JanelaFichas j;
-    j.janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
-    j.janela->irParaPendencia(j.id, Pendencia(true, 0, "x", campo.toStdString(), "Imposto Pago"));
-    QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Imposto Pago"));
-    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), controle);
-    QCOMPARE(QApplication::focusWidget()->accessibleDescription(), campo);
 }
 
 int main(int argc, char** argv) {

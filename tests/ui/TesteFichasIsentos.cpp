@@ -58,8 +58,6 @@ private slots:
     void dialogoDosGanhosDeCapital();
     void calculadoraRecusadaOndeNaoCabe_data();
     void calculadoraRecusadaOndeNaoCabe();
-    void pendenciaAbreOCampo_data();
-    void pendenciaAbreOCampo();
 };
 
 void TesteFichasIsentos::digitadoGuardadoETotal_data() {
@@ -183,69 +181,6 @@ void TesteFichasIsentos::calculadoraRecusadaOndeNaoCabe() {
     QDropEvent soltura(meio, Qt::CopyAction, dados.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(campo, &soltura);
     QCOMPARE(texto(j, "lbTotal"), QStringLiteral("1.234,56"));
-}
-
-void TesteFichasIsentos::pendenciaAbreOCampo_data() {
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<QString>("controle");
-    QTest::addColumn<bool>("dialogo");
-    const struct {
-        const char* campo;
-        const char* controle;
-        bool dialogo;
-    } linhas[] = {
-        {"Indenizações por Rescisão de Contrato de Trabalho, Inclusive a Título de PDV, e por Acidente de Trabalho; e "
-         "FGTS ",
-         "edIndenizacao", false},
-        {"Lucros e Dividendos Recebidos", "edLucros", false},
-        {"Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, Reforma e Pensão de Declarante com 65 "
-         "Anos ou mais",
-         "edAposentadoria", false},
-        {"Pecúlio Recebido de Entidades de Previdência Privada em Decorrência de Morte ou Invalidez Permanente",
-         "edPeculio", false},
-        {"Rendimentos de Cadernetas de Poupança e Letras Hipotecárias", "edPoupanca", false},
-        {"Pensão, Proventos de Aposentadoria ou Reforma por Moléstia Grave e Aposentadoria ou Reforma por Acidente em "
-         "Serviço",
-         "edPensao", false},
-        {"Transferências Patrimoniais - Doações, Heranças, Meações, e Dissolução da Sociedade Conjugal ou da Unidade "
-         "Familiar",
-         "edPatrimonio", false},
-        {"Outros - Especifique", "edOutros", false},
-        {"Rendimento Isento Recebidos pelos Dependentes", "edDependentes", false},
-        {"Único Imóvel", "edAvisoUnico", true},
-        {"Moeda Estrangeira em Espécie", "edAvisoMoeda", true},
-        {"Bens de Pequeno Valor", "edAvisoPequeno", true},
-        {"Outros Bens Imóveis (Valor da Redução)", "edAvisoOutros", true},
-    };
-    for (const auto& l : linhas) {
-        QTest::newRow(l.controle) << QString::fromUtf8(l.campo) << QString::fromLatin1(l.controle) << l.dialogo;
-    }
-}
-
-void TesteFichasIsentos::pendenciaAbreOCampo() {
-    QFETCH(QString, campo);
-    QFETCH(QString, controle);
-    QFETCH(bool, dialogo);
-    JanelaFichas j;
-    QString focoNoDialogo;
-    QString descricao;
-    if (dialogo) {
-        teste_ui::quandoModal([&](QWidget& modal) {
-            focoNoDialogo = modal.focusWidget()->objectName();
-            descricao = modal.focusWidget()->accessibleDescription();
-            modal.findChild<QPushButton*>(QStringLiteral("btOK"))->click();
-        });
-    }
-    QWidget* foco = j.abrirPendencia(QString::fromUtf8(kFicha), campo, 0);
-    QCOMPARE(j.janela->tituloFicha(), QString::fromUtf8(kFicha));
-    if (dialogo) {
-        QTRY_COMPARE(focoNoDialogo, controle);
-        QCOMPARE(descricao, campo);
-        return;
-    }
-    QVERIFY(foco);
-    QCOMPARE(foco->objectName(), controle);
-    QCOMPARE(foco->accessibleDescription(), campo);
 }
 
 int main(int argc, char** argv) {

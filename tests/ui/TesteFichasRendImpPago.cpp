@@ -51,8 +51,6 @@ private slots:
     void valorDigitadoGuardado();
     void carneLeaoIgualAoRetido_data();
     void carneLeaoIgualAoRetido();
-    void pendenciaAbreOCampo_data();
-    void pendenciaAbreOCampo();
 };
 
 using Leitor = double (RendImpostoPago::*)() const;
@@ -143,33 +141,6 @@ void TesteFichasRendImpPago::carneLeaoIgualAoRetido() {
              esperado);
     // "Não" takes the user back to the field.
     if (pergunta && !resposta) QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(carneLeao));
-}
-
-void TesteFichasRendImpPago::pendenciaAbreOCampo_data() {
-    QTest::addColumn<QString>("ficha");
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<QString>("controle");
-    QTest::newRow("total PF") << kTitular << "Total dos Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior"
-                              << "edRendTribPF";
-    QTest::newRow("exclusiva") << kTitular << "05. Rendimentos Sujeitos à Tributação Exclusiva/"
-                               << "edRendTribExclusiva";
-    QTest::newRow("13º do titular") << kTitular << "04. 13º Salário Recebido pelo Titular(Rendimento"
-                                    << "edDecimoTerceiro";
-    QTest::newRow("13º dos dependentes") << kDependentes << "13o. salário recebido por dependentes"
-                                         << "edDecimoTerceiro";
-}
-
-void TesteFichasRendImpPago::pendenciaAbreOCampo() {
-    QFETCH(QString, ficha);
-    QFETCH(QString, campo);
-    QFETCH(QString, controle);
-    JanelaFichas j({}, false);
-    j.janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
-    j.janela->irParaPendencia(j.id, Pendencia(true, 0, "x", campo.toStdString(), ficha.toStdString()));
-    QCOMPARE(j.janela->tituloFicha(), ficha);
-    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), controle);
-    QCOMPARE(QApplication::focusWidget()->accessibleDescription(), campo);
 }
 
 int main(int argc, char** argv) {

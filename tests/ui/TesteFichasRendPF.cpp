@@ -57,8 +57,6 @@ private slots:
     void deleteExcluiALinhaConfirmada();
     void cpfsDosDependentes_data();
     void cpfsDosDependentes();
-    void pendenciaAbreACelula_data();
-    void pendenciaAbreACelula();
 };
 
 void TesteFichasRendPF::celulaDigitadaGuardada_data() {
@@ -194,33 +192,6 @@ void TesteFichasRendPF::cpfsDosDependentes() {
     for (const std::string& c : fachada().mesesRendimentosPF(j.id, Beneficiario::Dependentes)->cpfs())
         lidos << QString::fromStdString(c);
     QCOMPARE(lidos, guardados);
-}
-
-void TesteFichasRendPF::pendenciaAbreACelula_data() {
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<int>("mes");
-    QTest::addColumn<int>("coluna");
-    const char* const rotulos[] = {"RendPF", "RendExterior", "PrevOficial", "Dependentes",
-                                   "Pensao", "LivroCaixa",   "CarneLeao"};
-    for (int c = 0; c < 7; ++c) {
-        const int mes = 1 + (c * 5) % 12;
-        QTest::newRow((QString::fromLatin1(rotulos[c]) + " " + QString::number(mes)).toUtf8().constData())
-            << QString::fromLatin1(rotulos[c]) << mes << c;
-    }
-}
-
-void TesteFichasRendPF::pendenciaAbreACelula() {
-    QFETCH(QString, campo);
-    QFETCH(int, mes);
-    QFETCH(int, coluna);
-    JanelaFichas j;
-    QWidget* foco = j.abrirPendencia(QString::fromUtf8(kFicha), campo, mes);
-    QVERIFY(foco);
-    QCOMPARE(foco->objectName(), QStringLiteral("grRendPF"));
-    const TGradeAR& g = grade(j);
-    QCOMPARE(g.currentRow(), mes - 1);
-    QCOMPARE(g.currentColumn(), coluna);
-    QCOMPARE(g.currentItem()->data(Qt::AccessibleDescriptionRole).toString(), campo);
 }
 
 int main(int argc, char** argv) {

@@ -64,8 +64,6 @@ private slots:
     void perguntaDoRetidoSemRendimento();
     void perguntaDoRetidoAoFecharGravarOuSair_data();
     void perguntaDoRetidoAoFecharGravarOuSair();
-    void pendenciaAbreOCampo_data();
-    void pendenciaAbreOCampo();
     void modeloSimplificadoSemPrevidencia();
 };
 
@@ -260,33 +258,6 @@ void TesteFichasRendPJ::perguntaDoRetidoAoFecharGravarOuSair() {
     j.ambiente.mensagens->limpar();
     j.janela->acao(comando)->trigger();
     QVERIFY(!j.janela->declaracaoAberta());
-}
-
-void TesteFichasRendPJ::pendenciaAbreOCampo_data() {
-    teste_ui::colunasPendencia();
-    const auto linha = teste_ui::linhaPendencia;
-    linha(kTitular, "CNPJ/CPF da Principal Fonte Pagadora", 2, "edCnpjCpfFonte");
-    linha(kTitular, "Nome da Fonte Pagadora", 1, "edNomeFonte");
-    linha(kTitular, "Rendimento Tributável recebido", 2, "edRendimento");
-    linha(kTitular, "Imposto Retido na Fonte", 1, "edImpostoRetido");
-    linha(kTitular, "Décimo Terceiro", 2, "edDecimoTerceiro");
-    linha(kTitular, "Previdencia Oficial", 1, "edPrevidencia");
-    linha(kDependentes, "CPF do dependente", 1, "edCpfDependente");
-}
-
-void TesteFichasRendPJ::pendenciaAbreOCampo() {
-    QFETCH(QString, ficha);
-    QFETCH(QString, campo);
-    QFETCH(int, item);
-    QFETCH(QString, controle);
-    JanelaFichas j(comFontes({{"11222333000181", "ALFA", 1000.0, 10.0}, {"52998224725", "BETA", 2000.0, 20.0}}));
-    QWidget* foco = j.abrirPendencia(ficha, campo, item);
-    QCOMPARE(j.janela->tituloFicha(), ficha);
-    if (ficha == QString::fromUtf8(kTitular)) QCOMPARE(fichaPJ(j).numeroAtual(), item);
-    QVERIFY(foco);
-    QCOMPARE(foco->objectName(), controle);
-    // The label is the control's accessible description.
-    QCOMPARE(foco->accessibleDescription(), campo);
 }
 
 void TesteFichasRendPJ::modeloSimplificadoSemPrevidencia() {

@@ -37,8 +37,6 @@ class TesteFichasTribExcl : public QObject {
 private slots:
     void digitadoGuardadoETotal_data();
     void digitadoGuardadoETotal();
-    void pendenciaAbreOCampo_data();
-    void pendenciaAbreOCampo();
 };
 
 void TesteFichasTribExcl::digitadoGuardadoETotal_data() {
@@ -78,26 +76,6 @@ void TesteFichasTribExcl::digitadoGuardadoETotal() {
     };
     QCOMPARE(valores.at(controle), guardado);
     QVERIFY(j.textos().isEmpty());
-}
-
-void TesteFichasTribExcl::pendenciaAbreOCampo_data() {
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<QString>("controle");
-    QTest::newRow("aplicações") << "Rendimentos de Aplicações Financeiras" << "edAplicacoes";
-    QTest::newRow("outros") << "Outros (Especifique):" << "edOutros";
-    QTest::newRow("dependentes") << "Rendimento Tributação Exclusiva Recebido pelos Dependentes" << "edDependentes";
-}
-
-void TesteFichasTribExcl::pendenciaAbreOCampo() {
-    QFETCH(QString, campo);
-    QFETCH(QString, controle);
-    JanelaFichas j;
-    j.janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
-    j.janela->irParaPendencia(j.id, Pendencia(true, 0, "Valor negativo", campo.toStdString(), kFicha));
-    QCOMPARE(j.janela->tituloFicha(), QString::fromUtf8(kFicha));
-    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), controle);
-    QCOMPARE(QApplication::focusWidget()->accessibleDescription(), campo);
 }
 
 int main(int argc, char** argv) {

@@ -35,7 +35,8 @@ public:
     }
     void carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) override {
         carregar(id);
-        if (pendencia.campo() != "Campo") campoPendenteDesconhecido();
+        // Its one field stands for the holder's name.
+        if (pendencia.idCampo() != IdCampo::ContribuinteNome) campoPendenteDesconhecido();
         setPrimeiroControle(campo);
     }
     void gravar() override { gravado = valorNaDeclaracao; ++gravacoes; }
@@ -121,10 +122,12 @@ void TesteFrameGenerico::pendenciaDeCampoDesconhecido() {
     teste_ui::AmbienteUi ambiente;
     QWidget area;
     auto& ficha = dynamic_cast<FichaDeUmCampo&>(TFrameGenerico::obterInstancia("FichaDeUmCampo", criarFicha));
-    ficha.ativarComPendencia(&area, teste_ui::identidade(true), Pendencia(true, 0, "m", "Campo", "Ficha de Teste"));
+    ficha.ativarComPendencia(&area, teste_ui::identidade(true),
+                             Pendencia(true, 0, "m", IdCampo::ContribuinteNome, IdFicha::Identificacao));
     QVERIFY(ambiente.log().contains("Chamando edCampo.setFocus"));
     try {
-        ficha.ativarComPendencia(&area, teste_ui::identidade(true), Pendencia(true, 0, "m", "Outro", "Ficha de Teste"));
+        ficha.ativarComPendencia(&area, teste_ui::identidade(true),
+                                 Pendencia(true, 0, "m", IdCampo::ContribuinteCep, IdFicha::Identificacao));
         QFAIL("an unknown field must raise");
     } catch (const EErroOrva& e) {
         QCOMPARE(QString::fromUtf8(e.what()),

@@ -529,19 +529,20 @@ void TestePrincipal::irParaPendencia() {
     Janela j;
     const IdDeclaracao id = identidade(true);
     struct Caso {
-        const char* ficha;
-        const char* campo;  // one the ficha knows
+        IdFicha ficha;
+        IdCampo campo;  // one the ficha knows
         const char* no;
         const char* pai;
     };
     const Caso casos[] = {
-        {"Imposto Pago", "01. Imposto Complementar", "Imposto Pago", "Declaração Completa"},
-        {"Rendimentos Tributáveis Recebidos de PJ pelos Dependentes", "CPF do dependente", "pelos Dependentes",
+        {IdFicha::ImpostoPago, IdCampo::ImpostoComplementar, "Imposto Pago", "Declaração Completa"},
+        {IdFicha::RendPJDependentes, IdCampo::RendPJCpfDependente, "pelos Dependentes",
          "Rend. Trib. Receb. de PJ"},
-        {"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "RendPF", "pelo Titular",
+        {IdFicha::RendPFTitular, IdCampo::RendPFRendimento, "pelo Titular",
          "Rend. Trib. Receb. de PF/Exterior"},
-        {"Bens da Atividade Rural - Exterior", "Pais do Bem", "Bens da Atividade Rural - Exterior", "Exterior"},
-        {"Apuração do Resultado - Brasil", "Prejuízo de Exercício Anterior", "Apuração do Resultado - Brasil", "Brasil"},
+        {IdFicha::BensARExterior, IdCampo::BemARPais, "Bens da Atividade Rural - Exterior", "Exterior"},
+        {IdFicha::ResultadoARBrasil, IdCampo::ResultadoARPrejuizo, "Apuração do Resultado - Brasil",
+         "Brasil"},
     };
     for (const Caso& c : casos) {
         // With no return open the return is opened first.

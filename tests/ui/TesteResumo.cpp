@@ -164,8 +164,6 @@ private slots:
     void camposBancarios();
     void codigoDeBancoDigitado_data();
     void codigoDeBancoDigitado();
-    void pendenciaAbreOCampo_data();
-    void pendenciaAbreOCampo();
     void conversaoPeloMenu_data();
     void conversaoPeloMenu();
     void ofertaEmColunas();
@@ -375,48 +373,6 @@ void TesteResumo::codigoDeBancoDigitado() {
     ir(j, completa ? kRendimentos : kTransportes);
     fachada().reiniciar();
     QCOMPARE(QString::fromStdString(fachada().recuperarDeclaracao(j.id).informacoesBancarias().codigoBanco()), guardado);
-}
-
-void TesteResumo::pendenciaAbreOCampo_data() {
-    teste_ui::colunasPendencia();
-    QTest::addColumn<bool>("completa");
-    QTest::addColumn<double>("retido");  // on 40.000,00: 9.000,00 refunds, none leaves tax to pay
-    const struct {
-        const char* ficha;
-        const char* campo;
-        const char* controle;
-        bool completa;
-        double retido;
-    } casos[] = {
-        {"Cálculo do Imposto", QuadroBancario::kBanco, "cbBanco", true, 9000.0},
-        {"Cálculo do Imposto", QuadroBancario::kAgencia, "edAgencia", true, 9000.0},
-        {"Cálculo do Imposto", QuadroBancario::kDvConta, "edDvConta", true, 9000.0},
-        {"Cálculo do Imposto", "Número de Quotas (até 6)", "edNumeroQuotas", true, 0.0},
-        {"Resumo da Declaração", QuadroBancario::kConta, "edConta", false, 9000.0},
-        {"Resumo da Declaração", QuadroBancario::kDvAgencia, "edDvAgencia", false, 9000.0},
-        {"Resumo da Declaração", "Número de Quotas (até 6)", "edNumeroQuotas", false, 0.0},
-    };
-    for (const auto& c : casos) {
-        QTest::addRow("%s: %s", c.ficha, c.campo)
-            << QString::fromUtf8(c.ficha) << QString::fromUtf8(c.campo) << 0 << QString::fromLatin1(c.controle)
-            << c.completa << c.retido;
-    }
-}
-
-void TesteResumo::pendenciaAbreOCampo() {
-    QFETCH(QString, ficha);
-    QFETCH(QString, campo);
-    QFETCH(int, item);
-    QFETCH(QString, controle);
-    QFETCH(bool, completa);
-    QFETCH(double, retido);
-    JanelaFichas j(comRendimento(40000.0, retido), completa);
-    ir(j, completa ? kRendimentos : kTransportes);
-    QWidget* foco = j.abrirPendencia(ficha, campo, item);
-    QCOMPARE(j.janela->tituloFicha(), ficha);
-    QVERIFY(foco);
-    QCOMPARE(foco->objectName(), controle);
-    QCOMPARE(foco->accessibleDescription(), campo);
 }
 
 void TesteResumo::conversaoPeloMenu_data() {

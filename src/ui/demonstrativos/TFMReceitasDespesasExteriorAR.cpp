@@ -16,14 +16,12 @@ namespace orva {
 
 namespace {
 
-const QString kReceita = QStringLiteral("Receita bruta anual - moeda estrangeira");
-const QString kDespesas = QStringLiteral("Despesas custeio/investimento - moeda estrangeira");
-const QString kDolar = QStringLiteral("Resultado I - US$");
+const RotuloCampo kDolar(IdCampo::ReceitasDespesasExteriorARResultado);
 
 }  // namespace
 
 TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
-    : TFichaLista(QString::fromUtf8(ReceitaDespesaExteriorAR::kFicha), "Deseja excluir os dados deste país?") {
+    : TFichaLista(IdFicha::ReceitasDespesasARExterior, "Deseja excluir os dados deste país?") {
     setObjectName(QStringLiteral("FMReceitasDespesasExteriorAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -54,7 +52,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
     TGUITools::adicionarCampo(*g, 2, 0, QStringLiteral("Despesas de Custeio/Investimento - moeda estrangeira"),
                               edDespesas_);
     TGUITools::adicionarCampo(*g, 3, 0, QStringLiteral("Resultado I - moeda estrangeira"), lbResultadoMoeda_);
-    TGUITools::adicionarCampo(*g, 4, 0, kDolar, edResultadoDolar_);
+    TGUITools::adicionarCampo(*g, 4, 0, kDolar.texto, edResultadoDolar_);
     g->setColumnStretch(2, 1);
     disposicao->addWidget(quadro);
 
@@ -65,19 +63,23 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
     lbTotalDolar_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalResultadoDolar"));
     TGUITools::adicionarCampo(*t, 0, 0, QStringLiteral("Receita Bruta"), lbTotalReceita_);
     TGUITools::adicionarCampo(*t, 0, 2, QStringLiteral("Despesas"), lbTotalDespesas_);
-    TGUITools::adicionarCampo(*t, 0, 4, kDolar, lbTotalDolar_);
+    TGUITools::adicionarCampo(*t, 0, 4, kDolar.texto, lbTotalDolar_);
     disposicao->addWidget(quadroTotais);
     disposicao->addStretch(1);
 
     pais_->setAtivo([this] { return atual_ != nullptr; });
     TabelaCampos& c = campos();
-    c.proprio(QStringLiteral("País"), QStringLiteral("Pais"), pais_->grade());
-    c.dinheiro(QStringLiteral("Receita Bruta Anual - moeda estrangeira"), kReceita, edReceita_,
-               [this] { return atual_->receitaBrutaAnual(); }, [this](double v) { atual_->setReceitaBrutaAnual(v); });
-    c.dinheiro(QStringLiteral("Despesas de Custeio/Investimento - moeda estrangeira"), kDespesas, edDespesas_,
-               [this] { return atual_->despesasCusteioInvestimento(); },
-               [this](double v) { atual_->setDespesasCusteioInvestimento(v); });
-    c.dinheiro(kDolar, kDolar, edResultadoDolar_, [this] { return atual_->resultadoDolar(); },
+    c.proprio(QStringLiteral("País"), IdCampo::ReceitasDespesasExteriorARPais, pais_->grade());
+    c.dinheiro(
+        QStringLiteral("Receita Bruta Anual - moeda estrangeira"), IdCampo::ReceitasDespesasExteriorARReceita,
+        edReceita_, [this] { return atual_->receitaBrutaAnual(); },
+        [this](double v) { atual_->setReceitaBrutaAnual(v); });
+    c.dinheiro(
+        QStringLiteral("Despesas de Custeio/Investimento - moeda estrangeira"),
+        IdCampo::ReceitasDespesasExteriorARDespesas, edDespesas_,
+        [this] { return atual_->despesasCusteioInvestimento(); },
+        [this](double v) { atual_->setDespesasCusteioInvestimento(v); });
+    c.dinheiro(kDolar.texto, kDolar, edResultadoDolar_, [this] { return atual_->resultadoDolar(); },
                [this](double v) { atual_->setResultadoDolar(v); });
     setCampoInicial(pais_->grade());
 }

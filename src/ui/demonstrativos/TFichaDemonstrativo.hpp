@@ -58,7 +58,11 @@ public:
     QLabel* cabecalho() const { return cabecalho_; }
     bool naPaginaItem() const;
     // The read-only field or grid so described ("tab - group - caption").
-    QWidget* campo(const QString& descricao) const { return tabelaCampos().controle(descricao); }
+    QWidget* campo(const QString& descricao) const {
+        for (const VinculoCampo& v : tabelaCampos().vinculos())
+            if (v.rotulo == descricao) return v.controle;
+        return nullptr;
+    }
 
 protected:
     // `acaoImportar`: the main window's command that imports this demonstrative.

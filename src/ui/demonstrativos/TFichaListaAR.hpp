@@ -1,13 +1,13 @@
 #pragma once
-// What the rural list fichas add to the list base: the place the tree node
-// gives (the ficha's name ends in " - Brasil" or " - Exterior"), new items
-// made in that place, and the heading row with the item's number and the
-// navigator.
+// What the rural list fichas add to the list base: the place of the ficha the
+// tree node shows (of Brazil or abroad), new items made in that place, and the
+// heading row with the item's number and the navigator.
 #include <QHBoxLayout>
 #include <QLabel>
 #include <memory>
 
-#include "ui/demonstrativos/TLugarAR.hpp"
+#include "demonstratives/LugarAtividadeRural.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/fichas/TFichaLista.hpp"
 #include "ui/fichas/TGUITools.hpp"
 
@@ -16,22 +16,23 @@ namespace orva {
 template <class Item, class Lista>
 class TFichaListaAR : public TFichaLista<Item, Lista> {
 public:
-    void escolherNo(const QString& titulo) override {
-        lugar_ = TLugarAR::doTitulo(titulo);
-        this->setNome(TLugarAR::nomeFicha(base_, lugar_));
+    void escolherFicha(IdFicha ficha) override {
+        lugar_ = LugarAtividadeRural::daFicha(ficha);
+        this->setNome(QString::fromStdString(CatalogoFichas::titulo(ficha)));
     }
     LocalAtividadeRural lugar() const { return lugar_; }
     bool exterior() const { return lugar_ == LocalAtividadeRural::Exterior; }
 
 protected:
-    TFichaListaAR(const char* base, std::string textoExclusao)
-        : TFichaLista<Item, Lista>(TLugarAR::nomeFicha(base, LocalAtividadeRural::Brasil), std::move(textoExclusao)),
-          base_(base) {}
+    // Named after the ficha of Brazil until the tree chooses.
+  TFichaListaAR(IdFicha noBrasil, std::string textoExclusao)
+      : TFichaLista<Item, Lista>(QString::fromStdString(CatalogoFichas::titulo(noBrasil)),
+                                 std::move(textoExclusao)) {}
 
-    std::unique_ptr<Item> criarItem() override {
-        auto item = std::make_unique<Item>();
-        item->setLugar(lugar_);
-        return item;
+  std::unique_ptr<Item> criarItem() override {
+      auto item = std::make_unique<Item>();
+      item->setLugar(lugar_);
+      return item;
     }
 
     // The item's number on the left, the navigator on the right.
@@ -47,7 +48,6 @@ protected:
     void mostrarNumero(const QString& legenda) { numero_->setText(legenda + QString::number(this->numeroAtual())); }
 
 private:
-    const char* base_;
     LocalAtividadeRural lugar_ = LocalAtividadeRural::Brasil;
     QLabel* numero_ = nullptr;
 };

@@ -16,7 +16,6 @@ class TFichaVariacaoCambial : public TFichaDemonstrativo {
     Q_OBJECT
 public:
     static constexpr int kTopicoAjuda = 10503;
-    static constexpr const char* kNomeBens = "Moeda Estrangeira - Bens, Direitos e Aplicações Financeiras";
     static constexpr const char* kTituloBens = "Relação de bens, direitos ou aplicações financeiras";
 
 protected:

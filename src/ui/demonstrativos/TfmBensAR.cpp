@@ -12,7 +12,7 @@
 
 namespace orva {
 
-TfmBensAR::TfmBensAR() : TFichaListaAR(BemAR::kFicha, "Deseja excluir este bem?") {
+TfmBensAR::TfmBensAR() : TFichaListaAR(IdFicha::BensARBrasil, "Deseja excluir este bem?") {
     setObjectName(QStringLiteral("fmBensAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -55,12 +55,13 @@ TfmBensAR::TfmBensAR() : TFichaListaAR(BemAR::kFicha, "Deseja excluir este bem?"
     codigo_->setAtivo([this] { return atual_ != nullptr; });
     pais_->setAtivo([this] { return atual_ != nullptr; });
     TabelaCampos& c = campos();
-    c.proprio(QStringLiteral("Código"), QStringLiteral("Tipo do Bem"), codigo_->grade());
-    c.proprio(QStringLiteral("País"), QStringLiteral("Pais do Bem"), pais_->grade());
-    c.texto(QStringLiteral("Discriminação"), QStringLiteral("Descricao do Bem"), edDiscriminacao_,
+    c.proprio(QStringLiteral("Código"), IdCampo::BemARCodigo, codigo_->grade());
+    c.proprio(QStringLiteral("País"), IdCampo::BemARPais, pais_->grade());
+    c.texto(QStringLiteral("Discriminação"), IdCampo::BemARDescricao, edDiscriminacao_,
             [this] { return atual_->discriminacao(); }, [this](const std::string& v) { atual_->setDiscriminacao(v); });
-    c.dinheiro(QStringLiteral("Valor (R$)"), QStringLiteral("Valor do Bem"), edValor_, [this] { return atual_->valor(); },
-               [this](double v) { atual_->setValor(v); });
+    c.dinheiro(
+        QStringLiteral("Valor (R$)"), IdCampo::BemARValor, edValor_, [this] { return atual_->valor(); },
+        [this](double v) { atual_->setValor(v); });
     setCampoInicial(codigo_->grade());
 }
 

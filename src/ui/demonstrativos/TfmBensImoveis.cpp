@@ -5,13 +5,14 @@
 #include <QLineEdit>
 
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/demonstrativos/TFmAvisoAbreGC.hpp"
 
 namespace orva {
 
 TfmBensImoveis::TfmBensImoveis()
-    : TFichaPorNumero(kNome, QStringLiteral("fmBensImoveis"),
-                      QStringLiteral("Relação de bens imóveis alienados")) {
+    : TFichaPorNumero(CatalogoFichas::titulo(IdFicha::GanhosCapitalImoveis).c_str(),
+                      QStringLiteral("fmBensImoveis"), QStringLiteral("Relação de bens imóveis alienados")) {
     criarIdentificacao();
     QGroupBox* apuracao = criarApuracao();
     QLineEdit* torna = campoLeitura(apuracao, QStringLiteral("Custo de Aquisição da Torna"),

@@ -13,7 +13,6 @@ namespace orva {
 class TfmBensImoveis : public TFichaPorNumero<TFichaGanhoCapital, BemImovelGanhoCapital> {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Ganhos de Capital - Bens Imóveis";
 
     TfmBensImoveis();
 

@@ -3,12 +3,13 @@
 #include <QGroupBox>
 
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 
 namespace orva {
 
 TfmBensMoveis::TfmBensMoveis()
-    : TFichaPorNumero(kNome, QStringLiteral("fmBensMoveis"),
-                      QStringLiteral("Relação de bens móveis alienados")) {
+    : TFichaPorNumero(CatalogoFichas::titulo(IdFicha::GanhosCapitalMoveis).c_str(),
+                      QStringLiteral("fmBensMoveis"), QStringLiteral("Relação de bens móveis alienados")) {
     QWidget* aba = novaAba(QStringLiteral("Identificação"));
     criarAdquirente(aba);
     QGroupBox* g = novoGrupo(aba, QStringLiteral("Especificação do móvel e dados da operação"), 2);

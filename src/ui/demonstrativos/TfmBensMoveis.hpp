@@ -12,7 +12,6 @@ namespace orva {
 class TfmBensMoveis : public TFichaPorNumero<TFichaGanhoCapital, BemMovelGanhoCapital> {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Ganhos de Capital - Bens Móveis";
 
     TfmBensMoveis();
 

@@ -4,11 +4,13 @@
 
 #include "core/Formatador.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 
 namespace orva {
 
 TfmBensParticipacoes::TfmBensParticipacoes()
-    : TFichaPorNumero(kNome, QStringLiteral("fmBensParticipacoes"),
+    : TFichaPorNumero(CatalogoFichas::titulo(IdFicha::GanhosCapitalParticipacoes).c_str(),
+                      QStringLiteral("fmBensParticipacoes"),
                       QStringLiteral("Relação de participações societárias alienadas")) {
     QWidget* aba = novaAba(QStringLiteral("Identificação"));
     criarAdquirente(aba);

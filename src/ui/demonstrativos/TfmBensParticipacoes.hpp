@@ -14,7 +14,6 @@ class TfmBensParticipacoes
     : public TFichaPorNumero<TFichaGanhoCapital, BemParticipacaoSocietariaGanhoCapital> {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Ganhos de Capital - Participações Societárias";
 
     TfmBensParticipacoes();
 

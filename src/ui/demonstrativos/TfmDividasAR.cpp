@@ -12,14 +12,14 @@ namespace orva {
 
 namespace {
 
-// The captions carry the years, as the checks name the fields ("em  2003" has two blanks).
-const QString kAnterior = QStringLiteral("Contraídas até 2002 R$:");
-const QString kAtual = QStringLiteral("Contraídas em 2003 R$:");
-const QString kPaga = QStringLiteral("Efetivamente Pagas em  2003 R$:");
+// The captions are the labels the checks name the fields by, with the years.
+const RotuloCampo kAnterior(IdCampo::DividaARAnoAnterior);
+const RotuloCampo kAtual(IdCampo::DividaARAnoAtual);
+const RotuloCampo kPaga(IdCampo::DividaARPaga);
 
 }  // namespace
 
-TfmDividasAR::TfmDividasAR() : TFichaListaAR(DividaAR::kFicha, "Deseja excluir esta dívida?") {
+TfmDividasAR::TfmDividasAR() : TFichaListaAR(IdFicha::DividasARBrasil, "Deseja excluir esta dívida?") {
     setObjectName(QStringLiteral("fmDividasAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -41,9 +41,9 @@ TfmDividasAR::TfmDividasAR() : TFichaListaAR(DividaAR::kFicha, "Deseja excluir e
         QLineEdit*& edit;
         QLabel*& total;
         const char* nome;
-    } valores[] = {{kAnterior, edAnterior_, lbTotalAnterior_, "ContraidaAnterior"},
-                   {kAtual, edAtual_, lbTotalAtual_, "ContraidaAtual"},
-                   {kPaga, edPaga_, lbTotalPaga_, "PagaAtual"}};
+    } valores[] = {{kAnterior.texto, edAnterior_, lbTotalAnterior_, "ContraidaAnterior"},
+                   {kAtual.texto, edAtual_, lbTotalAtual_, "ContraidaAtual"},
+                   {kPaga.texto, edPaga_, lbTotalPaga_, "PagaAtual"}};
     int linha = 0;
     for (const auto& v : valores) {
         v.edit = TGUITools::criarEditValor(quadro, QStringLiteral("ed") + QLatin1String(v.nome));
@@ -58,13 +58,13 @@ TfmDividasAR::TfmDividasAR() : TFichaListaAR(DividaAR::kFicha, "Deseja excluir e
     disposicao->addStretch(1);
 
     TabelaCampos& c = campos();
-    c.texto(QStringLiteral("Discriminação"), QStringLiteral("Descricao da Dívida"), edDiscriminacao_,
+    c.texto(QStringLiteral("Discriminação"), IdCampo::DividaARDescricao, edDiscriminacao_,
             [this] { return atual_->discriminacao(); }, [this](const std::string& v) { atual_->setDiscriminacao(v); });
-    c.dinheiro(kAnterior, kAnterior, edAnterior_, [this] { return atual_->contraidaAnoAnterior(); },
+    c.dinheiro(kAnterior.texto, kAnterior, edAnterior_, [this] { return atual_->contraidaAnoAnterior(); },
                [this](double v) { atual_->setContraidaAnoAnterior(v); });
-    c.dinheiro(kAtual, kAtual, edAtual_, [this] { return atual_->contraidaAnoAtual(); },
+    c.dinheiro(kAtual.texto, kAtual, edAtual_, [this] { return atual_->contraidaAnoAtual(); },
                [this](double v) { atual_->setContraidaAnoAtual(v); });
-    c.dinheiro(kPaga, kPaga, edPaga_, [this] { return atual_->pagaAnoAtual(); },
+    c.dinheiro(kPaga.texto, kPaga, edPaga_, [this] { return atual_->pagaAnoAtual(); },
                [this](double v) { atual_->setPagaAnoAtual(v); });
     setCampoInicial(edDiscriminacao_);
 }

@@ -21,7 +21,8 @@ bool emBranco(const std::string& texto) { return texto.find_first_not_of(' ') ==
 
 }  // namespace
 
-TfmIdentificacaoAR::TfmIdentificacaoAR() : TFichaListaAR(IdentificacaoAR::kFicha, "Deseja excluir este Imovel?") {
+TfmIdentificacaoAR::TfmIdentificacaoAR()
+    : TFichaListaAR(IdFicha::IdentificacaoARBrasil, "Deseja excluir este Imovel?") {
     setObjectName(QStringLiteral("fmIdentificacaoAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -72,22 +73,22 @@ void TfmIdentificacaoAR::criarControles() {
     codigo_->setAtivo([this] { return atual_ != nullptr; });
     condicao_->setAtivo([this] { return atual_ != nullptr; });
     TabelaCampos& c = campos();
-    c.proprio(QStringLiteral("Código da Atividade"), QStringLiteral("Código da Atividade"), codigo_->grade());
-    c.texto(QStringLiteral("Nome do Imóvel"), QStringLiteral("Nome do Imóvel"), edNome_,
+    c.proprio(QStringLiteral("Código da Atividade"), IdCampo::ImovelARCodigo, codigo_->grade());
+    c.texto(QStringLiteral("Nome do Imóvel"), IdCampo::ImovelARNome, edNome_,
             [this] { return atual_->nomeImovel(); }, [this](const std::string& v) { atual_->setNomeImovel(v); });
-    c.texto(QStringLiteral("Localização do Imóvel"), QStringLiteral("Localização do Imóvel"), edLocalizacao_,
+    c.texto(QStringLiteral("Localização do Imóvel"), IdCampo::ImovelARLocalizacao, edLocalizacao_,
             [this] { return atual_->localizacaoImovel(); },
             [this](const std::string& v) { atual_->setLocalizacaoImovel(v); });
-    c.dinheiro(QStringLiteral("Área (ha)"), QStringLiteral("Área do Imóvel"), edArea_, [this] { return atual_->area(); },
+    c.dinheiro(QStringLiteral("Área (ha)"), IdCampo::ImovelARArea, edArea_, [this] { return atual_->area(); },
                [this](double v) { atual_->setArea(v); });
-    c.dinheiro(QStringLiteral("Participação (%)"), QStringLiteral("Percentual de Participação"), edParticipacao_,
+    c.dinheiro(QStringLiteral("Participação (%)"), IdCampo::ImovelARParticipacao, edParticipacao_,
                [this] { return atual_->participacao(); },
                [this](double v) {
                    atual_->setParticipacao(v);
                    atual_->validarParticipacao();
                });
-    c.proprio(QStringLiteral("Condição de Exploração"), QStringLiteral("Condição de Exploração"), condicao_->grade());
-    c.texto(QStringLiteral("Número do Imóvel na NRX"), QStringLiteral("Número do Imóvel na NRX"), edNRX_,
+    c.proprio(QStringLiteral("Condição de Exploração"), IdCampo::ImovelARCondicao, condicao_->grade());
+    c.texto(QStringLiteral("Número do Imóvel na NRX"), IdCampo::ImovelARNRX, edNRX_,
             [this] { return atual_->numeroNRX(); },
             [this](const std::string& v) {
                 atual_->setNumeroNRX(v);

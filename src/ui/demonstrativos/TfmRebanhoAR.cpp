@@ -6,8 +6,8 @@
 
 #include "demonstratives/RebanhoAR.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/demonstrativos/TGradeAR.hpp"
-#include "ui/demonstrativos/TLugarAR.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 
 namespace orva {
@@ -22,7 +22,7 @@ QStringList especies() {
 
 }  // namespace
 
-TfmRebanhoAR::TfmRebanhoAR() : TFichaGradeAR(TLugarAR::nomeFicha(RebanhoAR::kFicha, LocalAtividadeRural::Brasil)) {
+TfmRebanhoAR::TfmRebanhoAR() : TFichaGradeAR(IdFicha::RebanhoARBrasil) {
     setObjectName(QStringLiteral("fmRebanhoAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -47,18 +47,18 @@ TfmRebanhoAR::TfmRebanhoAR() : TFichaGradeAR(TLugarAR::nomeFicha(RebanhoAR::kFic
     legenda->setBuddy(grade);
     setGrade(grade);
     disposicao->addWidget(grade, 1);
-    campos().proprio(QStringLiteral("Movimentação do Rebanho"), QStringLiteral("Estoque Inicial"), grade,
+    campos().proprio(QStringLiteral("Movimentação do Rebanho"), IdCampo::RebanhoAREstoqueInicial, grade,
                      TipoValor::Dinheiro);
 }
 
-void TfmRebanhoAR::escolherNo(const QString& titulo) {
-    lugar_ = TLugarAR::doTitulo(titulo);
-    setNome(TLugarAR::nomeFicha(RebanhoAR::kFicha, lugar_));
+void TfmRebanhoAR::escolherFicha(IdFicha ficha) {
+    lugar_ = LugarAtividadeRural::daFicha(ficha);
+    setNome(QString::fromStdString(CatalogoFichas::titulo(ficha)));
 }
 
 void TfmRebanhoAR::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
     carregar(id);
-    if (pendencia.campo() != "Estoque Inicial") campoPendenteDesconhecido();
+    if (pendencia.idCampo() != IdCampo::RebanhoAREstoqueInicial) campoPendenteDesconhecido();
     // The item is the species' row.
     focarCelula(pendencia.item(), 0);
 }

@@ -16,7 +16,7 @@ public:
 
     TfmRebanhoAR();
 
-    void escolherNo(const QString& titulo) override;
+    void escolherFicha(IdFicha ficha) override;
     void carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) override;
     void gravar() override;
 

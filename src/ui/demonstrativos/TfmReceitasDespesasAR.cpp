@@ -22,7 +22,7 @@ QStringList meses() {
 
 }  // namespace
 
-TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFichaGradeAR(QString::fromUtf8(ReceitasDespesasAR::kFicha)) {
+TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFichaGradeAR(IdFicha::ReceitasDespesasARBrasil) {
     setObjectName(QStringLiteral("fmReceitasDespesasAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -50,16 +50,19 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFichaGradeAR(QString::fromUtf8
     legenda->setBuddy(grade);
     setGrade(grade);
     disposicao->addWidget(grade, 1);
-    campos().proprio(QStringLiteral("Receitas e Despesas da Atividade Rural no Brasil"), QStringLiteral("Receitas"),
-                     grade, TipoValor::Dinheiro);
+    campos().proprio(QStringLiteral("Receitas e Despesas da Atividade Rural no Brasil"),
+                     IdCampo::ReceitasDespesasARReceitas, grade, TipoValor::Dinheiro);
 }
 
 void TfmReceitasDespesasAR::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
     carregar(id);
-    const std::string& campo = pendencia.campo();
-    if (campo != "Mês" && campo != "Receitas" && campo != "Despesas") campoPendenteDesconhecido();
+    const IdCampo campo = pendencia.idCampo();
+    if (campo != IdCampo::ReceitasDespesasARMes && campo != IdCampo::ReceitasDespesasARReceitas &&
+        campo != IdCampo::ReceitasDespesasARDespesas)
+        campoPendenteDesconhecido();
     // The item is the month's row.
-    focarCelula(pendencia.item(), campo == "Despesas" ? kColunaDespesas : kColunaReceitas);
+    focarCelula(pendencia.item(),
+                campo == IdCampo::ReceitasDespesasARDespesas ? kColunaDespesas : kColunaReceitas);
 }
 
 void TfmReceitasDespesasAR::gravar() {

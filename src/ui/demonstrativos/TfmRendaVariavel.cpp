@@ -42,10 +42,6 @@ const QString kImpostoPago = QStringLiteral("Imposto Pago");
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The issues name a market line as its kind followed by the line.
-QString rotuloMercado(const QString& tipo, MercadoRV mercado) {
-    return tipo + QStringLiteral(" - ") + q(GanhosLiquidosPerdas::nomePendencia(mercado));
-}
 
 QLabel* negrito(const QString& texto, QWidget* pai) {
     auto* rotulo = new QLabel(texto, pai);  // owned by the ficha
@@ -57,7 +53,7 @@ QLabel* negrito(const QString& texto, QWidget* pai) {
 
 }  // namespace
 
-TfmRendaVariavel::TfmRendaVariavel() : TFrameGenerico(QString::fromUtf8(RendaVariavel::kFicha)) {
+TfmRendaVariavel::TfmRendaVariavel() : TFrameGenerico(IdFicha::RendaVariavel) {
     setObjectName(QStringLiteral("fmRendaVariavel"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -93,7 +89,8 @@ TfmRendaVariavel::TfmRendaVariavel() : TFrameGenerico(QString::fromUtf8(RendaVar
     auto* legendaGrade = new QLabel(QStringLiteral("&Tipo de Mercado/Ativo"), this);
     legendaGrade->setBuddy(grade_);
     campos().proprio(QStringLiteral("Tipo de Mercado/Ativo"),
-                     rotuloMercado(kComuns, GanhosLiquidosPerdas::kOrdem[0]), grade_, TipoValor::Dinheiro);
+                     GanhosLiquidosPerdas::campo(false, GanhosLiquidosPerdas::kOrdem[0]), grade_,
+                     TipoValor::Dinheiro);
     auto* colunaGrade = new QVBoxLayout;
     colunaGrade->addWidget(legendaGrade);
     colunaGrade->addWidget(grade_);
@@ -266,26 +263,31 @@ QWidget* TfmRendaVariavel::criarApuracao() {
     // Typed values; the carried ones (negative results and earlier withholding
     // after January) are shown from the chain and cannot be typed.
     const auto apuracao = [this] { return fachada().apuracaoRendaVariavel(id_, mes_); };
-    c.dinheiro(kNegativo + QStringLiteral(" (") + kComuns + ")", kComuns + " - " + kNegativo, edNegativoComum_,
-               [this, apuracao] {
-                   return mes_ == 1 ? mesAtual().resultadoNegativoAnteriorComum() : apuracao().comum.perdaAnterior;
-               },
-               [this](double v) { mesAtual().setResultadoNegativoAnteriorComum(v); });
-    c.dinheiro(kNegativo + QStringLiteral(" (") + kDayTrade + ")", kDayTrade + " - " + kNegativo,
+    c.dinheiro(
+        kNegativo + QStringLiteral(" (") + kComuns + ")", IdCampo::RendaVariavelNegativoComum,
+        edNegativoComum_,
+        [this, apuracao] {
+            return mes_ == 1 ? mesAtual().resultadoNegativoAnteriorComum() : apuracao().comum.perdaAnterior;
+        },
+        [this](double v) { mesAtual().setResultadoNegativoAnteriorComum(v); });
+    c.dinheiro(kNegativo + QStringLiteral(" (") + kDayTrade + ")", IdCampo::RendaVariavelNegativoDayTrade,
                edNegativoDayTrade_,
                [this, apuracao] {
                    return mes_ == 1 ? mesAtual().resultadoNegativoAnteriorDayTrade() : apuracao().dayTrade.perdaAnterior;
                },
                [this](double v) { mesAtual().setResultadoNegativoAnteriorDayTrade(v); });
-    c.dinheiro(kIRFonteMes, kIRFonteMes, edIRFonteMes_, [this] { return mesAtual().irFonteDayTradeMes(); },
-               [this](double v) { mesAtual().setIrFonteDayTradeMes(v); });
+    c.dinheiro(
+        kIRFonteMes, IdCampo::RendaVariavelIrFonteDayTrade, edIRFonteMes_,
+        [this] { return mesAtual().irFonteDayTradeMes(); },
+        [this](double v) { mesAtual().setIrFonteDayTradeMes(v); });
     c.dinheiro(kIRFonteAnterior, kIRFonteAnterior, edIRFonteAnterior_,
                [this, apuracao] {
                    return mes_ == 1 ? mesAtual().irFonteDayTradeMesesAnteriores() : apuracao().irFonteAnterior;
                },
                [this](double v) { mesAtual().setIrFonteDayTradeMesesAnteriores(v); });
-    c.dinheiro(kImpostoPago, kImpostoPago, edImpostoPago_, [this] { return mesAtual().impostoPago(); },
-               [this](double v) { mesAtual().setImpostoPago(v); });
+    c.dinheiro(
+        kImpostoPago, IdCampo::RendaVariavelImpostoPago, edImpostoPago_,
+        [this] { return mesAtual().impostoPago(); }, [this](double v) { mesAtual().setImpostoPago(v); });
     return painel;
 }
 
@@ -360,23 +362,16 @@ void TfmRendaVariavel::campoAlterado() {
 void TfmRendaVariavel::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
     carregar(id);
     mostrarMes(pendencia.item());
-    const QString campo = QString::fromStdString(pendencia.campo());
-    const std::pair<QString, QLineEdit*> edits[] = {
-        {kIRFonteMes, edIRFonteMes_},
-        {kImpostoPago, edImpostoPago_},
-        {kComuns + " - " + kNegativo, edNegativoComum_},
-        {kDayTrade + " - " + kNegativo, edNegativoDayTrade_},
-    };
-    for (const auto& [rotulo, edit] : edits) {
-        if (campo == rotulo) {
-            setPrimeiroControle(edit);
-            return;
-        }
+    const IdCampo campo = pendencia.idCampo();
+    if (QWidget* controle = campos().controle(campo); controle && controle != grade_) {
+        setPrimeiroControle(controle);
+        return;
     }
+    // The markets are the grid's cells: common operations in the first column, day trade in the second.
     for (std::size_t linha = 0; linha < GanhosLiquidosPerdas::kMercados; ++linha) {
         const MercadoRV mercado = GanhosLiquidosPerdas::kOrdem[linha];
-        for (const auto& [coluna, tipo] : {std::pair{0, kComuns}, std::pair{1, kDayTrade}}) {
-            if (campo == rotuloMercado(tipo, mercado)) {
+        for (const auto& [coluna, dayTrade] : {std::pair{0, false}, std::pair{1, true}}) {
+            if (campo == GanhosLiquidosPerdas::campo(dayTrade, mercado)) {
                 grade_->setCurrentCell(static_cast<int>(linha), coluna);
                 setPrimeiroControle(grade_);
                 return;

@@ -8,7 +8,8 @@
 #include "demonstratives/ResultadoAR.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/demonstrativos/TLugarAR.hpp"
+#include "pending/CatalogoCampos.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/fichas/TGUITools.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
@@ -25,14 +26,14 @@ enum IndiceLinha {
     kACompensar, kEntregaFutura, kAdiantamento, kNaoTributavel, kLinhas
 };
 
-const char* const kRotuloPrejuizo = "Prejuízo de Exercício Anterior";
-const char* const kRotuloEntregaFutura = "Receita Recebida em 2003 por Conta de Venda para Entrega Futura";
-const char* const kRotuloAdiantamento = "Valor do Adiantamento até 2002 Referente a Produtos Entregues em 2003";
 const char* const kRotuloArbitramento = "Opção pelo Arbitramento Sobre a Receita Bruta";
+
+// The captions of Brazil's lines that are the labels the checks name them by.
+const char* legendaDoCampo(IdCampo campo) { return CatalogoCampos::rotulo(campo).c_str(); }
 
 }  // namespace
 
-TfmResultadoAR::TfmResultadoAR() : TFrameGenerico(TLugarAR::nomeFicha(ResultadoAR::kFicha, LocalAtividadeRural::Brasil)) {
+TfmResultadoAR::TfmResultadoAR() : TFrameGenerico(IdFicha::ResultadoARBrasil) {
     setObjectName(QStringLiteral("fmResultadoAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     linhas_ = {
@@ -40,12 +41,13 @@ TfmResultadoAR::TfmResultadoAR() : TFrameGenerico(TLugarAR::nomeFicha(ResultadoA
         {"02", "Despesas de Custeio e Investimento", "", ""},
         {"", "", "01", "Resultado I - US$"},
         {"03", "Resultado I", "02", "Resultado I - R$ (Linha 01 Multiplicada por 2,8884)"},
-        {"04", kRotuloPrejuizo, "03", "Prejuízo de Exercício Anterior - R$"},
+        {"04", legendaDoCampo(IdCampo::ResultadoARPrejuizo), "03", "Prejuízo de Exercício Anterior - R$"},
         {"05", "Resultado Após Compensação do Prejuízo", "04", "Resultado Após Compensação do Prejuízo - R$"},
         {"06", kRotuloArbitramento, "05", "Opção pelo Arbitramento Sobre a Receita Bruta - R$"},
         {"07", "Resultado Tributável", "06", "Resultado Tributável - R$"},
         {"08", "Prejuízo a Compensar", "07", "Prejuízo a Compensar - R$"},
-        {"09", kRotuloEntregaFutura, "08", "Receita Recebida em 2003 por Conta de Venda para Entrega Futura - R$"},
+        {"09", legendaDoCampo(IdCampo::ResultadoARVendaFutura), "08",
+         "Receita Recebida em 2003 por Conta de Venda para Entrega Futura - R$"},
         {"10",
          "Valor do Adiantamento até 2002 Referente a Produtos Entregues em 2003 (Linha 9 do Demonstrativo de "
          "Atividade Rural do Exercício de 2003)",
@@ -97,7 +99,7 @@ void TfmResultadoAR::criarControles() {
         auto* edit = qobject_cast<QLineEdit*>(l.valor);
         if (i == kPrejuizo) {
             edPrejuizo_ = edit;
-            c.dinheiro(legenda, QString::fromUtf8(kRotuloPrejuizo), edit,
+            c.dinheiro(legenda, IdCampo::ResultadoARPrejuizo, edit,
                        [resultado] { return resultado().prejuizoExercicioAnterior(); },
                        [resultado](double v) { resultado().setPrejuizoExercicioAnterior(v); });
         } else if (i == kArbitramento) {
@@ -106,11 +108,11 @@ void TfmResultadoAR::criarControles() {
                        [this] { return fachada().arbitramentoAR(id_, lugar_); },
                        [resultado](double v) { resultado().setOpcaoArbitramento(v); });
         } else if (i == kEntregaFutura) {
-            c.dinheiro(legenda, QString::fromUtf8(kRotuloEntregaFutura), edit,
+            c.dinheiro(legenda, IdCampo::ResultadoARVendaFutura, edit,
                        [resultado] { return resultado().receitaVendaEntregaFutura(); },
                        [resultado](double v) { resultado().setReceitaVendaEntregaFutura(v); });
         } else if (i == kAdiantamento) {
-            c.dinheiro(legenda, QString::fromUtf8(kRotuloAdiantamento), edit,
+            c.dinheiro(legenda, IdCampo::ResultadoARAdiantamento, edit,
                        [resultado] { return resultado().valorAdiantamento(); },
                        [resultado](double v) { resultado().setValorAdiantamento(v); });
         }
@@ -120,9 +122,9 @@ void TfmResultadoAR::criarControles() {
     disposicao->addStretch(1);
 }
 
-void TfmResultadoAR::escolherNo(const QString& titulo) {
-    lugar_ = TLugarAR::doTitulo(titulo);
-    setNome(TLugarAR::nomeFicha(ResultadoAR::kFicha, lugar_));
+void TfmResultadoAR::escolherFicha(IdFicha ficha) {
+    lugar_ = LugarAtividadeRural::daFicha(ficha);
+    setNome(QString::fromStdString(CatalogoFichas::titulo(ficha)));
 }
 
 void TfmResultadoAR::carregar(const IdDeclaracao& id) {

@@ -22,7 +22,7 @@ public:
     static constexpr int kTopicoAjuda = 3220;
     TfmResultadoAR();
 
-    void escolherNo(const QString& titulo) override;
+    void escolherFicha(IdFicha ficha) override;
     void carregar(const IdDeclaracao& id) override;
     void ativar(QWidget* pai, const IdDeclaracao& id) override;
     void gravar() override;

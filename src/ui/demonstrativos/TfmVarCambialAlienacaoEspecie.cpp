@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 
 namespace orva {
 
@@ -18,8 +19,8 @@ QString numeroDaPosicao(int posicao) {
 }  // namespace
 
 TfmVarCambialAlienacaoEspecie::TfmVarCambialAlienacaoEspecie()
-    : TFichaVariacaoCambial(kNome, QStringLiteral("fmVarCambialAlienacaoEspecie"),
-                            "Relação de moedas alienadas") {
+    : TFichaVariacaoCambial(CatalogoFichas::titulo(IdFicha::MoedaEstrangeiraEspecie).c_str(),
+                            QStringLiteral("fmVarCambialAlienacaoEspecie"), "Relação de moedas alienadas") {
     criarAlienacao();
     QGroupBox* consolidacao =
         novoGrupo(novaAba(QStringLiteral("Consolidação da moeda")), QStringLiteral("Valores em Reais"));

@@ -14,7 +14,6 @@ namespace orva {
 class TfmVarCambialAlienacaoEspecie : public TFichaVariacaoCambial {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Moeda Estrangeira - Espécie";
 
     TfmVarCambialAlienacaoEspecie();
     void liberar() override;

@@ -1,11 +1,13 @@
 #include "ui/demonstrativos/TfmVarCambialAlienacaoMoedaEstrangeira.hpp"
 
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 
 namespace orva {
 
 TfmVarCambialAlienacaoMoedaEstrangeira::TfmVarCambialAlienacaoMoedaEstrangeira()
-    : TFichaPorNumero(kNomeBens, QStringLiteral("fmVarCambialAlienacaoMoedaEstrangeira"), kTituloBens) {
+    : TFichaPorNumero(CatalogoFichas::titulo(IdFicha::MoedaEstrangeiraMoeda).c_str(),
+                      QStringLiteral("fmVarCambialAlienacaoMoedaEstrangeira"), kTituloBens) {
     QWidget* identificacao = criarIdentificacao(QStringLiteral("A alienação a prestação?"));
     criarValores(identificacao, QStringLiteral("Aquisição - Rend. em Moeda Estrangeira"),
                  QStringLiteral("Valor de Aquisição (US$)"), QStringLiteral("Valor de Alienação (US$)"),

@@ -1,12 +1,14 @@
 #include "ui/demonstrativos/TfmVarCambialAlienacaoReais.hpp"
 
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/demonstrativos/TFmAvisoAbreGCME.hpp"
 
 namespace orva {
 
 TfmVarCambialAlienacaoReais::TfmVarCambialAlienacaoReais()
-    : TFichaPorNumero(kNomeBens, QStringLiteral("fmVarCambialAlienacaoReais"), kTituloBens) {
+    : TFichaPorNumero(CatalogoFichas::titulo(IdFicha::MoedaEstrangeiraReais).c_str(),
+                      QStringLiteral("fmVarCambialAlienacaoReais"), kTituloBens) {
     QWidget* identificacao = criarIdentificacao(QStringLiteral("A alienação foi a prestação?"));
     criarValores(identificacao, QString(), QStringLiteral("Valor de Aquisição (R$)"),
                  QStringLiteral("Valor de Alienação (R$)"), [this] { return atual_; });

@@ -3,11 +3,13 @@
 #include <QGroupBox>
 
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 
 namespace orva {
 
 TfmVarCambialAmbasMoedas::TfmVarCambialAmbasMoedas()
-    : TFichaPorNumero(kNomeBens, QStringLiteral("fmVarCambialAmbasMoedas"), kTituloBens) {
+    : TFichaPorNumero(CatalogoFichas::titulo(IdFicha::MoedaEstrangeiraReaisMoeda).c_str(),
+                      QStringLiteral("fmVarCambialAmbasMoedas"), kTituloBens) {
     QWidget* identificacao = criarIdentificacao(QStringLiteral("A alienação foi a prestação?"));
     criarValores(identificacao, QStringLiteral("Aquisição - Rendimentos em reais"),
                  QStringLiteral("Valor de Aquisição (R$)"), QStringLiteral("Valor de Alienação (R$)"),

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/Excecoes.hpp"
 #include "core/TClasseStr.hpp"
@@ -19,6 +20,7 @@
 #include "fachada/TransporteComprovante.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
+#include "pending/CatalogoCampos.hpp"
 #include "ui/fichas/TGUITools.hpp"
 
 namespace orva {
@@ -43,17 +45,15 @@ constexpr const char* kNotaComplementares =
     "e Doações Efetuados.";
 constexpr const char* kOutrosIsentos = "07. Outros (Especifique)";
 constexpr const char* kOutrosExclusivos = "02. Outros (Especifique)";
-constexpr const char* kRotuloPagamento = "Valor do Pagamento ou Doação";
-constexpr const char* kRotuloOutrosIsentos = "Outros - Especifique";
-constexpr const char* kRotuloOutrosExclusivos = "Outros (Especifique):";
 
 QString texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The accessible name of a control: its visible caption, without the
 // accelerator's "&".
-void nomear(QWidget* controle, const QString& legenda, const char* descricao) {
+// Its description: the label of the ficha's field it is carried to, if any.
+void nomear(QWidget* controle, const QString& legenda, std::optional<IdCampo> campo) {
     controle->setAccessibleName(QString(legenda).remove(QLatin1Char('&')));
-    if (descricao) controle->setAccessibleDescription(texto(descricao));
+    if (campo) controle->setAccessibleDescription(QString::fromStdString(CatalogoCampos::rotulo(*campo)));
 }
 
 QLabel* criarLegenda(const QString& legenda, QWidget* pai) {
@@ -68,47 +68,42 @@ const std::vector<TfmAssistenteComprovante::Caixa>& TfmAssistenteComprovante::ca
     using C = ComprovanteRendimentos;
     static const std::vector<Caixa> lista = {
         {2, "edTotalRendimentos", "01. Total dos Rendimentos (inclusive férias)", nullptr,
-         "Rendimento Tributável recebido", &C::totalRendimentos, false},
-        {2, "edPrevidenciaOficial", "02. Contribuição Previdenciária Oficial", nullptr, "Previdencia Oficial",
+         IdCampo::RendPJRendimento, &C::totalRendimentos, false},
+        {2, "edPrevidenciaOficial", "02. Contribuição Previdenciária Oficial", nullptr, IdCampo::RendPJPrevidencia,
          &C::previdenciaOficial, true},
         {2, "edPrevidenciaPrivada",
          "03. Contribuição à Previdência Privada e ao Fundo de Aposentadoria Programada Individual - FAPI (informe o "
          "beneficiário na ficha de Pagamentos e Doações)",
-         nullptr, kRotuloPagamento, &C::previdenciaPrivada, true},
+         nullptr, IdCampo::PagamentoValorPago, &C::previdenciaPrivada, true},
         {2, "edPensaoAlimenticia",
          "04. Pensão Alimentícia (informe o beneficiário na ficha de Pagamentos e Doações)", nullptr,
-         kRotuloPagamento, &C::pensaoAlimenticia, true},
-        {2, "edImpostoRetido", "05. Imposto de Renda Retido", nullptr, "Imposto Retido na Fonte", &C::impostoRetido,
+         IdCampo::PagamentoValorPago, &C::pensaoAlimenticia, true},
+        {2, "edImpostoRetido", "05. Imposto de Renda Retido", nullptr, IdCampo::RendPJImpostoRetido, &C::impostoRetido,
          false},
         {3, "edIsentoAposentadoria",
          "01. Parcela  Isenta de Proventos de Aposentadoria, Reserva, Reforma e Pensão (65 Anos ou Mais)", nullptr,
-         "Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, Reforma e Pensão de Declarante com 65 "
-         "Anos ou mais",
-         &C::isentoAposentadoria, false},
-        {3, "edDiarias", "02. Diárias e Ajuda de Custo", nullptr, kRotuloOutrosIsentos, &C::diarias, false},
+         IdCampo::IsentoAposentadoria, &C::isentoAposentadoria, false},
+        {3, "edDiarias", "02. Diárias e Ajuda de Custo", nullptr, IdCampo::IsentoOutros, &C::diarias, false},
         {3, "edMolestiaGrave",
          "03. Pensão, Proventos de Aposentadoria ou Reforma por Moléstia Grave e Aposentadoria ou Reforma por "
          "Acidente em Serviço",
          nullptr,
-         "Pensão, Proventos de Aposentadoria ou Reforma por Moléstia Grave e Aposentadoria ou Reforma por Acidente "
-         "em Serviço",
-         &C::molestiaGrave, false},
+         IdCampo::IsentoPensao, &C::molestiaGrave, false},
         {3, "edLucrosDividendos",
          "04. Lucros e Dividendos Apurados a Partir de 1996 Pagos por PJ (Lucro Real, Presumido ou Arbitrado)",
-         nullptr, "Lucros e Dividendos Recebidos", &C::lucrosDividendos, false},
+         nullptr, IdCampo::IsentoLucros, &C::lucrosDividendos, false},
         {3, "edMicroempresa",
          "05. Valores Pagos ao Titular ou Sócio de Microempresa ou Empresa de Pequeno Porte, Exceto Pro Labore, "
          "Aluguéis e Serviços Prestados",
-         nullptr, kRotuloOutrosIsentos, &C::microempresa, false},
+         nullptr, IdCampo::IsentoOutros, &C::microempresa, false},
         {3, "edIndenizacoes",
          "06. Indenizações por Rescisão de Contrato de Trabalho, Inclusive a Título de PDV e Acidente de Trabalho",
          nullptr,
-         "Indenizações por Rescisão de Contrato de Trabalho, Inclusive a Título de PDV, e por Acidente de Trabalho; e "
-         "FGTS ",
-         &C::indenizacoes, false},
-        {3, "edOutrosIsentos", kOutrosIsentos, "07. Outros", kRotuloOutrosIsentos, &C::outrosIsentos, false},
-        {4, "edDecimoTerceiro", "01. Décimo Terceiro Salário", nullptr, "Décimo Terceiro", &C::decimoTerceiro, false},
-        {4, "edOutrosExclusivos", kOutrosExclusivos, "02. Outros", kRotuloOutrosExclusivos, &C::outrosExclusivos,
+         IdCampo::IsentoIndenizacao, &C::indenizacoes, false},
+        {3, "edOutrosIsentos", kOutrosIsentos, "07. Outros", IdCampo::IsentoOutros, &C::outrosIsentos, false},
+        {4, "edDecimoTerceiro", "01. Décimo Terceiro Salário", nullptr, IdCampo::RendPJDecimoTerceiro, &C::decimoTerceiro,
+         false},
+        {4, "edOutrosExclusivos", kOutrosExclusivos, "02. Outros", IdCampo::ExclusivoOutros, &C::outrosExclusivos,
          false},
     };
     return lista;
@@ -166,8 +161,8 @@ void TfmAssistenteComprovante::criarPaginas() {
     rbTitular_->setObjectName(QStringLiteral("rbTitular"));
     rbDependente_ = new QRadioButton(QStringLiteral("Dependente"), rendimentos);
     rbDependente_->setObjectName(QStringLiteral("rbDependente"));
-    nomear(rbTitular_, QStringLiteral("Rendimentos: Titular"), nullptr);
-    nomear(rbDependente_, QStringLiteral("Rendimentos: Dependente"), nullptr);
+    nomear(rbTitular_, QStringLiteral("Rendimentos: Titular"), std::nullopt);
+    nomear(rbDependente_, QStringLiteral("Rendimentos: Dependente"), std::nullopt);
     linhaRend->addWidget(rbTitular_);
     linhaRend->addWidget(rbDependente_);
     auto* linhaCpf = new QHBoxLayout;
@@ -177,7 +172,7 @@ void TfmAssistenteComprovante::criarPaginas() {
     edCpfDependente_->setFixedWidth(130);
     lbCpfDependente_ = new QLabel(QStringLiteral("CPF do Dependente"), rendimentos);
     lbCpfDependente_->setBuddy(edCpfDependente_);
-    nomear(edCpfDependente_, lbCpfDependente_->text(), "CPF do dependente");
+    nomear(edCpfDependente_, lbCpfDependente_->text(), IdCampo::RendPJCpfDependente);
     linhaCpf->addWidget(lbCpfDependente_);
     linhaCpf->addWidget(edCpfDependente_);
     linhaCpf->addStretch();
@@ -196,9 +191,9 @@ void TfmAssistenteComprovante::criarPaginas() {
     edCnpjCpf_->setObjectName(QStringLiteral("edCnpjCpfFonte"));
     edCnpjCpf_->setMaxLength(18);
     edCnpjCpf_->setFixedWidth(160);
-    const std::pair<QLineEdit*, std::pair<const char*, const char*>> fonte[] = {
-        {edNomeFonte_, {"01. Nome da Fonte Pagadora", "Nome da Fonte Pagadora"}},
-        {edCnpjCpf_, {"02. CNPJ/CPF da Fonte Pagadora", "CNPJ/CPF da Principal Fonte Pagadora"}},
+    const std::pair<QLineEdit*, std::pair<const char*, IdCampo>> fonte[] = {
+        {edNomeFonte_, {"01. Nome da Fonte Pagadora", IdCampo::RendPJNomeFonte}},
+        {edCnpjCpf_, {"02. CNPJ/CPF da Fonte Pagadora", IdCampo::RendPJFonte}},
     };
     int linha = 0;
     for (const auto& [controle, rotulos] : fonte) {
@@ -235,7 +230,7 @@ void TfmAssistenteComprovante::criarPaginas() {
         const int l = linhas[static_cast<std::size_t>(caixa.pagina)]++;
         g->addWidget(legenda, l, 0);
         g->addWidget(valor, l, 1, Qt::AlignTop);
-        nomear(valor, legenda->text(), caixa.descricao);
+        nomear(valor, legenda->text(), caixa.campo);
         if (valor->objectName() == QLatin1String("edPrevidenciaPrivada")) {
             auto* tipo = new QGroupBox(QStringLiteral("Tipo de Dedução"), pai);
             tipo->setObjectName(QStringLiteral("gbTipoDeducao"));
@@ -246,7 +241,7 @@ void TfmAssistenteComprovante::criarPaginas() {
             rbFapi_->setObjectName(QStringLiteral("rbFapi"));
             grupoTipo_ = new QButtonGroup(this);
             for (QRadioButton* rb : {rbPrevidencia_, rbFapi_}) {
-                nomear(rb, QStringLiteral("Tipo de Dedução: ") + rb->text(), "Código do Pagamento");
+                nomear(rb, QStringLiteral("Tipo de Dedução: ") + rb->text(), IdCampo::PagamentoCodigo);
                 grupoTipo_->addButton(rb);
                 linhaTipo->addWidget(rb);
                 connect(rb, &QRadioButton::clicked, valor, [valor] { valor->setFocus(); });
@@ -261,7 +256,7 @@ void TfmAssistenteComprovante::criarPaginas() {
                                              : QStringLiteral("edDescricaoExclusivos"));
             descricao->setMaxLength(60);
             nomear(descricao, QStringLiteral("Especificação de ") + legenda->text(),
-                   isentos ? kRotuloOutrosIsentos : kRotuloOutrosExclusivos);
+                   isentos ? IdCampo::IsentoOutros : IdCampo::ExclusivoOutros);
             g->addWidget(descricao, linhas[static_cast<std::size_t>(caixa.pagina)]++, 0);
             (isentos ? edDescricaoIsentos_ : edDescricaoExclusivos_) = descricao;
         }
@@ -290,7 +285,7 @@ void TfmAssistenteComprovante::criarPaginas() {
     botoes->addStretch();
     for (QPushButton* botao : {btAjuda_, btVoltar_, btAvancar_, btCancelar_}) {
         botao->setAutoDefault(false);
-        nomear(botao, botao->text(), nullptr);
+        nomear(botao, botao->text(), std::nullopt);
         if (botao != btAjuda_) botoes->addWidget(botao);
     }
     principal->addLayout(botoes);
@@ -314,7 +309,7 @@ void TfmAssistenteComprovante::aplicarModelo() {
         const Caixa& caixa = lista[i];
         QLineEdit* valor = edit(caixa.objeto);
         legendas_[i]->setText(texto(completa || !caixa.legendaSimplificada ? caixa.legenda : caixa.legendaSimplificada));
-        nomear(valor, legendas_[i]->text(), caixa.descricao);
+        nomear(valor, legendas_[i]->text(), caixa.campo);
         if (!caixa.somenteCompleta) continue;
         valor->setEnabled(completa);
         valor->setFocusPolicy(completa ? Qt::StrongFocus : Qt::NoFocus);
@@ -337,7 +332,7 @@ void TfmAssistenteComprovante::mostrarPagina(int numero) {
     paginas_->setCurrentIndex(numero);
     btVoltar_->setEnabled(numero > 0);
     btAvancar_->setText(numero == kPaginas - 1 ? QStringLiteral("&Finalizar") : QStringLiteral("Ava&nçar >"));
-    nomear(btAvancar_, btAvancar_->text(), nullptr);
+    nomear(btAvancar_, btAvancar_->text(), std::nullopt);
     static constexpr const char* primeiros[kPaginas] = {nullptr, "edNomeFonte", "edTotalRendimentos",
                                                          "edIsentoAposentadoria", "edDecimoTerceiro"};
     QWidget* primeiro = primeiros[numero] ? edit(primeiros[numero])

@@ -12,6 +12,7 @@
 
 #include "fachada/ComprovanteRendimentos.hpp"
 #include "model/IdDeclaracao.hpp"
+#include "pending/IdCampo.hpp"
 
 class QButtonGroup;
 class QLabel;
@@ -65,7 +66,7 @@ private:
         const char* objeto;
         const char* legenda;
         const char* legendaSimplificada;  // nullptr: the same
-        const char* descricao;            // the label the ficha's checks give the field
+        IdCampo campo;                    // the ficha's field it is carried to, whose label describes it
         double ComprovanteRendimentos::*valor;
         bool somenteCompleta;             // not typed in the simplified model
     };

@@ -19,6 +19,7 @@
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/fichas/TGUITools.hpp"
+#include "ui/fichas/TabelaCampos.hpp"
 #include "ui/resumo/QuadroBancario.hpp"
 #include "usecases/GravacaoEntrega.hpp"
 #include "usecases/PerguntasConversaoMensagens.hpp"
@@ -61,16 +62,16 @@ TfrImpostoRestituir::TfrImpostoRestituir(const IdDeclaracao& id, QWidget* pai)
     conta_ = campo(dados.contaCorrente(), 140, larguras.conta, this);
     dvConta_ = campo(dados.dvContaCorrente(), 40, larguras.dvConta, this);
     // Named as the summary page names the same fields.
-    const auto nomear = [](QLineEdit* edicao, const char* objeto, const QString& nome, const char* rotulo) {
+    const auto nomear = [](QLineEdit* edicao, const char* objeto, const QString& nome, IdCampo campo) {
         edicao->setObjectName(QString::fromLatin1(objeto));
         edicao->setAccessibleName(nome);
-        edicao->setAccessibleDescription(QString::fromUtf8(rotulo));
+        edicao->setAccessibleDescription(RotuloCampo(campo).texto);
     };
-    nomear(banco_, "edBanco", QStringLiteral("Banco"), QuadroBancario::kBanco);
-    nomear(agencia_, "edAgencia", QStringLiteral("Agência"), QuadroBancario::kAgencia);
-    nomear(dvAgencia_, "edDvAgencia", QStringLiteral("DV da Agência"), QuadroBancario::kDvAgencia);
-    nomear(conta_, "edConta", QStringLiteral("Conta para crédito"), QuadroBancario::kConta);
-    nomear(dvConta_, "edDvConta", QStringLiteral("DV da Conta para crédito"), QuadroBancario::kDvConta);
+    nomear(banco_, "edBanco", QStringLiteral("Banco"), IdCampo::ResumoBanco);
+    nomear(agencia_, "edAgencia", QStringLiteral("Agência"), IdCampo::ResumoAgencia);
+    nomear(dvAgencia_, "edDvAgencia", QStringLiteral("DV da Agência"), IdCampo::ResumoDvAgencia);
+    nomear(conta_, "edConta", QStringLiteral("Conta para crédito"), IdCampo::ResumoConta);
+    nomear(dvConta_, "edDvConta", QStringLiteral("DV da Conta para crédito"), IdCampo::ResumoDvConta);
 
     auto* linhaBanco = new QHBoxLayout;
     linhaBanco->addWidget(new QLabel(QStringLiteral("Banco"), this));

@@ -32,7 +32,7 @@ const char* const kTextos[] = {
 // carries over (nothing beside foreign cash).
 struct Linha {
     const char* legenda;
-    const char* rotulo;
+    IdCampo campo;
     const char* nomeObjeto;
     double (R::*ler)() const;
     void (R::*gravar)(double);
@@ -40,12 +40,13 @@ struct Linha {
 };
 
 const Linha kLinhas[] = {
-    {"A) Bens de pequeno valor", "Bens de Pequeno Valor", "edAvisoPequeno", &R::avisoPequeno, &R::setAvisoPequeno,
-     &R::totalPequenoValor},
-    {"B) Único imóvel", "Único Imóvel", "edAvisoUnico", &R::avisoUnico, &R::setAvisoUnico, &R::totalUnicoImovel},
-    {"C) Outros bens imóveis (valor da redução)", "Outros Bens Imóveis (Valor da Redução)", "edAvisoOutros",
+    {"A) Bens de pequeno valor", IdCampo::IsentoPequenoValor, "edAvisoPequeno", &R::avisoPequeno,
+     &R::setAvisoPequeno, &R::totalPequenoValor},
+    {"B) Único imóvel", IdCampo::IsentoUnicoImovel, "edAvisoUnico", &R::avisoUnico, &R::setAvisoUnico,
+     &R::totalUnicoImovel},
+    {"C) Outros bens imóveis (valor da redução)", IdCampo::IsentoOutrosImoveis, "edAvisoOutros",
      &R::avisoOutros, &R::setAvisoOutros, &R::reducaoEMoedaEstrangeira},
-    {"D) Moeda estrangeira em espécie", "Moeda Estrangeira em Espécie", "edAvisoMoeda", &R::avisoMoeda,
+    {"D) Moeda estrangeira em espécie", IdCampo::IsentoMoedaEspecie, "edAvisoMoeda", &R::avisoMoeda,
      &R::setAvisoMoeda, nullptr},
 };
 
@@ -84,7 +85,7 @@ TfrIsentosGanhosCapital::TfrIsentosGanhosCapital(RendIsentosNaoTributaveis& isen
         TGUITools::adicionarCampo(*g, linha, 0, legenda, edit);
         const auto ler = l.ler;
         const auto gravar = l.gravar;
-        campos_->dinheiro(legenda, QString::fromUtf8(l.rotulo), edit, [&isentos, ler] { return (isentos.*ler)(); },
+        campos_->dinheiro(legenda, l.campo, edit, [&isentos, ler] { return (isentos.*ler)(); },
                           [&isentos, gravar](double v) { (isentos.*gravar)(v); });
         if (l.transportado) {
             QLabel* valor = TGUITools::criarTotal(this, QString::fromLatin1(l.nomeObjeto).replace(0, 2, "lb"));
@@ -145,9 +146,10 @@ void TfrIsentosGanhosCapital::mostrarTotais() {
     lbTotalLinha02_->setText(TGUITools::textoValor(isentos_.totalAvisosETransportados()));
 }
 
-bool TfrIsentosGanhosCapital::mostrar(RendIsentosNaoTributaveis& isentos, QWidget* pai, const QString& rotuloFoco) {
+bool TfrIsentosGanhosCapital::mostrar(RendIsentosNaoTributaveis& isentos, QWidget* pai,
+                                      std::optional<IdCampo> campoFoco) {
     TfrIsentosGanhosCapital dialogo(isentos, pai);
-    QWidget* foco = dialogo.campos_->controle(rotuloFoco);
+    QWidget* foco = campoFoco ? dialogo.campos_->controle(*campoFoco) : nullptr;
     if (!foco) foco = dialogo.campos_->vinculos().front().controle;
     // Once the dialog shows, it takes the focus to that field.
     QTimer::singleShot(0, &dialogo, [&dialogo, foco] {

@@ -7,6 +7,9 @@
 // line. Each typed amount is stored in the exempt income as it is left.
 #include <QDialog>
 #include <QString>
+#include <optional>
+
+#include "pending/IdCampo.hpp"
 
 class QLabel;
 
@@ -26,7 +29,8 @@ public:
 
     // Shows the dialog modally until "&OK", with the focus on the field of that
     // label (the first amount when empty or unknown); true when an amount changed.
-    static bool mostrar(RendIsentosNaoTributaveis& isentos, QWidget* pai, const QString& rotuloFoco = {});
+    static bool mostrar(RendIsentosNaoTributaveis& isentos, QWidget* pai,
+                        std::optional<IdCampo> campoFoco = std::nullopt);
 
     const TabelaCampos& tabelaCampos() const { return *campos_; }
 

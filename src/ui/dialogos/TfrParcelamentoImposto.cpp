@@ -44,15 +44,15 @@ TfrParcelamentoImposto::TfrParcelamentoImposto() : TFrameGenerico(QStringLiteral
 
     auto* formulario = new QFormLayout;
     formulario->addRow(QStringLiteral("SALDO DE IMPOSTO A PAGAR"), saldo_);
-    formulario->addRow(QStringLiteral("Número de Quotas (até 6)"), quotas_);
+    const RotuloCampo numeroQuotas(IdCampo::ResumoQuotas);
+    formulario->addRow(numeroQuotas.texto, quotas_);
     formulario->addRow(QStringLiteral("Valor da Quota"), valorQuota_);
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addWidget(titulo);
     disposicao->addLayout(formulario);
     disposicao->addStretch();
     setPrimeiroControle(quotas_);
-    campos().proprio(QStringLiteral("Número de Quotas (até 6)"), QStringLiteral("Número de Quotas (até 6)"), quotas_,
-                     TipoValor::Texto);
+    campos().proprio(numeroQuotas.texto, numeroQuotas, quotas_, TipoValor::Texto);
     // The complete model's page is saved when it is left after any change.
     campoQuotas_ = new CampoQuotas(quotas_, valorQuota_, avisoJuros(),
                                    {[this]() -> Declaracao& { return fachada().recuperarDeclaracao(id_); },

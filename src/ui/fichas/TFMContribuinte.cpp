@@ -29,9 +29,6 @@ namespace orva {
 
 namespace {
 
-// Natures of occupation that ask for no main occupation.
-constexpr std::array<const char*, 4> kNaturezasSemOcupacao = {"13", "61", "71", "72"};
-
 std::string texto(const QString& q) { return q.trimmed().toStdString(); }
 std::string semMarcas(const QString& q) { return TClasseStr::tirarMascara(TClasseStr::trim(q.toStdString())); }
 
@@ -58,7 +55,7 @@ QWidget* comBotao(QWidget* pai, QLineEdit* edit, QToolButton* botao) {
 
 }  // namespace
 
-TFMContribuinte::TFMContribuinte() : TFrameGenerico(QString::fromUtf8(kNome)) {
+TFMContribuinte::TFMContribuinte() : TFrameGenerico(IdFicha::Identificacao) {
     setObjectName(QStringLiteral("FMContribuinte"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -185,46 +182,48 @@ void TFMContribuinte::criarControles() {
     disposicao->addWidget(quadroEndereco);
     disposicao->addStretch(1);
 
-    // The fields, under the labels the taxpayer's checks give them; a field
+    // The fields, by the identities the taxpayer's checks name them by; a field
     // those checks never name is described by its caption.
     TabelaCampos& c = campos();
-    const auto proprio = [&c](QLineEdit* edit, const QString& legenda, const QString& rotulo,
+    const auto proprio = [&c](QLineEdit* edit, const QString& legenda, const RotuloCampo& rotulo,
                               std::function<void(const QString&)> gravar) {
-        c.adicionar({legenda, rotulo, edit, TipoValor::Texto, {}, std::move(gravar), {}});
+        c.adicionar(rotulo, {legenda, {}, edit, TipoValor::Texto, {}, std::move(gravar), {}});
     };
-    proprio(edNome_, QStringLiteral("Nome"), QStringLiteral("Nome do Contribuinte"), [this](const QString& t) {
+    proprio(edNome_, QStringLiteral("Nome"), IdCampo::ContribuinteNome, [this](const QString& t) {
         edNome_->setText(qtexto(TClasseStr::ajustarBrancos(Formatador::normalizarNome(texto(t)))));
         nomeAlterado_ = true;
     });
-    proprio(edNascimento_, QStringLiteral("Data de Nascimento"), QStringLiteral("Data de Nascimento"),
+    proprio(edNascimento_, QStringLiteral("Data de Nascimento"), IdCampo::ContribuinteNascimento,
             [this](const QString& t) { dataDigitada(t); });
-    c.proprio(QStringLiteral("Natureza da Ocupação"), QStringLiteral("Código de Natureza da Ocupação"), cbNatureza_);
-    proprio(edOcupacao_, QStringLiteral("Ocupação Principal"), QStringLiteral("Código de Ocupação Principal"),
+    c.proprio(QStringLiteral("Natureza da Ocupação"), IdCampo::ContribuinteNatureza, cbNatureza_);
+    proprio(edOcupacao_, QStringLiteral("Ocupação Principal"), IdCampo::ContribuinteOcupacao,
             [this](const QString& t) { ocupacaoEscolhida(t.trimmed()); });
-    proprio(edCpfConjuge_, QStringLiteral("CPF do Cônjuge"), QStringLiteral("CPF do Cônjuge"), [this](const QString& t) {
-        const std::string cpf = semMarcas(t);
-        contribuinte().conjuge().setCpf(cpf);
-        if (cpf.empty()) return;
-        try {
-            contribuinte().conjuge().verificarCpf(cpf);
-        } catch (const Exception&) {
-            throw EErroOrva("Número de inscrição no CPF do cônjuge inválido.");
-        }
-    });
-    proprio(edTitulo_, QStringLiteral("Título Eleitoral"), QStringLiteral("Título Eleitoral"), [this](const QString& t) {
-        const std::string titulo = semMarcas(t);
-        contribuinte().setTituloEleitoral(titulo);
-        if (!titulo.empty()) contribuinte().verificarTituloEleitoral(titulo);
-    });
+    proprio(edCpfConjuge_, QStringLiteral("CPF do Cônjuge"), IdCampo::ContribuinteCpfConjuge,
+            [this](const QString& t) {
+                const std::string cpf = semMarcas(t);
+                contribuinte().conjuge().setCpf(cpf);
+                if (cpf.empty()) return;
+                try {
+                    contribuinte().conjuge().verificarCpf(cpf);
+                } catch (const Exception&) {
+                    throw EErroOrva("Número de inscrição no CPF do cônjuge inválido.");
+                }
+            });
+    proprio(edTitulo_, QStringLiteral("Título Eleitoral"), IdCampo::ContribuinteTitulo,
+            [this](const QString& t) {
+                const std::string titulo = semMarcas(t);
+                contribuinte().setTituloEleitoral(titulo);
+                if (!titulo.empty()) contribuinte().verificarTituloEleitoral(titulo);
+            });
     c.proprio(QStringLiteral("Endereço No Brasil"), QStringLiteral("Endereço no Brasil"), rbBrasil_, TipoValor::SimNao);
     c.proprio(QStringLiteral("Endereço No Exterior"), QStringLiteral("Endereço no Exterior"), rbExterior_,
               TipoValor::SimNao);
-    const auto textoEndereco = [&c, this](QLineEdit* edit, const QString& legenda, const QString& rotulo,
+    const auto textoEndereco = [&c, this](QLineEdit* edit, const QString& legenda, const RotuloCampo& rotulo,
                                           const std::string& (Endereco::*ler)() const, void (Endereco::*gravar)(std::string)) {
         c.texto(legenda, rotulo, edit, [this, ler] { return (endereco().*ler)(); },
                 [this, gravar](const std::string& v) { (endereco().*gravar)(v); });
     };
-    textoEndereco(edLogradouro_, QStringLiteral("Logradouro"), QStringLiteral("Nome do Logradouro"),
+    textoEndereco(edLogradouro_, QStringLiteral("Logradouro"), IdCampo::ContribuinteLogradouro,
                   &Endereco::logradouro, &Endereco::setLogradouro);
     textoEndereco(edNumero_, QStringLiteral("Número"), QStringLiteral("Número do endereço"), &Endereco::numero,
                   &Endereco::setNumero);
@@ -232,24 +231,25 @@ void TFMContribuinte::criarControles() {
                   &Endereco::complemento, &Endereco::setComplemento);
     textoEndereco(edBairro_, QStringLiteral("Bairro/Distrito"), QStringLiteral("Bairro/Distrito"),
                   &Endereco::bairro, &Endereco::setBairro);
-    textoEndereco(edCidade_, QStringLiteral("Município"), QStringLiteral("Município"), &Endereco::cidade,
+    textoEndereco(edCidade_, QStringLiteral("Município"), IdCampo::ContribuinteMunicipio, &Endereco::cidade,
                   &Endereco::setCidade);
-    c.proprio(QStringLiteral("UF"), QStringLiteral("UF"), cbUf_);
+    c.proprio(QStringLiteral("UF"), IdCampo::ContribuinteUF, cbUf_);
     // A value the check refuses is kept as typed all the same, as the field shows
     // it: the message is said at once and the verification lists it until it is
     // corrected.
-    proprio(edCep_, QStringLiteral("CEP"), QStringLiteral("CEP"), [this](const QString& t) {
+    proprio(edCep_, QStringLiteral("CEP"), IdCampo::ContribuinteCep, [this](const QString& t) {
         const std::string cep = semMarcas(t);
         endereco().setCep(cep);
         // Only an address in Brazil has a CEP to check; a ZIP code is kept as typed.
         if (!endereco().noExterior()) endereco().verificarCep(cep);
     });
-    c.proprio(QStringLiteral("País"), QStringLiteral("Código do País"), cbPais_);
-    proprio(edExterior_, QStringLiteral("Cod. EX"), QStringLiteral("Cod. EX"), [this](const QString& t) {
-        const std::string codigo = texto(t);
-        endereco().setCodigoExterior(codigo);
-        endereco().verificarExterior(codigo);
-    });
+    c.proprio(QStringLiteral("País"), IdCampo::ContribuintePais, cbPais_);
+    proprio(edExterior_, QStringLiteral("Cod. EX"), IdCampo::ContribuinteCodigoExterior,
+            [this](const QString& t) {
+                const std::string codigo = texto(t);
+                endereco().setCodigoExterior(codigo);
+                endereco().verificarExterior(codigo);
+            });
     const auto telefone = [&proprio, this](QLineEdit* edit, const QString& legenda, const QString& rotulo,
                                            void (Endereco::*guardar)(std::string), bool ddd) {
         proprio(edit, legenda, rotulo, [this, guardar, ddd](const QString& t) {
@@ -393,11 +393,8 @@ void TFMContribuinte::naturezaEscolhida() {
         guardar();
         edOcupacao_->setEnabled(true);
         btOcupacao_->setEnabled(true);
-        for (const char* semOcupacao : kNaturezasSemOcupacao) {
-            if (codigo == QLatin1String(semOcupacao)) {
-                TMsgErro::mostrarInformacao("Códigos 13, 61, 71 e 72 não exigem ocupação principal");
-            }
-        }
+        if (Contribuinte::naturezaSemOcupacao(codigo.toStdString()))
+            TMsgErro::mostrarInformacao("Códigos 13, 61, 71 e 72 não exigem ocupação principal");
     } catch (const ENaturezaOcupacaoEspolio& sinal) {
         // An estate: the deceased has no main occupation.
         guardar();

@@ -24,7 +24,6 @@ class Endereco;
 class TFMContribuinte : public TFrameGenerico {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Identificação do Contribuinte";
     static constexpr int kTopicoAjuda = 3001;
     static constexpr int kTopicoEmail = 3003;
 

@@ -19,7 +19,7 @@
 
 namespace orva {
 
-TFMDependentes::TFMDependentes() : TFichaLista(QString::fromUtf8(kNome), "Deseja excluir este dependente?") {
+TFMDependentes::TFMDependentes() : TFichaLista(IdFicha::Dependentes, "Deseja excluir este dependente?") {
     setObjectName(QStringLiteral("FMDependentes"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -73,20 +73,20 @@ void TFMDependentes::criarControles() {
 
     // The fields, under the labels the checks of the dependents give them.
     TabelaCampos& c = campos();
-    c.proprio(QStringLiteral("Código"), QStringLiteral("Código do Dependente"), codigo_->grade());
-    c.texto(QStringLiteral("Nome"), QStringLiteral("Nome do Dependente"), edNome_, [this] { return atual_->nome(); },
+    c.proprio(QStringLiteral("Código"), IdCampo::DependenteCodigo, codigo_->grade());
+    c.texto(QStringLiteral("Nome"), IdCampo::DependenteNome, edNome_, [this] { return atual_->nome(); },
             [this](const std::string& nome) {
                 atual_->setNome(nome);
                 if (!nome.empty()) atual_->validarNome();
             });
-    c.adicionar({QStringLiteral("Data de Nascimento"), QStringLiteral("Data de Nascimento"), edNascimento_,
-                 TipoValor::Data,
+    c.adicionar(IdCampo::DependenteNascimento,
+                {QStringLiteral("Data de Nascimento"), {}, edNascimento_, TipoValor::Data,
                  [this] {
                      const Data& data = atual_->dataNascimento();
                      return data.ehVazia() ? QString() : QString::fromStdString(data.texto());
                  },
                  [this](const QString& texto) { gravarData(texto); }, {}});
-    c.identificador(QStringLiteral("CPF"), QStringLiteral("CPF do Dependente"), edCpf_, [this] { return atual_->cpf(); },
+    c.identificador(QStringLiteral("CPF"), IdCampo::DependenteCpf, edCpf_, [this] { return atual_->cpf(); },
                     [this] { return TClasseStr::formatarCpfCnpj(atual_->cpf()); },
                     [this](const std::string& cpf) {
                         atual_->setCpf(cpf);

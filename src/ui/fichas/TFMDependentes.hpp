@@ -18,7 +18,6 @@ class CampoCodigo;
 class TFMDependentes : public TFichaLista<Dependente, ColecaoDependentes> {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Dependentes";
     static constexpr int kTopicoAjuda = 3050;
 
     TFMDependentes();

@@ -12,6 +12,7 @@
 #include "core/TMsgErro.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/fichas/TGUITools.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 
@@ -33,7 +34,9 @@ QLineEdit* criarEdit(QWidget* pai, const QString& nomeObjeto, int maximo, const 
 
 }  // namespace
 
-TFMRendPJ::TFMRendPJ() : TFMRendPJ(QString::fromUtf8(kNome), Beneficiario::Titular, kTopicoAjuda) {
+TFMRendPJ::TFMRendPJ()
+    : TFMRendPJ(QString::fromStdString(CatalogoFichas::titulo(IdFicha::RendPJTitular)), Beneficiario::Titular,
+                kTopicoAjuda) {
     setObjectName(QStringLiteral("FMRendPJ"));
 }
 
@@ -110,7 +113,7 @@ void TFMRendPJ::criarControles() {
     // The fields, under the labels the checks of the income give them.
     TabelaCampos& c = campos();
     if (dependentes) {
-        c.identificador(QStringLiteral("CPF do dependente"), QStringLiteral("CPF do dependente"), edCpfDependente_,
+        c.identificador(QStringLiteral("CPF do dependente"), IdCampo::RendPJCpfDependente, edCpfDependente_,
                         [this] { return atual_->cpfBeneficiario(); },
                         [this] { return TClasseStr::formatarCpfCnpj(atual_->cpfBeneficiario()); },
                         [this](const std::string& cpf) {
@@ -118,7 +121,7 @@ void TFMRendPJ::criarControles() {
                             RendPJ::verificarCpfBeneficiario(cpf);
                         });
     }
-    c.identificador(QStringLiteral("CNPJ/CPF da Fonte Pagadora"), QStringLiteral("CNPJ/CPF da Principal Fonte Pagadora"),
+    c.identificador(QStringLiteral("CNPJ/CPF da Fonte Pagadora"), IdCampo::RendPJFonte,
                     edCnpj_, [this] { return atual_->cgcCpf(); }, [this] { return atual_->cgcCpfFormatado(); },
                     [this](const std::string& numero) {
                         atual_->setCgcCpf(numero);
@@ -129,17 +132,17 @@ void TFMRendPJ::criarControles() {
                             throw EErroOrva("Número de inscrição no CNPJ/CPF inválido.");
                         }
                     });
-    c.texto(QStringLiteral("Nome da Fonte Pagadora"), QStringLiteral("Nome da Fonte Pagadora"), edNome_,
+    c.texto(QStringLiteral("Nome da Fonte Pagadora"), IdCampo::RendPJNomeFonte, edNome_,
             [this] { return atual_->nomeFontePagadora(); },
             [this](const std::string& nome) { atual_->setNomeFontePagadora(nome); });
-    c.dinheiro(QStringLiteral("Rendimentos Tributáveis"), QStringLiteral("Rendimento Tributável recebido"), edRendimento_,
+    c.dinheiro(QStringLiteral("Rendimentos Tributáveis"), IdCampo::RendPJRendimento, edRendimento_,
                [this] { return atual_->rendimento(); }, [this](double x) { atual_->setRendimento(x); });
-    c.dinheiro(QStringLiteral("Contribuição Previdenciária Oficial"), QStringLiteral("Previdencia Oficial"),
+    c.dinheiro(QStringLiteral("Contribuição Previdenciária Oficial"), IdCampo::RendPJPrevidencia,
                edPrevidencia_, [this] { return atual_->previdenciaOficial(); },
                [this](double x) { atual_->setPrevidenciaOficial(x); });
-    c.dinheiro(QStringLiteral("Décimo Terceiro Salário"), QStringLiteral("Décimo Terceiro"), edDecimoTerceiro_,
+    c.dinheiro(QStringLiteral("Décimo Terceiro Salário"), IdCampo::RendPJDecimoTerceiro, edDecimoTerceiro_,
                [this] { return atual_->decimoTerceiro(); }, [this](double x) { atual_->setDecimoTerceiro(x); });
-    c.dinheiro(QStringLiteral("Imposto Retido na Fonte"), QStringLiteral("Imposto Retido na Fonte"), edImposto_,
+    c.dinheiro(QStringLiteral("Imposto Retido na Fonte"), IdCampo::RendPJImpostoRetido, edImposto_,
                [this] { return atual_->impostoRetidoFonte(); }, [this](double x) { atual_->setImpostoRetidoFonte(x); });
     setCampoInicial(dependentes ? edCpfDependente_ : edCnpj_);
 }

@@ -19,7 +19,6 @@ namespace orva {
 class TFMRendPJ : public TFichaLista<RendPJ, ColecaoRendPJ> {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Rendimentos Tributáveis Recebidos de PJ pelo Titular";
     static constexpr int kTopicoAjuda = 3020;
     static constexpr const char* kPerguntaRetido =
         "Foi informado Imposto Retido na Fonte sem valor de Rendimento Tributável.Confirma a informação ?";

@@ -1,9 +1,12 @@
 #include "ui/fichas/TFMRendPjDependentes.hpp"
 
+#include "pending/CatalogoFichas.hpp"
+
 namespace orva {
 
 TFMRendPjDependentes::TFMRendPjDependentes()
-    : TFMRendPJ(QString::fromUtf8(kNome), Beneficiario::Dependentes, kTopicoAjuda) {
+    : TFMRendPJ(QString::fromStdString(CatalogoFichas::titulo(IdFicha::RendPJDependentes)),
+                Beneficiario::Dependentes, kTopicoAjuda) {
     setObjectName(QStringLiteral("FMRendPjDependentes"));
 }
 

@@ -9,7 +9,6 @@ namespace orva {
 class TFMRendPjDependentes : public TFMRendPJ {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes";
     static constexpr int kTopicoAjuda = 3021;
 
     TFMRendPjDependentes();

@@ -92,6 +92,7 @@ public:
     // What tests look at.
     Item* itemAtual() const { return atual_; }
     int numeroAtual() const { return lista_ && atual_ ? lista_->indice(atual_) + 1 : 0; }  // from 1
+    int itemMostrado() const override { return numeroAtual(); }
     int quantidade() const { return lista_ ? lista_->contar() : 0; }
     bool itemNovo() const { return novo_; }
     TORVANavigator* navegador() const { return navegador_; }
@@ -99,6 +100,10 @@ public:
 protected:
     TFichaLista(const QString& nome, std::string textoExclusao)
         : TFrameGenerico(nome), textoExclusao_(std::move(textoExclusao)) {
+        campos().setAtivo([this] { return atual_ != nullptr; });
+    }
+    TFichaLista(IdFicha ficha, std::string textoExclusao)
+        : TFrameGenerico(ficha), textoExclusao_(std::move(textoExclusao)) {
         campos().setAtivo([this] { return atual_ != nullptr; });
     }
 

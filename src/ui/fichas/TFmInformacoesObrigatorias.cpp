@@ -25,20 +25,20 @@ namespace {
 struct DefinicaoPergunta {
     TFmInformacoesObrigatorias::Pergunta pergunta;
     const char* texto;
-    const char* campo;
+    IdCampo campo;
     const char* nomeObjeto;
 };
 
 const std::array<DefinicaoPergunta, 3> kPerguntas = {{
     {TFmInformacoesObrigatorias::Retificadora, "Esta declaração é retificadora?",
-     "Pergunta \"Esta declaração é retificadora\"", "Retificadora"},
-    {TFmInformacoesObrigatorias::Conjunta, "Esta declaração é em conjunto?", "Pergunta \"Esta declaração é em conjunto\"",
+     IdCampo::PerguntaRetificadora, "Retificadora"},
+    {TFmInformacoesObrigatorias::Conjunta, "Esta declaração é em conjunto?", IdCampo::PerguntaConjunta,
      "Conjunta"},
-    {TFmInformacoesObrigatorias::MudancaEndereco, "O atual endereço é diferente do constante na última declaração?",
-     "Pergunta \"O atual endereço é diferente do constante na última declaração\"", "Endereco"},
+    {TFmInformacoesObrigatorias::MudancaEndereco,
+     "O atual endereço é diferente do constante na última declaração?", IdCampo::PerguntaMudancaEndereco,
+     "Endereco"},
 }};
 
-constexpr const char* kCampoRecibo = "Nº do recibo da declaração anterior";
 constexpr int kBotaoSim = 0;
 constexpr int kBotaoNao = 1;
 
@@ -52,7 +52,8 @@ void marcar(QButtonGroup& grupo, TresValores resposta) {
 
 }  // namespace
 
-TFmInformacoesObrigatorias::TFmInformacoesObrigatorias() : TFrameGenerico(QString::fromUtf8(kNome)) {
+TFmInformacoesObrigatorias::TFmInformacoesObrigatorias() : TFrameGenerico(IdFicha::OutrasInformacoes) {
+    const RotuloCampo recibo(IdCampo::ReciboAnterior);
     setObjectName(QStringLiteral("FmInformacoesObrigatorias"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -78,24 +79,24 @@ TFmInformacoesObrigatorias::TFmInformacoesObrigatorias() : TFrameGenerico(QStrin
         // The pair answers one field: "Sim" carries its label, "Não" the same
         // label marked, so that no two controls read alike.
         const QString texto = QString::fromUtf8(definicao.texto);
-        const QString campo = QString::fromUtf8(definicao.campo);
+        const RotuloCampo campo(definicao.campo);
         campos().proprio(texto + QStringLiteral(" Sim"), campo, sim, TipoValor::SimNao);
-        campos().proprio(texto + QStringLiteral(" Não"), campo + QStringLiteral(" - Não"), nao, TipoValor::SimNao);
+        campos().proprio(texto + QStringLiteral(" Não"), campo.texto + QStringLiteral(" - Não"), nao,
+                         TipoValor::SimNao);
         disposicao->addWidget(quadro);
         if (definicao.pergunta == Retificadora) {
-            auto* recibo = new QHBoxLayout;
-            lbRecibo_ = new QLabel(QString::fromUtf8(kCampoRecibo), this);
+            auto* linhaRecibo = new QHBoxLayout;
+            lbRecibo_ = new QLabel(recibo.texto, this);
             edRecibo_ = new QLineEdit(this);
             edRecibo_->setObjectName(QStringLiteral("edReciboAnterior"));
             edRecibo_->setMaxLength(12);
             edRecibo_->setMaximumWidth(160);
             lbRecibo_->setBuddy(edRecibo_);
-            recibo->addWidget(lbRecibo_);
-            recibo->addWidget(edRecibo_);
-            recibo->addStretch(1);
-            linha->addLayout(recibo);
-            campos().adicionar({QString::fromUtf8(kCampoRecibo), QString::fromUtf8(kCampoRecibo), edRecibo_,
-                                TipoValor::Identificador,
+            linhaRecibo->addWidget(lbRecibo_);
+            linhaRecibo->addWidget(edRecibo_);
+            linhaRecibo->addStretch(1);
+            linha->addLayout(linhaRecibo);
+            campos().adicionar(recibo, {recibo.texto, {}, edRecibo_, TipoValor::Identificador,
                                 [this] { return QString::fromStdString(declaracao().numeroReciboDeclaracaoAnterior()); },
                                 [this](const QString& t) {
                                     declaracao().setNumeroReciboDeclaracaoAnterior(
@@ -182,7 +183,7 @@ void TFmInformacoesObrigatorias::liberar() {
                                                  d.numeroReciboDeclaracaoAnterior(), pendencias);
     bool semResposta = false;
     for (const Pendencia& p : pendencias) {
-        if (p.campo() == kCampoRecibo) {
+        if (p.idCampo() == IdCampo::ReciboAnterior) {
             TMsgErro::mostrarAviso("%s", p.mensagem());
         } else {
             semResposta = true;

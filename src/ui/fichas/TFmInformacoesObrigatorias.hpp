@@ -21,7 +21,6 @@ class Declaracao;
 class TFmInformacoesObrigatorias : public TFrameGenerico {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Outras Informações Obrigatórias";
     static constexpr int kTopicoAjuda = 3010;
 
     enum Pergunta { MudancaEndereco = 0, Conjunta = 1, Retificadora = 2 };

@@ -8,6 +8,7 @@
 #include "core/Excecoes.hpp"
 #include "core/TClasseStr.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 
 namespace orva {
@@ -67,6 +68,9 @@ TFrameGenerico::TFrameGenerico(const QString& nome, QWidget* pai)
     // being edited runs its exit handling first.
     setFocusPolicy(Qt::ClickFocus);
 }
+
+TFrameGenerico::TFrameGenerico(IdFicha ficha, QWidget* pai)
+    : TFrameGenerico(QString::fromStdString(CatalogoFichas::titulo(ficha)), pai) {}
 
 TFrameGenerico::~TFrameGenerico() {
     // A frame destroyed with its parent window leaves the registry at once.
@@ -136,7 +140,7 @@ void TFrameGenerico::desativar() {
 }
 
 void TFrameGenerico::focarCampoPendente(const Pendencia& pendencia) {
-    QWidget* controle = campos_->controle(QString::fromStdString(pendencia.campo()));
+    QWidget* controle = campos_->controle(pendencia.idCampo());
     if (!controle) campoPendenteDesconhecido();
     setPrimeiroControle(controle);
 }

@@ -38,19 +38,19 @@ public:
 
     // Fills the controls from the return.
     virtual void carregar(const IdDeclaracao& id) = 0;
-    // As carregar; a ficha with fields then makes the field the issue names the
-    // first control, which takes the focus once the frame shows. A ficha that
-    // does not know the field raises "O campo pendente especificado não foi
-    // tratado pela ficha: " + its name.
+    // As carregar; a ficha with fields then makes the control of the issue's
+    // field (by its identity) the first control, which takes the focus once the
+    // frame shows. A ficha that does not have the field raises "O campo pendente
+    // especificado não foi tratado pela ficha: " + its name.
     virtual void carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia);
     virtual void setModificado(bool modificado) { modificado_ = modificado; }
     // Releases what the frame holds for the shown return.
     virtual void liberar() {}
     virtual void ativar(QWidget* pai, const IdDeclaracao& id);
     virtual void ativarComPendencia(QWidget* pai, const IdDeclaracao& id, const Pendencia& pendencia);
-    // The caption of the tree node about to show the frame: the rural fichas
-    // of Brazil and abroad share a frame and take their place from it.
-    virtual void escolherNo(const QString& titulo) { (void)titulo; }
+    // The ficha of the tree node about to show the frame: the rural fichas of
+    // Brazil and abroad share a frame and take their place from it.
+    virtual void escolherFicha(IdFicha ficha) { (void)ficha; }
     // Refresh after a verification run and when the main window is activated.
     virtual void atualizar() {}
     // Stores the controls into the return and saves it through the facade.
@@ -67,6 +67,8 @@ public:
     virtual void ultimoItem() {}
     virtual void itemAnterior() {}
     virtual void proximoItem() {}
+    // The number of the item a list ficha shows, from 1; 0 for any other ficha.
+    virtual int itemMostrado() const { return 0; }
 
     // Leaves the ficha: the field being edited stores its value, a modified
     // ficha saves, the frame releases what it holds and hides.
@@ -84,7 +86,7 @@ public:
     bool saiu() const { return saiu_; }
     bool modificado() const { return modificado_; }
     const std::string& classe() const { return classe_; }
-    // The ficha's fields: caption, verification label, control.
+    // The ficha's fields: caption, identity and label, control.
     const TabelaCampos& tabelaCampos() const { return *campos_; }
 
     // "O campo pendente especificado não foi tratado pela ficha: " + name.
@@ -97,13 +99,15 @@ signals:
 
 protected:
     explicit TFrameGenerico(const QString& nome, QWidget* pai = nullptr);
+    // Named after the ficha's title.
+    explicit TFrameGenerico(IdFicha ficha, QWidget* pai = nullptr);
     // The facade, obtained at every activation.
     IFachadaORVA& fachada() const { return *fachada_; }
     TabelaCampos& campos() { return *campos_; }
     // After a field stored a new value in the entity.
     virtual void campoAlterado() { setModificado(true); }
-    // The control of the issue's field becomes the first control; a label the
-    // ficha does not know raises the unknown-field failure.
+    // The control of the issue's field becomes the first control; a field the
+    // ficha does not have raises the unknown-field failure.
     void focarCampoPendente(const Pendencia& pendencia);
 
 private:

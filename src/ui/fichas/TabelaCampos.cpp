@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/TClasseStr.hpp"
+#include "pending/CatalogoCampos.hpp"
 #include "ui/fichas/TGUITools.hpp"
 
 namespace orva {
@@ -23,6 +24,8 @@ QString nomeAcessivel(QString legenda) {
 
 }  // namespace
 
+RotuloCampo::RotuloCampo(IdCampo id) : campo(id), texto(QString::fromStdString(CatalogoCampos::rotulo(id))) {}
+
 TabelaCampos::TabelaCampos(QObject* pai, std::function<void()> alterado)
     : QObject(pai), alterado_(std::move(alterado)) {}
 
@@ -33,6 +36,12 @@ void TabelaCampos::adicionar(VinculoCampo vinculo) {
     if (auto* edit = qobject_cast<QLineEdit*>(controle); edit && vinculo.gravar) aoSair(edit, vinculo);
     if (vinculo.lerSemMarcas) controle->installEventFilter(this);
     vinculos_.push_back(std::move(vinculo));
+}
+
+void TabelaCampos::adicionar(const RotuloCampo& rotulo, VinculoCampo vinculo) {
+    vinculo.rotulo = rotulo.texto;
+    vinculo.campo = rotulo.campo;
+    adicionar(std::move(vinculo));
 }
 
 void TabelaCampos::aoSair(QLineEdit* edit, const VinculoCampo& vinculo) {
@@ -51,28 +60,33 @@ void TabelaCampos::aoSair(QLineEdit* edit, const VinculoCampo& vinculo) {
     });
 }
 
-void TabelaCampos::dinheiro(const QString& legenda, const QString& rotulo, QLineEdit* edit,
+void TabelaCampos::dinheiro(const QString& legenda, const RotuloCampo& rotulo, QLineEdit* edit,
                             std::function<double()> ler, std::function<void(double)> gravar) {
-    adicionar({legenda, rotulo, edit, TipoValor::Dinheiro, [ler] { return TGUITools::textoValor(ler()); },
+    adicionar(rotulo, {legenda, {}, edit, TipoValor::Dinheiro, [ler] { return TGUITools::textoValor(ler()); },
                [gravar](const QString& t) { gravar(TGUITools::lerValor(t)); }, {}});
 }
 
-void TabelaCampos::texto(const QString& legenda, const QString& rotulo, QLineEdit* edit,
+void TabelaCampos::texto(const QString& legenda, const RotuloCampo& rotulo, QLineEdit* edit,
                          std::function<std::string()> ler, std::function<void(const std::string&)> gravar) {
-    adicionar({legenda, rotulo, edit, TipoValor::Texto, [ler] { return qtexto(ler()); },
+    adicionar(rotulo, {legenda, {}, edit, TipoValor::Texto, [ler] { return qtexto(ler()); },
                [gravar](const QString& t) { gravar(limpo(t)); }, {}});
 }
 
-void TabelaCampos::identificador(const QString& legenda, const QString& rotulo, QLineEdit* edit,
+void TabelaCampos::identificador(const QString& legenda, const RotuloCampo& rotulo, QLineEdit* edit,
                                  std::function<std::string()> semMarcas, std::function<std::string()> formatado,
                                  std::function<void(const std::string&)> gravar) {
-    adicionar({legenda, rotulo, edit, TipoValor::Identificador, [formatado] { return qtexto(formatado()); },
-               [gravar](const QString& t) { gravar(TClasseStr::tirarMascara(limpo(t))); },
-               [semMarcas] { return qtexto(semMarcas()); }});
+    adicionar(rotulo, {legenda,
+                       {},
+                       edit,
+                       TipoValor::Identificador,
+                       [formatado] { return qtexto(formatado()); },
+                       [gravar](const QString& t) { gravar(TClasseStr::tirarMascara(limpo(t))); },
+                       [semMarcas] { return qtexto(semMarcas()); }});
 }
 
-void TabelaCampos::proprio(const QString& legenda, const QString& rotulo, QWidget* controle, TipoValor tipo) {
-    adicionar({legenda, rotulo, controle, tipo, {}, {}, {}});
+void TabelaCampos::proprio(const QString& legenda, const RotuloCampo& rotulo, QWidget* controle,
+                           TipoValor tipo) {
+    adicionar(rotulo, {legenda, {}, controle, tipo, {}, {}, {}});
 }
 
 void TabelaCampos::mostrar() const {
@@ -85,14 +99,16 @@ void TabelaCampos::mostrar() const {
     }
 }
 
-void TabelaCampos::outroRotulo(const QString& rotulo, QWidget* controle) { outrosRotulos_.emplace_back(rotulo, controle); }
+void TabelaCampos::outroCampo(IdCampo campo, QWidget* controle) {
+    outrosCampos_.emplace_back(campo, controle);
+}
 
-QWidget* TabelaCampos::controle(const QString& rotulo) const {
+QWidget* TabelaCampos::controle(IdCampo campo) const {
     for (const VinculoCampo& v : vinculos_) {
-        if (v.rotulo == rotulo) return v.controle;
+        if (v.campo == campo) return v.controle;
     }
-    for (const auto& [outro, controle] : outrosRotulos_) {
-        if (outro == rotulo) return controle;
+    for (const auto& [outro, controle] : outrosCampos_) {
+        if (outro == campo) return controle;
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "ui/fichas/TfmBens.hpp"
 
+#include <optional>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/Excecoes.hpp"
 #include "core/TClasseStr.hpp"
@@ -28,17 +30,13 @@ namespace {
 // the last day of the year before.
 constexpr int kAnoCalendario = 2003;
 
-// Kind "61" is kept in Brazil only, kind "62" abroad only.
-const QString kCodigoSoNoBrasil = QStringLiteral("61");
-const QString kCodigoSoNoExterior = QStringLiteral("62");
-
 QString legendaSituacao(int ano) { return QStringLiteral("Situação em 31/12/%1 (R$)").arg(ano); }
 
 QString codigoPais(int pais) { return pais == 0 ? QString() : QStringLiteral("%1").arg(pais, 3, 10, QLatin1Char('0')); }
 
 }  // namespace
 
-TfmBens::TfmBens() : TFichaLista(QString::fromUtf8(kNome), "Deseja excluir este bem?") {
+TfmBens::TfmBens() : TFichaLista(IdFicha::Bens, "Deseja excluir este bem?") {
     setObjectName(QStringLiteral("fmBens"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -145,18 +143,18 @@ void TfmBens::criarControles() {
 
     // The fields, under the labels the checks of the assets give them.
     TabelaCampos& c = campos();
-    c.proprio(QStringLiteral("Código"), QStringLiteral("Tipo do Bem ou Direito"), cbCodigo_);
+    c.proprio(QStringLiteral("Código"), IdCampo::BemCodigo, cbCodigo_);
     c.proprio(QStringLiteral("Localização Brasil"), QStringLiteral("Localização do bem: Brasil"), rbBrasil_,
               TipoValor::SimNao);
     c.proprio(QStringLiteral("Localização Exterior"), QStringLiteral("Localização do bem: Exterior"), rbExterior_,
               TipoValor::SimNao);
-    c.proprio(QStringLiteral("País"), QStringLiteral("Código do país onde se localiza o bem"), cbPais_);
-    c.proprio(QStringLiteral("Discriminação"), QStringLiteral("Descricao do bem ou direito"), edDiscriminacao_,
+    c.proprio(QStringLiteral("País"), IdCampo::BemPais, cbPais_);
+    c.proprio(QStringLiteral("Discriminação"), IdCampo::BemDescricao, edDiscriminacao_,
               TipoValor::Texto);
-    c.dinheiro(legendaSituacao(kAnoCalendario - 1), QStringLiteral("Valor do Bem ou Direito no ano anterior"),
+    c.dinheiro(legendaSituacao(kAnoCalendario - 1), IdCampo::BemAnoAnterior,
                edAnterior_, [this] { return atual_->valorAnoAnterior(); },
                [this](double v) { atual_->setValorAnoAnterior(v); });
-    c.dinheiro(legendaSituacao(kAnoCalendario), QStringLiteral("Valor do Bem ou Direito no ano atual"), edAtual_,
+    c.dinheiro(legendaSituacao(kAnoCalendario), IdCampo::BemAnoAtual, edAtual_,
                [this] { return atual_->valorAnoAtual(); }, [this](double v) { atual_->setValorAnoAtual(v); });
     setCampoInicial(cbCodigo_);
 
@@ -243,9 +241,10 @@ void TfmBens::codigoDigitado() {
 }
 
 void TfmBens::aplicarCodigo() {
-    const QString codigo = QString::fromStdString(atual_->codigo());
-    const bool soBrasil = codigo == kCodigoSoNoBrasil;
-    const bool soExterior = codigo == kCodigoSoNoExterior;
+    // A kind kept in one place only takes the asset there.
+    const std::optional<int> lugar = Bem::localizacaoDoCodigo(atual_->codigo());
+    const bool soBrasil = lugar == Bem::kNoBrasil;
+    const bool soExterior = lugar == Bem::kNoExterior;
     if (soBrasil || soExterior) {
         atual_->setLocalizacao(soBrasil ? Bem::kNoBrasil : Bem::kNoExterior);
         if (soBrasil) atual_->setCodigoPais(0);

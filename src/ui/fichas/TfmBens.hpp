@@ -21,7 +21,6 @@ namespace orva {
 class TfmBens : public TFichaLista<Bem, ColecaoBens> {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Bens e Direitos";
     static constexpr int kTopicoAjuda = 3060;
 
     TfmBens();

@@ -29,31 +29,30 @@ using Leitor = double (Conjuge::*)() const;
 using Gravador = void (Conjuge::*)(double);
 
 // One figure of the spouse's return: its captions for a simplified and for a
-// complete spouse's return (empty: not asked), the label it goes by, its
-// control's name and its accessors.
+// complete spouse's return (empty: not asked), its field, its control's name
+// and its accessors.
 struct DefinicaoFigura {
     const char* legendaSimplificada;
     const char* legendaCompleta;
-    const char* rotulo;
+    IdCampo campo;
     const char* nomeObjeto;
     Leitor ler;
     Gravador gravar;
 };
 
 const std::array<DefinicaoFigura, 5> kFiguras = {{
-    {"Base de Cálculo do Imposto Devido", "Base de Cálculo", "Base de Cálculo do Cônjuge", "edBaseCalculoConjuge",
-     &Conjuge::baseCalculo, &Conjuge::setBaseCalculo},
+    {"Base de Cálculo do Imposto Devido", "Base de Cálculo", IdCampo::ConjugeBaseCalculo,
+     "edBaseCalculoConjuge", &Conjuge::baseCalculo, &Conjuge::setBaseCalculo},
     // The complete model shows the whole tax paid in the field of the tax withheld.
-    {"Imposto Retido na Fonte", "Total do Imposto Pago", "Imposto Pago pelo Cônjuge", "edImpostoConjuge",
+    {"Imposto Retido na Fonte", "Total do Imposto Pago", IdCampo::ConjugeImposto, "edImpostoConjuge",
      &Conjuge::impostoRetidoFonte, &Conjuge::setImpostoRetidoFonte},
-    {"Carnê-leão e Imposto Complementar", "", "Carnê-leão e Imposto Complementar do Cônjuge", "edCarneLeaoConjuge",
+    {"Carnê-leão e Imposto Complementar", "", IdCampo::ConjugeCarneLeao, "edCarneLeaoConjuge",
      &Conjuge::carneLeao, &Conjuge::setCarneLeao},
     {"Rendimentos Isentos e Não-tributáveis", "Rendimentos Isentos e Não-Tributáveis",
-     "Rendimentos Isentos e Não-Tributáveis do Cônjuge", "edIsentosConjuge", &Conjuge::rendIsentos,
-     &Conjuge::setRendIsentos},
-    {"Rendimentos Sujeitos à Tributação Exclusiva (Inclusive 13° Salário)", "Rendimentos Sujeitos à Tributação Exclusiva",
-     "Rendimentos Sujeitos à Tributação Exclusiva do Cônjuge", "edExclusivosConjuge", &Conjuge::rendTribExclusiva,
-     &Conjuge::setRendTribExclusiva},
+     IdCampo::ConjugeIsentos, "edIsentosConjuge", &Conjuge::rendIsentos, &Conjuge::setRendIsentos},
+    {"Rendimentos Sujeitos à Tributação Exclusiva (Inclusive 13° Salário)",
+     "Rendimentos Sujeitos à Tributação Exclusiva", IdCampo::ConjugeExclusivos, "edExclusivosConjuge",
+     &Conjuge::rendTribExclusiva, &Conjuge::setRendTribExclusiva},
 }};
 
 constexpr const char* kPerguntaBensComuns = "Há bens comuns declarados nesta declaração?";
@@ -69,7 +68,7 @@ void marcar(QButtonGroup& grupo, TresValores resposta) {
 
 }  // namespace
 
-TfmConjuge::TfmConjuge() : TFrameGenerico(QString::fromUtf8(kNome)) {
+TfmConjuge::TfmConjuge() : TFrameGenerico(IdFicha::Conjuge) {
     setObjectName(QStringLiteral("fmConjuge"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -102,7 +101,7 @@ TfmConjuge::TfmConjuge() : TFrameGenerico(QString::fromUtf8(kNome)) {
         const Leitor ler = f.ler;
         const Gravador gravar = f.gravar;
         const bool imposto = i == Imposto;
-        campos().dinheiro(legenda, QString::fromUtf8(f.rotulo), valores_[i],
+        campos().dinheiro(legenda, f.campo, valores_[i],
                           [this, ler, imposto] {
                               // A complete spouse's return: the tax paid as a whole.
                               const bool completa = conjuge().ehSimplificada() == orva::kNao;

@@ -21,7 +21,6 @@ class Conjuge;
 class TfmConjuge : public TFrameGenerico {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Informações do Cônjuge";
     static constexpr int kTopicoAjuda = 3080;
     static constexpr const char* kPreencherAntes =
         "Para o preenchimento desta ficha, se faz necessário o prévio preenchimento das informações \"CPF do "

@@ -26,7 +26,7 @@ const QString kSituacaoAtual = QStringLiteral("Situação em 31/12/2003 (R$)");
 
 }  // namespace
 
-TfmDividas::TfmDividas() : TFichaLista(QString::fromUtf8(kNome), "Deseja excluir esta dívida?") {
+TfmDividas::TfmDividas() : TFichaLista(IdFicha::Dividas, "Deseja excluir esta dívida?") {
     setObjectName(QStringLiteral("fmDividas"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -80,12 +80,12 @@ void TfmDividas::criarControles() {
 
     // The fields, under the labels the checks of the debts give them.
     TabelaCampos& c = campos();
-    c.proprio(QStringLiteral("Código"), QStringLiteral("Código do Dívida"), codigo_->grade());
-    c.proprio(QStringLiteral("Discriminação"), QStringLiteral("Descrição da dívida"), edDiscriminacao_,
+    c.proprio(QStringLiteral("Código"), IdCampo::DividaCodigo, codigo_->grade());
+    c.proprio(QStringLiteral("Discriminação"), IdCampo::DividaDescricao, edDiscriminacao_,
               TipoValor::Texto);
-    c.dinheiro(kSituacaoAnterior, QStringLiteral("Valor da Dívida no ano anterior"), edAnterior_,
+    c.dinheiro(kSituacaoAnterior, IdCampo::DividaAnoAnterior, edAnterior_,
                [this] { return atual_->valorAnoAnterior(); }, [this](double v) { atual_->setValorAnoAnterior(v); });
-    c.dinheiro(kSituacaoAtual, QStringLiteral("Valor da Dívida no ano atual"), edAtual_,
+    c.dinheiro(kSituacaoAtual, IdCampo::DividaAnoAtual, edAtual_,
                [this] { return atual_->valorAnoAtual(); }, [this](double v) { atual_->setValorAnoAtual(v); });
     setCampoInicial(codigo_->grade());
 }

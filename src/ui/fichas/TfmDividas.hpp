@@ -18,7 +18,6 @@ class CampoCodigo;
 class TfmDividas : public TFichaLista<Divida, ColecaoDividas> {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Dívidas e Ônus Reais";
     static constexpr int kTopicoAjuda = 3070;
 
     TfmDividas();

@@ -16,12 +16,13 @@ namespace orva {
 
 namespace {
 
-const QString kComplementar = QStringLiteral("01. Imposto Complementar");
-const QString kExterior = QStringLiteral("02. Imposto Pago no Exterior");
 
 }  // namespace
 
-TfmImpPago::TfmImpPago() : TFrameGenerico(QString::fromUtf8(kNome)) {
+TfmImpPago::TfmImpPago() : TFrameGenerico(IdFicha::ImpostoPago) {
+    // The checks of the computation name the fields by their captions.
+    const RotuloCampo complementar(IdCampo::ImpostoComplementar);
+    const RotuloCampo exterior(IdCampo::ImpostoPagoExterior);
     setObjectName(QStringLiteral("fmImpPago"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -30,23 +31,23 @@ TfmImpPago::TfmImpPago() : TFrameGenerico(QString::fromUtf8(kNome)) {
     edComplementar_ = TGUITools::criarEditValor(quadro, QStringLiteral("edImpostoComplementar"));
     edExterior_ = TGUITools::criarEditValor(quadro, QStringLiteral("edImpostoExterior"));
     for (QLineEdit* edit : {edComplementar_, edExterior_}) edit->setMaximumWidth(160);
-    TGUITools::adicionarCampo(*g, 0, 0, kComplementar, edComplementar_);
+    TGUITools::adicionarCampo(*g, 0, 0, complementar.texto, edComplementar_);
     auto* ajuda = new QLabel(QString::fromUtf8(kAjudaComplementar), quadro);
     ajuda->setObjectName(QStringLiteral("lbAjudaComplementar"));
     ajuda->setWordWrap(true);
     g->addWidget(ajuda, 1, 1, 1, 2);
-    TGUITools::adicionarCampo(*g, 2, 0, kExterior, edExterior_);
+    TGUITools::adicionarCampo(*g, 2, 0, exterior.texto, edExterior_);
     g->setColumnStretch(2, 1);
     disposicao->addWidget(quadro);
     disposicao->addStretch(1);
     edComplementar_->setToolTip(ajuda->text());
 
-    // The checks of the computation name the fields by their captions.
-    campos().dinheiro(kComplementar, kComplementar, edComplementar_,
+    campos().dinheiro(complementar.texto, complementar, edComplementar_,
                       [this] { return declaracao().impostoComplementar(); },
                       [this](double x) { declaracao().setImpostoComplementar(x); });
-    campos().dinheiro(kExterior, kExterior, edExterior_, [this] { return declaracao().impostoPagoExteriorInformado(); },
-                      [this](double x) { exteriorDigitado(x); });
+    campos().dinheiro(
+        exterior.texto, exterior, edExterior_, [this] { return declaracao().impostoPagoExteriorInformado(); },
+        [this](double x) { exteriorDigitado(x); });
 }
 
 DeclaracaoCompleta& TfmImpPago::declaracao() {

@@ -14,7 +14,6 @@ class DeclaracaoCompleta;
 class TfmImpPago : public TFrameGenerico {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Imposto Pago";
     static constexpr int kTopicoAjuda = 3035;
     static constexpr const char* kAjudaComplementar =
         "Informe a soma do campo 7 dos Darf correspondentes ao Imposto Complementar (Mensalão) pago de 01/01/2003 a "

@@ -25,7 +25,7 @@ QLineEdit* criarEdit(QWidget* pai, const QString& nomeObjeto, int maximo) {
 
 }  // namespace
 
-TfmInventariante::TfmInventariante() : TFrameGenerico(QString::fromUtf8(kNome)) {
+TfmInventariante::TfmInventariante() : TFrameGenerico(IdFicha::Espolio) {
     setObjectName(QStringLiteral("fmInventariante"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -42,17 +42,17 @@ TfmInventariante::TfmInventariante() : TFrameGenerico(QString::fromUtf8(kNome)) 
     disposicao->addWidget(quadro);
     disposicao->addStretch(1);
 
-    // The fields, under the labels the checks of the ficha give them; the
+    // The fields, by the identities the checks of the ficha name them by; the
     // address has no check and goes by its caption.
     TabelaCampos& c = campos();
-    c.identificador(QStringLiteral("CPF do Inventariante"), QStringLiteral("N.º do CPF do Inventariante"), edCpf_,
+    c.identificador(QStringLiteral("CPF do Inventariante"), IdCampo::InventarianteCpf, edCpf_,
                     [this] { return inventariante().cpf(); },
                     [this] { return TClasseStr::formatarCpfCnpj(inventariante().cpf()); },
                     [this](const std::string& cpf) {
                         inventariante().setCpf(cpf);
                         if (!cpf.empty()) inventariante().verificarCpf(cpf);
                     });
-    c.texto(QStringLiteral("Nome do Inventariante"), QStringLiteral("Nome do Inventariante"), edNome,
+    c.texto(QStringLiteral("Nome do Inventariante"), IdCampo::InventarianteNome, edNome,
             [this] { return inventariante().nome(); },
             [this](const std::string& nome) {
                 inventariante().setNome(nome);
@@ -62,7 +62,7 @@ TfmInventariante::TfmInventariante() : TFrameGenerico(QString::fromUtf8(kNome)) 
             [this] { return inventariante().endereco(); },
             [this](const std::string& endereco) { inventariante().setEndereco(endereco); });
     // The administrator's CPF equal to the taxpayer's is the ficha's issue on that CPF.
-    c.outroRotulo(QString::fromUtf8(InformacoesObrigatorias::kCpfInventarianteDoContribuinte), edCpf_);
+    c.outroCampo(IdCampo::InventarianteCpfDoContribuinte, edCpf_);
 }
 
 Inventariante& TfmInventariante::inventariante() { return fachada().inventariante(id_); }

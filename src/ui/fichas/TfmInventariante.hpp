@@ -13,7 +13,6 @@ class Inventariante;
 class TfmInventariante : public TFrameGenerico {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Espólio";
     static constexpr int kTopicoAjuda = 3090;
 
     TfmInventariante();

@@ -53,7 +53,7 @@ QStringList paragrafosLimite(double total, double limite) {
 
 }  // namespace
 
-TfmPagtos::TfmPagtos() : TFichaLista(QString::fromUtf8(kNome), "Deseja excluir este pagamento?") {
+TfmPagtos::TfmPagtos() : TFichaLista(IdFicha::Pagamentos, "Deseja excluir este pagamento?") {
     setObjectName(QStringLiteral("fmPagtos"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -121,26 +121,26 @@ void TfmPagtos::criarControles() {
     disposicao->addLayout(baixo);
     disposicao->addStretch(1);
 
-    // The fields, under the labels the checks of the payments give them.
+    // The fields, by the identities the checks of the payments name them by.
     TabelaCampos& c = campos();
-    c.proprio(QStringLiteral("Código"), QStringLiteral("Código do Pagamento"), codigo_->grade());
-    c.proprio(kLegendaBeneficiario, kLegendaBeneficiario, edBeneficiario_, TipoValor::Texto);
-    c.texto(QStringLiteral("Nome do Beneficiário"), QStringLiteral("Nome do Beneficiário"), edNome_,
+    c.proprio(QStringLiteral("Código"), IdCampo::PagamentoCodigo, codigo_->grade());
+    c.proprio(kLegendaBeneficiario, IdCampo::PagamentoDependente, edBeneficiario_, TipoValor::Texto);
+    c.texto(QStringLiteral("Nome do Beneficiário"), IdCampo::PagamentoNomeBeneficiario, edNome_,
             [this] { return atual_->nome(); },
             [this](const std::string& nome) {
                 atual_->setNome(nome);
                 atual_->validarNome();
             });
-    c.identificador(QStringLiteral("CPF/CNPJ do Beneficiário"), QStringLiteral("CPF/CNPJ do Beneficiário"), edNi_,
+    c.identificador(QStringLiteral("CPF/CNPJ do Beneficiário"), IdCampo::PagamentoNiBeneficiario, edNi_,
                     [this] { return atual_->niBeneficiario(); },
                     [this] { return TClasseStr::formatarCpfCnpj(atual_->niBeneficiario()); },
                     [this](const std::string& ni) {
                         atual_->setNiBeneficiario(ni);
                         atual_->validarNiBeneficiario();
                     });
-    c.dinheiro(kLegendaValorPago, QStringLiteral("Valor do Pagamento ou Doação"), edValorPago_,
+    c.dinheiro(kLegendaValorPago, IdCampo::PagamentoValorPago, edValorPago_,
                [this] { return atual_->valorPago(); }, [this](double v) { valorPagoDigitado(v); });
-    c.dinheiro(kLegendaReembolsado, QStringLiteral("Valor da parcela não dedutível ou reemboldada"), edReembolsado_,
+    c.dinheiro(kLegendaReembolsado, IdCampo::PagamentoReembolso, edReembolsado_,
                [this] { return atual_->valorReembolsado(); },
                [this](double v) {
                    atual_->setValorReembolsado(v);

@@ -23,7 +23,6 @@ class CampoCodigo;
 class TfmPagtos : public TFichaLista<Pagamento, ColecaoPagamentos> {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Pagamentos e Doações Efetuados";
     static constexpr int kTopicoAjuda = 3055;
     static constexpr int kTopicoLimitePrevidencia = 3056;
     static constexpr int kTopicoLimiteIncentivo = 3057;

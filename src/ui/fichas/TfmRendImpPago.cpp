@@ -21,17 +21,17 @@ namespace {
 using Leitor = double (RendImpostoPago::*)() const;
 using Gravador = void (RendImpostoPago::*)(double);
 
-// One amount of the ficha: its caption, the label its checks give it (the
-// caption when they give none), its control's name and its accessors.
+// One amount of the ficha: its caption, the field its checks name (a
+// description of its own when they name none), its control's name and its
+// accessors.
 struct Valor {
     const char* legenda;
-    const char* rotulo;
+    RotuloCampo rotulo;
     const char* nomeObjeto;
     Leitor ler;
     Gravador gravar;
 };
 
-constexpr const char* kTotalPF = "Total dos Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior";
 constexpr int kCarneLeao = 1;  // the row of the carnê-leão in both tables
 
 // A carnê-leão equal to the tax withheld at source of the same people (a
@@ -41,16 +41,17 @@ bool carneLeaoIgualAoRetido(double carneLeao, double impostoRetido) {
 }
 
 const std::array<Valor, 5> kTitular = {{
-    {"01. Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior", kTotalPF, "edRendTribPF",
-     &RendImpostoPago::rendTribPF, &RendImpostoPago::setRendTribPF},
+    {"01. Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior", IdCampo::RendImpPagoTotalPF,
+     "edRendTribPF", &RendImpostoPago::rendTribPF, &RendImpostoPago::setRendTribPF},
     {"02. Carnê-Leão e Imposto Complementar", "02. Carnê-Leão e Imposto Complementar", "edCarneLeao",
      &RendImpostoPago::impComplementar, &RendImpostoPago::setImpComplementar},
-    {"03. Rendimentos Isentos e Não-Tributáveis", "03. Rendimentos Isentos e Não-Tributáveis", "edRendIsentos",
-     &RendImpostoPago::rendIsentosNaoTributaveis, &RendImpostoPago::setRendIsentosNaoTributaveis},
+    {"03. Rendimentos Isentos e Não-Tributáveis", "03. Rendimentos Isentos e Não-Tributáveis",
+     "edRendIsentos", &RendImpostoPago::rendIsentosNaoTributaveis,
+     &RendImpostoPago::setRendIsentosNaoTributaveis},
     {"04. 13º Salário Recebido pelo Titular (Rendimento Sujeito à Tributação Exclusiva)",
-     "04. 13º Salário Recebido pelo Titular(Rendimento", "edDecimoTerceiro", &RendImpostoPago::decimoTerceiroTitular,
+     IdCampo::RendImpPagoDecimoTerceiroTitular, "edDecimoTerceiro", &RendImpostoPago::decimoTerceiroTitular,
      &RendImpostoPago::setDecimoTerceiroTitular},
-    {"05. Rendimentos Sujeitos à Tributação Exclusiva/Definitiva", "05. Rendimentos Sujeitos à Tributação Exclusiva/",
+    {"05. Rendimentos Sujeitos à Tributação Exclusiva/Definitiva", IdCampo::RendImpPagoExclusiva,
      "edRendTribExclusiva", &RendImpostoPago::rendTribExclusiva, &RendImpostoPago::setRendTribExclusiva},
 }};
 
@@ -58,13 +59,15 @@ const std::array<Valor, 5> kDependentes = {{
     {"01. Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior",
      "01. Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior pelos dependentes", "edRendTribPF",
      &RendImpostoPago::rendTribPFDependentes, &RendImpostoPago::setRendTribPFDependentes},
-    {"02. Carnê-Leão e Imposto Complementar", "02. Carnê-Leão e Imposto Complementar dos dependentes", "edCarneLeao",
-     &RendImpostoPago::impComplementarDependentes, &RendImpostoPago::setImpComplementarDependentes},
+    {"02. Carnê-Leão e Imposto Complementar", "02. Carnê-Leão e Imposto Complementar dos dependentes",
+     "edCarneLeao", &RendImpostoPago::impComplementarDependentes,
+     &RendImpostoPago::setImpComplementarDependentes},
     {"03. Rendimentos Isentos e Não-Tributáveis", "03. Rendimentos Isentos e Não-Tributáveis dos dependentes",
      "edRendIsentos", &RendImpostoPago::rendIsentosNaoTributaveisDependentes,
      &RendImpostoPago::setRendIsentosNaoTributaveisDependentes},
-    {"04. 13º Salário Recebido pelos Dependentes", "13o. salário recebido por dependentes", "edDecimoTerceiro",
-     &RendImpostoPago::decimoTerceiroDependentes, &RendImpostoPago::setDecimoTerceiroDependentes},
+    {"04. 13º Salário Recebido pelos Dependentes", IdCampo::RendImpPagoDecimoTerceiroDependentes,
+     "edDecimoTerceiro", &RendImpostoPago::decimoTerceiroDependentes,
+     &RendImpostoPago::setDecimoTerceiroDependentes},
     {"05. Rendimentos Sujeitos à Tributação Exclusiva/Definitiva",
      "05. Rendimentos Sujeitos à Tributação Exclusiva/Definitiva dos dependentes", "edRendTribExclusiva",
      &RendImpostoPago::rendTribExclusivaDependentes, &RendImpostoPago::setRendTribExclusivaDependentes},
@@ -72,12 +75,13 @@ const std::array<Valor, 5> kDependentes = {{
 
 }  // namespace
 
-TfmRendImpPago::TfmRendImpPago() : TfmRendImpPago(QString::fromUtf8(kNome), Beneficiario::Titular, kTopicoAjuda) {
+TfmRendImpPago::TfmRendImpPago()
+    : TfmRendImpPago(IdFicha::RendImpPagoTitular, Beneficiario::Titular, kTopicoAjuda) {
     setObjectName(QStringLiteral("fmRendImpPago"));
 }
 
-TfmRendImpPago::TfmRendImpPago(const QString& nome, Beneficiario quem, int topicoAjuda)
-    : TFrameGenerico(nome), quem_(quem) {
+TfmRendImpPago::TfmRendImpPago(IdFicha ficha, Beneficiario quem, int topicoAjuda)
+    : TFrameGenerico(ficha), quem_(quem) {
     setProperty("contextoAjuda", topicoAjuda);
     criarControles();
 }
@@ -98,7 +102,7 @@ void TfmRendImpPago::criarControles() {
         const Leitor ler = v.ler;
         const Gravador gravar = v.gravar;
         const bool carneLeao = i == kCarneLeao;
-        campos().dinheiro(legenda, QString::fromUtf8(v.rotulo), edit, [this, ler] { return (registro().*ler)(); },
+        campos().dinheiro(legenda, v.rotulo, edit, [this, ler] { return (registro().*ler)(); },
                           [this, gravar, carneLeao](double x) {
                               if (carneLeao && !confirmarCarneLeao(x)) return;
                               (registro().*gravar)(x);

@@ -14,7 +14,6 @@ class RendImpostoPago;
 class TfmRendImpPago : public TFrameGenerico {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Demais Rendimentos e Imposto Pago do Titular";
     static constexpr int kTopicoAjuda = 3040;
     static constexpr const char* kPerguntaCarneLeao =
         "Carnê-leão informado é igual ao valor do imposto retido na fonte.%lVocê confirma?";
@@ -25,7 +24,7 @@ public:
     void gravar() override;
 
 protected:
-    TfmRendImpPago(const QString& nome, Beneficiario quem, int topicoAjuda);
+    TfmRendImpPago(IdFicha ficha, Beneficiario quem, int topicoAjuda);
     void campoAlterado() override;
 
 private:

@@ -3,7 +3,7 @@
 namespace orva {
 
 TfmRendImpPagoDependente::TfmRendImpPagoDependente()
-    : TfmRendImpPago(QString::fromUtf8(kNome), Beneficiario::Dependentes, kTopicoAjuda) {
+    : TfmRendImpPago(IdFicha::RendImpPagoDependentes, Beneficiario::Dependentes, kTopicoAjuda) {
     setObjectName(QStringLiteral("fmRendImpPagoDependente"));
 }
 

@@ -8,7 +8,6 @@ namespace orva {
 class TfmRendImpPagoDependente : public TfmRendImpPago {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Demais Rendimentos e Imposto Pago dos Dependentes";
     static constexpr int kTopicoAjuda = 3041;
 
     TfmRendImpPagoDependente();

@@ -6,6 +6,7 @@
 #include "core/TMsgErro.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/dialogos/ReceptorCalculadora.hpp"
 #include "ui/fichas/TGUITools.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
@@ -32,7 +33,8 @@ ColunaPF colunaPF(int coluna) { return RendimentoPFExterior::kColunas[static_cas
 
 TfmRendPF::TfmRendPF() : TfmRendPF(Beneficiario::Titular, kTopicoAjuda) { setObjectName(QStringLiteral("fmRendPF")); }
 
-TfmRendPF::TfmRendPF(Beneficiario quem, int topicoAjuda) : TFichaGradeAR(QString::fromUtf8(kNome)), quem_(quem) {
+TfmRendPF::TfmRendPF(Beneficiario quem, int topicoAjuda)
+    : TFichaGradeAR(QString::fromStdString(CatalogoFichas::titulo(IdFicha::RendPFTitular))), quem_(quem) {
     setProperty("contextoAjuda", topicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
     auto* legenda = new QLabel(QStringLiteral("&Valores mensais (R$)"), this);
@@ -41,7 +43,7 @@ TfmRendPF::TfmRendPF(Beneficiario quem, int topicoAjuda) : TFichaGradeAR(QString
     QStringList rotulos;
     for (std::size_t c = 0; c < std::size(kColunas); ++c) {
         colunas << QString::fromUtf8(kColunas[c]);
-        rotulos << QString::fromUtf8(RendimentoPFExterior::nomeColuna(RendimentoPFExterior::kColunas[c]).data());
+        rotulos << RotuloCampo(RendimentoPFExterior::campo(RendimentoPFExterior::kColunas[c])).texto;
     }
     auto* grade = new TGradeAR(
         this, QStringLiteral("grRendPF"), meses12(), colunas,
@@ -62,7 +64,9 @@ TfmRendPF::TfmRendPF(Beneficiario quem, int topicoAjuda) : TFichaGradeAR(QString
     legenda->setBuddy(grade);
     setGrade(grade);
     disposicao->addWidget(grade, 1);
-    campos().proprio(QStringLiteral("Valores mensais (R$)"), rotulos.front(), grade, TipoValor::Dinheiro);
+    campos().proprio(QStringLiteral("Valores mensais (R$)"),
+                     RendimentoPFExterior::campo(RendimentoPFExterior::kColunas[0]), grade,
+                     TipoValor::Dinheiro);
 }
 
 ColecaoRendimentosPF& TfmRendPF::meses() {
@@ -80,7 +84,7 @@ void TfmRendPF::carregar(const IdDeclaracao& id) {
 void TfmRendPF::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
     carregar(id);
     for (std::size_t c = 0; c < RendimentoPFExterior::kColunas.size(); ++c) {
-        if (RendimentoPFExterior::nomeColuna(RendimentoPFExterior::kColunas[c]) == pendencia.campo()) {
+        if (RendimentoPFExterior::campo(RendimentoPFExterior::kColunas[c]) == pendencia.idCampo()) {
             // The item is the month.
             focarCelula(pendencia.item(), static_cast<int>(c));
             return;

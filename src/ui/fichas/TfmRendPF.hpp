@@ -18,7 +18,6 @@ class RendimentoPFExterior;
 class TfmRendPF : public TFichaGradeAR {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
     static constexpr int kTopicoAjuda = 3022;
     static constexpr const char* kPerguntaExclusao = "Confirma a exclusão da linha?";
 

@@ -1,6 +1,8 @@
 #include "ui/fichas/TfmRendimentoIsento.hpp"
 
 #include <QFocusEvent>
+#include <algorithm>
+#include <optional>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,7 +30,7 @@ enum class Tipo { Digitado, GanhosCapital, AtividadeRural, Outros };
 
 struct Linha {
     const char* legenda;
-    const char* rotulo;
+    std::optional<IdCampo> campo;
     const char* nomeObjeto;
     Tipo tipo;
     double (R::*ler)() const;
@@ -38,49 +40,45 @@ struct Linha {
 const Linha kLinhas[] = {
     {"01. Indenizações por Rescisão de Contrato de Trabalho, Inclusive a Título de PDV, e por Acidente de Trabalho; "
      "e FGTS",
-     "Indenizações por Rescisão de Contrato de Trabalho, Inclusive a Título de PDV, e por Acidente de Trabalho; e FGTS ",
+     IdCampo::IsentoIndenizacao,
      "edIndenizacao", Tipo::Digitado, &R::isentoIndenizacao, &R::setIsentoIndenizacao},
     {"02. Lucro na Alienação de Bens e/ou Direitos de Pequeno Valor ou do Único Imóvel e Redução do Ganho de Capital",
-     nullptr, "edGanhosCapital", Tipo::GanhosCapital, nullptr, nullptr},
-    {"03. Lucros e Dividendos Recebidos", "Lucros e Dividendos Recebidos", "edLucros", Tipo::Digitado,
+     std::nullopt, "edGanhosCapital", Tipo::GanhosCapital, nullptr, nullptr},
+    {"03. Lucros e Dividendos Recebidos", IdCampo::IsentoLucros, "edLucros", Tipo::Digitado,
      &R::isentoLucros, &R::setIsentoLucros},
-    {"04. Parcela  Isenta Correspondente à Atividade Rural", nullptr, "lbAtividadeRural", Tipo::AtividadeRural,
+    {"04. Parcela  Isenta Correspondente à Atividade Rural", std::nullopt, "lbAtividadeRural", Tipo::AtividadeRural,
      nullptr, nullptr},
     {"05. Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, Reforma e Pensão de Declarante com 65 "
      "Anos ou mais",
-     "Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, Reforma e Pensão de Declarante com 65 Anos "
-     "ou mais",
+     IdCampo::IsentoAposentadoria,
      "edAposentadoria", Tipo::Digitado, &R::isentoAposentadoria, &R::setIsentoAposentadoria},
     {"06. Pecúlio Recebido de Entidades de Previdência Privada em Decorrência de Morte ou Invalidez Permanente",
-     "Pecúlio Recebido de Entidades de Previdência Privada em Decorrência de Morte ou Invalidez Permanente",
+     IdCampo::IsentoPeculio,
      "edPeculio", Tipo::Digitado, &R::isentoPeculio, &R::setIsentoPeculio},
     {"07. Pensão, Proventos de Aposentadoria ou Reforma por Moléstia Grave e Aposentadoria ou Reforma por Acidente "
      "em Serviço",
-     "Pensão, Proventos de Aposentadoria ou Reforma por Moléstia Grave e Aposentadoria ou Reforma por Acidente em "
-     "Serviço",
+     IdCampo::IsentoPensao,
      "edPensao", Tipo::Digitado, &R::isentoPensao, &R::setIsentoPensao},
     {"08. Rendimentos de Cadernetas de Poupança e Letras Hipotecárias",
-     "Rendimentos de Cadernetas de Poupança e Letras Hipotecárias", "edPoupanca", Tipo::Digitado, &R::isentoPoupanca,
+     IdCampo::IsentoPoupanca, "edPoupanca", Tipo::Digitado, &R::isentoPoupanca,
      &R::setIsentoPoupanca},
     {"09. Transferências Patrimoniais - Doações, Heranças, Meações, e Dissolução da Sociedade Conjugal ou da Unidade "
      "Familiar",
-     "Transferências Patrimoniais - Doações, Heranças, Meações, e Dissolução da Sociedade Conjugal ou da Unidade "
-     "Familiar",
+     IdCampo::IsentoPatrimonio,
      "edPatrimonio", Tipo::Digitado, &R::isentoPatrimonio, &R::setIsentoPatrimonio},
-    {"10. Rendimentos Isentos e Não-Trib. dos Dependentes", "Rendimento Isento Recebidos pelos Dependentes",
+    {"10. Rendimentos Isentos e Não-Trib. dos Dependentes", IdCampo::IsentoDependentes,
      "edDependentes", Tipo::Digitado, &R::rendDependentes, &R::setRendDependentes},
-    {"11. Outros (Especifique):", "Outros - Especifique", "edOutros", Tipo::Outros, &R::isentoOutros,
+    {"11. Outros (Especifique):", IdCampo::IsentoOutros, "edOutros", Tipo::Outros, &R::isentoOutros,
      &R::setIsentoOutros},
 };
 
 // The four amounts notified in the capital-gains dialog.
-const QStringList kRotulosDoDialogo = {QStringLiteral("Único Imóvel"), QStringLiteral("Moeda Estrangeira em Espécie"),
-                                       QStringLiteral("Bens de Pequeno Valor"),
-                                       QStringLiteral("Outros Bens Imóveis (Valor da Redução)")};
+constexpr IdCampo kCamposDoDialogo[] = {IdCampo::IsentoUnicoImovel, IdCampo::IsentoMoedaEspecie,
+                                        IdCampo::IsentoPequenoValor, IdCampo::IsentoOutrosImoveis};
 
 }  // namespace
 
-TfmRendimentoIsento::TfmRendimentoIsento() : TFrameGenerico(QString::fromUtf8(kNome)) {
+TfmRendimentoIsento::TfmRendimentoIsento() : TFrameGenerico(IdFicha::Isentos) {
     setObjectName(QStringLiteral("fmRendimentoIsento"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -142,7 +140,7 @@ void TfmRendimentoIsento::criarControles() {
         }
         const auto ler = l.ler;
         const auto gravar = l.gravar;
-        campos().dinheiro(legenda, QString::fromUtf8(l.rotulo), edit, [this, ler] { return (registro().*ler)(); },
+        campos().dinheiro(legenda, *l.campo, edit, [this, ler] { return (registro().*ler)(); },
                           [this, gravar](double x) { (registro().*gravar)(x); });
         // The dependents' amount is typed, never brought from the calculator.
         if (l.gravar == &R::setRendDependentes) ReceptorCalculadora::recusar(*edit);
@@ -163,15 +161,15 @@ void TfmRendimentoIsento::carregar(const IdDeclaracao& id) {
     id_ = id;
     campos().mostrar();
     mostrarCalculados();
-    setPrimeiroControle(campos().controle(QString::fromUtf8(kLinhas[0].rotulo)));
+    setPrimeiroControle(campos().controle(*kLinhas[0].campo));
     // Whatever happens while it is shown, the ficha is saved when left.
     setModificado(true);
 }
 
 void TfmRendimentoIsento::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
     carregar(id);
-    const QString campo = QString::fromStdString(pendencia.campo());
-    if (kRotulosDoDialogo.contains(campo)) {
+    const IdCampo campo = pendencia.idCampo();
+    if (std::ranges::find(kCamposDoDialogo, campo) != std::end(kCamposDoDialogo)) {
         setPrimeiroControle(edGanhosCapital_);
         // Once the ficha shows, its dialog opens on the amount.
         QTimer::singleShot(0, this, [this, campo] { abrirGanhosCapital(campo); });
@@ -192,10 +190,10 @@ void TfmRendimentoIsento::campoAlterado() {
     mostrarCalculados();
 }
 
-void TfmRendimentoIsento::abrirGanhosCapital(const QString& rotuloFoco) {
+void TfmRendimentoIsento::abrirGanhosCapital(std::optional<IdCampo> campoFoco) {
     gravar();
     setModificado(true);
-    TfrIsentosGanhosCapital::mostrar(registro(), this, rotuloFoco);
+    TfrIsentosGanhosCapital::mostrar(registro(), this, campoFoco);
     mostrarCalculados();
 }
 

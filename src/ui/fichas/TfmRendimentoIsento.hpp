@@ -3,6 +3,7 @@
 // taxpayer types, the rural activity's exempt part (read-only), the
 // capital-gains line, which is not typed but filled in its own dialog, and the
 // total, refreshed after every field. The ficha is saved whenever it is left.
+#include <optional>
 #include <vector>
 
 #include "model/IdDeclaracao.hpp"
@@ -18,7 +19,6 @@ class RendIsentosNaoTributaveis;
 class TfmRendimentoIsento : public TFrameGenerico {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Rendimentos Isentos e Não-Tributáveis";
     static constexpr int kTopicoAjuda = 3025;
 
     TfmRendimentoIsento();
@@ -29,7 +29,7 @@ public:
 
     // The capital-gains dialog, focused on the field of that label; the ficha
     // is saved first and shows the amount to be carried over afterwards.
-    void abrirGanhosCapital(const QString& rotuloFoco = {});
+    void abrirGanhosCapital(std::optional<IdCampo> campoFoco = std::nullopt);
 
 protected:
     void campoAlterado() override;

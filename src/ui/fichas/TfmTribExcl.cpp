@@ -17,10 +17,11 @@ namespace {
 
 using Transportado = double (*)(const RendTribExclusiva&);
 
-// One line of the ficha, in the order of the form: a typed amount (with the
-// label its checks give it) or an amount carried over, read-only.
+// One line of the ficha, in the order of the form: a typed amount (the field
+// its checks name, whose label is its caption) or an amount carried over,
+// read-only, with its caption.
 struct Linha {
-    const char* legenda;
+    RotuloCampo legenda;
     const char* nomeObjeto;
     Transportado transportado;                      // for a line carried over
     double (RendTribExclusiva::*ler)() const;      // for a typed line
@@ -36,19 +37,21 @@ const Linha kLinhas[] = {
      [](const RendTribExclusiva& r) { return r.exclusivoBens() + r.exclusivoEspecie(); }, nullptr, nullptr},
     {"Ganhos Líquidos em Renda Variável", "lbRendaVariavel",
      [](const RendTribExclusiva& r) { return r.totalExclusivoRendaVariavel(); }, nullptr, nullptr},
-    {"Rendimentos de Aplicações Financeiras", "edAplicacoes", nullptr,
-     &RendTribExclusiva::rendAplicacoesFinanceiras, &RendTribExclusiva::setRendAplicacoesFinanceiras},
-    {"Outros (Especifique):", "edOutros", nullptr, &RendTribExclusiva::outros, &RendTribExclusiva::setOutros},
+    {IdCampo::ExclusivoAplicacoes, "edAplicacoes", nullptr, &RendTribExclusiva::rendAplicacoesFinanceiras,
+     &RendTribExclusiva::setRendAplicacoesFinanceiras},
+    {IdCampo::ExclusivoOutros, "edOutros", nullptr, &RendTribExclusiva::outros,
+     &RendTribExclusiva::setOutros},
     {"Décimo Terceiro Salário Recebido pelos Dependentes", "lbDecimoTerceiroDependentes",
      [](const RendTribExclusiva& r) { return r.decimoTerceiroDependentes(); }, nullptr, nullptr},
-    {"Rendimento Tributação Exclusiva Recebido pelos Dependentes", "edDependentes", nullptr,
-     &RendTribExclusiva::rendDependentes, &RendTribExclusiva::setRendDependentes},
-    {"TOTAL", "lbTotal", [](const RendTribExclusiva& r) { return r.totalTributacaoExclusiva(); }, nullptr, nullptr},
+    {IdCampo::ExclusivoDependentes, "edDependentes", nullptr, &RendTribExclusiva::rendDependentes,
+     &RendTribExclusiva::setRendDependentes},
+    {"TOTAL", "lbTotal", [](const RendTribExclusiva& r) { return r.totalTributacaoExclusiva(); }, nullptr,
+     nullptr},
 };
 
 }  // namespace
 
-TfmTribExcl::TfmTribExcl() : TFrameGenerico(QString::fromUtf8(kNome)) {
+TfmTribExcl::TfmTribExcl() : TFrameGenerico(IdFicha::Exclusivos) {
     setObjectName(QStringLiteral("fmTribExcl"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -62,7 +65,7 @@ void TfmTribExcl::criarControles() {
     auto* g = new QGridLayout(quadro);
     int linha = 0;
     for (const Linha& l : kLinhas) {
-        const QString legenda = QString::fromUtf8(l.legenda);
+        const QString legenda = l.legenda.texto;
         if (l.transportado) {
             QLabel* valor = TGUITools::criarTotal(quadro, QString::fromLatin1(l.nomeObjeto));
             valor->setAccessibleName(legenda);
@@ -74,8 +77,7 @@ void TfmTribExcl::criarControles() {
         TGUITools::adicionarCampo(*g, linha, 0, legenda, edit);
         const auto ler = l.ler;
         const auto gravar = l.gravar;
-        // The checks name each typed amount by its caption.
-        campos().dinheiro(legenda, legenda, edit, [this, ler] { return (registro().*ler)(); },
+        campos().dinheiro(legenda, l.legenda, edit, [this, ler] { return (registro().*ler)(); },
                           [this, gravar](double x) { (registro().*gravar)(x); });
         if (l.gravar == &RendTribExclusiva::setOutros) {
             // The description of the others beside their amount.

@@ -18,7 +18,6 @@ class RendTribExclusiva;
 class TfmTribExcl : public TFrameGenerico {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva";
     static constexpr int kTopicoAjuda = 3030;
 
     TfmTribExcl();

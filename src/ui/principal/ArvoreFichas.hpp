@@ -1,65 +1,27 @@
 #pragma once
 // The navigation tree of each model as data: one row per node in tree order,
 // with its depth, its caption and the ficha it shows (none for the nodes that
-// only group others). The rural nodes of Brazil and abroad show the same
-// fichas, except the receipts and expenses abroad.
+// only group others). A node without a caption of its own shows the ficha's
+// title.
+#include <optional>
 #include <vector>
+
+#include "pending/IdFicha.hpp"
 
 namespace orva {
 
-enum class Ficha {
-    Nenhuma,
-    Identificacao,
-    OutrasInformacoes,
-    RendPJTitular,
-    RendPJDependentes,
-    RendPFTitular,
-    RendPFDependentes,
-    Isentos,
-    Exclusivos,
-    ImpostoPago,
-    Dependentes,
-    Pagamentos,
-    Bens,
-    Dividas,
-    Conjuge,
-    Espolio,
-    RendImpPagoTitular,
-    RendImpPagoDependentes,
-    Transportes,
-    IdentificacaoAR,
-    ReceitasDespesasAR,
-    ResultadoAR,
-    RebanhoAR,
-    BensAR,
-    DividasAR,
-    ReceitasDespesasExteriorAR,
-    GanhosCapitalImoveis,
-    GanhosCapitalMoveis,
-    GanhosCapitalParticipacoes,
-    MoedaEstrangeiraReais,
-    MoedaEstrangeiraMoeda,
-    MoedaEstrangeiraReaisMoeda,
-    MoedaEstrangeiraEspecie,
-    RendaVariavel,
-    ResumoRendimentos,
-    ResumoCalculo,
-    ResumoOutras,
-    ResumoSimplificada,
-};
-
 struct NoArvore {
-    int nivel;           // 0 for a root
-    const char* titulo;  // the caption shown
-    Ficha ficha;         // Nenhuma for a node that only groups others
+    int nivel;                     // 0 for a root
+    const char* legenda;           // the caption shown; nothing for the ficha's title
+    std::optional<IdFicha> ficha;  // nothing for a node that only groups others
     bool expandido = false;
 };
 
 class ArvoreFichas {
 public:
     static const std::vector<NoArvore>& nos(bool completa);
-    // The ficha's name: the title bar's text and the ficha that pending issues name.
-    static const char* nomeFicha(Ficha ficha);
+    // The node's caption.
+    static const char* legenda(const NoArvore& no);
 };
 
 }  // namespace orva

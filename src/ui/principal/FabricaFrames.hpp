@@ -1,6 +1,9 @@
 #pragma once
 // Which frame shows each ficha of the tree. Every ficha's frame is the one
-// object of its class (TFrameGenerico).
+// object of its class (TFrameGenerico); the rural fichas of Brazil and of
+// abroad share theirs.
+#include <string>
+
 #include "ui/principal/ArvoreFichas.hpp"
 #include "ui/fichas/TFrameGenerico.hpp"
 
@@ -9,7 +12,9 @@ namespace orva {
 class FabricaFrames {
 public:
     // The frame of the ficha, with one more holder (TFrameGenerico::liberarInstancia).
-    static TFrameGenerico& obter(Ficha ficha);
+    static TFrameGenerico& obter(IdFicha ficha);
+    // The class of the ficha's frame.
+    static const std::string& classe(IdFicha ficha);
 };
 
 }  // namespace orva

@@ -185,9 +185,9 @@ void TFMPendencias::mostrarLista() {
     lbAvisos_->setText(QString::number(avisos_));
 }
 
-bool TFMPendencias::listaFicha(const QString& nome) const {
-    const std::string ficha = nome.toStdString();
-    return std::any_of(pendencias_.begin(), pendencias_.end(), [&](const Pendencia& p) { return p.ficha() == ficha; });
+bool TFMPendencias::listaFicha(IdFicha ficha) const {
+    return std::any_of(pendencias_.begin(), pendencias_.end(),
+                       [ficha](const Pendencia& p) { return p.idFicha() == ficha; });
 }
 
 void TFMPendencias::clicarLinha(int linha) {

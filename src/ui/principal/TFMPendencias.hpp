@@ -41,8 +41,8 @@ public:
     // As a click on a line of the list: an issue takes the user to its field,
     // a heading does nothing.
     void clicarLinha(int linha);
-    // Whether an issue of the list is of the ficha of that name.
-    bool listaFicha(const QString& nome) const;
+    // Whether an issue of the list is of that ficha.
+    bool listaFicha(IdFicha ficha) const;
     // The return last verified.
     const IdDeclaracao& verificada() const { return id_; }
 

@@ -25,8 +25,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "core/EDeclaracaoEmUso.hpp"
 #include "core/Excecoes.hpp"
@@ -564,15 +566,19 @@ void TFMPrincipal::construirArvore(bool completa) {
         QTreeWidgetItem* item = no.nivel == 0
                                     ? new QTreeWidgetItem(arvore_)  // owned by the tree
                                     : new QTreeWidgetItem(ultimos[static_cast<std::size_t>(no.nivel - 1)]);
-        item->setText(0, QString::fromUtf8(no.titulo));
-        item->setData(0, kPapelFicha, static_cast<int>(no.ficha));
+        item->setText(0, QString::fromUtf8(ArvoreFichas::legenda(no)));
+        item->setData(0, kPapelFicha, no.ficha ? static_cast<int>(*no.ficha) : -1);
         item->setData(0, kPapelIndice, static_cast<int>(nos_.size()));
         ultimos.resize(static_cast<std::size_t>(no.nivel));
         ultimos.push_back(item);
         nos_.push_back(item);
-        if (no.ficha != Ficha::Nenhuma && !frames_.contains(no.ficha)) {
-            TFrameGenerico* frame = &FabricaFrames::obter(no.ficha);
-            frames_[no.ficha] = frame;
+        if (no.ficha && !frames_.contains(*no.ficha)) {
+            // The rural fichas of Brazil and abroad hold their one frame once.
+            const auto mesmo = std::find_if(frames_.begin(), frames_.end(), [&no](const auto& par) {
+                return par.second->classe() == FabricaFrames::classe(*no.ficha);
+            });
+            TFrameGenerico* frame = mesmo != frames_.end() ? mesmo->second : &FabricaFrames::obter(*no.ficha);
+            frames_[*no.ficha] = frame;
             connect(frame, &TFrameGenerico::arvoreDesatualizada, this, &TFMPrincipal::redesenharArvore,
                     Qt::UniqueConnection);
         }
@@ -621,8 +627,10 @@ void TFMPrincipal::descartarDeclaracao() {
     aberta_.reset();
     frameAtual_ = nullptr;
     noAtual_ = nullptr;
-    // Each frame once, though the rural nodes of Brazil and abroad share them.
+    // Each frame once, though the rural fichas of Brazil and abroad share theirs.
+    std::set<TFrameGenerico*> liberados;
     for (auto& [ficha, frame] : frames_) {
+        if (!liberados.insert(frame).second) continue;
         frame->hide();
         TFrameGenerico::liberarInstancia(*frame);
     }
@@ -651,8 +659,8 @@ void TFMPrincipal::comandoFechar() {
         }
         if (confirmado) confirmarSaldo_ = false;
         if (confirmado && !*confirmado) {
-            navegarPorTitulo(aberta_->completa() ? QStringLiteral("Cálculo do Imposto")
-                                                 : QStringLiteral("Resumo da Declaração"));
+            selecionarNo(
+                noDaFicha(aberta_->completa() ? IdFicha::ResumoCalculo : IdFicha::ResumoSimplificada));
             return;
         }
     }
@@ -670,15 +678,19 @@ void TFMPrincipal::closeEvent(QCloseEvent* evento) {
 
 // ---------------------------------------------------------------- navigation
 
-Ficha TFMPrincipal::fichaDoNo(const QTreeWidgetItem* no) const {
-    return no ? static_cast<Ficha>(no->data(0, kPapelFicha).toInt()) : Ficha::Nenhuma;
+std::optional<IdFicha> TFMPrincipal::fichaDoNo(const QTreeWidgetItem* no) const {
+    const int ficha = no ? no->data(0, kPapelFicha).toInt() : -1;
+    if (ficha < 0) return std::nullopt;
+    return static_cast<IdFicha>(ficha);
 }
+
+std::optional<IdFicha> TFMPrincipal::fichaAtual() const { return fichaDoNo(noAtual_); }
 
 int TFMPrincipal::indiceAbsoluto(const QTreeWidgetItem* no) const { return no ? no->data(0, kPapelIndice).toInt() : -1; }
 
 QTreeWidgetItem* TFMPrincipal::noComFicha(int aPartirDe) const {
     for (int i = std::max(aPartirDe, 0); i < static_cast<int>(nos_.size()); ++i) {
-        if (fichaDoNo(nos_[static_cast<std::size_t>(i)]) != Ficha::Nenhuma) return nos_[static_cast<std::size_t>(i)];
+        if (fichaDoNo(nos_[static_cast<std::size_t>(i)])) return nos_[static_cast<std::size_t>(i)];
     }
     return nullptr;
 }
@@ -690,10 +702,9 @@ QTreeWidgetItem* TFMPrincipal::noPorTitulo(const QString& titulo) const {
     return nullptr;
 }
 
-QTreeWidgetItem* TFMPrincipal::noPorNomeFicha(const QString& nome) const {
+QTreeWidgetItem* TFMPrincipal::noDaFicha(IdFicha ficha) const {
     for (QTreeWidgetItem* no : nos_) {
-        const Ficha ficha = fichaDoNo(no);
-        if (ficha != Ficha::Nenhuma && frames_.at(ficha)->nome() == nome) return no;
+        if (fichaDoNo(no) == ficha) return no;
     }
     return nullptr;
 }
@@ -701,13 +712,14 @@ QTreeWidgetItem* TFMPrincipal::noPorNomeFicha(const QString& nome) const {
 void TFMPrincipal::selecionarNo(QTreeWidgetItem* no, const Pendencia* pendencia) {
     if (!no) return;
     // A node that only groups others shows the next ficha in the tree.
-    if (fichaDoNo(no) == Ficha::Nenhuma) no = noComFicha(indiceAbsoluto(no) + 1);
+    if (!fichaDoNo(no)) no = noComFicha(indiceAbsoluto(no) + 1);
     if (!no) return;
     mostrarNo(no, pendencia);
 }
 
 void TFMPrincipal::mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia) {
-    TFrameGenerico* frame = frames_.at(fichaDoNo(no));
+    const IdFicha ficha = *fichaDoNo(no);
+    TFrameGenerico* frame = frames_.at(ficha);
     // The rural fichas of Brazil and abroad are one frame on two nodes: going
     // from one to the other leaves the first as another ficha would be left.
     const bool deixa = frameAtual_ && (frameAtual_ != frame || noAtual_ != no);
@@ -740,7 +752,7 @@ void TFMPrincipal::mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia) {
     barraTitulo_->setText(frame->nome());
     frameAtual_ = frame;
     noAtual_ = no;
-    frame->escolherNo(no->text(0));
+    frame->escolherFicha(ficha);
     if (pendencia) {
         frame->ativarComPendencia(areaFicha_, *aberta_, *pendencia);
     } else {
@@ -787,7 +799,7 @@ void TFMPrincipal::fichaAnterior() {
     const int atual = indiceAbsoluto(noAtual_);
     for (int i = atual - 1; i >= 1; --i) {
         QTreeWidgetItem* no = nos_[static_cast<std::size_t>(i)];
-        if (fichaDoNo(no) != Ficha::Nenhuma) {
+        if (fichaDoNo(no)) {
             selecionarNo(no);
             return;
         }
@@ -846,11 +858,7 @@ void TFMPrincipal::irParaPendencia(const IdDeclaracao& id, const Pendencia& pend
     } else {
         abrirDeclaracao(id);
     }
-    const QString ficha = QString::fromStdString(pendencia.ficha());
-    // The rural fichas of Brazil and abroad share frames and differ by node only.
-    const bool porFrame = ficha == QStringLiteral("Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior") ||
-                          (!ficha.contains(QStringLiteral("Exterior")) && !ficha.contains(QStringLiteral("Brasil")));
-    QTreeWidgetItem* no = porFrame ? noPorNomeFicha(ficha) : noPorTitulo(ficha);
+    QTreeWidgetItem* no = noDaFicha(pendencia.idFicha());
     if (!no) return;
     selecionarNo(no, &pendencia);
 }
@@ -863,9 +871,11 @@ void TFMPrincipal::atualizarPendenciasEncaixadas() {
     // The list follows the user's work: after the ficha shown changed under the
     // tree's choice, or while the user is on a ficha the list names.
     QTreeWidgetItem* escolhido = arvore_->currentItem();
-    const auto frame = escolhido ? frames_.find(fichaDoNo(escolhido)) : frames_.end();
+    const std::optional<IdFicha> fichaEscolhida = fichaDoNo(escolhido);
+    const auto frame = fichaEscolhida ? frames_.find(*fichaEscolhida) : frames_.end();
     const bool outroFrame = frame == frames_.end() || frame->second != frameAtual_;
-    if (!outroFrame && !(frameAtual_ && lista->listaFicha(frameAtual_->nome()))) return;
+    const std::optional<IdFicha> mostrada = fichaAtual();
+    if (!outroFrame && !(mostrada && lista->listaFicha(*mostrada))) return;
     atualizandoPendencias_ = true;
     try {
         lista->executar(*aberta_);
@@ -1044,8 +1054,8 @@ void TFMPrincipal::comandoMensalino() {
     if (!aberta_) return;
     guardarFichaAtual();
     dialogos_->importarMensalino(*aberta_);
-    const Ficha atual = fichaDoNo(noAtual_);
-    if (atual == Ficha::RendPFTitular || atual == Ficha::RendPFDependentes) reexibirFichaAtual();
+    const std::optional<IdFicha> atual = fichaAtual();
+    if (atual == IdFicha::RendPFTitular || atual == IdFicha::RendPFDependentes) reexibirFichaAtual();
 }
 
 void TFMPrincipal::guardarFichaAtual() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/IdDeclaracao.hpp"
@@ -55,7 +56,7 @@ public:
     bool fecharDeclaracao(bool perguntarFicha = true);
     // The "&Fechar..." command, with the confirmation of a large balance.
     void comandoFechar();
-    // Takes the user to the ficha and field of a pending issue.
+    // Takes the user to the ficha and field of a pending issue, by their identities.
     void irParaPendencia(const IdDeclaracao& id, const Pendencia& pendencia);
     // The first node with that caption; a node without a ficha gives the next one
     // that has one. false when there is none.
@@ -75,6 +76,8 @@ public:
     // What tests and the other windows look at.
     const IdDeclaracao* declaracaoAberta() const { return aberta_.get(); }
     TFrameGenerico* frameAtual() const { return frameAtual_; }
+    // The ficha shown, by its node.
+    std::optional<IdFicha> fichaAtual() const;
     QTreeWidget* arvore() const { return arvore_; }
     QString tituloFicha() const;
     QWidget* areaFicha() const { return areaFicha_; }
@@ -116,9 +119,9 @@ private:
     void atualizarAnteriorProximo(int indice);
     QTreeWidgetItem* noComFicha(int aPartirDe) const;
     QTreeWidgetItem* noPorTitulo(const QString& titulo) const;
-    QTreeWidgetItem* noPorNomeFicha(const QString& nome) const;
+    QTreeWidgetItem* noDaFicha(IdFicha ficha) const;
     int indiceAbsoluto(const QTreeWidgetItem* no) const;
-    Ficha fichaDoNo(const QTreeWidgetItem* no) const;
+    std::optional<IdFicha> fichaDoNo(const QTreeWidgetItem* no) const;
     std::vector<QTreeWidgetItem*> irmaosAnteriores() const;
     std::vector<QTreeWidgetItem*> irmaosPosteriores() const;
     void preencherMenuVizinhos(QMenu* menu, bool anteriores);
@@ -160,7 +163,7 @@ private:
     QTreeWidgetItem* noAtual_ = nullptr;  // the node whose ficha is shown
     QTreeWidgetItem* paiFichas_ = nullptr;
     std::vector<QTreeWidgetItem*> nos_;  // in tree order: the absolute index
-    std::map<Ficha, TFrameGenerico*> frames_;
+    std::map<IdFicha, TFrameGenerico*> frames_;
     bool confirmarSaldo_ = true;
     bool selecionando_ = false;
     bool seguindoFoco_ = false;

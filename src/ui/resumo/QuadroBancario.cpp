@@ -75,14 +75,15 @@ QuadroBancario::QuadroBancario(QWidget* pai, const Legendas& legendas, TabelaCam
     // A DV without its own caption is named after the caption of its line.
     const auto ou = [](const QString& legenda, const QString& daLinha) { return legenda.isEmpty() ? daLinha : legenda; };
     const auto banco = [this]() -> InformacoesBancarias& { return declaracao_().informacoesBancarias(); };
-    campos.proprio(legendas.banco, QString::fromUtf8(kBanco), banco_->grade());
-    campos.texto(legendas.agencia, QString::fromUtf8(kAgencia), agencia_, [banco] { return banco().codigoAgencia(); },
-                 [banco](const std::string& v) { banco().setCodigoAgencia(v); });
-    campos.texto(ou(legendas.dvAgencia, legendas.agencia), QString::fromUtf8(kDvAgencia), dvAgencia_,
+    campos.proprio(legendas.banco, IdCampo::ResumoBanco, banco_->grade());
+    campos.texto(
+        legendas.agencia, IdCampo::ResumoAgencia, agencia_, [banco] { return banco().codigoAgencia(); },
+        [banco](const std::string& v) { banco().setCodigoAgencia(v); });
+    campos.texto(ou(legendas.dvAgencia, legendas.agencia), IdCampo::ResumoDvAgencia, dvAgencia_,
                  [banco] { return banco().dvAgencia(); }, [banco](const std::string& v) { banco().setDvAgencia(v); });
-    campos.texto(legendas.conta, QString::fromUtf8(kConta), conta_, [banco] { return banco().contaCorrente(); },
+    campos.texto(legendas.conta, IdCampo::ResumoConta, conta_, [banco] { return banco().contaCorrente(); },
                  [banco](const std::string& v) { banco().setContaCorrente(v); });
-    campos.texto(ou(legendas.dvConta, legendas.conta), QString::fromUtf8(kDvConta), dvConta_,
+    campos.texto(ou(legendas.dvConta, legendas.conta), IdCampo::ResumoDvConta, dvConta_,
                  [banco] { return banco().dvContaCorrente(); },
                  [banco](const std::string& v) { banco().setDvContaCorrente(v); });
 }

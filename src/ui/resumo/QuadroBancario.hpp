@@ -19,13 +19,6 @@ class TabelaCampos;
 class QuadroBancario : public QGroupBox {
     Q_OBJECT
 public:
-    // The labels the fields take in verification and in pending issues.
-    static constexpr const char* kBanco = "Banco";
-    static constexpr const char* kAgencia = "Agência";
-    static constexpr const char* kDvAgencia = "DV da Agência";
-    static constexpr const char* kConta = "Conta para Crédito";
-    static constexpr const char* kDvConta = "DV da Conta";
-
     // The captions shown: the box's title and those of the five fields (an
     // empty caption leaves the field under the caption before it).
     struct Legendas {

@@ -7,6 +7,7 @@
 
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/dialogos/TfrParcelamentoImposto.hpp"
 #include "ui/resumo/QuadroBancario.hpp"
 
@@ -19,7 +20,9 @@ const QString kPago = QStringLiteral("IMPOSTO PAGO");
 
 }  // namespace
 
-TfmResumoCalculo::TfmResumoCalculo() : TfmResumo(QString::fromUtf8(kNome), "fmResumoCalculo", kTopicoAjuda) {
+TfmResumoCalculo::TfmResumoCalculo()
+    : TfmResumo(QString::fromStdString(CatalogoFichas::titulo(IdFicha::ResumoCalculo)), "fmResumoCalculo",
+                kTopicoAjuda) {
     auto* disposicao = new QHBoxLayout(this);
     auto* esquerda = new QVBoxLayout;
     auto* direita = new QVBoxLayout;
@@ -74,7 +77,7 @@ void TfmResumoCalculo::carregar(const IdDeclaracao& id) {
 void TfmResumoCalculo::carregarComPendencia(const IdDeclaracao& id, const Pendencia& pendencia) {
     carregar(id);
     // The number of quotas is the quotas frame's field.
-    if (QString::fromStdString(pendencia.campo()) == QStringLiteral("Número de Quotas (até 6)"))
+    if (pendencia.idCampo() == IdCampo::ResumoQuotas)
         setPrimeiroControle(quotas_->campoQuotas());
     else
         focarCampoPendente(pendencia);

@@ -18,7 +18,6 @@ class QuadroBancario;
 class TfmResumoCalculo : public TfmResumo {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Cálculo do Imposto";
     static constexpr int kTopicoAjuda = 3310;
 
     TfmResumoCalculo();

@@ -3,10 +3,13 @@
 #include <QVBoxLayout>
 
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 
 namespace orva {
 
-TfmResumoCompleta::TfmResumoCompleta() : TfmResumo(QString::fromUtf8(kNome), "fmResumoCompleta", kTopicoAjuda) {
+TfmResumoCompleta::TfmResumoCompleta()
+    : TfmResumo(QString::fromStdString(CatalogoFichas::titulo(IdFicha::ResumoRendimentos)),
+                "fmResumoCompleta", kTopicoAjuda) {
     auto* disposicao = new QVBoxLayout(this);
     adicionarLinhas(LinhasResumo::completa(), LinhasResumo::Pagina::Rendimentos, resumo_,
                     [disposicao](const QString&) -> QBoxLayout& { return *disposicao; });

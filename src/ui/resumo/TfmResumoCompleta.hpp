@@ -11,7 +11,6 @@ namespace orva {
 class TfmResumoCompleta : public TfmResumo {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Rendimentos Tributáveis e Deduções";
     static constexpr int kTopicoAjuda = 3300;
 
     TfmResumoCompleta();

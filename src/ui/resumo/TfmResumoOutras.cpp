@@ -3,10 +3,13 @@
 #include <QVBoxLayout>
 
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 
 namespace orva {
 
-TfmResumoOutras::TfmResumoOutras() : TfmResumo(QString::fromUtf8(kNome), "fmResumoOutras", kTopicoAjuda) {
+TfmResumoOutras::TfmResumoOutras()
+    : TfmResumo(QString::fromStdString(CatalogoFichas::titulo(IdFicha::ResumoOutras)), "fmResumoOutras",
+                kTopicoAjuda) {
     auto* disposicao = new QVBoxLayout(this);
     adicionarLinhas(LinhasResumo::completa(), LinhasResumo::Pagina::Outras, resumo_,
                     [disposicao](const QString&) -> QBoxLayout& { return *disposicao; });

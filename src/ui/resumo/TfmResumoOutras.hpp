@@ -12,7 +12,6 @@ namespace orva {
 class TfmResumoOutras : public TfmResumo {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Outras informações";
     static constexpr int kTopicoAjuda = 3320;
 
     TfmResumoOutras();

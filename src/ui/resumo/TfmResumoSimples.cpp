@@ -10,6 +10,7 @@
 #include "calc/AvisoJurosQuotas.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "ui/fichas/TGUITools.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 #include "ui/resumo/CampoQuotas.hpp"
@@ -30,7 +31,9 @@ AvisoJurosQuotas& avisoJuros() {
 
 }  // namespace
 
-TfmResumoSimples::TfmResumoSimples() : TfmResumo(QString::fromUtf8(kNome), "fmResumoSimples", kTopicoAjuda) {
+TfmResumoSimples::TfmResumoSimples()
+    : TfmResumo(QString::fromStdString(CatalogoFichas::titulo(IdFicha::ResumoSimplificada)),
+                "fmResumoSimples", kTopicoAjuda) {
     auto* disposicao = new QHBoxLayout(this);
     auto* esquerda = new QVBoxLayout;
     auto* direita = new QVBoxLayout;
@@ -59,11 +62,12 @@ TfmResumoSimples::TfmResumoSimples() : TfmResumo(QString::fromUtf8(kNome), "fmRe
     edQuotas_->setObjectName(QStringLiteral("edNumeroQuotas"));
     edQuotas_->setFixedWidth(70);
     QLabel* valorQuota = TGUITools::criarTotal(parcelamento, QStringLiteral("lbValorQuota"));
-    TGUITools::adicionarCampo(*g, 0, 0, QString::fromUtf8(kNumeroQuotas), edQuotas_);
+    const RotuloCampo numeroQuotas(IdCampo::ResumoQuotas);
+    TGUITools::adicionarCampo(*g, 0, 0, numeroQuotas.texto, edQuotas_);
     g->addWidget(new QLabel(QStringLiteral("Valor da Quota"), parcelamento), 1, 0);
     g->addWidget(valorQuota, 1, 1);
     g->setColumnStretch(2, 1);
-    campos().proprio(QString::fromUtf8(kNumeroQuotas), QString::fromUtf8(kNumeroQuotas), edQuotas_, TipoValor::Texto);
+    campos().proprio(numeroQuotas.texto, numeroQuotas, edQuotas_, TipoValor::Texto);
     // The page is saved when it is left, whatever changed.
     quotas_ = new CampoQuotas(edQuotas_, valorQuota, avisoJuros(),
                               {[this]() -> Declaracao& { return declaracao(); }, [] {}, true});

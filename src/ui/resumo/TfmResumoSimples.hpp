@@ -19,9 +19,7 @@ class QuadroBancario;
 class TfmResumoSimples : public TfmResumo {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Resumo da Declaração";
     static constexpr int kTopicoAjuda = 3330;
-    static constexpr const char* kNumeroQuotas = "Número de Quotas (até 6)";
 
     TfmResumoSimples();
 

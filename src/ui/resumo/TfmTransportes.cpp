@@ -4,10 +4,13 @@
 #include <QVBoxLayout>
 
 #include "model/IFachadaORVA.hpp"
+#include "pending/CatalogoFichas.hpp"
 
 namespace orva {
 
-TfmTransportes::TfmTransportes() : TfmResumo(QString::fromUtf8(kNome), "fmTransportes", kTopicoAjuda) {
+TfmTransportes::TfmTransportes()
+    : TfmResumo(QString::fromStdString(CatalogoFichas::titulo(IdFicha::Transportes)), "fmTransportes",
+                kTopicoAjuda) {
     auto* disposicao = new QVBoxLayout(this);
     for (const CalculosTransporte::Linha& l : CalculosTransporte::linhas()) {
         adicionarLinha(*disposicao, l.grupo, l.descricao,

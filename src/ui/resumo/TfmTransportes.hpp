@@ -12,7 +12,6 @@ namespace orva {
 class TfmTransportes : public TfmResumo {
     Q_OBJECT
 public:
-    static constexpr const char* kNome = "Transportes";
     static constexpr int kTopicoAjuda = 3340;
 
     TfmTransportes();
