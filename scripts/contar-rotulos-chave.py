@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Counts the display texts typed both in the windows (src/ui) and in the engine
-(src/core ... src/fachada): string literals of 12 characters or more, adjacent
-literals joined as the compiler joins them, comments and #include lines left out.
+"""Counts the display texts typed both in the windows (src/ui) and below them
+(src/core ... src/fachada and the use cases): string literals of 12 characters
+or more, adjacent literals joined as the compiler joins them, comments and
+#include lines left out.
 Each such text typed twice is a caption or label that a correction in one place
 would silently part from the other.
 
@@ -17,7 +18,7 @@ import sys
 MINIMO = 12
 JANELAS = ["ui"]
 MOTOR = ["core", "platform", "tables", "model", "calc", "demonstratives", "pending", "files", "imports", "store",
-         "fachada"]
+         "fachada", "usecases"]
 
 # A string literal (with an optional encoding prefix), a comment, or anything else.
 TOKEN = re.compile(r'(?:u8|u|U|L)?"((?:[^"\\\n]|\\.)*)"|//[^\n]*|/\*.*?\*/|\'(?:[^\'\\\n]|\\.)*\'', re.S)
