@@ -11,6 +11,7 @@
 #include "usecases/PerguntasConversao.hpp"
 #include "usecases/PerguntasCopiaSeguranca.hpp"
 #include "usecases/PerguntasGravacaoEntrega.hpp"
+#include "usecases/PerguntasImpressaoRecibo.hpp"
 #include "usecases/PerguntasRestauracaoCopia.hpp"
 #include "usecases/PerguntasTransmissao.hpp"
 
@@ -164,6 +165,20 @@ private:
     static std::string nome(const std::string& arquivo) {
         return arquivo.substr(arquivo.find_last_of('/') + 1);
     }
+    Registro& registro_;
+};
+
+// The receipt printing asks nothing: its notices are kept.
+class RoteiroRecibo final : public PerguntasImpressaoRecibo {
+public:
+    explicit RoteiroRecibo(Registro& registro) : registro_(registro) {}
+
+    void informar(const Aviso& aviso) override { registro_.push_back(textoDoAviso(aviso)); }
+    void ocupado(bool sim) override { ocupadoAgora = sim; }
+
+    bool ocupadoAgora = false;
+
+private:
     Registro& registro_;
 };
 

@@ -5,21 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "AmbienteFachada.hpp"
-#include "Roteiros.hpp"
+#include "CenarioEntregas.hpp"
 #include "core/Excecoes.hpp"
-#include "core/TIni.hpp"
 #include "files/EntregaDeclaracao.hpp"
 #include "files/GatewayAdaptor.hpp"
-#include "files/GeradorTXT.hpp"
 #include "files/MensagensTransmissao.hpp"
-#include "files/VolpexAdaptor.hpp"
 #include "usecases/TransmissaoDeclaracao.hpp"
 
 namespace orva::teste {
@@ -28,55 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using teste_usecases::Registro;
-using teste_usecases::RoteiroTransmissao;
 using Desfecho = TransmissaoDeclaracao::Desfecho;
 using M = MensagensTransmissao;
 
-constexpr char kOutroCpf[] = "11144477735";
-
-std::string aviso(const std::string& texto) { return "Aviso: " + texto; }
-std::string erro(const std::string& texto) { return "Erro: " + texto; }
-std::string nome(const std::string& arquivo) { return fs::path(arquivo).filename().string(); }
-
-// One run: a data folder of its own whose "GRAVADAS" holds the returns
-// written for delivery, the stand-in transmission program installed or not,
-// and the scripted port writing into one record.
-struct Cenario {
-    Cenario() {
-        TIni::instancia().escreverTexto(VolpexAdaptor::kSecaoOrva, VolpexAdaptor::kChavePasta, caminho("config"));
-        fs::create_directories(gravadas);
-    }
-
-    std::string caminho(const std::string& nome) const { return ambiente.raiz() + "/" + nome; }
-    IFachadaORVA& fachada() { return ambiente.fachada(); }
-
-    // The stand-in installed as a user installs it; `recusar` makes it refuse every file.
-    void instalar(bool recusar = false) {
-        const std::string comando = "'" ORVA_TEST_DIR "/../../scripts/instalar-transmissor.sh' --biblioteca '" ORVA_BIN_DIR
-                                    "/transmissor/libNAVIRO21.so' --pasta '" + caminho("volpexa") + "' --config '" +
-                                    caminho("config") + "' > /dev/null";
-        ASSERT_EQ(std::system(comando.c_str()), 0);
-        if (recusar)
-            std::ofstream(caminho("volpexa/NAVIRO21.INI"), std::ios::trunc) << "[Transmissor]\nGateway=1\nRecusar=1\n";
-    }
-
-    // A return without errors written for delivery into "GRAVADAS".
-    std::string gravar(const std::string& cpf = kCpf) {
-        auto id = ambiente.novaDeclaracao(cpf, false);
-        ambiente.preencherSemErros(*id);
-        ambiente.incluirRendPJ(*id, 30000.00, 1000.00);
-        return GeradorTXT(fachada()).gravarEntrega(*fachada().localizarIdDeclaracao(cpf), gravadas);
-    }
-
+struct Cenario : CenarioEntregas {
     TransmissaoDeclaracao caso() { return TransmissaoDeclaracao(fachada(), perguntas); }
 
-    bool transmitida(const std::string& arquivo) const { return fs::exists(GatewayAdaptor::arquivoRecibo(arquivo)); }
-    std::string recibo(const std::string& cpf = kCpf) { return fachada().localizarIdDeclaracao(cpf)->recibo(); }
-
-    AmbienteFachada ambiente;
-    const std::string gravadas = ambiente.raiz() + "/GRAVADAS";
-    Registro registro;
-    RoteiroTransmissao perguntas{registro};
+    teste_usecases::RoteiroTransmissao perguntas{registro};
 };
 
 // A file named (orvacli transmitir, the writing dialog's "transmit now"):
@@ -144,13 +96,7 @@ TEST(TransmissaoDeclaracaoTest, RecusaFaltaDoProgramaEReciboCorrompido) {
         c.instalar();
         const std::string arquivo = c.gravar();
         ASSERT_EQ(c.caso().transmitirArquivo(arquivo).desfecho, Desfecho::Transmitida);
-        const std::string rec = GatewayAdaptor::arquivoRecibo(arquivo);
-        std::string bytes = [&] {
-            std::ifstream f(rec, std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(f), {});
-        }();
-        bytes[bytes.find("RECEPCAO")] = 'X';
-        std::ofstream(rec, std::ios::binary | std::ios::trunc) << bytes;
+        c.corromperRecibo(arquivo);
         c.registro.clear();
         try {
             c.caso().transmitirArquivo(arquivo);

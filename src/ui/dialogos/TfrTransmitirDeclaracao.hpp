@@ -60,19 +60,15 @@ public:
 
 private:
     void aoSelecionar();
-    // The details of the file: checked, shown, and its receipt looked at;
-    // false when the file may not be transmitted.
+    // The details of the file shown, and the file checked; false when it may
+    // not be transmitted.
     bool mostrarDetalhes(std::size_t indice);
-    // The file checked and found not transmitted, the messages shown.
-    bool conferir(std::size_t indice);
     void limparDetalhes();
     void preencherLista(bool selecionarUnica);
 
     std::vector<Unidade> unidades_;
-    PerguntasTransmissaoJanela::ImprimirRecibo imprimir_;
-    std::unique_ptr<TransmissorTXT> transmissor_;
-    std::string pasta_;
-    int modo_ = 0;  // the mode the transmission program gets from the main window
+    PerguntasTransmissaoJanela perguntas_;
+    std::unique_ptr<TransmissaoDeclaracao> transmissao_;
     TfrListaId* lista_ = nullptr;
     QButtonGroup* grupoUnidades_ = nullptr;
     QLabel* detalhes_ = nullptr;
