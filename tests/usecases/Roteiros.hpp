@@ -150,7 +150,9 @@ public:
         return imprime;
     }
     void imprimirRecibo(const std::string& arquivo) override { registro_.push_back("imprimirRecibo " + nome(arquivo)); }
-    void oferecerGateway(const std::string& arquivo) override { registro_.push_back("oferecerGateway " + nome(arquivo)); }
+    void oferecerGateway(const std::string& arquivo) override {
+        registro_.push_back("oferecerGateway " + nome(arquivo));
+    }
     void informar(const Aviso& aviso) override { registro_.push_back(textoDoAviso(aviso)); }
     void ocupado(bool sim) override {
         if (sim) ++ocupacoes;

@@ -47,8 +47,8 @@ QGroupBox* TfrTransmitirDeclaracao::criarCaixaUnidades(const std::vector<Unidade
     return caixa;
 }
 
-TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::vector<Unidade> unidades, PerguntasTransmissaoJanela::ImprimirRecibo imprimir,
-                                                 QWidget* pai)
+TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::vector<Unidade> unidades,
+                                                 PerguntasTransmissaoJanela::ImprimirRecibo imprimir, QWidget* pai)
     : QDialog(pai),
       unidades_(std::move(unidades)),
       perguntas_(this, std::move(imprimir)),
