@@ -41,7 +41,7 @@ public:
     ~TransmissaoDeclaracao();
 
     // The delivery files of the place (sorted by name); false when it cannot be
-    // listed or holds none (the error was told), the list then empty.
+    // listed or holds none (the error was told): the list is then not shown.
     bool listar(const std::string& pasta);
     const std::vector<EntradaTransmissao>& entradas() const { return transmissor_.entradas(); }
 

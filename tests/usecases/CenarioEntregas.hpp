@@ -39,9 +39,9 @@ struct CenarioEntregas {
 
     // The stand-in installed as a user installs it; `recusar` makes it refuse every file.
     void instalar(bool recusar = false) {
-        const std::string comando = "'" ORVA_TEST_DIR "/../../scripts/instalar-transmissor.sh' --biblioteca '" ORVA_BIN_DIR
-                                    "/transmissor/libNAVIRO21.so' --pasta '" + caminho("volpexa") + "' --config '" +
-                                    caminho("config") + "' > /dev/null";
+        const std::string comando = "'" ORVA_TEST_DIR "/../../scripts/instalar-transmissor.sh'"
+                                    " --biblioteca '" ORVA_BIN_DIR "/transmissor/libNAVIRO21.so' --pasta '" +
+                                    caminho("volpexa") + "' --config '" + caminho("config") + "' > /dev/null";
         ASSERT_EQ(std::system(comando.c_str()), 0);
         if (recusar)
             std::ofstream(caminho("volpexa/NAVIRO21.INI"), std::ios::trunc) << "[Transmissor]\nGateway=1\nRecusar=1\n";
