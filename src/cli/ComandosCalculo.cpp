@@ -12,6 +12,7 @@
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
 #include "LoteDeclaracoes.hpp"
+#include "PerguntasAcertoComando.hpp"
 #include "PerguntasConversaoComando.hpp"
 #include "RespostasComando.hpp"
 #include "calc/CalculosResumoCompleta.hpp"
@@ -20,10 +21,10 @@
 #include "calc/LinhasResumo.hpp"
 #include "calc/RegrasQuotas.hpp"
 #include "core/Formatador.hpp"
-#include "files/ContaRestituicao.hpp"
 #include "model/Declaracao.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/DeclaracaoSimplificada.hpp"
+#include "usecases/AcertoImposto.hpp"
 #include "usecases/ConversaoModelo.hpp"
 
 namespace orva::cli {
@@ -164,19 +165,15 @@ int calcular(IFachadaORVA& fachada, const std::string& cpf, bool emJson) {
 
 // --- Quotas and conversion -----------------------------------------------------
 
-void escreverDialogos(const DialogosComando& dialogos) {
-    for (const std::string& texto : dialogos.textos()) std::cout << texto << '\n';
-}
-
 // The number typed as on the summary page: above the maximum it becomes the
 // maximum (with the message of the limit), 0 or less becomes 1; with nothing
 // to pay nothing is stored. The return is saved.
 int quotas(IFachadaORVA& fachada, const std::string& cpf, int digitado) {
     const auto id = identidadeParaAlterar(fachada, cpf);
-    const DialogosComando dialogos(false);
-    const auto resultado = RegrasQuotas::informarNumeroQuotas(fachada.recuperarDeclaracao(*id), digitado);
-    fachada.salvarDeclaracao(*id);
-    escreverDialogos(dialogos);
+    RespostasComando respostas(false);
+    PerguntasAcertoComando perguntas(respostas, std::nullopt, digitado);
+    const RegrasQuotas::Resultado resultado = AcertoImposto(fachada, perguntas).acertarQuotas(*id);
+    respostas.escrever(std::cout);
     std::cout << "Número de Quotas (até 6): " << resultado.numeroQuotas << '\n';
     escreverLinha("Valor da Quota", resultado.valorQuota);
     return 0;
@@ -185,12 +182,11 @@ int quotas(IFachadaORVA& fachada, const std::string& cpf, int digitado) {
 // The refund's account, as the refund dialog takes it; the return is saved.
 int restituicao(IFachadaORVA& fachada, const std::string& cpf, const InformacoesBancarias& conta) {
     const auto id = identidadeParaAlterar(fachada, cpf);
-    const DialogosComando dialogos(false);
-    Declaracao& declaracao = fachada.recuperarDeclaracao(*id);
-    ContaRestituicao::informar(declaracao, conta);
-    fachada.salvarDeclaracao(*id);
-    escreverDialogos(dialogos);
-    const InformacoesBancarias& guardada = declaracao.informacoesBancarias();
+    RespostasComando respostas(false);
+    PerguntasAcertoComando perguntas(respostas, conta, std::nullopt);
+    AcertoImposto(fachada, perguntas).informarConta(*id);
+    respostas.escrever(std::cout);
+    const InformacoesBancarias& guardada = fachada.recuperarDeclaracao(*id).informacoesBancarias();
     const auto comDigito = [](const std::string& numero, const std::string& dv) {
         return dv.empty() ? numero : numero + "-" + dv;
     };

@@ -28,6 +28,7 @@
 #include "core/TIni.hpp"
 #include "demonstratives/LugarAtividadeRural.hpp"
 #include "usecases/EscolhaImpressaoDarf.hpp"
+#include "usecases/ImpressaoRecibo.hpp"
 
 namespace orva::cli {
 
@@ -125,7 +126,7 @@ int imprimirLista(IFachadaORVA& fachada, const std::string& pdf) {
 
 // The receipt of a delivery file whose receipt file lies beside it.
 int imprimirRecibo(IFachadaORVA& fachada, const std::string& arquivo, const std::string& pdf) {
-    if (TfrImpressaoReciboRB::arquivoRecibo(arquivo).empty()) throw EAvisoOrva(TfrImpressaoReciboRB::kSemRecibo);
+    ImpressaoRecibo::exigirRecibo(fachada, arquivo);
     return entregar(TfrImpressaoReciboRB::preparar(fachada, arquivo), pdf);
 }
 

@@ -15,12 +15,10 @@
 
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
-#include "core/Excecoes.hpp"
-#include "files/EntregaDeclaracao.hpp"
+#include "PerguntasTransmissaoComando.hpp"
 #include "files/GatewayAdaptor.hpp"
-#include "files/MensagensTransmissao.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
-#include "files/TransmissorTXT.hpp"
+#include "usecases/TransmissaoDeclaracao.hpp"
 
 namespace orva::cli {
 
@@ -30,20 +28,13 @@ constexpr int kRecusadaPeloTransmissor = 1;
 constexpr int kJaTransmitida = 4;
 
 int transmitir(IFachadaORVA& fachada, const std::string& arquivo) {
-    {
-        RepositorioDeclaracaoCentralTXT declaracao(fachada, arquivo);
-        declaracao.conferirArquivo();
-        if (TransmissorTXT::reciboConfere(fachada, declaracao)) {
-            std::cerr << MensagensTransmissao::kJaTransmitida << '\n';
-            return kJaTransmitida;
-        }
+    using Desfecho = TransmissaoDeclaracao::Desfecho;
+    PerguntasTransmissaoComando perguntas;
+    switch (TransmissaoDeclaracao(fachada, perguntas).transmitirArquivo(arquivo).desfecho) {
+        case Desfecho::Recusada: return kRecusadaPeloTransmissor;
+        case Desfecho::JaTransmitida: return kJaTransmitida;
+        case Desfecho::Transmitida: break;
     }
-    const ResultadoEntrega entrega = EntregaDeclaracao::transmitir(fachada, arquivo);
-    if (entrega.resultado != 0) {
-        std::cerr << textoTerminal(entrega.mensagem) << '\n';
-        return kRecusadaPeloTransmissor;
-    }
-    std::cout << textoTerminal(EntregaDeclaracao::mensagemRecibo(entrega)) << '\n';
     return 0;
 }
 

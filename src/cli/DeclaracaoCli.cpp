@@ -51,17 +51,6 @@ std::string textoTerminal(std::string texto) {
     return texto;
 }
 
-DialogosComando::DialogosComando(bool respostaSim)
-    : servico_(std::make_shared<ServicoMensagensRoteirizado>(respostaSim)), anterior_(TMsgErro::instalar(servico_)) {}
-
-DialogosComando::~DialogosComando() { TMsgErro::instalar(anterior_); }
-
-std::vector<std::string> DialogosComando::textos() const {
-    std::vector<std::string> textos;
-    for (const std::string& texto : servico_->textos()) textos.push_back(textoTerminal(texto));
-    return textos;
-}
-
 std::string jsonComDuasCasas(const nlohmann::ordered_json& valor) {
     switch (valor.type()) {
         case nlohmann::json::value_t::number_float: {

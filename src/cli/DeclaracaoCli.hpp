@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ComandoCli.hpp"
-#include "core/ServicoMensagensRoteirizado.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva::cli {
@@ -39,23 +38,6 @@ int imprimirDarfCodigoBarras(IFachadaORVA& fachada, const std::string& cpf, cons
 // The program's texts break lines with a carriage return, which a terminal
 // would use to write over the line: each becomes a line feed.
 std::string textoTerminal(std::string texto);
-
-// While it lives, the dialogs are answered by a scripted service of its own
-// ("yes" to every question when asked), so that the command can print them.
-class DialogosComando {
-public:
-    explicit DialogosComando(bool respostaSim);
-    ~DialogosComando();
-    DialogosComando(const DialogosComando&) = delete;
-    DialogosComando& operator=(const DialogosComando&) = delete;
-
-    // The texts shown, in order, each in its terminal form.
-    std::vector<std::string> textos() const;
-
-private:
-    std::shared_ptr<ServicoMensagensRoteirizado> servico_;
-    std::shared_ptr<IServicoMensagens> anterior_;
-};
 
 // JSON as the commands print it: keys in the order given, amounts (numbers
 // with a fraction) with exactly two decimals, whole numbers as they are.

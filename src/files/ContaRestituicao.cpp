@@ -4,12 +4,9 @@
 
 #include <string_view>
 
-#include "calc/RegrasRestituicao.hpp"
 #include "core/Cp1252.hpp"
 #include "core/Excecoes.hpp"
-#include "core/TMsgErro.hpp"
 #include "files/CatalogoLayouts.hpp"
-#include "model/Declaracao.hpp"
 #include "model/IdDeclaracao.hpp"
 
 namespace orva {
@@ -41,20 +38,12 @@ const ContaRestituicao::Larguras& ContaRestituicao::larguras() {
     return larguras;
 }
 
-void ContaRestituicao::informar(Declaracao& declaracao, const InformacoesBancarias& dados) {
-    if (RegrasRestituicao::perguntaEntrega(declaracao) != RegrasRestituicao::PerguntaEntrega::Restituicao)
-        throw EErroOrva("A declaração não tem imposto a restituir: a conta bancária só é informada para a restituição.");
-    if (RegrasRestituicao::enderecoNoExterior(declaracao)) {
-        TMsgErro::mostrarInformacao(RegrasRestituicao::kMensagemExterior);
-        RegrasRestituicao::informarDadosBancarios(declaracao, dados);
-        return;
-    }
+void ContaRestituicao::conferirLarguras(const InformacoesBancarias& dados) {
     const Larguras& l = larguras();
     conferirLarguraDaConta(dados.codigoAgencia(), l.agencia, "A agência");
     conferirLarguraDaConta(dados.dvAgencia(), l.dvAgencia, "O DV da agência");
     conferirLarguraDaConta(dados.contaCorrente(), l.conta, "A conta para crédito");
     conferirLarguraDaConta(dados.dvContaCorrente(), l.dvConta, "O DV da conta");
-    RegrasRestituicao::informarDadosBancarios(declaracao, dados);
 }
 
 std::string ContaRestituicao::semConta(const std::string& motivo, const IdDeclaracao& id) {

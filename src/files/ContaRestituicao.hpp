@@ -10,7 +10,6 @@
 
 namespace orva {
 
-class Declaracao;
 class IdDeclaracao;
 
 class ContaRestituicao {
@@ -25,12 +24,10 @@ public:
     // The widths of NR_BANCO, NR_AGENCIA, NR_DV_AGENCIA, NR_CONTA and NR_DV_CONTA.
     static const Larguras& larguras();
 
-    // The account given outside the refund dialog (orvacli), with the dialog's
-    // rules: a return with a refund only; each field within its width; the bank
-    // code one of the banks table; a taxpayer living abroad gets the fixed
-    // account, and is told so. Raises EErroOrva with the reason, and the return
-    // keeps its data.
-    static void informar(Declaracao& declaracao, const InformacoesBancarias& dados);
+    // The account given outside the refund dialog (orvacli) checked as the
+    // dialog's fields take it: each field within its width. Raises EErroOrva
+    // naming the field.
+    static void conferirLarguras(const InformacoesBancarias& dados);
 
     // What the writing for delivery says on the command line when the refund
     // has no account yet: the refund dialog's reason and the command that

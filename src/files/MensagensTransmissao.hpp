@@ -19,6 +19,9 @@ struct MensagensTransmissao {
     static constexpr char kJaTransmitida[] = "Esta declaração já foi transmitida.";
     static constexpr char kReciboCorrompido[] =
         "As informações do recibo de entrega foram corrompidas após sua gravação\rO recibo não será impresso";
+    static constexpr char kSemRecibo[] =
+        "Não existe arquivo com recibo a ser impresso. Para obter o recibo é necessário transmitir a declaração via "
+        "Internet.";
     static constexpr char kTransmitirAgora[] =
         "Gravação concluída com sucesso. Você possui instalado o Volpexa que é usado para entregar a declaração via "
         "internet. Deseja transmitir a declaração agora?";

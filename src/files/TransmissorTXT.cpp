@@ -91,6 +91,16 @@ IdDeclaracao TransmissorTXT::identidade(std::size_t indice) {
     return declaracao.identidade();
 }
 
+std::string TransmissorTXT::arquivoReciboExistente(const std::string& arquivoDeclaracao) {
+    std::error_code erro;
+    const fs::path mesmoNome = fs::path(arquivoDeclaracao).replace_extension(".REC");
+    if (fs::exists(mesmoNome, erro)) return mesmoNome.string();
+    const fs::path declaracao(arquivoDeclaracao);
+    const fs::path curto = declaracao.parent_path() / (declaracao.filename().string().substr(0, 8) + ".REC");
+    if (fs::exists(curto, erro)) return curto.string();
+    return {};
+}
+
 bool TransmissorTXT::reciboConfere(IFachadaORVA& fachada, RepositorioDeclaracaoCentralTXT& declaracao) {
     return reciboConfere(fachada, declaracao, GatewayAdaptor::arquivoRecibo(declaracao.nomeArquivo()));
 }

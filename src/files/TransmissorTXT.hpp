@@ -51,6 +51,10 @@ public:
     int transmitir(std::size_t indice, void* janela, int modo);
     RepositorioDeclaracaoCentralTXT& repositorio(std::size_t indice);
 
+    // The receipt file of a delivery file as the transmission left it: the same
+    // path ending in ".REC", or else the first eight characters of its name +
+    // ".REC" in its folder; empty when neither exists.
+    static std::string arquivoReciboExistente(const std::string& arquivoDeclaracao);
     // The receipt beside a declaration file, when there is one: false when there
     // is none, true when it passes its checks (its lines, its records' CPF and
     // its signature over the file's hash); anything else is the corrupted-receipt

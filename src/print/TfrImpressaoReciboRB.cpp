@@ -1,7 +1,6 @@
 #include "print/TfrImpressaoReciboRB.hpp"
 
 #include <array>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -20,7 +19,6 @@ namespace orva {
 
 namespace {
 
-namespace fs = std::filesystem;
 using F = FormatosImpressao;
 using L = LayoutRelatorio;
 constexpr double kLargura = L::kLargura;
@@ -77,16 +75,6 @@ std::array<std::string, 4> carimbo(const TRegistroTXT* rc) {
 
 std::string TfrImpressaoReciboRB::nomeTrabalho(const std::string& cpf) { return cpf + "-" + "Recibo" + "-" + "ORVA 2004"; }
 
-std::string TfrImpressaoReciboRB::arquivoRecibo(const std::string& arquivoDeclaracao) {
-    std::error_code erro;
-    const fs::path mesmoNome = fs::path(arquivoDeclaracao).replace_extension(".REC");
-    if (fs::exists(mesmoNome, erro)) return mesmoNome.string();
-    const fs::path declaracao(arquivoDeclaracao);
-    const fs::path curto = declaracao.parent_path() / (declaracao.filename().string().substr(0, 8) + ".REC");
-    if (fs::exists(curto, erro)) return curto.string();
-    return {};
-}
-
 DocumentoRelatorio TfrImpressaoReciboRB::preparar(IFachadaORVA& fachada, const std::string& arquivoDeclaracao) {
     RepositorioDeclaracaoCentralTXT declaracao(fachada, arquivoDeclaracao);
     declaracao.conferirArquivo();
@@ -96,7 +84,7 @@ DocumentoRelatorio TfrImpressaoReciboRB::preparar(IFachadaORVA& fachada, const s
     if (!r9) throw EInvalido(DocumentoAjusteTXT::mensagemCorrompido("R9"));
 
     std::unique_ptr<TRegistroTXT> rc;
-    if (const std::string recibo = arquivoRecibo(arquivoDeclaracao); !recibo.empty()) {
+    if (const std::string recibo = TransmissorTXT::arquivoReciboExistente(arquivoDeclaracao); !recibo.empty()) {
         TransmissorTXT::reciboConfere(fachada, declaracao, recibo);
         RepositorioDeclaracaoCentralTXT arquivoRc(fachada, recibo, CatalogoLayouts::kFamiliaRecibo);
         rc = arquivoRc.primeiroRegistro("RC");

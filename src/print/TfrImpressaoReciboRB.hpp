@@ -5,6 +5,7 @@
 // the receipt number with its check digits.
 #include <string>
 
+#include "files/MensagensTransmissao.hpp"
 #include "print/DocumentoRelatorio.hpp"
 
 namespace orva {
@@ -13,19 +14,13 @@ class IFachadaORVA;
 
 class TfrImpressaoReciboRB {
   public:
-    static constexpr const char* kSemRecibo =
-        "Não existe arquivo com recibo a ser impresso. Para obter o recibo é necessário transmitir a declaração via "
-        "Internet.";
+    static constexpr const char* kSemRecibo = MensagensTransmissao::kSemRecibo;
 
     // The print job's name: "52998224725-Recibo-ORVA 2004".
     static std::string nomeTrabalho(const std::string& cpf);
 
-    // The receipt file of a delivery file: the same path ending in ".REC", or
-    // else the first eight characters of its name + ".REC" in its folder;
-    // empty when neither exists.
-    static std::string arquivoRecibo(const std::string& arquivoDeclaracao);
-
-    // The receipt of the delivery file. Without a receipt file the stamp stays
+    // The receipt of the delivery file (its receipt file found by
+    // TransmissorTXT::arquivoReciboExistente). Without a receipt file the stamp stays
     // blank; a receipt file that fails its checks raises EInvalido.
     static DocumentoRelatorio preparar(IFachadaORVA& fachada, const std::string& arquivoDeclaracao);
 };

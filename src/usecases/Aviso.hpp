@@ -1,6 +1,6 @@
 #pragma once
-// A notice a use case gives on its way, with nothing to answer: an information
-// or an error, and its text as the program's messages show it (already
+// A notice a use case gives on its way, with nothing to answer: an information,
+// a warning or an error, and its text as the program's messages show it (already
 // formatted: "%l" made a line break "\r", the final full stop added). Every
 // port of a use case takes its notices through PortaAvisos::informar.
 #include <string>
@@ -11,7 +11,9 @@
 namespace orva {
 
 struct Aviso {
-    enum class Tipo { Informacao, Erro };
+    // A warning ("Aviso") stops what was asked without anything being wrong:
+    // a file transmitted already, for instance.
+    enum class Tipo { Informacao, Advertencia, Erro };
 
     Tipo tipo = Tipo::Informacao;
     std::string texto;
@@ -21,6 +23,10 @@ struct Aviso {
     template <class... A>
     static Aviso informacao(std::string_view formato, const A&... argumentos) {
         return {Tipo::Informacao, TMsgErro::formatar(formato, argumentos...)};
+    }
+    template <class... A>
+    static Aviso advertencia(std::string_view formato, const A&... argumentos) {
+        return {Tipo::Advertencia, TMsgErro::formatar(formato, argumentos...)};
     }
     template <class... A>
     static Aviso erro(std::string_view formato, const A&... argumentos) {

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "calc/RegrasQuotas.hpp"
 #include "calc/RegrasRestituicao.hpp"
 #include "core/PastaPrivada.hpp"
 #include "fachada/ServicoVerificacao.hpp"
@@ -12,6 +11,7 @@
 #include "files/MensagensGravacao.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "usecases/AcertoImposto.hpp"
 #include "usecases/ConversaoModelo.hpp"
 
 namespace orva {
@@ -29,12 +29,6 @@ std::optional<Aviso> recusaDoVolume(const std::string& pasta) {
     const fs::directory_iterator entradas(pasta, erro);
     if (!erro && entradas != fs::directory_iterator()) return Aviso::erro(MensagensGravacao::kVolumeComArquivos);
     return std::nullopt;
-}
-
-bool mesmaConta(const InformacoesBancarias& a, const InformacoesBancarias& b) {
-    return a.codigoBanco() == b.codigoBanco() && a.codigoAgencia() == b.codigoAgencia() &&
-           a.dvAgencia() == b.dvAgencia() && a.contaCorrente() == b.contaCorrente() &&
-           a.dvContaCorrente() == b.dvContaCorrente();
 }
 
 // The port is told the file is being written for as long as it is.
@@ -81,7 +75,7 @@ GravacaoEntrega::Resultado GravacaoEntrega::gravar(IdDeclaracao& id, const Desti
         case RegrasRestituicao::PerguntaEntrega::Restituicao:
             if (!acertarRestituicao(id)) return {Desfecho::Cancelada, {}};
             break;
-        case RegrasRestituicao::PerguntaEntrega::Quotas: acertarQuotas(id); break;
+        case RegrasRestituicao::PerguntaEntrega::Quotas: AcertoImposto(fachada_, perguntas_).acertarQuotas(id); break;
         case RegrasRestituicao::PerguntaEntrega::Nenhuma: break;
     }
     if (const std::optional<Desfecho> parada = passarPendencias(id)) return {*parada, {}};
@@ -96,31 +90,7 @@ GravacaoEntrega::Resultado GravacaoEntrega::gravar(IdDeclaracao& id, const Desti
 }
 
 bool GravacaoEntrega::acertarRestituicao(const IdDeclaracao& id) {
-    Declaracao& declaracao = fachada_.recuperarDeclaracao(id);
-    // Saved under the return's own identity, never the caller's copy, which may
-    // predate an answer given on another ficha (a rectifying return).
-    if (RegrasRestituicao::enderecoNoExterior(declaracao)) {
-        perguntas_.informar(Aviso::informacao(RegrasRestituicao::kMensagemExterior));
-        RegrasRestituicao::contaNoExterior(declaracao);
-        fachada_.salvarDeclaracao(declaracao.id());
-        return true;
-    }
-    const std::optional<InformacoesBancarias> conta = perguntas_.contaRestituicao(id, declaracao.informacoesBancarias());
-    if (!conta) return false;
-    Declaracao& depois = fachada_.recuperarDeclaracao(id);
-    // The account as stored (kept, or stored already by a screen that saves as it is typed) is not saved again.
-    if (mesmaConta(*conta, depois.informacoesBancarias())) return true;
-    RegrasRestituicao::informarDadosBancarios(depois, *conta);
-    fachada_.salvarDeclaracao(depois.id());
-    return true;
-}
-
-void GravacaoEntrega::acertarQuotas(const IdDeclaracao& id) {
-    const int numero = perguntas_.numeroQuotas(id, fachada_.recuperarDeclaracao(id).quotas().numero);
-    Declaracao& declaracao = fachada_.recuperarDeclaracao(id);
-    if (RegrasQuotas::guardarNumeroQuotas(declaracao, numero).acimaDoMaximo)
-        perguntas_.informar(Aviso::informacao(RegrasQuotas::kMensagemLimite));
-    fachada_.salvarDeclaracao(declaracao.id());
+    return AcertoImposto(fachada_, perguntas_).acertarRestituicao(id);
 }
 
 std::optional<GravacaoEntrega::Desfecho> GravacaoEntrega::passarPendencias(const IdDeclaracao& id) {

@@ -62,14 +62,11 @@ public:
     // liberar, then gravar: the whole run at once (orvacli).
     Resultado executar(IdDeclaracao& id, const DestinoEntrega& destino);
 
-    // The refund's account, as the writing settles it: a taxpayer living abroad
-    // gets the fixed account of the New York branch (and is told so); anyone
-    // else is asked. The return is saved with the account. False when the
-    // user gave none.
+    // The refund's account, as the writing settles it (AcertoImposto). False
+    // when the user gave none.
     bool acertarRestituicao(const IdDeclaracao& id);
 
 private:
-    void acertarQuotas(const IdDeclaracao& id);
     // Nothing when the pending issues let the writing go on.
     std::optional<Desfecho> passarPendencias(const IdDeclaracao& id);
 

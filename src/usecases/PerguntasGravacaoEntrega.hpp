@@ -7,30 +7,23 @@
 #include <optional>
 
 #include "model/IdDeclaracao.hpp"
-#include "model/InformacoesBancarias.hpp"
 #include "pending/Pendencia.hpp"
-#include "usecases/PortaAvisos.hpp"
+#include "usecases/PerguntasAcertoImposto.hpp"
 
 namespace orva {
 
 // What to do with a return whose pending issues are only warnings.
 enum class EscolhaPendencias { Corrigir, Gravar, Cancelar };
 
-class PerguntasGravacaoEntrega : public PortaAvisos {
+// The refund's account and the number of quotas are the settling's questions
+// (PerguntasAcertoImposto), a step of the writing.
+class PerguntasGravacaoEntrega : public PerguntasAcertoImposto {
 public:
     // The folder holds the return's file delivered with its receipt; the
     // return is rectifying: true writes over the delivered file.
     virtual bool substituirEntregue() = 0;
     // The return was written before: true writes it again.
     virtual bool gravarDeNovo() = 0;
-    // The return has tax to refund: the account for the refund (the stored
-    // one, `atual`, offered), or nothing when the user gives none (the writing
-    // stops). The bank must be one of the banks table.
-    virtual std::optional<InformacoesBancarias> contaRestituicao(const IdDeclaracao& id,
-                                                                 const InformacoesBancarias& atual) = 0;
-    // The return has tax to pay: the number of quotas (the stored one, `atual`,
-    // offered). A number above what the tax allows is brought down, with a notice.
-    virtual int numeroQuotas(const IdDeclaracao& id, int atual) = 0;
     // Errors forbid the writing (it stops): true opens the list of pending issues.
     virtual bool abrirPendenciasComErros(const ListaPendencias& pendencias) = 0;
     // Only warnings: correct them (the list opens and the writing stops), write

@@ -11,14 +11,21 @@
 #include "usecases/PerguntasConversao.hpp"
 #include "usecases/PerguntasCopiaSeguranca.hpp"
 #include "usecases/PerguntasGravacaoEntrega.hpp"
+#include "usecases/PerguntasImpressaoRecibo.hpp"
 #include "usecases/PerguntasRestauracaoCopia.hpp"
+#include "usecases/PerguntasTransmissao.hpp"
 
 namespace orva::teste_usecases {
 
 using Registro = std::vector<std::string>;
 
 inline std::string textoDoAviso(const Aviso& aviso) {
-    return (aviso.tipo == Aviso::Tipo::Erro ? "Erro: " : "Informação: ") + aviso.texto;
+    switch (aviso.tipo) {
+        case Aviso::Tipo::Erro: return "Erro: " + aviso.texto;
+        case Aviso::Tipo::Advertencia: return "Aviso: " + aviso.texto;
+        case Aviso::Tipo::Informacao: break;
+    }
+    return "Informação: " + aviso.texto;
 }
 
 class RoteiroConversao final : public PerguntasConversao {
@@ -126,6 +133,52 @@ public:
         return substitui;
     }
     void informar(const Aviso& aviso) override { registro_.push_back(textoDoAviso(aviso)); }
+
+private:
+    Registro& registro_;
+};
+
+class RoteiroTransmissao final : public PerguntasTransmissao {
+public:
+    explicit RoteiroTransmissao(Registro& registro) : registro_(registro) {}
+
+    bool imprime = false;
+
+    bool imprimirReciboRecebido(const std::string& mensagem) override {
+        registro_.push_back("imprimirReciboRecebido");
+        mensagens.push_back(mensagem);
+        return imprime;
+    }
+    void imprimirRecibo(const std::string& arquivo) override { registro_.push_back("imprimirRecibo " + nome(arquivo)); }
+    void oferecerGateway(const std::string& arquivo) override {
+        registro_.push_back("oferecerGateway " + nome(arquivo));
+    }
+    void informar(const Aviso& aviso) override { registro_.push_back(textoDoAviso(aviso)); }
+    void ocupado(bool sim) override {
+        if (sim) ++ocupacoes;
+        ocupadoAgora = sim;
+    }
+
+    std::vector<std::string> mensagens;  // the receipt messages shown
+    int ocupacoes = 0;                   // the times the port was told the program is busy
+    bool ocupadoAgora = false;
+
+private:
+    static std::string nome(const std::string& arquivo) {
+        return arquivo.substr(arquivo.find_last_of('/') + 1);
+    }
+    Registro& registro_;
+};
+
+// The receipt printing asks nothing: its notices are kept.
+class RoteiroRecibo final : public PerguntasImpressaoRecibo {
+public:
+    explicit RoteiroRecibo(Registro& registro) : registro_(registro) {}
+
+    void informar(const Aviso& aviso) override { registro_.push_back(textoDoAviso(aviso)); }
+    void ocupado(bool sim) override { ocupadoAgora = sim; }
+
+    bool ocupadoAgora = false;
 
 private:
     Registro& registro_;

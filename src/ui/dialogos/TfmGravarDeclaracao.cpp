@@ -23,6 +23,7 @@
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
 #include "usecases/GravacaoEntrega.hpp"
 #include "usecases/PerguntasConversaoMensagens.hpp"
+#include "usecases/TransmissaoDeclaracao.hpp"
 
 namespace orva {
 
@@ -115,7 +116,8 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(AbrirPendencias abrirPendencias, std::v
     resize(620, 480);
 }
 
-void TfmGravarDeclaracao::executar(QWidget* pai, AbrirPendencias abrirPendencias, AvisoEntrega::ImprimirRecibo imprimir) {
+void TfmGravarDeclaracao::executar(QWidget* pai, AbrirPendencias abrirPendencias,
+                                   PerguntasTransmissaoJanela::ImprimirRecibo imprimir) {
     TfmGravarDeclaracao dialogo(std::move(abrirPendencias), destinosDisponiveis(), pai);
     dialogo.setImprimirRecibo(std::move(imprimir));
     dialogo.exec();
@@ -171,7 +173,9 @@ bool TfmGravarDeclaracao::gravar() {
 
 void TfmGravarDeclaracao::transmitirGravada() {
     try {
-        const ResultadoEntrega entrega = AvisoEntrega::transmitir(this, arquivoGravado_, 0, imprimirRecibo_, true);
+        PerguntasTransmissaoJanela perguntas(this, imprimirRecibo_);
+        const TransmissaoDeclaracao::Resultado entrega =
+            TransmissaoDeclaracao(FabricaORVA::fachada(), perguntas, 0, this).entregar(arquivoGravado_, true);
         if (entrega.id) lista_->atualizarIcone(*entrega.id);
     } catch (const std::exception& e) {
         TMsgErro::mostrarErro("%s", std::string(e.what()));

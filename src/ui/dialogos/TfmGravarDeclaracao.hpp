@@ -12,7 +12,7 @@
 
 #include "files/MensagensGravacao.hpp"
 #include "model/IdDeclaracao.hpp"
-#include "ui/dialogos/AvisoEntrega.hpp"
+#include "ui/dialogos/PerguntasTransmissaoJanela.hpp"
 
 class QButtonGroup;
 class QPushButton;
@@ -49,10 +49,13 @@ public:
 
     TfmGravarDeclaracao(AbrirPendencias abrirPendencias, std::vector<DestinoGravacao> destinos,
                         QWidget* pai = nullptr);
-    static void executar(QWidget* pai, AbrirPendencias abrirPendencias, AvisoEntrega::ImprimirRecibo imprimir = {});
+    static void executar(QWidget* pai, AbrirPendencias abrirPendencias,
+                         PerguntasTransmissaoJanela::ImprimirRecibo imprimir = {});
     // When the transmission program is installed, a file just written may be
     // transmitted at once; its receipt is printed through this.
-    void setImprimirRecibo(AvisoEntrega::ImprimirRecibo imprimir) { imprimirRecibo_ = std::move(imprimir); }
+    void setImprimirRecibo(PerguntasTransmissaoJanela::ImprimirRecibo imprimir) {
+        imprimirRecibo_ = std::move(imprimir);
+    }
 
     TfrListaIdDeclaracoes* lista() const { return lista_; }
     QPushButton* botaoGravar() const { return gravar_; }
@@ -74,7 +77,7 @@ private:
     QButtonGroup* grupoDestinos_ = nullptr;
     QPushButton* gravar_ = nullptr;
     std::string arquivoGravado_;
-    AvisoEntrega::ImprimirRecibo imprimirRecibo_;
+    PerguntasTransmissaoJanela::ImprimirRecibo imprimirRecibo_;
 };
 
 }  // namespace orva

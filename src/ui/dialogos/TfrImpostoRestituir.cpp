@@ -21,8 +21,7 @@
 #include "ui/fichas/TGUITools.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
 #include "ui/resumo/QuadroBancario.hpp"
-#include "usecases/GravacaoEntrega.hpp"
-#include "usecases/PerguntasConversaoMensagens.hpp"
+#include "usecases/AcertoImposto.hpp"
 
 namespace orva {
 
@@ -132,10 +131,9 @@ TfrImpostoRestituir::TfrImpostoRestituir(const IdDeclaracao& id, QWidget* pai)
 }
 
 bool TfrImpostoRestituir::executar(const IdDeclaracao& id, QWidget* pai) {
-    // The refund step of the writing for delivery, which knows the taxpayer abroad.
+    // The refund's settling, which knows the taxpayer abroad, asking as the writing for delivery does.
     PerguntasGravacaoJanela perguntas(pai);
-    PerguntasConversaoMensagens conversao;
-    return GravacaoEntrega(FabricaORVA::fachada(), perguntas, conversao).acertarRestituicao(id);
+    return AcertoImposto(FabricaORVA::fachada(), perguntas).acertarRestituicao(id);
 }
 
 bool TfrImpostoRestituir::aplicarCodigo(const QString& codigo) {

@@ -1,6 +1,5 @@
 #include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -10,30 +9,17 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/Excecoes.hpp"
 #include "core/Formatador.hpp"
 #include "core/TClasseStr.hpp"
 #include "core/TIni.hpp"
-#include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
-#include "ui/principal/CursorTemporario.hpp"
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/dialogos/TfrListaId.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TOpenDialogORVA.hpp"
+#include "usecases/TransmissaoDeclaracao.hpp"
 
 namespace orva {
-
-namespace {
-
-void mostrarFalha(const std::exception& e) {
-    if (dynamic_cast<const EAvisoOrva*>(&e))
-        TMsgErro::mostrarAviso("%s", std::string(e.what()));
-    else
-        TMsgErro::mostrarErro("%s", std::string(e.what()));
-}
-
-}  // namespace
 
 std::vector<TfrTransmitirDeclaracao::Unidade> TfrTransmitirDeclaracao::unidadesDisponiveis() {
     std::vector<Unidade> unidades;
@@ -61,12 +47,13 @@ QGroupBox* TfrTransmitirDeclaracao::criarCaixaUnidades(const std::vector<Unidade
     return caixa;
 }
 
-TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::vector<Unidade> unidades, AvisoEntrega::ImprimirRecibo imprimir,
-                                                 QWidget* pai)
+TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::vector<Unidade> unidades,
+                                                 PerguntasTransmissaoJanela::ImprimirRecibo imprimir, QWidget* pai)
     : QDialog(pai),
       unidades_(std::move(unidades)),
-      imprimir_(std::move(imprimir)),
-      transmissor_(std::make_unique<TransmissorTXT>(FabricaORVA::fachada())) {
+      perguntas_(this, std::move(imprimir)),
+      // The mode the transmission program gets from the main window.
+      transmissao_(std::make_unique<TransmissaoDeclaracao>(FabricaORVA::fachada(), perguntas_, 0, this)) {
     setObjectName(QStringLiteral("TfrTransmitirDeclaracao"));
     setWindowTitle(QString::fromUtf8(kTitulo));
     TfmAjuda::ligar(*this, kTopicoAjuda);
@@ -113,7 +100,7 @@ TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::vector<Unidade> unidades, 
 
 TfrTransmitirDeclaracao::~TfrTransmitirDeclaracao() = default;
 
-void TfrTransmitirDeclaracao::executar(QWidget* pai, AvisoEntrega::ImprimirRecibo imprimir) {
+void TfrTransmitirDeclaracao::executar(QWidget* pai, PerguntasTransmissaoJanela::ImprimirRecibo imprimir) {
     TfrTransmitirDeclaracao dialogo(unidadesDisponiveis(), std::move(imprimir), pai);
     dialogo.exec();
 }
@@ -137,21 +124,13 @@ void TfrTransmitirDeclaracao::escolherUnidade(int indice) {
         if (pasta.empty()) return;
     }
     if (QAbstractButton* botao = grupoUnidades_->button(indice)) botao->setChecked(true);
-    pasta_ = pasta;
     lista_->limpar();
-    try {
-        const CursorTemporario ampulheta(Qt::WaitCursor);
-        transmissor_->listar(pasta_, [] { QApplication::processEvents(); });
-    } catch (const std::exception& e) {
-        TMsgErro::mostrarErro("%s", std::string(e.what()));
-        return;
-    }
-    preencherLista(true);
+    if (transmissao_->listar(pasta)) preencherLista(true);
 }
 
 void TfrTransmitirDeclaracao::preencherLista(bool selecionarUnica) {
     const QSignalBlocker semEventos(lista_);
-    lista_->preencherDeArquivos(transmissor_->entradas());
+    lista_->preencherDeArquivos(transmissao_->entradas());
     if (!selecionarUnica || lista_->lista()->topLevelItemCount() != 1) return;
     lista_->lista()->topLevelItem(0)->setSelected(true);
     lista_->lista()->setCurrentItem(lista_->lista()->topLevelItem(0));
@@ -170,20 +149,18 @@ void TfrTransmitirDeclaracao::aoSelecionar() {
 
 bool TfrTransmitirDeclaracao::mostrarDetalhes(std::size_t indice) {
     limparDetalhes();
-    try {
-        const IdDeclaracao id = transmissor_->identidade(indice);
-        QStringList linhas{QStringLiteral("CPF: ") + QString::fromStdString(Formatador::formatarCpf(id.cpf())),
-                           QStringLiteral("Nome: ") + QString::fromStdString(id.nome())};
-        if (!TClasseStr::trim(id.recibo()).empty())
-            linhas << QStringLiteral("N.Recibo: ") + QString::fromStdString(id.recibo());
-        linhas << (id.retificadora() == kSim ? QStringLiteral("Retificadora") : QStringLiteral("Original"));
-        detalhes_->setText(linhas.join('\n'));
-    } catch (const std::exception& e) {
-        mostrarFalha(e);
+    const std::optional<IdDeclaracao> id = transmissao_->identidade(indice);
+    if (!id) {
         transmitir_->setEnabled(false);
         return false;
     }
-    if (!conferir(indice)) {
+    QStringList linhas{QStringLiteral("CPF: ") + QString::fromStdString(Formatador::formatarCpf(id->cpf())),
+                       QStringLiteral("Nome: ") + QString::fromStdString(id->nome())};
+    if (!TClasseStr::trim(id->recibo()).empty())
+        linhas << QStringLiteral("N.Recibo: ") + QString::fromStdString(id->recibo());
+    linhas << (id->retificadora() == kSim ? QStringLiteral("Retificadora") : QStringLiteral("Original"));
+    detalhes_->setText(linhas.join('\n'));
+    if (!transmissao_->conferir(indice)) {
         transmitir_->setEnabled(false);
         return false;
     }
@@ -192,41 +169,13 @@ bool TfrTransmitirDeclaracao::mostrarDetalhes(std::size_t indice) {
     return true;
 }
 
-bool TfrTransmitirDeclaracao::conferir(std::size_t indice) {
-    try {
-        transmissor_->conferirNaoTransmitida(indice);
-        return true;
-    } catch (const std::exception& e) {
-        mostrarFalha(e);
-        return false;
-    }
-}
-
 void TfrTransmitirDeclaracao::transmitir() {
     const std::vector<std::size_t> indices = lista_->indicesSelecionados();
     if (indices.empty()) return;
-    const bool uma = indices.size() == 1;
-    try {
-        for (const std::size_t indice : indices) {
-            // Of several files, each is checked first; one was checked when it was selected.
-            if (!uma && !conferir(indice)) continue;
-            const std::string arquivo = transmissor_->repositorio(indice).nomeArquivo();
-            AvisoEntrega::transmitir(this, arquivo, modo_, imprimir_, uma);
-        }
-    } catch (const Eorva& e) {
-        TMsgErro::mostrarErro("%s", std::string(e.what()));
-    } catch (const std::exception& e) {
-        mostrarFalha(e);
-    }
-    // The list again, from the files as they are now (marked, with their receipts).
+    transmissao_->transmitir(indices);
     limparDetalhes();
     transmitir_->setEnabled(false);
-    try {
-        transmissor_->listar(pasta_);
-        preencherLista(false);
-    } catch (const std::exception& e) {
-        TMsgErro::mostrarErro("%s", std::string(e.what()));
-    }
+    if (transmissao_->listarDeNovo()) preencherLista(false);
 }
 
 }  // namespace orva

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "files/TransmissorTXT.hpp"
-#include "ui/dialogos/AvisoEntrega.hpp"
+#include "ui/dialogos/PerguntasTransmissaoJanela.hpp"
 
 class QButtonGroup;
 class QLabel;
@@ -21,6 +20,7 @@ class QPushButton;
 namespace orva {
 
 class TfrListaId;
+class TransmissaoDeclaracao;
 
 class TfrTransmitirDeclaracao : public QDialog {
     Q_OBJECT
@@ -43,10 +43,10 @@ public:
     // the places' positions.
     static QGroupBox* criarCaixaUnidades(const std::vector<Unidade>& unidades, QButtonGroup* grupo, QWidget* pai);
 
-    TfrTransmitirDeclaracao(std::vector<Unidade> unidades, AvisoEntrega::ImprimirRecibo imprimir,
+    TfrTransmitirDeclaracao(std::vector<Unidade> unidades, PerguntasTransmissaoJanela::ImprimirRecibo imprimir,
                             QWidget* pai = nullptr);
     ~TfrTransmitirDeclaracao() override;
-    static void executar(QWidget* pai, AvisoEntrega::ImprimirRecibo imprimir);
+    static void executar(QWidget* pai, PerguntasTransmissaoJanela::ImprimirRecibo imprimir);
 
     // A place's button: the files found there fill the list; exactly one is selected at once.
     void escolherUnidade(int indice);
@@ -60,19 +60,15 @@ public:
 
 private:
     void aoSelecionar();
-    // The details of the file: checked, shown, and its receipt looked at;
-    // false when the file may not be transmitted.
+    // The details of the file shown, and the file checked; false when it may
+    // not be transmitted.
     bool mostrarDetalhes(std::size_t indice);
-    // The file checked and found not transmitted, the messages shown.
-    bool conferir(std::size_t indice);
     void limparDetalhes();
     void preencherLista(bool selecionarUnica);
 
     std::vector<Unidade> unidades_;
-    AvisoEntrega::ImprimirRecibo imprimir_;
-    std::unique_ptr<TransmissorTXT> transmissor_;
-    std::string pasta_;
-    int modo_ = 0;  // the mode the transmission program gets from the main window
+    PerguntasTransmissaoJanela perguntas_;
+    std::unique_ptr<TransmissaoDeclaracao> transmissao_;
     TfrListaId* lista_ = nullptr;
     QButtonGroup* grupoUnidades_ = nullptr;
     QLabel* detalhes_ = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/impressao/TfrImpressaoRecibo.hpp"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -10,7 +9,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/Excecoes.hpp"
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
@@ -18,13 +16,15 @@
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfrListaId.hpp"
 #include "ui/impressao/SaidaImpressao.hpp"
-#include "ui/principal/CursorTemporario.hpp"
 #include "ui/dialogos/TOpenDialogORVA.hpp"
+#include "usecases/ImpressaoRecibo.hpp"
 
 namespace orva {
 
 TfrImpressaoRecibo::TfrImpressaoRecibo(std::vector<TfrTransmitirDeclaracao::Unidade> unidades, QWidget* pai)
-    : QDialog(pai), unidades_(std::move(unidades)) {
+    : QDialog(pai),
+      unidades_(std::move(unidades)),
+      recibos_(std::make_unique<ImpressaoRecibo>(FabricaORVA::fachada(), perguntas_)) {
     setObjectName(QStringLiteral("TfrImpressaoRecibo"));
     setWindowTitle(QString::fromUtf8(kTitulo));
 
@@ -93,7 +93,6 @@ void TfrImpressaoRecibo::escolherUnidade(int indice) {
     legenda_->setVisible(false);
     imprimir_->setEnabled(false);
     lista_->limpar();
-    ofertas_.clear();
     std::string pasta = unidades_[static_cast<std::size_t>(indice)].pasta;
     if (pasta.empty()) {
         pasta = TOpenDialogORVA::escolherPasta(this, QStringLiteral("Pasta da declaração"), kAjuda,
@@ -101,26 +100,9 @@ void TfrImpressaoRecibo::escolherUnidade(int indice) {
         if (pasta.empty()) return;
     }
     if (QAbstractButton* botao = grupoUnidades_->button(indice)) botao->setChecked(true);
-    IFachadaORVA& fachada = FabricaORVA::fachada();
-    try {
-        const CursorTemporario ampulheta(Qt::WaitCursor);
-        TransmissorTXT transmissor(fachada);
-        // Only the files whose receipt is there (under their own name or the short one) are offered.
-        for (const EntradaTransmissao& e : transmissor.listar(pasta, [] { QApplication::processEvents(); })) {
-            const std::string& arquivo = e.repositorio->nomeArquivo();
-            if (TfrImpressaoReciboRB::arquivoRecibo(arquivo).empty()) continue;
-            ofertas_.push_back({e.texto, std::make_unique<RepositorioDeclaracaoCentralTXT>(fachada, arquivo)});
-        }
-    } catch (const std::exception& e) {
-        TMsgErro::mostrarErro("%s", std::string(e.what()));
-        return;
-    }
-    if (ofertas_.empty()) {
-        TMsgErro::mostrarAviso("%s", std::string(TfrImpressaoReciboRB::kSemRecibo));
-        return;
-    }
+    if (!recibos_->listar(pasta)) return;
     const QSignalBlocker semEventos(lista_);
-    lista_->preencherDeArquivos(ofertas_);
+    lista_->preencherDeArquivos(recibos_->entradas());
     legenda_->setVisible(true);
 }
 
@@ -132,45 +114,20 @@ void TfrImpressaoRecibo::aoSelecionar() {
         return;
     }
     const std::size_t indice = indices.front();
-    try {
-        const IdDeclaracao& id = ofertas_.at(indice).repositorio->identidade();
-        detalhes_->setText(QStringLiteral("CPF: ") + QString::fromStdString(id.cpfFormatado()) +
-                           QStringLiteral("\nNome: ") + QString::fromStdString(id.nome()) + QStringLiteral("\n") +
-                           (id.retificadora() == kSim ? QStringLiteral("Retificadora") : QStringLiteral("Original")));
-    } catch (const std::exception& e) {
-        TMsgErro::mostrarErro("%s", std::string(e.what()));
+    const std::optional<IdDeclaracao> id = recibos_->identidade(indice);
+    if (!id) {
         imprimir_->setEnabled(false);
         return;
     }
-    imprimir_->setEnabled(conferir(indice));
+    detalhes_->setText(QStringLiteral("CPF: ") + QString::fromStdString(id->cpfFormatado()) +
+                       QStringLiteral("\nNome: ") + QString::fromStdString(id->nome()) + QStringLiteral("\n") +
+                       (id->retificadora() == kSim ? QStringLiteral("Retificadora") : QStringLiteral("Original")));
+    imprimir_->setEnabled(recibos_->conferir(indice));
 }
-
-namespace {
-
-// The file and the receipt beside it checked, what is wrong shown.
-bool conferirRecibo(RepositorioDeclaracaoCentralTXT& declaracao) {
-    try {
-        declaracao.conferirArquivo();
-        const std::string recibo = TfrImpressaoReciboRB::arquivoRecibo(declaracao.nomeArquivo());
-        if (recibo.empty() || !TransmissorTXT::reciboConfere(FabricaORVA::fachada(), declaracao, recibo)) {
-            throw EAvisoOrva(TfrImpressaoReciboRB::kSemRecibo);
-        }
-        return true;
-    } catch (const EAvisoOrva& e) {
-        TMsgErro::mostrarAviso("%s", std::string(e.what()));
-    } catch (const std::exception& e) {
-        TMsgErro::mostrarErro("%s", std::string(e.what()));
-    }
-    return false;
-}
-
-}  // namespace
-
-bool TfrImpressaoRecibo::conferir(std::size_t indice) { return conferirRecibo(*ofertas_.at(indice).repositorio); }
 
 bool TfrImpressaoRecibo::imprimirArquivo(QWidget* pai, const std::string& arquivo) {
-    RepositorioDeclaracaoCentralTXT declaracao(FabricaORVA::fachada(), arquivo);
-    if (!conferirRecibo(declaracao)) return false;
+    PerguntasImpressaoReciboJanela perguntas;
+    if (!ImpressaoRecibo(FabricaORVA::fachada(), perguntas).conferirArquivo(arquivo)) return false;
     try {
         return SaidaImpressao::entregar(pai, {TfrImpressaoReciboRB::preparar(FabricaORVA::fachada(), arquivo)});
     } catch (const std::exception& e) {
@@ -180,15 +137,10 @@ bool TfrImpressaoRecibo::imprimirArquivo(QWidget* pai, const std::string& arquiv
 }
 
 void TfrImpressaoRecibo::imprimir() {
-    const std::vector<std::size_t> indices = lista_->indicesSelecionados();
     std::vector<DocumentoRelatorio> recibos;
-    const bool uma = indices.size() == 1;
-    for (const std::size_t indice : indices) {
-        // Of several entries, each is checked first; one was checked when it was selected.
-        if (!uma && !conferir(indice)) continue;
+    for (const std::string& arquivo : recibos_->aImprimir(lista_->indicesSelecionados())) {
         try {
-            recibos.push_back(
-                TfrImpressaoReciboRB::preparar(FabricaORVA::fachada(), ofertas_.at(indice).repositorio->nomeArquivo()));
+            recibos.push_back(TfrImpressaoReciboRB::preparar(FabricaORVA::fachada(), arquivo));
         } catch (const std::exception& e) {
             TMsgErro::mostrarErro("%s", std::string(e.what()));
         }

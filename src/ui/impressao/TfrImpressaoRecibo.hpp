@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "files/TransmissorTXT.hpp"
 #include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
+#include "ui/impressao/PerguntasImpressaoReciboJanela.hpp"
 
 class QButtonGroup;
 class QLabel;
@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace orva {
 
+class ImpressaoRecibo;
 class TfrListaId;
 
 class TfrImpressaoRecibo : public QDialog {
@@ -48,11 +49,10 @@ class TfrImpressaoRecibo : public QDialog {
 
   private:
     void aoSelecionar();
-    // The file and its receipt checked, the messages shown.
-    bool conferir(std::size_t indice);
 
     std::vector<TfrTransmitirDeclaracao::Unidade> unidades_;
-    std::vector<EntradaTransmissao> ofertas_;
+    PerguntasImpressaoReciboJanela perguntas_;
+    std::unique_ptr<ImpressaoRecibo> recibos_;
     TfrListaId* lista_ = nullptr;
     QButtonGroup* grupoUnidades_ = nullptr;
     QLabel* detalhes_ = nullptr;
