@@ -14,7 +14,7 @@
 #include "model/IFachadaORVA.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
 
 using namespace orva;

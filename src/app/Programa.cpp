@@ -7,18 +7,18 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/TIni.hpp"
-#include "core/TMsgErro.hpp"
 #include "core/MemoriaProcesso.hpp"
 #include "core/PastaPrivada.hpp"
+#include "core/TIni.hpp"
+#include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 #include "ui/principal/DialogosPrincipalQt.hpp"
 #include "ui/principal/InstanciaUnica.hpp"
 #include "ui/principal/ServicoMensagensQt.hpp"
 #include "ui/principal/SessaoGrafica.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
 
 namespace orva {
 

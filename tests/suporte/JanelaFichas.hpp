@@ -13,7 +13,7 @@
 
 #include "AmbienteUi.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 #include "ui/principal/DialogosPrincipal.hpp"
 #include "ui/principal/TFMPendencias.hpp"
 #include "ui/principal/TFMPrincipal.hpp"

@@ -16,7 +16,7 @@
 
 #include "AmbienteUi.hpp"
 #include "core/GravacaoAtomica.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
 
 namespace orva::teste_ui {
 

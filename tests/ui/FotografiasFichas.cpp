@@ -14,20 +14,20 @@
 
 #include "Fotografias.hpp"
 #include "JanelaFichas.hpp"
+#include "core/Data.hpp"
+#include "model/Bem.hpp"
 #include "model/Conjuge.hpp"
+#include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
 #include "model/Dependente.hpp"
 #include "model/Divida.hpp"
 #include "model/Inventariante.hpp"
-#include "core/Data.hpp"
-#include "model/Bem.hpp"
-#include "model/Contribuinte.hpp"
 #include "model/RendImpostoPago.hpp"
 #include "model/RendPJ.hpp"
 #include "model/RendTribExclusiva.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 #include "ui/principal/TFMPendencias.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
 
 using namespace orva;
 using teste_ui::fotografar;

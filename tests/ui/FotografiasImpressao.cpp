@@ -11,9 +11,9 @@
 #include "Fotografias.hpp"
 #include "model/Declaracao.hpp"
 #include "model/RendPJ.hpp"
-#include "ui/dialogos/TfrListaId.hpp"
 #include "print/DocumentoRelatorio.hpp"
-#include "ui/impressao/SaidaImpressao.hpp"
+#include "ui/dialogos/SaidaImpressao.hpp"
+#include "ui/dialogos/TfrListaId.hpp"
 #include "ui/impressao/TfrImpressao.hpp"
 #include "ui/impressao/TfrImpressaoRecibo.hpp"
 

@@ -10,10 +10,10 @@
 
 #include "AmbienteUi.hpp"
 #include "Fotografias.hpp"
+#include "ui/base/TFrameGenerico.hpp"
+#include "ui/base/TORVANavigator.hpp"
 #include "ui/principal/ServicoMensagensQt.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
-#include "ui/principal/TORVANavigator.hpp"
 
 using namespace orva;
 using teste_ui::fotografar;

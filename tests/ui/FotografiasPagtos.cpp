@@ -16,7 +16,7 @@
 #include "model/Dependente.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 #include "ui/fichas/TfmPagtos.hpp"
 #include "ui/principal/DialogosPrincipalQt.hpp"
 #include "ui/principal/TFMPrincipal.hpp"

@@ -14,12 +14,12 @@
 #include "demonstratives/GanhosLiquidosPerdas.hpp"
 #include "demonstratives/RendaVariavel.hpp"
 #include "ui/demonstrativos/TfmRendaVariavel.hpp"
-#include "ui/dialogos/TFMImportacaoAtividadeRural.hpp"
-#include "ui/dialogos/TFMImportacaoCarneLeao.hpp"
-#include "ui/dialogos/TFMImportacaoGanhoCapital.hpp"
-#include "ui/dialogos/TFMImportacaoTelaSelecaoAtividadeRural.hpp"
-#include "ui/dialogos/TFMImportacaoTelaSelecaoCarneLeao.hpp"
-#include "ui/dialogos/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
+#include "ui/importacao/TFMImportacaoAtividadeRural.hpp"
+#include "ui/importacao/TFMImportacaoCarneLeao.hpp"
+#include "ui/importacao/TFMImportacaoGanhoCapital.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoAtividadeRural.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoCarneLeao.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
 
 using namespace orva;
 using teste_ui::fotografar;

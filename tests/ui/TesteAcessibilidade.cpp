@@ -15,8 +15,8 @@
 #include "model/Conjuge.hpp"
 #include "model/Declaracao.hpp"
 #include "model/RendPJ.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 using namespace orva;
 using teste_ui::JanelaFichas;

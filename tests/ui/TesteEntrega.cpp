@@ -20,16 +20,16 @@
 #include "files/MensagensTransmissao.hpp"
 #include "files/VolpexAdaptor.hpp"
 #include "print/TfrImpressaoReciboRB.hpp"
-#include "ui/principal/DialogosPrincipalQt.hpp"
-#include "ui/dialogos/TfmGravarDeclaracao.hpp"
-#include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
+#include "ui/dialogos/SaidaImpressao.hpp"
 #include "ui/dialogos/TFmNaoExisteVolpex.hpp"
 #include "ui/dialogos/TfmGravarCopia.hpp"
+#include "ui/dialogos/TfmGravarDeclaracao.hpp"
 #include "ui/dialogos/TfrListaId.hpp"
+#include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
 #include "ui/dialogos/TfrMsgGateway.hpp"
 #include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
-#include "ui/impressao/SaidaImpressao.hpp"
 #include "ui/impressao/TfrImpressaoRecibo.hpp"
+#include "ui/principal/DialogosPrincipalQt.hpp"
 
 using namespace orva;
 using teste_ui::RespostasModais;

@@ -12,8 +12,8 @@
 #include "model/Conjuge.hpp"
 #include "model/Declaracao.hpp"
 #include "model/DeclaracaoSimplificada.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
 #include "ui/fichas/TfmConjuge.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
 
 using namespace orva;
 using teste_ui::fachada;

@@ -20,9 +20,9 @@
 #include "model/Dependente.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
 #include "ui/dialogos/TfmBeneficiarioPagamento.hpp"
 #include "ui/fichas/TfmPagtos.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
 
 using namespace orva;
 using teste_ui::fachada;

@@ -19,7 +19,7 @@
 #include "demonstratives/RendaVariavel.hpp"
 #include "pending/CatalogoCampos.hpp"
 #include "pending/CatalogoFichas.hpp"
-#include "ui/demonstrativos/TGradeAR.hpp"
+#include "ui/base/TGradeAR.hpp"
 #include "ui/demonstrativos/TfmRendaVariavel.hpp"
 
 using namespace orva;

@@ -35,12 +35,12 @@
 #include "model/Dependente.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TFrameGenerico.hpp"
+#include "ui/base/TORVANavigator.hpp"
+#include "ui/base/TabelaCampos.hpp"
 #include "ui/fichas/TfmBens.hpp"
 #include "ui/principal/TFMPendencias.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
-#include "ui/principal/TORVANavigator.hpp"
 
 using namespace orva;
 

@@ -15,10 +15,10 @@
 #include "demonstratives/RebanhoAR.hpp"
 #include "demonstratives/ReceitasDespesasAR.hpp"
 #include "model/Declaracao.hpp"
-#include "ui/demonstrativos/TGradeAR.hpp"
+#include "ui/base/TGradeAR.hpp"
+#include "ui/base/TabelaCampos.hpp"
 #include "ui/demonstrativos/TfmIdentificacaoAR.hpp"
 #include "ui/demonstrativos/TfmResultadoAR.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
 
 using namespace orva;
 using teste_ui::fachada;

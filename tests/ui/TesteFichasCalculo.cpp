@@ -20,8 +20,8 @@
 #include "model/RendIsentosNaoTributaveis.hpp"
 #include "model/RendPJ.hpp"
 #include "model/RendTribExclusiva.hpp"
-#include "ui/demonstrativos/TGradeAR.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
+#include "ui/base/TGradeAR.hpp"
 
 using namespace orva;
 using teste_ui::JanelaFichas;

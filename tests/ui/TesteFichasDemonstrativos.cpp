@@ -19,11 +19,11 @@
 #include "JanelaFichas.hpp"
 #include "demonstratives/ColecaoPorNumeroItem.hpp"
 #include "demonstratives/Especie.hpp"
+#include "ui/base/ReceptorCalculadora.hpp"
 #include "ui/demonstrativos/TFichaDemonstrativo.hpp"
 #include "ui/demonstrativos/TFmAvisoAbreGC.hpp"
 #include "ui/demonstrativos/TFmAvisoAbreGCME.hpp"
 #include "ui/demonstrativos/TfmVarCambialAlienacaoEspecie.hpp"
-#include "ui/dialogos/ReceptorCalculadora.hpp"
 
 using namespace orva;
 using teste_ui::fachada;

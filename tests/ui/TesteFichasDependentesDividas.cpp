@@ -13,9 +13,9 @@
 #include "model/Divida.hpp"
 #include "model/Inventariante.hpp"
 #include "model/Pagamento.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
 #include "ui/fichas/TFMDependentes.hpp"
 #include "ui/fichas/TfmDividas.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
 
 using namespace orva;
 using teste_ui::fachada;

@@ -10,8 +10,8 @@
 
 #include "JanelaFichas.hpp"
 #include "model/DeclaracaoCompleta.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
 #include "ui/fichas/TfmImpPago.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
 
 using namespace orva;
 using teste_ui::fachada;

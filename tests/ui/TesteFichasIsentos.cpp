@@ -14,11 +14,11 @@
 #include "demonstratives/TransportesGanhoCapital.hpp"
 #include "demonstratives/TransportesVariacaoCambial.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
-#include "ui/dialogos/ReceptorCalculadora.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
+#include "ui/base/ReceptorCalculadora.hpp"
+#include "ui/base/TGUITools.hpp"
 #include "ui/dialogos/TfrIsentosGanhosCapital.hpp"
-#include "ui/fichas/TGUITools.hpp"
 #include "ui/fichas/TfmRendimentoIsento.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
 
 using namespace orva;
 using teste_ui::fachada;

@@ -8,9 +8,9 @@
 #include "JanelaFichas.hpp"
 #include "model/RendImpostoPago.hpp"
 #include "model/RendPJ.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
+#include "ui/base/TGUITools.hpp"
 #include "ui/fichas/TfmRendImpPago.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
 
 using namespace orva;
 using teste_ui::fachada;

@@ -10,10 +10,10 @@
 
 #include "JanelaFichas.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
-#include "ui/demonstrativos/TGradeAR.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
+#include "ui/base/TGradeAR.hpp"
 #include "ui/dialogos/TfmRendPFCpfDependentes.hpp"
 #include "ui/fichas/TfmRendPF.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
 
 using namespace orva;
 using teste_ui::fachada;

@@ -8,10 +8,10 @@
 
 #include "JanelaFichas.hpp"
 #include "model/RendPJ.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
+#include "ui/base/TabelaCampos.hpp"
 #include "ui/fichas/TFMRendPJ.hpp"
 #include "ui/fichas/TFMRendPjDependentes.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
 
 using namespace orva;
 using teste_ui::fachada;

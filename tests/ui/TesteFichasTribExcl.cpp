@@ -9,7 +9,7 @@
 #include "JanelaFichas.hpp"
 #include "model/RendPJ.hpp"
 #include "model/RendTribExclusiva.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
 
 using namespace orva;
 using teste_ui::fachada;

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "AmbienteUi.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 
 using namespace orva;
 

@@ -10,8 +10,8 @@
 
 #include "tables/ColecaoElementosTabela.hpp"
 #include "tables/ColecaoRepresentacao.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/principal/TORVANavigator.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TORVANavigator.hpp"
 
 using namespace orva;
 

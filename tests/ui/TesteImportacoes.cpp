@@ -28,11 +28,11 @@
 #include "model/ColecaoRendimentosPF.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendimentoPFExterior.hpp"
-#include "ui/dialogos/TFMImportacaoAtividadeRural.hpp"
-#include "ui/dialogos/TFMImportacaoCarneLeao.hpp"
-#include "ui/dialogos/TFMImportacaoTelaSelecaoAtividadeRural.hpp"
-#include "ui/dialogos/TFMImportacaoTelaSelecaoCarneLeao.hpp"
-#include "ui/dialogos/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
+#include "ui/importacao/TFMImportacaoAtividadeRural.hpp"
+#include "ui/importacao/TFMImportacaoCarneLeao.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoAtividadeRural.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoCarneLeao.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
 
 using namespace orva;
 using namespace orva::teste_imports;

@@ -19,8 +19,8 @@
 #include "model/RendPJ.hpp"
 #include "print/ImpressaoDarf.hpp"
 #include "print/TfrImpressaoReciboRB.hpp"
+#include "ui/dialogos/SaidaImpressao.hpp"
 #include "ui/dialogos/TfrListaId.hpp"
-#include "ui/impressao/SaidaImpressao.hpp"
 #include "ui/impressao/TfrImpressao.hpp"
 #include "ui/impressao/TfrImpressaoRecibo.hpp"
 

@@ -9,9 +9,9 @@
 #include <QtTest>
 
 #include "AmbienteUi.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 #include "ui/principal/InstanciaUnica.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
 
 using namespace orva;
 

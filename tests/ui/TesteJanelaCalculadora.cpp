@@ -18,13 +18,13 @@
 #include "core/Calculadora.hpp"
 #include "model/Bem.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "ui/base/ReceptorCalculadora.hpp"
+#include "ui/base/TFrameGenerico.hpp"
+#include "ui/dialogos/TLCD.hpp"
+#include "ui/dialogos/TfrmCalculadora.hpp"
 #include "ui/principal/DialogosPrincipal.hpp"
 #include "ui/principal/DialogosPrincipalQt.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
-#include "ui/dialogos/ReceptorCalculadora.hpp"
-#include "ui/dialogos/TLCD.hpp"
-#include "ui/dialogos/TfrmCalculadora.hpp"
 
 using namespace orva;
 

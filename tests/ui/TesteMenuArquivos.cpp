@@ -18,7 +18,7 @@
 #include "files/RecuperarCopia.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "model/Bem.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
 #include "ui/dialogos/TfmNovaDeclaracao.hpp"
 #include "ui/principal/DialogosPrincipalQt.hpp"
 #include "ui/principal/TFMPrincipal.hpp"

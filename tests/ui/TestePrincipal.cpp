@@ -9,13 +9,13 @@
 #include <optional>
 
 #include "AmbienteUi.hpp"
-#include "model/RendPJ.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
-#include "ui/principal/TFMPrincipal.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
 #include "core/EDeclaracaoEmUso.hpp"
 #include "core/TIni.hpp"
+#include "model/RendPJ.hpp"
 #include "store/TravaDeclaracao.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
+#include "ui/base/TFrameGenerico.hpp"
+#include "ui/principal/TFMPrincipal.hpp"
 
 using namespace orva;
 using teste_ui::identidade;

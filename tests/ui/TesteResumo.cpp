@@ -23,12 +23,12 @@
 #include "calc/RegrasRestituicao.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
 #include "model/Contribuinte.hpp"
-#include "model/RendimentoPFExterior.hpp"
 #include "model/Declaracao.hpp"
 #include "model/RendPJ.hpp"
+#include "model/RendimentoPFExterior.hpp"
+#include "ui/base/QuadroBancario.hpp"
 #include "ui/dialogos/TfrParcelamentoImposto.hpp"
 #include "ui/principal/ServicoMensagensQt.hpp"
-#include "ui/resumo/QuadroBancario.hpp"
 #include "ui/resumo/TfmResumo.hpp"
 
 using namespace orva;

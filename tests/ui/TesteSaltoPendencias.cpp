@@ -15,8 +15,8 @@
 #include "demonstratives/GanhosLiquidosPerdas.hpp"
 #include "pending/CatalogoCampos.hpp"
 #include "pending/CatalogoFichas.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
 #include "ui/demonstrativos/TfmRendaVariavel.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
 #include "ui/principal/ArvoreFichas.hpp"
 
 using namespace orva;

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "model/IFachadaORVA.hpp"
-#include "ui/fichas/CampoCodigo.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/CampoCodigo.hpp"
+#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 

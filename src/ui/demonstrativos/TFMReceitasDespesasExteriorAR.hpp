@@ -4,7 +4,7 @@
 // currency, the result in that currency (computed) and the result typed in US
 // dollars, and the totals of every country.
 #include "demonstratives/ColecaoReceitasDespesasExteriorAR.hpp"
-#include "ui/fichas/TFichaLista.hpp"
+#include "ui/base/TFichaLista.hpp"
 
 class QLabel;
 class QLineEdit;

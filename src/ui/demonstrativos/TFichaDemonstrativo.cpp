@@ -24,8 +24,8 @@
 #include "core/Excecoes.hpp"
 #include "core/Formatador.hpp"
 #include "core/Validador.hpp"
-#include "ui/dialogos/ReceptorCalculadora.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/ReceptorCalculadora.hpp"
+#include "ui/base/TGUITools.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
 
 namespace orva {

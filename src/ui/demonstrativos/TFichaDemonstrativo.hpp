@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "demonstratives/ColecaoPorNumeroItem.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TFrameGenerico.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 class QGroupBox;
 class QLabel;

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 

@@ -8,8 +8,8 @@
 
 #include "demonstratives/LugarAtividadeRural.hpp"
 #include "pending/CatalogoFichas.hpp"
-#include "ui/fichas/TFichaLista.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TFichaLista.hpp"
+#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/IFachadaORVA.hpp"
-#include "ui/fichas/CampoCodigo.hpp"
+#include "ui/base/CampoCodigo.hpp"
 
 namespace orva {
 

@@ -10,7 +10,7 @@
 #include "core/TMsgErro.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
-#include "ui/fichas/CampoCodigo.hpp"
+#include "ui/base/CampoCodigo.hpp"
 
 namespace orva {
 

@@ -7,8 +7,8 @@
 #include "demonstratives/RebanhoAR.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
-#include "ui/demonstrativos/TGradeAR.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TGradeAR.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

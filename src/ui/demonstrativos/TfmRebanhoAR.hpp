@@ -4,7 +4,7 @@
 // computed. A count that would make the final stock negative is refused with
 // the entity's message.
 #include "demonstratives/LugarAtividadeRural.hpp"
-#include "ui/demonstrativos/TFichaGradeAR.hpp"
+#include "ui/base/TFichaGradeAR.hpp"
 
 namespace orva {
 

@@ -6,9 +6,9 @@
 
 #include "demonstratives/ReceitasDespesasAR.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/demonstrativos/TGradeAR.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TGradeAR.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

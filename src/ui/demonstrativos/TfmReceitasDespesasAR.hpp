@@ -2,7 +2,7 @@
 // The ficha "Receitas e Despesas - Brasil": the twelve months of gross
 // receipts and of operating and investment expenses of the rural activity in
 // Brazil, typed in a grid with a row of totals.
-#include "ui/demonstrativos/TFichaGradeAR.hpp"
+#include "ui/base/TFichaGradeAR.hpp"
 
 namespace orva {
 

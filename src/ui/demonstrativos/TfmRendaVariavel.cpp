@@ -18,10 +18,10 @@
 #include "demonstratives/ApuracaoRendaVariavel.hpp"
 #include "demonstratives/RendaVariavel.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/demonstrativos/TGradeAR.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TGradeAR.hpp"
+#include "ui/base/TabelaCampos.hpp"
 #include "ui/demonstrativos/TfrAvisoRendaVariavel.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
 
 namespace orva {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "model/IdDeclaracao.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 #include "ui/demonstrativos/TfrAvisoRendaVariavel.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
 
 class QAbstractButton;
 class QButtonGroup;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "demonstratives/LugarAtividadeRural.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 
 class QLabel;
 class QLineEdit;

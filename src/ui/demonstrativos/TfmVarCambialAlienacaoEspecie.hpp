@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "demonstratives/Especie.hpp"
+#include "ui/base/TORVANavigator.hpp"
 #include "ui/demonstrativos/TFichaVariacaoCambial.hpp"
-#include "ui/principal/TORVANavigator.hpp"
 
 namespace orva {
 

@@ -7,10 +7,10 @@
 #include "files/MensagensGravacao.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "ui/base/CursorTemporario.hpp"
 #include "ui/dialogos/CaixaBotoes.hpp"
 #include "ui/dialogos/TfrImpostoPagar.hpp"
 #include "ui/dialogos/TfrImpostoRestituir.hpp"
-#include "ui/principal/CursorTemporario.hpp"
 #include "usecases/AvisosMensagens.hpp"
 
 namespace orva {

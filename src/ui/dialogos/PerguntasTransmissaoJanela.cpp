@@ -4,8 +4,8 @@
 
 #include "core/TMsgErro.hpp"
 #include "files/MensagensTransmissao.hpp"
+#include "ui/base/CursorTemporario.hpp"
 #include "ui/dialogos/TfrMsgGateway.hpp"
-#include "ui/principal/CursorTemporario.hpp"
 #include "usecases/AvisosMensagens.hpp"
 
 namespace orva {

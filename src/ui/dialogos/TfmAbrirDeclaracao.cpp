@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "core/TMsgErro.hpp"
-#include "ui/dialogos/TfmAjuda.hpp"
-#include "ui/impressao/SaidaImpressao.hpp"
 #include "print/TfrImpressaoAbrir.hpp"
+#include "ui/dialogos/SaidaImpressao.hpp"
+#include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
 
 namespace orva {

@@ -21,7 +21,7 @@
 #include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
 #include "pending/CatalogoCampos.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 

@@ -14,9 +14,9 @@
 #include "model/Alimentando.hpp"
 #include "model/Dependente.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "ui/base/TGUITools.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfmNomeAlimentando.hpp"
-#include "ui/fichas/TGUITools.hpp"
 
 namespace orva {
 

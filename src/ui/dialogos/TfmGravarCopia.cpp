@@ -15,7 +15,7 @@
 
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
-#include "ui/principal/CursorTemporario.hpp"
+#include "ui/base/CursorTemporario.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
 #include "usecases/CopiaSeguranca.hpp"

@@ -12,7 +12,7 @@
 #include "core/Excecoes.hpp"
 #include "core/TMsgErro.hpp"
 #include "core/Validador.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfmBeneficiarioPagamento.hpp"
 

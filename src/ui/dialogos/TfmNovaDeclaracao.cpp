@@ -15,10 +15,10 @@
 #include "fachada/FabricaORVA.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
 #include "ui/dialogos/PerguntasImportacaoJanela.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfrOpcaoDeclaracao.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
 
 namespace orva {
 

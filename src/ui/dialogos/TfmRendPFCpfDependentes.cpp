@@ -13,7 +13,7 @@
 #include "core/Formatador.hpp"
 #include "core/TClasseStr.hpp"
 #include "core/Validador.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {

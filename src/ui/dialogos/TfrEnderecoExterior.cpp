@@ -8,7 +8,7 @@
 
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoRepresentacao.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {

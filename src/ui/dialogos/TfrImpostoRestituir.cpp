@@ -15,12 +15,12 @@
 #include "files/ContaRestituicao.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "ui/base/QuadroBancario.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 #include "ui/dialogos/PerguntasGravacaoJanela.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfmGravarDeclaracao.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
-#include "ui/resumo/QuadroBancario.hpp"
 #include "usecases/AcertoImposto.hpp"
 
 namespace orva {

@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "model/RendIsentosNaoTributaveis.hpp"
-#include "ui/dialogos/TfrmCalculadora.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/dialogos/TfrmCalculadora.hpp"
 
 namespace orva {
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/base/TGUITools.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
-#include "ui/fichas/TGUITools.hpp"
 
 namespace orva {
 

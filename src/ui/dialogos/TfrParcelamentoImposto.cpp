@@ -9,8 +9,8 @@
 #include "core/Formatador.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
-#include "ui/resumo/CampoQuotas.hpp"
+#include "ui/base/CampoQuotas.hpp"
+#include "ui/base/TabelaCampos.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 
 namespace orva {

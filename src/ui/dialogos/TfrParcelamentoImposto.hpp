@@ -3,7 +3,7 @@
 // and the value of one quota. Placed inside the panel of another page (the tax
 // computation summary, the quotas dialog of the delivery file).
 #include "calc/AvisoJurosQuotas.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 
 class QLabel;
 class QSpinBox;

@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "core/Calculadora.hpp"
-#include "ui/dialogos/ReceptorCalculadora.hpp"
+#include "ui/base/ReceptorCalculadora.hpp"
 #include "ui/dialogos/TLCD.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 

@@ -20,8 +20,8 @@
 #include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 #include "ui/dialogos/TfrEnderecoExterior.hpp"
 #include "ui/dialogos/TfrOcupacaoPrincipal.hpp"
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "model/IdDeclaracao.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 
 class QButtonGroup;
 class QComboBox;

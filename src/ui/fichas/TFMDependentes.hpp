@@ -6,7 +6,7 @@
 
 #include "model/ColecaoDependentes.hpp"
 #include "model/Dependente.hpp"
-#include "ui/fichas/TFichaLista.hpp"
+#include "ui/base/TFichaLista.hpp"
 
 class QLabel;
 class QLineEdit;

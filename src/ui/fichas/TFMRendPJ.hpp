@@ -9,7 +9,7 @@
 #include "model/Beneficiario.hpp"
 #include "model/ColecaoRendPJ.hpp"
 #include "model/RendPJ.hpp"
-#include "ui/fichas/TFichaLista.hpp"
+#include "ui/base/TFichaLista.hpp"
 
 class QLabel;
 class QLineEdit;

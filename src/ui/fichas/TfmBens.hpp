@@ -6,7 +6,7 @@
 
 #include "model/Bem.hpp"
 #include "model/ColecaoBens.hpp"
-#include "ui/fichas/TFichaLista.hpp"
+#include "ui/base/TFichaLista.hpp"
 
 class QButtonGroup;
 class QComboBox;

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "model/IdDeclaracao.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 
 class QButtonGroup;
 class QLabel;

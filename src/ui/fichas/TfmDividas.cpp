@@ -12,9 +12,9 @@
 
 #include "core/TClasseStr.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/fichas/CampoCodigo.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/CampoCodigo.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

@@ -5,7 +5,7 @@
 
 #include "model/ColecaoDividas.hpp"
 #include "model/Divida.hpp"
-#include "ui/fichas/TFichaLista.hpp"
+#include "ui/base/TFichaLista.hpp"
 
 class QLabel;
 class QLineEdit;

@@ -8,9 +8,9 @@
 
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/dialogos/TfrLimiteImpostoExterior.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
+#include "ui/fichas/TfrLimiteImpostoExterior.hpp"
 
 namespace orva {
 

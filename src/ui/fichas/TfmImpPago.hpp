@@ -3,7 +3,7 @@
 // the tax paid abroad, typed; a tax paid abroad above the legal limit is kept
 // as typed and the user is told that the computation uses the limit.
 #include "model/IdDeclaracao.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 
 class QLineEdit;
 

@@ -9,8 +9,8 @@
 #include "model/IFachadaORVA.hpp"
 #include "model/InformacoesObrigatorias.hpp"
 #include "model/Inventariante.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

@@ -2,7 +2,7 @@
 // The ficha "Espólio": the administrator of the estate of a deceased taxpayer,
 // saved as each field is left.
 #include "model/IdDeclaracao.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 
 class QLineEdit;
 

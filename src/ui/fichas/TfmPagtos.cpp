@@ -17,11 +17,11 @@
 #include "model/Dependente.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
+#include "ui/base/CampoCodigo.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 #include "ui/dialogos/TfmBeneficiarioPagamento.hpp"
 #include "ui/dialogos/TfrLimiteDeducao.hpp"
-#include "ui/fichas/CampoCodigo.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
 
 namespace orva {
 

@@ -9,7 +9,7 @@
 
 #include "model/ColecaoPagamentos.hpp"
 #include "model/Pagamento.hpp"
-#include "ui/fichas/TFichaLista.hpp"
+#include "ui/base/TFichaLista.hpp"
 
 class QComboBox;
 class QLabel;

@@ -11,8 +11,8 @@
 #include "core/TMsgErro.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendImpostoPago.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

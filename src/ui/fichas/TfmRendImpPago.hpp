@@ -5,7 +5,7 @@
 // people is confirmed before it is stored.
 #include "model/Beneficiario.hpp"
 #include "model/IdDeclaracao.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 
 namespace orva {
 

@@ -7,9 +7,9 @@
 #include "model/ColecaoRendimentosPF.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
-#include "ui/dialogos/ReceptorCalculadora.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/ReceptorCalculadora.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

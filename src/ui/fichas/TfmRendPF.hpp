@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "model/Beneficiario.hpp"
-#include "ui/demonstrativos/TFichaGradeAR.hpp"
+#include "ui/base/TFichaGradeAR.hpp"
 
 namespace orva {
 

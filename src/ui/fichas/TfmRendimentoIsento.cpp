@@ -13,10 +13,10 @@
 
 #include "model/IFachadaORVA.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
-#include "ui/dialogos/ReceptorCalculadora.hpp"
+#include "ui/base/ReceptorCalculadora.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 #include "ui/dialogos/TfrIsentosGanhosCapital.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
 
 namespace orva {
 

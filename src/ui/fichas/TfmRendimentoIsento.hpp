@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/IdDeclaracao.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 
 class QLabel;
 class QLineEdit;

@@ -8,8 +8,8 @@
 
 #include "model/IFachadaORVA.hpp"
 #include "model/RendTribExclusiva.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/principal/CursorTemporario.hpp"
+#include "ui/base/CursorTemporario.hpp"
 #include "usecases/AvisosMensagens.hpp"
 
 namespace orva {

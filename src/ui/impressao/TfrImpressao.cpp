@@ -21,10 +21,10 @@
 #include "print/TfrImpressaoDarfRB.hpp"
 #include "print/TfrImpressaoDeclaracao.hpp"
 #include "print/TfrImpressaoRendaVariavel.hpp"
+#include "ui/base/CursorTemporario.hpp"
+#include "ui/dialogos/SaidaImpressao.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfrListaIdDeclaracoes.hpp"
-#include "ui/impressao/SaidaImpressao.hpp"
-#include "ui/principal/CursorTemporario.hpp"
 #include "usecases/EscolhaImpressaoDarf.hpp"
 
 namespace orva {

@@ -13,10 +13,10 @@
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "print/TfrImpressaoReciboRB.hpp"
+#include "ui/dialogos/SaidaImpressao.hpp"
+#include "ui/dialogos/TOpenDialogORVA.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfrListaId.hpp"
-#include "ui/impressao/SaidaImpressao.hpp"
-#include "ui/dialogos/TOpenDialogORVA.hpp"
 #include "usecases/ImpressaoRecibo.hpp"
 
 namespace orva {

@@ -4,8 +4,8 @@
 // abroad share theirs.
 #include <string>
 
+#include "ui/base/TFrameGenerico.hpp"
 #include "ui/principal/ArvoreFichas.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
 
 namespace orva {
 

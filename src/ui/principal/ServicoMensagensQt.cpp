@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/base/CursorTemporario.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
-#include "ui/principal/CursorTemporario.hpp"
 
 namespace orva {
 

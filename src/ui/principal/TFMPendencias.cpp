@@ -12,8 +12,8 @@
 
 #include "fachada/FabricaORVA.hpp"
 #include "print/TfrImpressaoPendencias.hpp"
+#include "ui/dialogos/SaidaImpressao.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
-#include "ui/impressao/SaidaImpressao.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
 
 namespace orva {

@@ -38,13 +38,13 @@
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "model/Declaracao.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
+#include "ui/base/CursorTemporario.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfmAvisoTeste.hpp"
-#include "ui/principal/AplicacaoORVA.hpp"
-#include "ui/principal/CursorTemporario.hpp"
 #include "ui/principal/FabricaFrames.hpp"
 #include "ui/principal/TFMPendencias.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
 
 namespace orva {
 

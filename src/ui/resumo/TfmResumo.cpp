@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/LinhasResumo.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 
 class QBoxLayout;
 class QGridLayout;

@@ -8,8 +8,8 @@
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
+#include "ui/base/QuadroBancario.hpp"
 #include "ui/dialogos/TfrParcelamentoImposto.hpp"
-#include "ui/resumo/QuadroBancario.hpp"
 
 namespace orva {
 

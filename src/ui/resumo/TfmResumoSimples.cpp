@@ -11,10 +11,10 @@
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
-#include "ui/resumo/CampoQuotas.hpp"
-#include "ui/resumo/QuadroBancario.hpp"
+#include "ui/base/CampoQuotas.hpp"
+#include "ui/base/QuadroBancario.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

@@ -1,4 +1,4 @@
-#include "ui/dialogos/TfrLimiteImpostoExterior.hpp"
+#include "ui/fichas/TfrLimiteImpostoExterior.hpp"
 
 #include "ui/fichas/TfmImpPago.hpp"
 

@@ -1,4 +1,4 @@
-#include "ui/dialogos/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
 
 #include "fachada/FabricaORVA.hpp"
 #include "imports/ImportadorGanhoCapital.hpp"

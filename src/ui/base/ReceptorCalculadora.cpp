@@ -1,4 +1,4 @@
-#include "ui/dialogos/ReceptorCalculadora.hpp"
+#include "ui/base/ReceptorCalculadora.hpp"
 
 #include <QDropEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 
 #include "core/TClasseStr.hpp"
 #include "pending/CatalogoCampos.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 

@@ -3,7 +3,7 @@
 // for the capital-gains demonstrative, or Lucrino Cambial 2003 ("12345678.me3")
 // for the foreign-currency one. Each file replaces the demonstrative, after the
 // question when it holds data; a file declined there is skipped.
-#include "ui/dialogos/TFMImportacaoTelaSelecaoGenerica.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoGenerica.hpp"
 
 namespace orva {
 

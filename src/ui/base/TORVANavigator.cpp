@@ -1,4 +1,4 @@
-#include "ui/principal/TORVANavigator.hpp"
+#include "ui/base/TORVANavigator.hpp"
 
 #include <QKeyEvent>
 #include <algorithm>

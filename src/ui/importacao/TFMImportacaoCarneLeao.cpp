@@ -1,7 +1,7 @@
-#include "ui/dialogos/TFMImportacaoCarneLeao.hpp"
+#include "ui/importacao/TFMImportacaoCarneLeao.hpp"
 
 #include "imports/ImportarCarneLeao.hpp"
-#include "ui/dialogos/TFMImportacaoTelaSelecaoCarneLeao.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoCarneLeao.hpp"
 
 namespace orva {
 

@@ -1,7 +1,7 @@
-#include "ui/dialogos/TFMImportacaoAtividadeRural.hpp"
+#include "ui/importacao/TFMImportacaoAtividadeRural.hpp"
 
 #include "imports/ImportarAtividadeRural.hpp"
-#include "ui/dialogos/TFMImportacaoTelaSelecaoAtividadeRural.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoAtividadeRural.hpp"
 
 namespace orva {
 

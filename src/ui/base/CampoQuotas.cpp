@@ -1,4 +1,4 @@
-#include "ui/resumo/CampoQuotas.hpp"
+#include "ui/base/CampoQuotas.hpp"
 
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -7,7 +7,7 @@
 
 #include "calc/AvisoJurosQuotas.hpp"
 #include "model/Declaracao.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 

@@ -1,4 +1,4 @@
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
 
 #include <QLayout>
 #include <QVBoxLayout>
@@ -9,7 +9,7 @@
 #include "core/TClasseStr.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

@@ -1,4 +1,4 @@
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,7 +22,7 @@
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "tables/ColecaoRepresentacao.hpp"
-#include "ui/dialogos/ReceptorCalculadora.hpp"
+#include "ui/base/ReceptorCalculadora.hpp"
 
 namespace orva {
 

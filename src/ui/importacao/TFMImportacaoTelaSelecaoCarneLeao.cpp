@@ -1,8 +1,8 @@
-#include "ui/dialogos/TFMImportacaoTelaSelecaoCarneLeao.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoCarneLeao.hpp"
 
 #include "imports/ImportarCarneLeao.hpp"
 #include "imports/MensagensImportacao.hpp"
-#include "ui/dialogos/TFMImportacaoCarneLeao.hpp"
+#include "ui/importacao/TFMImportacaoCarneLeao.hpp"
 
 namespace orva {
 

@@ -4,8 +4,8 @@
 // current; an issue puts the cell of its row (the item) and column current.
 #include <algorithm>
 
-#include "ui/demonstrativos/TGradeAR.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
+#include "ui/base/TFrameGenerico.hpp"
+#include "ui/base/TGradeAR.hpp"
 
 namespace orva {
 

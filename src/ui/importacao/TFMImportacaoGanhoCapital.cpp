@@ -1,8 +1,8 @@
-#include "ui/dialogos/TFMImportacaoGanhoCapital.hpp"
+#include "ui/importacao/TFMImportacaoGanhoCapital.hpp"
 
-#include "ui/dialogos/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
 #include "ui/demonstrativos/TFichaGanhoCapital.hpp"
 #include "ui/demonstrativos/TFichaVariacaoCambial.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoGanhoCapital.hpp"
 
 namespace orva {
 

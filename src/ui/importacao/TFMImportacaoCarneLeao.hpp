@@ -2,7 +2,7 @@
 // The introduction of the import of the monthly-tax program (Mensalino 2003)
 // into the holder's income from individuals and from abroad; over a filled
 // ficha the user is asked first.
-#include "ui/dialogos/TFMImportacaoIntroducao.hpp"
+#include "ui/importacao/TFMImportacaoIntroducao.hpp"
 
 namespace orva {
 

@@ -15,12 +15,12 @@
 
 #include "core/Excecoes.hpp"
 #include "core/TMsgErro.hpp"
-#include "ui/fichas/PesquisaLista.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
 #include "model/IRepositorioLista.hpp"
 #include "model/IdDeclaracao.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
-#include "ui/principal/TORVANavigator.hpp"
+#include "ui/base/PesquisaLista.hpp"
+#include "ui/base/TFrameGenerico.hpp"
+#include "ui/base/TORVANavigator.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

@@ -1,4 +1,4 @@
-#include "ui/fichas/CampoCodigo.hpp"
+#include "ui/base/CampoCodigo.hpp"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "core/Excecoes.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 

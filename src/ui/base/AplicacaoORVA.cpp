@@ -1,4 +1,4 @@
-#include "ui/principal/AplicacaoORVA.hpp"
+#include "ui/base/AplicacaoORVA.hpp"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "ui/dialogos/TFMImportacaoTelaSelecaoAtividadeRural.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoAtividadeRural.hpp"
 
 #include "imports/ImportarAtividadeRural.hpp"
 #include "imports/MensagensImportacao.hpp"
-#include "ui/dialogos/TFMImportacaoAtividadeRural.hpp"
+#include "ui/importacao/TFMImportacaoAtividadeRural.hpp"
 
 namespace orva {
 

@@ -1,4 +1,4 @@
-#include "ui/impressao/SaidaImpressao.hpp"
+#include "ui/dialogos/SaidaImpressao.hpp"
 
 #include <stdlib.h>
 

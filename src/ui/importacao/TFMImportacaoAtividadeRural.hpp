@@ -2,7 +2,7 @@
 // The introduction of the import of the rural cash-book program (Ruralino 2003)
 // into the rural activity of Brazil and abroad; over receipts or expenses
 // already there the user is asked first.
-#include "ui/dialogos/TFMImportacaoIntroducao.hpp"
+#include "ui/importacao/TFMImportacaoIntroducao.hpp"
 
 namespace orva {
 

@@ -1,4 +1,4 @@
-#include "ui/fichas/PesquisaLista.hpp"
+#include "ui/base/PesquisaLista.hpp"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "model/IRepositorioLista.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 

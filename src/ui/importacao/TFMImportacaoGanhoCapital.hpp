@@ -3,7 +3,7 @@
 // companion program: Lucrino 2003 (TFMImportacaoTelaSelecaoGanhoCapital::
 // kGanhoCapital) or Lucrino Cambial 2003 (kMoedaEstrangeira). The question over
 // a filled demonstrative is asked file by file on the selection screen.
-#include "ui/dialogos/TFMImportacaoIntroducao.hpp"
+#include "ui/importacao/TFMImportacaoIntroducao.hpp"
 
 namespace orva {
 

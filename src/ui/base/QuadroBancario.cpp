@@ -1,4 +1,4 @@
-#include "ui/resumo/QuadroBancario.hpp"
+#include "ui/base/QuadroBancario.hpp"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,9 +10,9 @@
 #include "fachada/FabricaORVA.hpp"
 #include "files/ContaRestituicao.hpp"
 #include "model/Declaracao.hpp"
-#include "ui/fichas/CampoCodigo.hpp"
-#include "ui/fichas/TGUITools.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
+#include "ui/base/CampoCodigo.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

@@ -1,4 +1,4 @@
-#include "ui/dialogos/TFMImportacaoTelaSelecaoGenerica.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoGenerica.hpp"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,8 +16,8 @@
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "ui/base/CursorTemporario.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
-#include "ui/principal/CursorTemporario.hpp"
 
 namespace orva {
 

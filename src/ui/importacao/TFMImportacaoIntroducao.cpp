@@ -1,4 +1,4 @@
-#include "ui/dialogos/TFMImportacaoIntroducao.hpp"
+#include "ui/importacao/TFMImportacaoIntroducao.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,8 +7,8 @@
 
 #include "fachada/FabricaORVA.hpp"
 #include "ui/dialogos/PerguntasImportacaoJanela.hpp"
-#include "ui/dialogos/TFMImportacaoTelaSelecaoGenerica.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoGenerica.hpp"
 
 namespace orva {
 

@@ -1,11 +1,11 @@
-#include "ui/demonstrativos/TEditorCelulaAR.hpp"
+#include "ui/base/TEditorCelulaAR.hpp"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QPainter>
 
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 

@@ -1,4 +1,4 @@
-#include "ui/demonstrativos/TGradeAR.hpp"
+#include "ui/base/TGradeAR.hpp"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/demonstrativos/TEditorCelulaAR.hpp"
-#include "ui/fichas/TGUITools.hpp"
+#include "ui/base/TEditorCelulaAR.hpp"
+#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 

@@ -2,7 +2,7 @@
 // The choice of the monthly-tax program's files (Mensalino 2003, "12345678.le3"),
 // imported into the holder's twelve months of income from individuals and from
 // abroad. The question over a filled ficha is asked before this screen opens.
-#include "ui/dialogos/TFMImportacaoTelaSelecaoGenerica.hpp"
+#include "ui/importacao/TFMImportacaoTelaSelecaoGenerica.hpp"
 
 namespace orva {
 
