@@ -16,12 +16,25 @@
 #include <memory>
 
 #include "AmbienteUi.hpp"
+#include "calc/Conversao.hpp"
+#include "files/RecuperarCopia.hpp"
+#include "imports/ImportaExercicioAnterior.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendPJ.hpp"
 #include "print/DocumentoRelatorio.hpp"
 #include "ui/base/TFrameGenerico.hpp"
+#include "ui/demonstrativos/TFMReceitasDespesasExteriorAR.hpp"
+#include "ui/demonstrativos/TFichaGanhoCapital.hpp"
+#include "ui/demonstrativos/TFichaVariacaoCambial.hpp"
 #include "ui/demonstrativos/TFmAvisoAbreGC.hpp"
 #include "ui/demonstrativos/TFmAvisoAbreGCME.hpp"
+#include "ui/demonstrativos/TfmBensAR.hpp"
+#include "ui/demonstrativos/TfmDividasAR.hpp"
+#include "ui/demonstrativos/TfmIdentificacaoAR.hpp"
+#include "ui/demonstrativos/TfmRebanhoAR.hpp"
+#include "ui/demonstrativos/TfmReceitasDespesasAR.hpp"
+#include "ui/demonstrativos/TfmRendaVariavel.hpp"
+#include "ui/demonstrativos/TfmResultadoAR.hpp"
 #include "ui/demonstrativos/TfrAvisoRendaVariavel.hpp"
 #include "ui/dialogos/SaidaImpressao.hpp"
 #include "ui/dialogos/TFmNaoExisteVolpex.hpp"
@@ -46,9 +59,27 @@
 #include "ui/dialogos/TfrMsgGateway.hpp"
 #include "ui/dialogos/TfrOcupacaoPrincipal.hpp"
 #include "ui/dialogos/TfrOpcaoDeclaracao.hpp"
+#include "ui/dialogos/TfrParcelamentoImposto.hpp"
 #include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
 #include "ui/dialogos/TfrmCalculadora.hpp"
 #include "ui/dialogos/TopicosAjuda.hpp"
+#include "ui/fichas/TFMContribuinte.hpp"
+#include "ui/fichas/TFMDependentes.hpp"
+#include "ui/fichas/TFMRendPJ.hpp"
+#include "ui/fichas/TFMRendPjDependentes.hpp"
+#include "ui/fichas/TFmInformacoesObrigatorias.hpp"
+#include "ui/fichas/TfmBens.hpp"
+#include "ui/fichas/TfmConjuge.hpp"
+#include "ui/fichas/TfmDividas.hpp"
+#include "ui/fichas/TfmImpPago.hpp"
+#include "ui/fichas/TfmInventariante.hpp"
+#include "ui/fichas/TfmPagtos.hpp"
+#include "ui/fichas/TfmRendImpPago.hpp"
+#include "ui/fichas/TfmRendImpPagoDependente.hpp"
+#include "ui/fichas/TfmRendPF.hpp"
+#include "ui/fichas/TfmRendPFDependente.hpp"
+#include "ui/fichas/TfmRendimentoIsento.hpp"
+#include "ui/fichas/TfmTribExcl.hpp"
 #include "ui/fichas/TfrLimiteImpostoExterior.hpp"
 #include "ui/importacao/TFMImportacaoAtividadeRural.hpp"
 #include "ui/importacao/TFMImportacaoCarneLeao.hpp"
@@ -62,6 +93,11 @@
 #include "ui/principal/ServicoMensagensQt.hpp"
 #include "ui/principal/TFMPendencias.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
+#include "ui/resumo/TfmResumoCalculo.hpp"
+#include "ui/resumo/TfmResumoCompleta.hpp"
+#include "ui/resumo/TfmResumoOutras.hpp"
+#include "ui/resumo/TfmResumoSimples.hpp"
+#include "ui/resumo/TfmTransportes.hpp"
 
 using namespace orva;
 
@@ -241,6 +277,7 @@ private slots:
     void mensagemComAjuda();
     void escolhaDePasta();
     void pdfSemImpressora();
+    void tabelaDasJanelas();
     void topicosDoProgramaTemPagina();
 };
 
@@ -484,6 +521,102 @@ void TesteAjudaF1::pdfSemImpressora() {
     });
     SaidaImpressao::gravarPdf(nullptr, {documento});
     QVERIFY2(nomeDoCampo.contains(QStringLiteral("Nome do arquivo")), qPrintable(nomeDoCampo));
+}
+
+// The table of topics, kept without the windows, names each window's own
+// topics under the same place, and no topic that no window carries.
+void TesteAjudaF1::tabelaDasJanelas() {
+    const std::vector<TopicosAjuda::Topico> daJanela = {
+        // The Help menu, the welcome and the screen.
+        {TfmAjuda::kConteudo, "Conteúdo"},
+        {TFMPrincipal::kTopicoInstrucoes, "Instruções de Preenchimento"},
+        {TFMPrincipal::kTopicoProgramas, "Programas de ORVA Disponibilizados pela NRX"},
+        {TFMPrincipal::kTopicoComoFazer, "Como Fazer para"},
+        {TFMPrincipal::kTopicoPerguntas, "Perguntas mais Freqüentes"},
+        {TfmAvisoTeste::kTopicoErrosFrequentes, "Erros mais Freqüentes no Preenchimento da Declaração"},
+        {TFMPrincipal::kTopicoMonitor, "aviso de tela pequena"},
+        {TfmTutorial::kTopicoAjuda, "Tutorial e janela de abertura"},
+        {TfmBuscaAjuda::kTopico, "Busca por Palavra-Chave"},
+        // The fichas and the dialogs they open.
+        {TFMContribuinte::kTopicoAjuda, "Identificação do Contribuinte"},
+        {TfrEnderecoExterior::kTopicoAjuda, "Representações Consulares"},
+        {TFMContribuinte::kTopicoEmail, "pergunta do correio eletrônico"},
+        {TfrOcupacaoPrincipal::kTopicoAjuda, "Ocupação Principal"},
+        {TFmInformacoesObrigatorias::kTopicoAjuda, "Outras Informações Obrigatórias"},
+        {TFMRendPJ::kTopicoAjuda, "Rend. Trib. Receb. de PJ pelo Titular"},
+        {TFMRendPjDependentes::kTopicoAjuda, "Rend. Trib. Receb. de PJ pelos Dependentes"},
+        {TfmRendPF::kTopicoAjuda, "Rend. Trib. Receb. de PF/Exterior pelo Titular"},
+        {TfmRendPFDependente::kTopicoAjuda, "Rend. Trib. Receb. de PF/Exterior pelos Dependentes"},
+        {TfmRendPFCpfDependentes::kTopicoAjuda, "CPF dos dependentes"},
+        {TfmRendimentoIsento::kTopicoAjuda, "Rend. Isentos e não-tributáveis"},
+        {TfrIsentosGanhosCapital::kTopicoAjuda, "Rendimentos Isentos/Não-tributáveis de Ganhos de Capital"},
+        {TfmTribExcl::kTopicoAjuda, "Rend. Sujeitos à Trib. Exclusiva/Definitiva"},
+        {TfmImpPago::kTopicoAjuda, "Imposto Pago e limite do imposto pago no exterior"},
+        {TfmRendImpPago::kTopicoAjuda, "Demais Rendimentos e Imposto Pago do Titular"},
+        {TfmRendImpPagoDependente::kTopicoAjuda, "Demais Rendimentos e Imposto Pago dos Dependentes"},
+        {TFMDependentes::kTopicoAjuda, "Dependentes"},
+        {TfmPagtos::kTopicoAjuda, "Pagamentos e Doações Efetuados"},
+        {TfmPagtos::kTopicoLimitePrevidencia, "limite da previdência privada"},
+        {TfmPagtos::kTopicoLimiteIncentivo, "limite das doações de incentivo"},
+        {TfmBeneficiarioPagamento::kTopicoDependentes, "dependentes de um pagamento"},
+        {TfmBeneficiarioPagamento::kTopicoAlimentandos, "alimentandos de um pagamento"},
+        {TfmBens::kTopicoAjuda, "Bens e Direitos"},
+        {TfmDividas::kTopicoAjuda, "Dívidas e Ônus Reais"},
+        {TfmConjuge::kTopicoAjuda, "Informações do Cônjuge"},
+        {TfmInventariante::kTopicoAjuda, "Espólio"},
+        {TfmIdentificacaoAR::kTopicoAjuda, "Dados e Identificação do Imóvel Explorado"},
+        {TfmReceitasDespesasAR::kTopicoAjuda, "Receitas e Despesas - Brasil"},
+        {TFMReceitasDespesasExteriorAR::kTopicoAjuda, "Receitas e Despesas - Exterior"},
+        {TfmResultadoAR::kTopicoAjuda, "Apuração do Resultado"},
+        {TfmRebanhoAR::kTopicoAjuda, "Movimentação do Rebanho"},
+        {TfmBensAR::kTopicoAjuda, "Bens da Atividade Rural"},
+        {TfmDividasAR::kTopicoAjuda, "Dívidas Vinculadas à Atividade Rural"},
+        {TfmRendaVariavel::kTopicoAjuda, "Renda Variável"},
+        {TFichaGanhoCapital::kTopicoAjuda, "Ganhos de Capital e sua importação"},
+        {TFichaVariacaoCambial::kTopicoAjuda, "Moeda Estrangeira e sua importação"},
+        // The summaries and the quotas.
+        {TfmResumoCompleta::kTopicoAjuda, "Rendimentos Tributáveis e Deduções"},
+        {TfmResumoCalculo::kTopicoAjuda, "Cálculo do Imposto"},
+        {TfmResumoOutras::kTopicoAjuda, "Outras informações"},
+        {TfmResumoSimples::kTopicoAjuda, "Resumo da Declaração Simplificada"},
+        {TfmTransportes::kTopicoAjuda, "Transportes"},
+        {Conversao::kTopicoAjuda, "conversão entre os modelos"},
+        {TfrParcelamentoImposto::kTopicoAjuda, "quotas do imposto a pagar"},
+        // The commands' dialogs.
+        {TfrOpcaoDeclaracao::kTopicoAjuda, "escolha do modelo"},
+        {TfmNovaDeclaracao::kTopicoAjuda, "Nova declaração"},
+        {ImportaExercicioAnterior::kContextoAjuda, "importação da declaração de 2003"},
+        {TfmAbrirDeclaracao::kTopicoAjuda, "Abrir declaração"},
+        {TfmExcluirDeclaracao::kTopicoAjuda, "Exclusão de declaração"},
+        {TfmExcluirDeclaracao::kTopicoBotaoAjuda, "confirmação da exclusão"},
+        {TfmGravarCopia::kContextoAjuda, "Gravação de Cópia de Segurança"},
+        {RecuperarCopia::kContextoAjuda, "Restauração de cópia de segurança"},
+        {TfmGravarDeclaracao::kTopicoAjuda, "Gravação de Declaração e dados da restituição"},
+        {TFMImportacaoCarneLeao::kTopicoAjuda, "Importação de dados do Carnê-leão"},
+        {TFMImportacaoAtividadeRural::kTopicoAjuda, "Importação de dados de Atividade Rural"},
+        {TfrImpressao::kAjudaDeclaracao, "Impressão da declaração"},
+        {TfrImpressao::kAjudaDarf, "Impressão do Darf"},
+        {TfrImpressao::kAjudaDificuldade, "dificuldade na impressão"},
+        {TfrImpressao::kAjudaSelic, "juros das quotas"},
+        {TfrImpressaoRecibo::kAjuda, "Impressão do recibo"},
+        {TfrTransmitirDeclaracao::kTopicoAjuda, "Transmissão via Internet"},
+        {TfrMsgGateway::kTopicoAjuda, "pagamento das quotas pela internet"},
+        {TFmNaoExisteVolpex::kTopicoAjuda, "programa de transmissão não instalado"},
+        {TFMPendencias::kTopicoAjuda, "Verificação de Pendências"},
+        {TfrmCalculadora::kTopicoAjuda, "Calculadora"},
+        // The income-receipt wizard, page by page.
+        {TfmAssistenteComprovante::kTopicos[0], "Assistente: início"},
+        {TfmAssistenteComprovante::kTopicos[1], "Assistente: fonte pagadora"},
+        {TfmAssistenteComprovante::kTopicos[2], "Assistente: rendimentos tributáveis"},
+        {TfmAssistenteComprovante::kTopicos[3], "Assistente: rendimentos isentos"},
+        {TfmAssistenteComprovante::kTopicos[4], "Assistente: tributação exclusiva"},
+    };
+    const std::vector<TopicosAjuda::Topico>& tabela = TopicosAjuda::todos();
+    QCOMPARE(tabela.size(), daJanela.size());
+    for (std::size_t i = 0; i < tabela.size(); ++i) {
+        QCOMPARE(QString::fromUtf8(tabela[i].onde), QString::fromUtf8(daJanela[i].onde));
+        QCOMPARE(tabela[i].numero, daJanela[i].numero);
+    }
 }
 
 // Every topic the program declares has a page with real text.

@@ -58,7 +58,8 @@ QString celula(const QTableWidget* grade, int linha, int coluna) {
 // What the ficha shows at a place of the item page: "lista[r,c]" and
 // "grdNome[r,c]" are cells of the list or of a grid, "cabecalho" the header
 // strip, "abas" the availability of each tab (1 or 0), "visível:" a field or
-// grid shown by the item; anything else is a field by its description.
+// grid shown by the item, "negrito:" the rows of a grid drawn bold ("12", "1,3");
+// anything else is a field by its description.
 QString mostrado(TFichaDemonstrativo& f, const QString& lugar) {
     static const QRegularExpression celulaDe(QStringLiteral("^(\\w+)\\[(\\d+),(\\d+)\\]$"));
     if (const auto m = celulaDe.match(lugar); m.hasMatch()) {
@@ -79,6 +80,14 @@ QString mostrado(TFichaDemonstrativo& f, const QString& lugar) {
         if (!w) return QStringLiteral("?");
         return !w->isHidden() && !w->parentWidget()->isHidden() ? QStringLiteral("sim")
                                                                 : QStringLiteral("não");
+    }
+    if (lugar.startsWith(QStringLiteral("negrito:"))) {
+        const auto* grade = f.findChild<QTableWidget*>(lugar.mid(8));
+        if (!grade) return QStringLiteral("?");
+        QStringList negrito;
+        for (int r = 0; r < grade->rowCount(); ++r)
+            if (grade->item(r, 0) && grade->item(r, 0)->font().bold()) negrito << QString::number(r);
+        return negrito.join(QLatin1Char(','));
     }
     if (lugar.startsWith(QStringLiteral("linhas:"))) {
         const auto* grade = f.findChild<QTableWidget*>(lugar.mid(7));
@@ -164,6 +173,7 @@ void TesteFichasDemonstrativos::itemMostraOArquivo_data() {
                "grdPrazo[4,1]=40.000,00",
                "grdPrazo[11,0]=Dez",
                "grdPrazo[12,0]=Totais",
+               "negrito:grdPrazo=12",
                "grdPrazo[12,1]=60.000,00",
                "grdPrazo[12,2]=",
                "grdPrazo[12,3]=6.500,00",
@@ -259,6 +269,7 @@ void TesteFichasDemonstrativos::itemMostraOArquivo_data() {
                        "grdParcelasReais[2,3]=",
                        "grdParcelasReais[2,7]=",
                        "grdParcelasReais[3,0]=TOTAL",
+                       "negrito:grdParcelasReais=3",
                        "grdParcelasReais[3,3]=12.000,00",
                        "grdParcelasReais[3,6]=1.800,00",
                        "Ajuste - Valores em Reais - Ganho de Capital 4=11.850,00",
@@ -304,6 +315,7 @@ void TesteFichasDemonstrativos::itemMostraOArquivo_data() {
                "grdParcelasDolar[0,4]=2,96",
                "grdParcelasDolar[0,5]=8.880,00",
                "grdParcelasDolar[1,0]=TOTAL",
+               "negrito:grdParcelasDolar=1",
                "grdParcelasDolar[1,4]=",
                "grdParcelasDolar[1,5]=17.760,00",
                "visível:Imp. consolidado - Imposto por data=sim",

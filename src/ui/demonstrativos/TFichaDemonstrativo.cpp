@@ -26,7 +26,6 @@
 #include "core/Validador.hpp"
 #include "ui/base/ReceptorCalculadora.hpp"
 #include "ui/base/TGUITools.hpp"
-#include "ui/principal/TFMPrincipal.hpp"
 
 namespace orva {
 
@@ -63,10 +62,8 @@ std::pair<int, int> proximoLugar(QGroupBox& grupo, int lugares) {
     return {ocupados / colunas, (ocupados % colunas) * 2};
 }
 
-void acionar(QWidget* ficha, const char* acao) {
-    if (auto* janela = qobject_cast<TFMPrincipal*>(ficha->window())) {
-        if (QAction* a = janela->acao(QString::fromLatin1(acao))) a->trigger();
-    }
+void acionar(QWidget* ficha, ComandosJanela::Comando comando) {
+    if (ComandosJanela* janela = ComandosJanela::da(ficha)) janela->executar(comando);
 }
 
 QPushButton* botao(QWidget* pai, const QString& texto, const QString& nomeObjeto) {
@@ -79,8 +76,8 @@ QPushButton* botao(QWidget* pai, const QString& texto, const QString& nomeObjeto
 
 TFichaDemonstrativo::TFichaDemonstrativo(const QString& nome, const QString& nomeObjeto,
                                          const QString& tituloLista, int topicoAjuda,
-                                         const char* acaoImportar)
-    : TFrameGenerico(nome), acaoImportar_(acaoImportar) {
+                                         ComandosJanela::Comando comandoImportar)
+    : TFrameGenerico(nome), comandoImportar_(comandoImportar) {
     setObjectName(nomeObjeto);
     setProperty("contextoAjuda", topicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -115,7 +112,7 @@ void TFichaDemonstrativo::criarPaginaLista(const QString& tituloLista) {
     btAjuda_ = botao(pagina, QStringLiteral("&Ajuda"), QStringLiteral("btAjuda"));
     connect(btImportar_, &QPushButton::clicked, this, [this] { importar(); });
     connect(btAbrir_, &QPushButton::clicked, this, [this] { abrirSelecionado(); });
-    connect(btAjuda_, &QPushButton::clicked, this, [this] { acionar(this, "acAjuda"); });
+    connect(btAjuda_, &QPushButton::clicked, this, [this] { acionar(this, ComandosJanela::Comando::Ajuda); });
     botoes->addStretch(1);
     for (QPushButton* b : {btImportar_, btAbrir_, btAjuda_}) botoes->addWidget(b);
     v->addLayout(botoes);
@@ -207,7 +204,7 @@ void TFichaDemonstrativo::sair() {
 }
 
 void TFichaDemonstrativo::importar() {
-    acionar(this, acaoImportar_);
+    acionar(this, comandoImportar_);
     // The demonstrative may have been replaced: the ficha shows it anew.
     carregar(id_);
 }
@@ -301,7 +298,7 @@ void TFichaDemonstrativo::simNao(QGroupBox* grupo, const QString& pergunta, cons
 
 QTableWidget* TFichaDemonstrativo::gradeLeitura(QGroupBox* grupo, const QString& nomeObjeto,
                                                 const QStringList& colunas,
-                                                std::function<std::vector<QStringList>()> linhas) {
+                                                std::function<std::vector<LinhaGrade>()> linhas) {
     auto* grade = new QTableWidget(0, static_cast<int>(colunas.size()), grupo);
     grade->setObjectName(nomeObjeto);
     grade->setHorizontalHeaderLabels(colunas);
@@ -322,14 +319,12 @@ QTableWidget* TFichaDemonstrativo::gradeLeitura(QGroupBox* grupo, const QString&
     campos().proprio(grupo->title().isEmpty() ? grupo->property(kAba).toString() : grupo->title(), descricao,
                      grade, TipoValor::Dinheiro);
     aoMostrar([grade, linhas] {
-        const std::vector<QStringList> rows = linhas();
+        const std::vector<LinhaGrade> rows = linhas();
         grade->clearContents();
         grade->setRowCount(static_cast<int>(rows.size()));
         for (int i = 0; i < grade->rowCount(); ++i) {
-            const QStringList& celulas = rows[static_cast<std::size_t>(i)];
-            // The totals row is drawn bold.
-            const bool total =
-                celulas.value(0) == QStringLiteral("TOTAL") || celulas.value(0) == QStringLiteral("Totais");
+            const QStringList& celulas = rows[static_cast<std::size_t>(i)].celulas;
+            const bool total = rows[static_cast<std::size_t>(i)].total;
             for (int c = 0; c < celulas.size() && c < grade->columnCount(); ++c) {
                 auto* celula = new QTableWidgetItem(celulas[c]);
                 celula->setTextAlignment(Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "demonstratives/ColecaoPorNumeroItem.hpp"
+#include "ui/base/ComandosJanela.hpp"
 #include "ui/base/TFrameGenerico.hpp"
 #include "ui/base/TabelaCampos.hpp"
 
@@ -65,9 +66,9 @@ public:
     }
 
 protected:
-    // `acaoImportar`: the main window's command that imports this demonstrative.
+    // `comandoImportar`: the window's command that imports this demonstrative.
     TFichaDemonstrativo(const QString& nome, const QString& nomeObjeto, const QString& tituloLista,
-                        int topicoAjuda, const char* acaoImportar);
+                        int topicoAjuda, ComandosJanela::Comando comandoImportar);
 
     // Before the list is loaded, at every activation: the ficha's notice, if any.
     virtual void avisar() {}
@@ -91,10 +92,16 @@ protected:
     // the other choice puts the shown one back.
     void simNao(QGroupBox* grupo, const QString& pergunta, const QString& sim, const QString& nao,
                 std::function<bool()> ler);
+    // A row of a read-only grid: its cells, and whether it is the totals row
+    // (drawn bold).
+    struct LinhaGrade {
+        QStringList celulas;
+        bool total = false;
+    };
     // A read-only grid in the group's next row, with those column headings;
     // `linhas` gives its rows for the item.
     QTableWidget* gradeLeitura(QGroupBox* grupo, const QString& nomeObjeto, const QStringList& colunas,
-                               std::function<std::vector<QStringList>()> linhas);
+                               std::function<std::vector<LinhaGrade>()> linhas);
     // Shows or hides a field with its caption.
     static void setCampoVisivel(QWidget* campo, bool visivel);
     // Runs once the fields show the item: what the item shows or hides.
@@ -132,7 +139,7 @@ private:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     IdDeclaracao id_;
-    const char* acaoImportar_;
+    ComandosJanela::Comando comandoImportar_;
     bool itemAberto_ = false;
     int campos_ = 0;  // fields made, for their object names
     QStackedWidget* paginas_ = nullptr;

@@ -9,7 +9,8 @@ namespace orva {
 
 TFichaGanhoCapital::TFichaGanhoCapital(const char* nome, const QString& nomeObjeto,
                                        const QString& tituloLista)
-    : TFichaDemonstrativo(QString::fromUtf8(nome), nomeObjeto, tituloLista, kTopicoAjuda, "acLucrino") {}
+    : TFichaDemonstrativo(QString::fromUtf8(nome), nomeObjeto, tituloLista, kTopicoAjuda,
+                          ComandosJanela::Comando::ImportarLucrino) {}
 
 void TFichaGanhoCapital::criarAdquirente(QWidget* aba) {
     QGroupBox* g = novoGrupo(aba, QStringLiteral("Adquirente"), 2);
@@ -44,14 +45,15 @@ void TFichaGanhoCapital::criarCalculo(std::function<double()> ganhoTotal) {
          QStringLiteral("Percentual de Diferimento (%)"), QStringLiteral("Ganho de Capital Resultado 3"),
          QStringLiteral("Imposto Devido (Res. 3 x 15% )"), QStringLiteral("Imposto Pago em Reais")},
         [this, ganhoTotal] {
-            std::vector<QStringList> linhas;
+            std::vector<LinhaGrade> linhas;
             for (const CalculoPrazoGanhoCapital& m : bem_->calculosPrazo()) {
-                linhas.push_back({TGUITools::mes(m.mesRecebimento()), valor(m.recebido()),
-                                  valor(m.percentDiferimento()), valor(m.ganhoCapital()),
-                                  valor(m.impostoDevido()), valor(m.impostoPago())});
+                linhas.push_back(
+                    {{TGUITools::mes(m.mesRecebimento()), valor(m.recebido()), valor(m.percentDiferimento()),
+                      valor(m.ganhoCapital()), valor(m.impostoDevido()), valor(m.impostoPago())}});
             }
-            linhas.push_back({QStringLiteral("Totais"), valor(bem_->totalRecebidoPrazo()), QString(),
-                              valor(ganhoTotal()), valor(bem_->impostoDevido()), valor(bem_->impostoPago())});
+            linhas.push_back({{QStringLiteral("Totais"), valor(bem_->totalRecebidoPrazo()), QString(),
+                               valor(ganhoTotal()), valor(bem_->impostoDevido()), valor(bem_->impostoPago())},
+                              true});
             return linhas;
         });
     QGroupBox* vista = novoGrupo(aba, QStringLiteral("Alienação à vista"));

@@ -19,7 +19,7 @@ QString embaixo(const char* titulo) {
 TFichaVariacaoCambial::TFichaVariacaoCambial(const char* nome, const QString& nomeObjeto,
                                              const char* tituloLista)
     : TFichaDemonstrativo(QString::fromUtf8(nome), nomeObjeto, QString::fromUtf8(tituloLista), kTopicoAjuda,
-                          "acLucrinoCambial") {}
+                          ComandosJanela::Comando::ImportarLucrinoCambial) {}
 
 QWidget* TFichaVariacaoCambial::criarIdentificacao(const QString& pergunta) {
     QWidget* aba = novaAba(QStringLiteral("Identificação"));
@@ -94,7 +94,7 @@ void TFichaVariacaoCambial::criarApuracaoReais(const QString& titulo,
          embaixo("Ganho de capital 2"), embaixo("Imposto devido"), embaixo("Imposto pago")},
         [apuracao] {
             const ApuracaoVCReal& a = *apuracao();
-            std::vector<QStringList> linhas;
+            std::vector<LinhaGrade> linhas;
             for (const PrazoVC* p : a.prazos()) {
                 QStringList celulas{data(p->dataRecebimentoParcela()), valor(p->recebidoParcela()),
                                     valor(p->custoParcela())};
@@ -104,12 +104,13 @@ void TFichaVariacaoCambial::criarApuracaoReais(const QString& titulo,
                             << valor(p->ganhoCapital2Parcela()) << valor(p->impostoDevidoParcela())
                             << valor(p->impostoPagoParcela());
                 }
-                linhas.push_back(celulas);
+                linhas.push_back({celulas});
             }
-            linhas.push_back({QStringLiteral("TOTAL"), valor(a.totalRecebidoParcelas()),
-                              valor(a.totalCustoParcelas()), valor(a.ganhoCapital1()),
-                              valor(a.totalReducao()), valor(a.ganhoCapital2()),
-                              valor(a.totalImpostoDevido()), valor(a.totalImpostoPago())});
+            linhas.push_back(
+                {{QStringLiteral("TOTAL"), valor(a.totalRecebidoParcelas()), valor(a.totalCustoParcelas()),
+                  valor(a.ganhoCapital1()), valor(a.totalReducao()), valor(a.ganhoCapital2()),
+                  valor(a.totalImpostoDevido()), valor(a.totalImpostoPago())},
+                 true});
             return linhas;
         });
     alternar(parcelas, vista, grade, sempreCabecalhos, [apuracao] { return apuracao()->prazos().contar(); });
@@ -169,18 +170,19 @@ void TFichaVariacaoCambial::criarApuracaoEstrangeira(const QString& titulo,
          QStringLiteral("Ganho de capital 2 R$"), embaixo("Imposto devido R$"), embaixo("Imposto pago R$")},
         [apuracao] {
             const E& a = *apuracao();
-            std::vector<QStringList> linhas;
+            std::vector<LinhaGrade> linhas;
             for (const PrazoVCEstrangeira* p : a.prazos()) {
-                linhas.push_back({data(p->dataRecebimentoParcela()), valor(p->recebidoParcela()),
-                                  valor(p->custoParcela()), valor(p->ganhoCapital1Parcela()),
-                                  valor(p->cotacaoDolar()), valor(p->ganhoCapital1Real()),
-                                  valor(p->reducaoParcela()), valor(p->ganhoCapital2Parcela()),
-                                  valor(p->impostoDevidoParcela()), valor(p->impostoPagoParcela())});
+                linhas.push_back({{data(p->dataRecebimentoParcela()), valor(p->recebidoParcela()),
+                                   valor(p->custoParcela()), valor(p->ganhoCapital1Parcela()),
+                                   valor(p->cotacaoDolar()), valor(p->ganhoCapital1Real()),
+                                   valor(p->reducaoParcela()), valor(p->ganhoCapital2Parcela()),
+                                   valor(p->impostoDevidoParcela()), valor(p->impostoPagoParcela())}});
             }
             linhas.push_back(
-                {QStringLiteral("TOTAL"), valor(a.totalRecebidoParcelas()), valor(a.totalCustoParcelas()),
-                 valor(a.ganhoCapital1()), QString(), valor(a.ganhoCapital1Reais()), valor(a.totalReducao()),
-                 valor(a.ganhoCapital2()), valor(a.totalImpostoDevido()), valor(a.totalImpostoPago())});
+                {{QStringLiteral("TOTAL"), valor(a.totalRecebidoParcelas()), valor(a.totalCustoParcelas()),
+                  valor(a.ganhoCapital1()), QString(), valor(a.ganhoCapital1Reais()), valor(a.totalReducao()),
+                  valor(a.ganhoCapital2()), valor(a.totalImpostoDevido()), valor(a.totalImpostoPago())},
+                 true});
             return linhas;
         });
     alternar(parcelas, vista, grade, sempreCabecalhos, [apuracao] { return apuracao()->prazos().contar(); });

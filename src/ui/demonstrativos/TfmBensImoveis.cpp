@@ -64,10 +64,10 @@ void TfmBensImoveis::criarReducao() {
         {QStringLiteral("Coeficiente custo / total (%)"), QStringLiteral("Valor passível de redução"),
          QStringLiteral("Percentual de redução (%)"), QStringLiteral("Valor de redução")},
         [this] {
-            std::vector<QStringList> linhas;
+            std::vector<LinhaGrade> linhas;
             for (const ReducaoImovelGanhoCapital* r : atual_->reducoes()) {
-                linhas.push_back({percentual(r->coeficienteCusto()), valor(r->passivelReducao()),
-                                  percentual(r->percentualReducao()), valor(r->reducao())});
+                linhas.push_back({{percentual(r->coeficienteCusto()), valor(r->passivelReducao()),
+                                   percentual(r->percentualReducao()), valor(r->reducao())}});
             }
             return linhas;
         });

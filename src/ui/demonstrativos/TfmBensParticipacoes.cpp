@@ -45,11 +45,11 @@ void TfmBensParticipacoes::criarCusto() {
          QStringLiteral("Custo médio pond. unitário em Reais"),
          QStringLiteral("Custo total de aquisição em Reais")},
         [this] {
-            std::vector<QStringList> linhas;
+            std::vector<LinhaGrade> linhas;
             for (const CustoAquisicaoParticipacaoSocietaria* c : atual_->custosAquisicao()) {
-                linhas.push_back({texto(c->descricaoEspecie()), QString::number(c->quantidadeAlienada()),
-                                  QString::fromStdString(Formatador::formatarNumero(c->valorPonderado(), 4)),
-                                  valor(c->valorCusto())});
+                linhas.push_back({{texto(c->descricaoEspecie()), QString::number(c->quantidadeAlienada()),
+                                   QString::fromStdString(Formatador::formatarNumero(c->valorPonderado(), 4)),
+                                   valor(c->valorCusto())}});
             }
             return linhas;
         });

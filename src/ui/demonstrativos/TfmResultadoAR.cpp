@@ -10,9 +10,9 @@
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoCampos.hpp"
 #include "pending/CatalogoFichas.hpp"
+#include "ui/base/ComandosJanela.hpp"
 #include "ui/base/TGUITools.hpp"
 #include "ui/base/TabelaCampos.hpp"
-#include "ui/principal/TFMPrincipal.hpp"
 #include "usecases/ConversaoModelo.hpp"
 #include "usecases/PerguntasConversaoMensagens.hpp"
 
@@ -208,9 +208,7 @@ void TfmResultadoAR::perguntarPrejuizo() {
         return;
     }
     // The return is now complete: the window opens it again in its new model.
-    if (auto* janela = qobject_cast<TFMPrincipal*>(window())) {
-        QMetaObject::invokeMethod(janela, [janela, id] { janela->abrirDeclaracao(id); }, Qt::QueuedConnection);
-    }
+    if (ComandosJanela* janela = ComandosJanela::da(this)) janela->reabrirDeclaracao(id);
 }
 
 }  // namespace orva

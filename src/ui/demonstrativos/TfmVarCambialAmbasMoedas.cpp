@@ -32,10 +32,10 @@ void TfmVarCambialAmbasMoedas::criarConsolidado() {
                  {QStringLiteral("Data"), QStringLiteral("Imp. devido 1 (R$)(A)"),
                   QStringLiteral("Imp. devido 2 (R$)(B)"), QStringLiteral("Imp. consolidado devido (C=A+B)")},
                  [this] {
-                     std::vector<QStringList> linhas;
+                     std::vector<LinhaGrade> linhas;
                      for (const ImpostoConsolidadoMistoVC* i : atual_->impostosConsolidados()) {
-                         linhas.push_back({data(i->data()), valor(i->imposto1()), valor(i->imposto2()),
-                                           valor(i->impostoConsolidado())});
+                         linhas.push_back({{data(i->data()), valor(i->imposto1()), valor(i->imposto2()),
+                                            valor(i->impostoConsolidado())}});
                      }
                      return linhas;
                  });

@@ -20,7 +20,6 @@
 #include "print/PaginacaoRelatorio.hpp"
 #include "ui/dialogos/TOpenDialogORVA.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
-#include "ui/impressao/TfrImpressao.hpp"
 
 namespace orva {
 
@@ -56,7 +55,7 @@ QString pedirPdf(QWidget* pai, const std::string& nomeTrabalho) {
     dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("&Cancelar"));
     dialogo.resize(760, 440);
     TOpenDialogORVA::acomodarTextos(dialogo);
-    TfmAjuda::ligar(dialogo, TfrImpressao::kAjudaDificuldade);
+    TfmAjuda::ligar(dialogo, SaidaImpressao::kAjudaDificuldade);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return dialogo.selectedFiles().front();
 }
@@ -98,7 +97,7 @@ bool SaidaImpressao::previsualizar(QWidget* pai, const std::vector<DocumentoRela
     QPrintPreviewDialog previa(&impressora, pai);
     previa.setWindowTitle(QStringLiteral("Visualizar impressão - ") +
                           QString::fromStdString(documentos.front().nomeTrabalho));
-    TfmAjuda::ligar(previa, TfrImpressao::kAjudaDificuldade);
+    TfmAjuda::ligar(previa, SaidaImpressao::kAjudaDificuldade);
     // The pages that could not be made were said at once; printed, they are no success.
     bool falhou = false;
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&documentos, &falhou](QPrinter* p) {

@@ -19,6 +19,10 @@ namespace orva {
 
 class SaidaImpressao {
   public:
+    // The help on a difficulty in printing, offered by the preview and the
+    // choice of the PDF file.
+    static constexpr int kAjudaDificuldade = 17010;
+
     // true when the pages went out (printed, or saved as PDF); false when the
     // user gave up or a failure was shown.
     using Entrega = std::function<bool(QWidget* pai, const std::vector<DocumentoRelatorio>& documentos)>;

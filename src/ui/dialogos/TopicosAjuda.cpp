@@ -2,157 +2,93 @@
 
 #include <algorithm>
 
-#include "calc/Conversao.hpp"
-#include "files/RecuperarCopia.hpp"
-#include "imports/ImportaExercicioAnterior.hpp"
-#include "ui/demonstrativos/TFMReceitasDespesasExteriorAR.hpp"
-#include "ui/demonstrativos/TFichaGanhoCapital.hpp"
-#include "ui/demonstrativos/TFichaVariacaoCambial.hpp"
-#include "ui/demonstrativos/TfmBensAR.hpp"
-#include "ui/demonstrativos/TfmDividasAR.hpp"
-#include "ui/demonstrativos/TfmIdentificacaoAR.hpp"
-#include "ui/demonstrativos/TfmRebanhoAR.hpp"
-#include "ui/demonstrativos/TfmReceitasDespesasAR.hpp"
-#include "ui/demonstrativos/TfmRendaVariavel.hpp"
-#include "ui/demonstrativos/TfmResultadoAR.hpp"
-#include "ui/dialogos/TFmNaoExisteVolpex.hpp"
-#include "ui/dialogos/TfmAbrirDeclaracao.hpp"
-#include "ui/dialogos/TfmAjuda.hpp"
-#include "ui/dialogos/TfmAssistenteComprovante.hpp"
-#include "ui/dialogos/TfmAvisoTeste.hpp"
-#include "ui/dialogos/TfmBeneficiarioPagamento.hpp"
-#include "ui/dialogos/TfmBuscaAjuda.hpp"
-#include "ui/dialogos/TfmExcluirDeclaracao.hpp"
-#include "ui/dialogos/TfmGravarCopia.hpp"
-#include "ui/dialogos/TfmGravarDeclaracao.hpp"
-#include "ui/dialogos/TfmNovaDeclaracao.hpp"
-#include "ui/dialogos/TfmRendPFCpfDependentes.hpp"
-#include "ui/dialogos/TfmTutorial.hpp"
-#include "ui/dialogos/TfrEnderecoExterior.hpp"
-#include "ui/dialogos/TfrIsentosGanhosCapital.hpp"
-#include "ui/dialogos/TfrMsgGateway.hpp"
-#include "ui/dialogos/TfrOcupacaoPrincipal.hpp"
-#include "ui/dialogos/TfrOpcaoDeclaracao.hpp"
-#include "ui/dialogos/TfrParcelamentoImposto.hpp"
-#include "ui/dialogos/TfrTransmitirDeclaracao.hpp"
-#include "ui/dialogos/TfrmCalculadora.hpp"
-#include "ui/fichas/TFMContribuinte.hpp"
-#include "ui/fichas/TFMDependentes.hpp"
-#include "ui/fichas/TFMRendPJ.hpp"
-#include "ui/fichas/TFMRendPjDependentes.hpp"
-#include "ui/fichas/TFmInformacoesObrigatorias.hpp"
-#include "ui/fichas/TfmBens.hpp"
-#include "ui/fichas/TfmConjuge.hpp"
-#include "ui/fichas/TfmDividas.hpp"
-#include "ui/fichas/TfmImpPago.hpp"
-#include "ui/fichas/TfmInventariante.hpp"
-#include "ui/fichas/TfmPagtos.hpp"
-#include "ui/fichas/TfmRendImpPago.hpp"
-#include "ui/fichas/TfmRendImpPagoDependente.hpp"
-#include "ui/fichas/TfmRendPF.hpp"
-#include "ui/fichas/TfmRendPFDependente.hpp"
-#include "ui/fichas/TfmRendimentoIsento.hpp"
-#include "ui/fichas/TfmTribExcl.hpp"
-#include "ui/importacao/TFMImportacaoAtividadeRural.hpp"
-#include "ui/importacao/TFMImportacaoCarneLeao.hpp"
-#include "ui/impressao/TfrImpressao.hpp"
-#include "ui/impressao/TfrImpressaoRecibo.hpp"
-#include "ui/principal/TFMPendencias.hpp"
-#include "ui/principal/TFMPrincipal.hpp"
-#include "ui/resumo/TfmResumoCalculo.hpp"
-#include "ui/resumo/TfmResumoCompleta.hpp"
-#include "ui/resumo/TfmResumoOutras.hpp"
-#include "ui/resumo/TfmResumoSimples.hpp"
-#include "ui/resumo/TfmTransportes.hpp"
-
 namespace orva {
 
 const std::vector<TopicosAjuda::Topico>& TopicosAjuda::todos() {
-    using W = TfmAssistenteComprovante;
     static const std::vector<Topico> topicos = {
         // The Help menu, the welcome and the screen.
-        {TfmAjuda::kConteudo, "Conteúdo"},
-        {TFMPrincipal::kTopicoInstrucoes, "Instruções de Preenchimento"},
-        {TFMPrincipal::kTopicoProgramas, "Programas de ORVA Disponibilizados pela NRX"},
-        {TFMPrincipal::kTopicoComoFazer, "Como Fazer para"},
-        {TFMPrincipal::kTopicoPerguntas, "Perguntas mais Freqüentes"},
-        {TfmAvisoTeste::kTopicoErrosFrequentes, "Erros mais Freqüentes no Preenchimento da Declaração"},
-        {TFMPrincipal::kTopicoMonitor, "aviso de tela pequena"},
-        {TfmTutorial::kTopicoAjuda, "Tutorial e janela de abertura"},
-        {TfmBuscaAjuda::kTopico, "Busca por Palavra-Chave"},
+        {501, "Conteúdo"},
+        {502, "Instruções de Preenchimento"},
+        {503, "Programas de ORVA Disponibilizados pela NRX"},
+        {15501, "Como Fazer para"},
+        {16503, "Perguntas mais Freqüentes"},
+        {17000, "Erros mais Freqüentes no Preenchimento da Declaração"},
+        {15505, "aviso de tela pequena"},
+        {504, "Tutorial e janela de abertura"},
+        {505, "Busca por Palavra-Chave"},
         // The fichas and the dialogs they open.
-        {TFMContribuinte::kTopicoAjuda, "Identificação do Contribuinte"},
-        {TfrEnderecoExterior::kTopicoAjuda, "Representações Consulares"},
-        {TFMContribuinte::kTopicoEmail, "pergunta do correio eletrônico"},
-        {TfrOcupacaoPrincipal::kTopicoAjuda, "Ocupação Principal"},
-        {TFmInformacoesObrigatorias::kTopicoAjuda, "Outras Informações Obrigatórias"},
-        {TFMRendPJ::kTopicoAjuda, "Rend. Trib. Receb. de PJ pelo Titular"},
-        {TFMRendPjDependentes::kTopicoAjuda, "Rend. Trib. Receb. de PJ pelos Dependentes"},
-        {TfmRendPF::kTopicoAjuda, "Rend. Trib. Receb. de PF/Exterior pelo Titular"},
-        {TfmRendPFDependente::kTopicoAjuda, "Rend. Trib. Receb. de PF/Exterior pelos Dependentes"},
-        {TfmRendPFCpfDependentes::kTopicoAjuda, "CPF dos dependentes"},
-        {TfmRendimentoIsento::kTopicoAjuda, "Rend. Isentos e não-tributáveis"},
-        {TfrIsentosGanhosCapital::kTopicoAjuda, "Rendimentos Isentos/Não-tributáveis de Ganhos de Capital"},
-        {TfmTribExcl::kTopicoAjuda, "Rend. Sujeitos à Trib. Exclusiva/Definitiva"},
-        {TfmImpPago::kTopicoAjuda, "Imposto Pago e limite do imposto pago no exterior"},
-        {TfmRendImpPago::kTopicoAjuda, "Demais Rendimentos e Imposto Pago do Titular"},
-        {TfmRendImpPagoDependente::kTopicoAjuda, "Demais Rendimentos e Imposto Pago dos Dependentes"},
-        {TFMDependentes::kTopicoAjuda, "Dependentes"},
-        {TfmPagtos::kTopicoAjuda, "Pagamentos e Doações Efetuados"},
-        {TfmPagtos::kTopicoLimitePrevidencia, "limite da previdência privada"},
-        {TfmPagtos::kTopicoLimiteIncentivo, "limite das doações de incentivo"},
-        {TfmBeneficiarioPagamento::kTopicoDependentes, "dependentes de um pagamento"},
-        {TfmBeneficiarioPagamento::kTopicoAlimentandos, "alimentandos de um pagamento"},
-        {TfmBens::kTopicoAjuda, "Bens e Direitos"},
-        {TfmDividas::kTopicoAjuda, "Dívidas e Ônus Reais"},
-        {TfmConjuge::kTopicoAjuda, "Informações do Cônjuge"},
-        {TfmInventariante::kTopicoAjuda, "Espólio"},
-        {TfmIdentificacaoAR::kTopicoAjuda, "Dados e Identificação do Imóvel Explorado"},
-        {TfmReceitasDespesasAR::kTopicoAjuda, "Receitas e Despesas - Brasil"},
-        {TFMReceitasDespesasExteriorAR::kTopicoAjuda, "Receitas e Despesas - Exterior"},
-        {TfmResultadoAR::kTopicoAjuda, "Apuração do Resultado"},
-        {TfmRebanhoAR::kTopicoAjuda, "Movimentação do Rebanho"},
-        {TfmBensAR::kTopicoAjuda, "Bens da Atividade Rural"},
-        {TfmDividasAR::kTopicoAjuda, "Dívidas Vinculadas à Atividade Rural"},
-        {TfmRendaVariavel::kTopicoAjuda, "Renda Variável"},
-        {TFichaGanhoCapital::kTopicoAjuda, "Ganhos de Capital e sua importação"},
-        {TFichaVariacaoCambial::kTopicoAjuda, "Moeda Estrangeira e sua importação"},
+        {3001, "Identificação do Contribuinte"},
+        {3002, "Representações Consulares"},
+        {3003, "pergunta do correio eletrônico"},
+        {3004, "Ocupação Principal"},
+        {3010, "Outras Informações Obrigatórias"},
+        {3020, "Rend. Trib. Receb. de PJ pelo Titular"},
+        {3021, "Rend. Trib. Receb. de PJ pelos Dependentes"},
+        {3022, "Rend. Trib. Receb. de PF/Exterior pelo Titular"},
+        {3023, "Rend. Trib. Receb. de PF/Exterior pelos Dependentes"},
+        {3024, "CPF dos dependentes"},
+        {3025, "Rend. Isentos e não-tributáveis"},
+        {3026, "Rendimentos Isentos/Não-tributáveis de Ganhos de Capital"},
+        {3030, "Rend. Sujeitos à Trib. Exclusiva/Definitiva"},
+        {3035, "Imposto Pago e limite do imposto pago no exterior"},
+        {3040, "Demais Rendimentos e Imposto Pago do Titular"},
+        {3041, "Demais Rendimentos e Imposto Pago dos Dependentes"},
+        {3050, "Dependentes"},
+        {3055, "Pagamentos e Doações Efetuados"},
+        {3056, "limite da previdência privada"},
+        {3057, "limite das doações de incentivo"},
+        {3058, "dependentes de um pagamento"},
+        {3059, "alimentandos de um pagamento"},
+        {3060, "Bens e Direitos"},
+        {3070, "Dívidas e Ônus Reais"},
+        {3080, "Informações do Cônjuge"},
+        {3090, "Espólio"},
+        {3200, "Dados e Identificação do Imóvel Explorado"},
+        {3210, "Receitas e Despesas - Brasil"},
+        {3215, "Receitas e Despesas - Exterior"},
+        {3220, "Apuração do Resultado"},
+        {3230, "Movimentação do Rebanho"},
+        {3240, "Bens da Atividade Rural"},
+        {3250, "Dívidas Vinculadas à Atividade Rural"},
+        {3290, "Renda Variável"},
+        {10501, "Ganhos de Capital e sua importação"},
+        {10503, "Moeda Estrangeira e sua importação"},
         // The summaries and the quotas.
-        {TfmResumoCompleta::kTopicoAjuda, "Rendimentos Tributáveis e Deduções"},
-        {TfmResumoCalculo::kTopicoAjuda, "Cálculo do Imposto"},
-        {TfmResumoOutras::kTopicoAjuda, "Outras informações"},
-        {TfmResumoSimples::kTopicoAjuda, "Resumo da Declaração Simplificada"},
-        {TfmTransportes::kTopicoAjuda, "Transportes"},
-        {Conversao::kTopicoAjuda, "conversão entre os modelos"},
-        {TfrParcelamentoImposto::kTopicoAjuda, "quotas do imposto a pagar"},
+        {3300, "Rendimentos Tributáveis e Deduções"},
+        {3310, "Cálculo do Imposto"},
+        {3320, "Outras informações"},
+        {3330, "Resumo da Declaração Simplificada"},
+        {3340, "Transportes"},
+        {3350, "conversão entre os modelos"},
+        {3360, "quotas do imposto a pagar"},
         // The commands' dialogs.
-        {TfrOpcaoDeclaracao::kTopicoAjuda, "escolha do modelo"},
-        {TfmNovaDeclaracao::kTopicoAjuda, "Nova declaração"},
-        {ImportaExercicioAnterior::kContextoAjuda, "importação da declaração de 2003"},
-        {TfmAbrirDeclaracao::kTopicoAjuda, "Abrir declaração"},
-        {TfmExcluirDeclaracao::kTopicoAjuda, "Exclusão de declaração"},
-        {TfmExcluirDeclaracao::kTopicoBotaoAjuda, "confirmação da exclusão"},
-        {TfmGravarCopia::kContextoAjuda, "Gravação de Cópia de Segurança"},
-        {RecuperarCopia::kContextoAjuda, "Restauração de cópia de segurança"},
-        {TfmGravarDeclaracao::kTopicoAjuda, "Gravação de Declaração e dados da restituição"},
-        {TFMImportacaoCarneLeao::kTopicoAjuda, "Importação de dados do Carnê-leão"},
-        {TFMImportacaoAtividadeRural::kTopicoAjuda, "Importação de dados de Atividade Rural"},
-        {TfrImpressao::kAjudaDeclaracao, "Impressão da declaração"},
-        {TfrImpressao::kAjudaDarf, "Impressão do Darf"},
-        {TfrImpressao::kAjudaDificuldade, "dificuldade na impressão"},
-        {TfrImpressao::kAjudaSelic, "juros das quotas"},
-        {TfrImpressaoRecibo::kAjuda, "Impressão do recibo"},
-        {TfrTransmitirDeclaracao::kTopicoAjuda, "Transmissão via Internet"},
-        {TfrMsgGateway::kTopicoAjuda, "pagamento das quotas pela internet"},
-        {TFmNaoExisteVolpex::kTopicoAjuda, "programa de transmissão não instalado"},
-        {TFMPendencias::kTopicoAjuda, "Verificação de Pendências"},
-        {TfrmCalculadora::kTopicoAjuda, "Calculadora"},
+        {1003, "escolha do modelo"},
+        {11505, "Nova declaração"},
+        {11506, "importação da declaração de 2003"},
+        {11509, "Abrir declaração"},
+        {15511, "Exclusão de declaração"},
+        {16060, "confirmação da exclusão"},
+        {11515, "Gravação de Cópia de Segurança"},
+        {11515, "Restauração de cópia de segurança"},
+        {15516, "Gravação de Declaração e dados da restituição"},
+        {4010, "Importação de dados do Carnê-leão"},
+        {17508, "Importação de dados de Atividade Rural"},
+        {15513, "Impressão da declaração"},
+        {15522, "Impressão do Darf"},
+        {17010, "dificuldade na impressão"},
+        {7004, "juros das quotas"},
+        {15530, "Impressão do recibo"},
+        {15532, "Transmissão via Internet"},
+        {15534, "pagamento das quotas pela internet"},
+        {15535, "programa de transmissão não instalado"},
+        {15540, "Verificação de Pendências"},
+        {15550, "Calculadora"},
         // The income-receipt wizard, page by page.
-        {W::kTopicos[0], "Assistente: início"},
-        {W::kTopicos[1], "Assistente: fonte pagadora"},
-        {W::kTopicos[2], "Assistente: rendimentos tributáveis"},
-        {W::kTopicos[3], "Assistente: rendimentos isentos"},
-        {W::kTopicos[4], "Assistente: tributação exclusiva"},
+        {14010, "Assistente: início"},
+        {14011, "Assistente: fonte pagadora"},
+        {14012, "Assistente: rendimentos tributáveis"},
+        {14013, "Assistente: rendimentos isentos"},
+        {14003, "Assistente: tributação exclusiva"},
     };
     return topicos;
 }

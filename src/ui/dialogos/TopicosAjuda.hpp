@@ -2,6 +2,8 @@
 // Every help topic the program opens, with the window or question that opens
 // it: the fichas, the summaries, the dialogs, the messages that offer help and
 // the Help menu. Each topic is a page "ajuda/<número>.html" beside the program.
+// Each window carries its own topics; this is the table of all of them, in one
+// place without the windows (the help tests keep the two in step).
 #include <vector>
 
 namespace orva {

@@ -13,7 +13,8 @@
 
 #include "model/IdDeclaracao.hpp"
 #include "print/DocumentoRelatorio.hpp"
-#include "ui/principal/DialogosPrincipal.hpp"
+#include "ui/dialogos/SaidaImpressao.hpp"
+#include "ui/impressao/Impressao.hpp"
 
 class QCheckBox;
 class QGroupBox;
@@ -47,7 +48,7 @@ class TfrImpressao : public QDialog {
         "o mês anterior ao do pgto e 1% no mês do pgto.";
     static constexpr int kAjudaDeclaracao = 15513;
     static constexpr int kAjudaDarf = 15522;
-    static constexpr int kAjudaDificuldade = 17010;
+    static constexpr int kAjudaDificuldade = SaidaImpressao::kAjudaDificuldade;
     static constexpr int kAjudaSelic = 7004;
 
     // The pages of the dialog.

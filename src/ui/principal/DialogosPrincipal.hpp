@@ -7,12 +7,11 @@
 #include <memory>
 
 #include "model/IdDeclaracao.hpp"
+#include "ui/impressao/Impressao.hpp"
 
 namespace orva {
 
 class TFMPrincipal;
-
-enum class Impressao { Declaracao, Recibo, Darf, DarfCodigoBarras };
 
 class DialogosPrincipal {
 public:

@@ -277,6 +277,27 @@ void TFMPrincipal::criarAcoes() {
     acoes_.at(QStringLiteral("acMelhorOpcao"))->setVisible(false);
 }
 
+void TFMPrincipal::executar(Comando comando) {
+    const char* nome = "acAjuda";
+    switch (comando) {
+        case Comando::Ajuda:
+            nome = "acAjuda";
+            break;
+        case Comando::ImportarLucrino:
+            nome = "acLucrino";
+            break;
+        case Comando::ImportarLucrinoCambial:
+            nome = "acLucrinoCambial";
+            break;
+    }
+    acoes_.at(QString::fromLatin1(nome))->trigger();
+}
+
+void TFMPrincipal::reabrirDeclaracao(const IdDeclaracao& id) {
+    QMetaObject::invokeMethod(
+        this, [this, id] { abrirDeclaracao(id); }, Qt::QueuedConnection);
+}
+
 QAction* TFMPrincipal::acao(const QString& nomeObjeto) const {
     const auto it = acoes_.find(nomeObjeto);
     return it == acoes_.end() ? nullptr : it->second;

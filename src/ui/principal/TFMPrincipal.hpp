@@ -15,6 +15,7 @@
 
 #include "model/IdDeclaracao.hpp"
 #include "pending/Pendencia.hpp"
+#include "ui/base/ComandosJanela.hpp"
 #include "ui/principal/ArvoreFichas.hpp"
 #include "ui/principal/DialogosPrincipal.hpp"
 
@@ -31,7 +32,7 @@ namespace orva {
 
 class TFrameGenerico;
 
-class TFMPrincipal : public QMainWindow {
+class TFMPrincipal : public QMainWindow, public ComandosJanela {
     Q_OBJECT
 public:
     // The pages of the Help menu (besides the contents and the most frequent
@@ -48,6 +49,10 @@ public:
 
     // Opens a return: builds the tree of its model and shows its first ficha.
     void abrirDeclaracao(const IdDeclaracao& id);
+    // What the fichas ask: a command run as its action runs it, a return opened
+    // once the event that asked is over.
+    void executar(Comando comando) override;
+    void reabrirDeclaracao(const IdDeclaracao& id) override;
     // Closes the open return: the shown ficha is left as for another ficha
     // (asked first whether it may be left, unless `perguntarFicha` is off) and
     // saves when it was changed, the frames are released and the facade forgets
