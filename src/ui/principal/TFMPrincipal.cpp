@@ -1,25 +1,16 @@
 #include "ui/principal/TFMPrincipal.hpp"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -43,103 +34,29 @@
 #include "ui/base/TFrameGenerico.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfmAvisoTeste.hpp"
+#include "ui/principal/AcoesPrincipal.hpp"
+#include "ui/principal/AtalhosPrincipal.hpp"
 #include "ui/principal/FabricaFrames.hpp"
+#include "ui/principal/FundoPrincipal.hpp"
+#include "ui/principal/IconesPrincipal.hpp"
+#include "ui/principal/NavegacaoArvore.hpp"
 #include "ui/principal/TFMPendencias.hpp"
+#include "ui/principal/TfmSobre.hpp"
 
 namespace orva {
 
 namespace {
 
-constexpr int kPapelFicha = Qt::UserRole;
-constexpr int kPapelIndice = Qt::UserRole + 1;
 constexpr int kLarguraArvore = 169;
 // A balance of this size or more, to pay or to refund, is confirmed before the
 // return is closed.
 constexpr double kSaldoConfirmado = 200000.00;
 constexpr int kTopicoPadrao = TfmAjuda::kConteudo;
-const char* const kVersao = "1.2";
 
 // The money form of the program's messages: "R$" before the amount, no blank.
 std::string dinheiro(double valor) { return "R$" + Formatador::formatarValor(valor); }
 
-// A tool button's picture: a glyph on a small rounded square, drawn here.
-QIcon iconeDesenhado(const QString& glifo, const QColor& cor) {
-    QPixmap figura(24, 24);
-    figura.fill(Qt::transparent);
-    QPainter pintor(&figura);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setBrush(cor);
-    pintor.setPen(cor.darker(140));
-    pintor.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
-    QFont fonte = pintor.font();
-    fonte.setBold(true);
-    fonte.setPixelSize(14);
-    pintor.setFont(fonte);
-    pintor.setPen(Qt::white);
-    pintor.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, glifo);
-    return QIcon(figura);
-}
-
-// The print button's picture: a printer with a sheet coming out.
-QIcon iconeImpressora() {
-    QPixmap figura(24, 24);
-    figura.fill(Qt::transparent);
-    QPainter pintor(&figura);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setPen(QColor(40, 40, 40));
-    pintor.setBrush(Qt::white);
-    pintor.drawRect(QRectF(6.5, 2.5, 11, 8));
-    pintor.setBrush(QColor(110, 110, 120));
-    pintor.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 2, 2);
-    pintor.setBrush(Qt::white);
-    pintor.drawRect(QRectF(6.5, 15.5, 11, 6));
-    pintor.setPen(QColor(120, 120, 120));
-    pintor.drawLine(QPointF(8, 18), QPointF(16, 18));
-    pintor.setPen(Qt::NoPen);
-    pintor.setBrush(QColor(80, 200, 80));
-    pintor.drawEllipse(QRectF(17, 11.5, 2.5, 2.5));
-    return QIcon(figura);
-}
-
-// The picture behind the window while no return is open.
-class FundoPrincipal : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter pintor(this);
-        QLinearGradient gradiente(0, 0, 0, height());
-        gradiente.setColorAt(0, QColor(0, 64, 128));
-        gradiente.setColorAt(1, QColor(0, 128, 96));
-        pintor.fillRect(rect(), gradiente);
-        pintor.setPen(Qt::white);
-        QFont fonte = font();
-        fonte.setPixelSize(std::max(24, height() / 8));
-        fonte.setBold(true);
-        pintor.setFont(fonte);
-        const QRect topo(0, height() / 4, width(), height() / 4);
-        pintor.drawText(topo, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("ORVA 2004"));
-        fonte.setPixelSize(std::max(12, height() / 28));
-        fonte.setBold(false);
-        pintor.setFont(fonte);
-        const QRect baixo(0, height() / 2 + 8, width(), height() / 4);
-        pintor.drawText(baixo, Qt::AlignHCenter | Qt::AlignTop,
-                        QStringLiteral("Declaração de Ajuste Anual do Imposto de Renda Pessoa Física\n"
-                                       "Exercício 2004 - Ano-calendário 2003"));
-    }
-};
-
 }  // namespace
-
-// One command of the menus and tool bar: its object name, caption, tool-button
-// hint and what it does.
-struct TFMPrincipal::ComandoAcao {
-    const char* nome;
-    const char* texto;
-    const char* dica;
-    std::function<void(TFMPrincipal&)> executar;
-};
 
 TFMPrincipal::TFMPrincipal(std::unique_ptr<DialogosPrincipal> dialogos, QWidget* pai)
     : QMainWindow(pai), dialogos_(std::move(dialogos)), encerrar_([] { QCoreApplication::exit(0); }) {
@@ -166,12 +83,21 @@ TFMPrincipal::TFMPrincipal(std::unique_ptr<DialogosPrincipal> dialogos, QWidget*
     verificarTela();
 
     painelPendencias_->hide();
-    acoes_.at(QStringLiteral("acMostrarPendencias"))->setChecked(TIni::instancia().pendenciaAberta());
+    acoes_->at("acMostrarPendencias")->setChecked(TIni::instancia().pendenciaAberta());
     confirmarSaldo_ = true;
     qApp->installEventFilter(this);
+    atalhos_ = new AtalhosPrincipal({this, [this] { return frameAtual_; },
+                                     [this] {
+                                         if (!acoes_->at("acVerificar")->isEnabled()) return false;
+                                         comandoVerificar();
+                                         return true;
+                                     },
+                                     [this] { focusNextChild(); }});  // owned by the window
+    qApp->installEventFilter(atalhos_);
 }
 
 TFMPrincipal::~TFMPrincipal() {
+    qApp->removeEventFilter(atalhos_);
     qApp->removeEventFilter(this);
     seguirFoco(false);
     AplicacaoORVA::instalarTratador({});
@@ -187,94 +113,80 @@ TFMPrincipal::~TFMPrincipal() {
 // ---------------------------------------------------------------- building
 
 void TFMPrincipal::criarAcoes() {
+    const auto ir = [this](const char* titulo) {
+        return [this, titulo] { navegarPorTitulo(QString::fromUtf8(titulo)); };
+    };
+    const auto ajuda = [this](int topico) { return [this, topico] { dialogos_->ajuda(topico); }; };
+    const auto imprimir = [this](Impressao tipo) {
+        return [this, tipo] { dialogos_->imprimir(tipo, aberta_.get()); };
+    };
+    const auto comando = [this](void (TFMPrincipal::*metodo)()) {
+        return [this, metodo] { (this->*metodo)(); };
+    };
     using P = TFMPrincipal;
-    const auto ir = [](const char* titulo) {
-        return [titulo](P& j) { j.navegarPorTitulo(QString::fromUtf8(titulo)); };
-    };
-    const auto ajuda = [](int topico) { return [topico](P& j) { j.dialogos_->ajuda(topico); }; };
-    const auto imprimir = [](Impressao tipo) {
-        return [tipo](P& j) { j.dialogos_->imprimir(tipo, j.aberta_.get()); };
-    };
-    const auto nada = [](P&) {};
-    const std::vector<ComandoAcao> comandos = {
-        {"acNova", "&Nova...", "Nova", &P::comandoNova},
-        {"acAbrir", "&Abrir...", "Abrir", &P::comandoAbrir},
-        {"acFechar", "&Fechar...", "Fechar", &P::comandoFechar},
-        {"acExcluir", "&Excluir...", "", &P::comandoExcluir},
-        {"acImprimirDeclaracao", "&Declaração", "", imprimir(Impressao::Declaracao)},
-        {"acImprimirRecibo", "Reci&bo", "", imprimir(Impressao::Recibo)},
-        {"acImprimirDarf", "Dar&f", "", imprimir(Impressao::Darf)},
-        {"acImprimirDarfBarras", "Darf com Código de Barras", "", imprimir(Impressao::DarfCodigoBarras)},
-        {"acImportarAnterior", "Importar Dados da Declaração de 2003", "", &P::comandoImportarAnterior},
-        {"acVerificar", "&Verificar Pendências ...", "Verificar pendências (F5)", &P::comandoVerificar},
-        {"acGravarEntrega", "&Gravar Declaração para Entrega à NRX...", "Gravar declaração para entrega à NRX",
-         &P::comandoGravarEntrega},
-        {"acTransmitir", "&Transmitir via Internet", "Transmitir via Internet", &P::comandoTransmitir},
-        {"acTransmitirCertificacao", "T&ransmitir via Internet com Certificação", "", nada},
-        {"acSair", "&Sair do Programa", "", [](P& j) { j.close(); }},
-        {"acCompleta", "Declaração &Completa", "", ir("Identificação do Contribuinte")},
-        {"acSimplificada", "Declaração &Simplificada", "", ir("Identificação do Contribuinte")},
-        {"acResumo", "Resumo da &Declaração", "", ir("Resumo da Declaração")},
-        {"acAssistente", "&Preencher via Assistente Comprovante de Rendimentos", "", &P::comandoAssistente},
-        {"acMensalino", "Importar Dados de &Mensalino 2003", "", &P::comandoMensalino},
-        {"acRuralBrasil", "Propriedades no &Brasil", "", ir("Brasil")},
-        {"acRuralExterior", "Propriedades no &Exterior", "", ir("Exterior")},
-        {"acRuralino", "Importar Dados de R&uralino 2003", "",
-         [](P& j) {
-             j.guardarFichaAtual();
-             j.dialogos_->importarRuralino(*j.aberta_);
-             j.reexibirFichaAtual();
+    const std::map<QString, AcoesPrincipal::Executar> comandos = {
+        {QStringLiteral("acNova"), comando(&P::comandoNova)},
+        {QStringLiteral("acAbrir"), comando(&P::comandoAbrir)},
+        {QStringLiteral("acFechar"), comando(&P::comandoFechar)},
+        {QStringLiteral("acExcluir"), comando(&P::comandoExcluir)},
+        {QStringLiteral("acImprimirDeclaracao"), imprimir(Impressao::Declaracao)},
+        {QStringLiteral("acImprimirRecibo"), imprimir(Impressao::Recibo)},
+        {QStringLiteral("acImprimirDarf"), imprimir(Impressao::Darf)},
+        {QStringLiteral("acImprimirDarfBarras"), imprimir(Impressao::DarfCodigoBarras)},
+        {QStringLiteral("acImportarAnterior"), comando(&P::comandoImportarAnterior)},
+        {QStringLiteral("acVerificar"), comando(&P::comandoVerificar)},
+        {QStringLiteral("acGravarEntrega"), comando(&P::comandoGravarEntrega)},
+        {QStringLiteral("acTransmitir"), comando(&P::comandoTransmitir)},
+        {QStringLiteral("acSair"), [this] { close(); }},
+        {QStringLiteral("acCompleta"), ir("Identificação do Contribuinte")},
+        {QStringLiteral("acSimplificada"), ir("Identificação do Contribuinte")},
+        {QStringLiteral("acResumo"), ir("Resumo da Declaração")},
+        {QStringLiteral("acAssistente"), comando(&P::comandoAssistente)},
+        {QStringLiteral("acMensalino"), comando(&P::comandoMensalino)},
+        {QStringLiteral("acRuralBrasil"), ir("Brasil")},
+        {QStringLiteral("acRuralExterior"), ir("Exterior")},
+        {QStringLiteral("acRuralino"),
+         [this] {
+             guardarFichaAtual();
+             dialogos_->importarRuralino(*aberta_);
+             reexibirFichaAtual();
          }},
-        {"acLucrino", "&Importar Dados de Lucrino 2003", "",
-         [](P& j) { j.dialogos_->importarLucrino(*j.aberta_); }},
-        {"acLucrinoCambial", "Importar Dados de Lucrino &Cambial 2003", "",
-         [](P& j) { j.dialogos_->importarLucrinoCambial(*j.aberta_); }},
-        {"acGanhosCapital", "&Ganhos de Capital", "", ir("Ganhos de Capital")},
-        {"acMoedaEstrangeira", "Ganhos de Capital - Moeda &Estrangeira", "", ir("Moeda Estrangeira")},
-        {"acRendaVariavel", "Renda &Variável", "", ir("Renda Variável")},
-        {"acMelhorOpcao", "Informar Melhor Opção Conjunto ou Separado", "", nada},
-        {"acConverter", "Converter Declaração para Simplificada", "", &P::comandoConverter},
-        {"acCalculadora", "&Calculadora", "Calculadora", [](P& j) { j.dialogos_->calculadora(); }},
-        {"acCopiaGravar", "&Gravar ...", "Gravar cópia de segurança", &P::comandoCopiaGravar},
-        {"acCopiaRestaurar", "&Restaurar...", "Restaurar cópia de segurança", &P::comandoCopiaRestaurar},
-        {"acMostrarArvore", "Mostrar Relação de Fichas", "Mostrar relação de fichas", nada},
-        {"acMostrarPendencias", "Mostrar Pendências nesta Janela", "Mostrar pendências nesta janela", nada},
-        {"acConteudo", "&Conteúdo", "", ajuda(TfmAjuda::kConteudo)},
-        {"acInstrucoes", "&Instruções de Preenchimento", "", ajuda(kTopicoInstrucoes)},
-        {"acComoFazer", "Como &Fazer para", "", ajuda(kTopicoComoFazer)},
-        {"acErrosFrequentes", "Erros mais Freqüentes no Preenchimento da Declaração", "",
-         ajuda(TfmAvisoTeste::kTopicoErrosFrequentes)},
-        {"acPerguntas", "Perguntas mais &Freqüentes", "", ajuda(kTopicoPerguntas)},
-        {"acProgramas", "&Programas de ORVA Disponibilizados pela NRX", "", ajuda(kTopicoProgramas)},
-        {"acBusca", "&Busca por Palavra-Chave", "", [](P& j) { j.dialogos_->buscarAjuda(); }},
-        {"acImprimirAjuda", "Imprimir o Ajuda", "", nada},
-        {"acAjuda", "Ajuda", "Ajuda", &P::comandoAjuda},
-        {"acTutorial", "&Tutorial", "Tutorial", [](P& j) { j.dialogos_->tutorial(); }},
-        {"acSobre", "Sobre o ORVA 2004", "", &P::comandoSobre},
-        {"acAnterior", "Ficha anterior", "Ficha anterior", &P::fichaAnterior},
-        {"acProximo", "Próxima ficha", "Próxima ficha", &P::proximaFicha},
+        {QStringLiteral("acLucrino"), [this] { dialogos_->importarLucrino(*aberta_); }},
+        {QStringLiteral("acLucrinoCambial"), [this] { dialogos_->importarLucrinoCambial(*aberta_); }},
+        {QStringLiteral("acGanhosCapital"), ir("Ganhos de Capital")},
+        {QStringLiteral("acMoedaEstrangeira"), ir("Moeda Estrangeira")},
+        {QStringLiteral("acRendaVariavel"), ir("Renda Variável")},
+        {QStringLiteral("acConverter"), comando(&P::comandoConverter)},
+        {QStringLiteral("acCalculadora"), [this] { dialogos_->calculadora(); }},
+        {QStringLiteral("acCopiaGravar"), comando(&P::comandoCopiaGravar)},
+        {QStringLiteral("acCopiaRestaurar"), comando(&P::comandoCopiaRestaurar)},
+        {QStringLiteral("acConteudo"), ajuda(TfmAjuda::kConteudo)},
+        {QStringLiteral("acInstrucoes"), ajuda(kTopicoInstrucoes)},
+        {QStringLiteral("acComoFazer"), ajuda(kTopicoComoFazer)},
+        {QStringLiteral("acErrosFrequentes"), ajuda(TfmAvisoTeste::kTopicoErrosFrequentes)},
+        {QStringLiteral("acPerguntas"), ajuda(kTopicoPerguntas)},
+        {QStringLiteral("acProgramas"), ajuda(kTopicoProgramas)},
+        {QStringLiteral("acBusca"), [this] { dialogos_->buscarAjuda(); }},
+        {QStringLiteral("acAjuda"), comando(&P::comandoAjuda)},
+        {QStringLiteral("acTutorial"), [this] { dialogos_->tutorial(); }},
+        {QStringLiteral("acSobre"), comando(&P::comandoSobre)},
+        {QStringLiteral("acAnterior"), comando(&P::fichaAnterior)},
+        {QStringLiteral("acProximo"), comando(&P::proximaFicha)},
     };
-    for (const ComandoAcao& c : comandos) {
-        auto* acao = new QAction(QString::fromUtf8(c.texto), this);  // owned by the window
-        acao->setObjectName(QString::fromLatin1(c.nome));
-        if (*c.dica) acao->setToolTip(QString::fromUtf8(c.dica));
-        const auto executar = c.executar;
-        connect(acao, &QAction::triggered, this, [this, executar] { executar(*this); });
-        acoes_[acao->objectName()] = acao;
-    }
+    acoes_ = std::make_unique<AcoesPrincipal>(this, comandos);
     // F1 anywhere in the window does what the help button does: the topic of
     // the control with the focus (the window owns the key, not its tool bar).
-    QAction* botaoAjuda = acoes_.at(QStringLiteral("acAjuda"));
+    QAction* botaoAjuda = acoes_->at("acAjuda");
     botaoAjuda->setShortcut(QKeySequence::HelpContents);
     addAction(botaoAjuda);
-    acoes_.at(QStringLiteral("acMostrarArvore"))->setCheckable(true);
-    acoes_.at(QStringLiteral("acMostrarArvore"))->setChecked(true);
-    connect(acoes_.at(QStringLiteral("acMostrarArvore")), &QAction::triggered, this,
+    acoes_->at("acMostrarArvore")->setCheckable(true);
+    acoes_->at("acMostrarArvore")->setChecked(true);
+    connect(acoes_->at("acMostrarArvore"), &QAction::triggered, this,
             [this](bool marcado) { comandoMostrarArvore(marcado); });
-    acoes_.at(QStringLiteral("acMostrarPendencias"))->setCheckable(true);
-    connect(acoes_.at(QStringLiteral("acMostrarPendencias")), &QAction::triggered, this,
+    acoes_->at("acMostrarPendencias")->setCheckable(true);
+    connect(acoes_->at("acMostrarPendencias"), &QAction::triggered, this,
             [this](bool marcado) { comandoMostrarPendencias(marcado); });
-    acoes_.at(QStringLiteral("acMelhorOpcao"))->setVisible(false);
+    acoes_->at("acMelhorOpcao")->setVisible(false);
 }
 
 void TFMPrincipal::executar(Comando comando) {
@@ -290,7 +202,7 @@ void TFMPrincipal::executar(Comando comando) {
             nome = "acLucrinoCambial";
             break;
     }
-    acoes_.at(QString::fromLatin1(nome))->trigger();
+    acoes_->at(nome)->trigger();
 }
 
 void TFMPrincipal::reabrirDeclaracao(const IdDeclaracao& id) {
@@ -299,12 +211,11 @@ void TFMPrincipal::reabrirDeclaracao(const IdDeclaracao& id) {
 }
 
 QAction* TFMPrincipal::acao(const QString& nomeObjeto) const {
-    const auto it = acoes_.find(nomeObjeto);
-    return it == acoes_.end() ? nullptr : it->second;
+    return acoes_->procurar(nomeObjeto);
 }
 
 void TFMPrincipal::criarMenus() {
-    const auto a = [this](const char* nome) { return acoes_.at(QString::fromLatin1(nome)); };
+    const auto a = [this](const char* nome) { return acoes_->at(nome); };
     const auto adicionar = [&a](QMenu* menu, std::initializer_list<const char*> nomes) {
         for (const char* nome : nomes) {
             if (nome == nullptr) {
@@ -352,25 +263,7 @@ void TFMPrincipal::criarBarraFerramentas() {
     barra->setObjectName(QStringLiteral("tbPrincipal"));
     barra->setMovable(false);
     barra->setIconSize(QSize(24, 24));
-    QStyle* estilo = style();
-    const auto icone = [this](const char* nome, const QIcon& figura) {
-        acoes_.at(QString::fromLatin1(nome))->setIcon(figura);
-    };
-    icone("acNova", estilo->standardIcon(QStyle::SP_FileIcon));
-    icone("acAbrir", estilo->standardIcon(QStyle::SP_DialogOpenButton));
-    icone("acFechar", estilo->standardIcon(QStyle::SP_DialogCloseButton));
-    icone("acAnterior", estilo->standardIcon(QStyle::SP_ArrowLeft));
-    icone("acProximo", estilo->standardIcon(QStyle::SP_ArrowRight));
-    icone("acVerificar", estilo->standardIcon(QStyle::SP_MessageBoxWarning));
-    icone("acGravarEntrega", estilo->standardIcon(QStyle::SP_DialogSaveButton));
-    icone("acTransmitir", estilo->standardIcon(QStyle::SP_DriveNetIcon));
-    icone("acCalculadora", iconeDesenhado(QStringLiteral("±"), QColor(96, 96, 96)));
-    icone("acCopiaGravar", estilo->standardIcon(QStyle::SP_DriveFDIcon));
-    icone("acCopiaRestaurar", estilo->standardIcon(QStyle::SP_BrowserReload));
-    icone("acMostrarArvore", estilo->standardIcon(QStyle::SP_FileDialogListView));
-    icone("acMostrarPendencias", estilo->standardIcon(QStyle::SP_FileDialogDetailedView));
-    icone("acAjuda", estilo->standardIcon(QStyle::SP_DialogHelpButton));
-    icone("acTutorial", estilo->standardIcon(QStyle::SP_MediaPlay));
+    IconesPrincipal::aplicar(*acoes_, *style());
 
     const auto botaoComMenu = [barra](QAction* acao, QMenu* menu) {
         auto* botao = new QToolButton(barra);  // owned by the tool bar
@@ -380,26 +273,26 @@ void TFMPrincipal::criarBarraFerramentas() {
         barra->addWidget(botao);
         return botao;
     };
-    barra->addAction(acoes_.at(QStringLiteral("acNova")));
-    barra->addAction(acoes_.at(QStringLiteral("acAbrir")));
-    barra->addAction(acoes_.at(QStringLiteral("acFechar")));
+    barra->addAction(acoes_->at("acNova"));
+    barra->addAction(acoes_->at("acAbrir"));
+    barra->addAction(acoes_->at("acFechar"));
     // Previous and next are the fourth and fifth buttons: the way through the
     // fichas when the tree is hidden.
     menuAnterior_ = new QMenu(this);
     menuProximo_ = new QMenu(this);
     connect(menuAnterior_, &QMenu::aboutToShow, this, [this] { preencherMenuVizinhos(menuAnterior_, true); });
     connect(menuProximo_, &QMenu::aboutToShow, this, [this] { preencherMenuVizinhos(menuProximo_, false); });
-    botaoComMenu(acoes_.at(QStringLiteral("acAnterior")), menuAnterior_)->setObjectName(QStringLiteral("tbAnterior"));
-    botaoComMenu(acoes_.at(QStringLiteral("acProximo")), menuProximo_)->setObjectName(QStringLiteral("tbProximo"));
+    botaoComMenu(acoes_->at("acAnterior"), menuAnterior_)->setObjectName(QStringLiteral("tbAnterior"));
+    botaoComMenu(acoes_->at("acProximo"), menuProximo_)->setObjectName(QStringLiteral("tbProximo"));
     barra->addSeparator();
 
     auto* menuImprimir = new QMenu(this);
     for (const char* nome : {"acImprimirDeclaracao", "acImprimirRecibo", "acImprimirDarf", "acImprimirDarfBarras"}) {
-        menuImprimir->addAction(acoes_.at(QString::fromLatin1(nome)));
+        menuImprimir->addAction(acoes_->at(nome));
     }
     auto* botaoImprimir = new QToolButton(barra);  // owned by the tool bar
     botaoImprimir->setObjectName(QStringLiteral("tbImprimir"));
-    botaoImprimir->setIcon(iconeImpressora());
+    botaoImprimir->setIcon(IconesPrincipal::impressora());
     botaoImprimir->setToolTip(QStringLiteral("Imprimir"));
     botaoImprimir->setMenu(menuImprimir);
     botaoImprimir->setPopupMode(QToolButton::InstantPopup);
@@ -410,7 +303,7 @@ void TFMPrincipal::criarBarraFerramentas() {
         if (nome == nullptr) {
             barra->addSeparator();
         } else {
-            barra->addAction(acoes_.at(QString::fromLatin1(nome)));
+            barra->addAction(acoes_->at(nome));
         }
     }
 }
@@ -418,12 +311,13 @@ void TFMPrincipal::criarBarraFerramentas() {
 void TFMPrincipal::criarCentro() {
     centro_ = new QStackedWidget(this);  // owned by the window
     setCentralWidget(centro_);
-    centro_->addWidget(new FundoPrincipal(centro_));
+    centro_->addWidget(new FundoPrincipal(centro_));  // owned by the stack
 
     divisor_ = new QSplitter(Qt::Horizontal, centro_);
     divisor_->setObjectName(QStringLiteral("spPrincipal"));
     arvore_ = new QTreeWidget(divisor_);
     arvore_->setObjectName(QStringLiteral("tvFichas"));
+    navegacao_ = std::make_unique<NavegacaoArvore>(*arvore_);
     arvore_->setHeaderHidden(true);
     arvore_->setColumnCount(1);
     // Long captions scroll sideways rather than lose their ends.
@@ -491,7 +385,7 @@ void TFMPrincipal::verificarTela() {
         return;
     }
     arvore_->hide();
-    acoes_.at(QStringLiteral("acMostrarArvore"))->setChecked(false);
+    acoes_->at("acMostrarArvore")->setChecked(false);
     setWindowState(windowState() | Qt::WindowMaximized);
     PedidoDialogo pedido;
     pedido.tipo = TipoMensagem::Informacao;
@@ -514,13 +408,13 @@ void TFMPrincipal::aplicarEstado(bool aberta) {
     centro_->setCurrentIndex(aberta ? 1 : 0);
     menuPreenchimento_->menuAction()->setEnabled(aberta);
     for (const char* nome : {"acFechar", "acVerificar", "acAnterior", "acProximo", "acMostrarArvore", "acConverter"}) {
-        acoes_.at(QString::fromLatin1(nome))->setEnabled(aberta);
+        acoes_->at(nome)->setEnabled(aberta);
     }
     const bool completa = aberta && aberta_->completa();
-    acoes_.at(QStringLiteral("acCompleta"))->setVisible(aberta && completa);
-    acoes_.at(QStringLiteral("acSimplificada"))->setVisible(aberta && !completa);
-    acoes_.at(QStringLiteral("acMensalino"))->setEnabled(completa);
-    acoes_.at(QStringLiteral("acConverter"))
+    acoes_->at("acCompleta")->setVisible(aberta && completa);
+    acoes_->at("acSimplificada")->setVisible(aberta && !completa);
+    acoes_->at("acMensalino")->setEnabled(completa);
+    acoes_->at("acConverter")
         ->setText(completa || !aberta ? QStringLiteral("Converter Declaração para Simplificada")
                                       : QStringLiteral("Converter Declaração  para Completa"));
     acaoMenuFichas_->setVisible(aberta);
@@ -543,7 +437,7 @@ void TFMPrincipal::atualizarComandosCatalogo() {
     const bool temDeclaracoes = ids && !ids->vazia();
     for (const char* nome : {"acAbrir", "acExcluir", "acCopiaGravar", "acImprimirDeclaracao", "acImprimirDarf",
                              "acImprimirDarfBarras", "acGravarEntrega"}) {
-        acoes_.at(QString::fromLatin1(nome))->setEnabled(temDeclaracoes);
+        acoes_->at(nome)->setEnabled(temDeclaracoes);
     }
 }
 
@@ -575,51 +469,27 @@ void TFMPrincipal::abrirDeclaracao(const IdDeclaracao& id) {
         aplicarEstado(true);
         painelPendencias_->hide();
     }
-    selecionarNo(nos_.size() > 1 ? nos_[1] : nullptr);
+    selecionarNo(navegacao_->nos().size() > 1 ? navegacao_->nos()[1] : nullptr);
     seguirFoco(true);
 }
 
 void TFMPrincipal::construirArvore(bool completa) {
-    arvore_->clear();
-    nos_.clear();
-    std::vector<QTreeWidgetItem*> ultimos;  // the last node of each depth
-    for (const NoArvore& no : ArvoreFichas::nos(completa)) {
-        QTreeWidgetItem* item = no.nivel == 0
-                                    ? new QTreeWidgetItem(arvore_)  // owned by the tree
-                                    : new QTreeWidgetItem(ultimos[static_cast<std::size_t>(no.nivel - 1)]);
-        item->setText(0, QString::fromUtf8(ArvoreFichas::legenda(no)));
-        item->setData(0, kPapelFicha, no.ficha ? static_cast<int>(*no.ficha) : -1);
-        item->setData(0, kPapelIndice, static_cast<int>(nos_.size()));
-        ultimos.resize(static_cast<std::size_t>(no.nivel));
-        ultimos.push_back(item);
-        nos_.push_back(item);
-        if (no.ficha && !frames_.contains(*no.ficha)) {
-            // The rural fichas of Brazil and abroad hold their one frame once.
-            const auto mesmo = std::find_if(frames_.begin(), frames_.end(), [&no](const auto& par) {
-                return par.second->classe() == FabricaFrames::classe(*no.ficha);
-            });
-            TFrameGenerico* frame = mesmo != frames_.end() ? mesmo->second : &FabricaFrames::obter(*no.ficha);
-            frames_[*no.ficha] = frame;
-            connect(frame, &TFrameGenerico::arvoreDesatualizada, this, &TFMPrincipal::redesenharArvore,
-                    Qt::UniqueConnection);
-        }
-        if (no.expandido) item->setExpanded(true);
-    }
-    // The expansion of a child root is set after its children exist.
-    for (std::size_t i = 0; i < nos_.size(); ++i) {
-        if (ArvoreFichas::nos(completa)[i].expandido) nos_[i]->setExpanded(true);
+    navegacao_->construir(completa);
+    for (QTreeWidgetItem* no : navegacao_->nos()) {
+        const std::optional<IdFicha> ficha = NavegacaoArvore::ficha(no);
+        if (!ficha || frames_.contains(*ficha)) continue;
+        // The rural fichas of Brazil and abroad hold their one frame once.
+        const auto mesmo = std::find_if(frames_.begin(), frames_.end(), [&ficha](const auto& par) {
+            return par.second->classe() == FabricaFrames::classe(*ficha);
+        });
+        TFrameGenerico* frame = mesmo != frames_.end() ? mesmo->second : &FabricaFrames::obter(*ficha);
+        frames_[*ficha] = frame;
+        connect(frame, &TFrameGenerico::arvoreDesatualizada, this, &TFMPrincipal::redesenharArvore,
+                Qt::UniqueConnection);
     }
     // Wide enough for the captions of the first two levels in the font in use.
-    int largura = kLarguraArvore;
-    const QFontMetrics medidas(arvore_->font());
-    for (QTreeWidgetItem* no : nos_) {
-        no->setToolTip(0, no->text(0));
-        const int nivel = no->parent() ? (no->parent()->parent() ? 2 : 1) : 0;
-        if (nivel <= 1) {
-            largura = std::max(largura, medidas.horizontalAdvance(no->text(0)) + (nivel + 1) * arvore_->indentation() + 16);
-        }
-    }
-    if (arvore_->isVisible() || acoes_.at(QStringLiteral("acMostrarArvore"))->isChecked()) {
+    const int largura = navegacao_->larguraSugerida(kLarguraArvore);
+    if (arvore_->isVisible() || acoes_->at("acMostrarArvore")->isChecked()) {
         divisor_->setSizes({largura, std::max(divisor_->width() - largura, 400), 0});
     }
 }
@@ -657,9 +527,8 @@ void TFMPrincipal::descartarDeclaracao() {
     }
     frames_.clear();
     selecionando_ = true;
-    arvore_->clear();
+    navegacao_->esvaziar();
     selecionando_ = false;
-    nos_.clear();
     aplicarEstado(false);
     if (haviaDeclaracao) FabricaORVA::fachada().reiniciar();
     FabricaORVA::fachada().fecharParaEscrita();
@@ -680,8 +549,8 @@ void TFMPrincipal::comandoFechar() {
         }
         if (confirmado) confirmarSaldo_ = false;
         if (confirmado && !*confirmado) {
-            selecionarNo(
-                noDaFicha(aberta_->completa() ? IdFicha::ResumoCalculo : IdFicha::ResumoSimplificada));
+            selecionarNo(navegacao_->daFicha(aberta_->completa() ? IdFicha::ResumoCalculo
+                                                                 : IdFicha::ResumoSimplificada));
             return;
         }
     }
@@ -699,47 +568,20 @@ void TFMPrincipal::closeEvent(QCloseEvent* evento) {
 
 // ---------------------------------------------------------------- navigation
 
-std::optional<IdFicha> TFMPrincipal::fichaDoNo(const QTreeWidgetItem* no) const {
-    const int ficha = no ? no->data(0, kPapelFicha).toInt() : -1;
-    if (ficha < 0) return std::nullopt;
-    return static_cast<IdFicha>(ficha);
-}
-
-std::optional<IdFicha> TFMPrincipal::fichaAtual() const { return fichaDoNo(noAtual_); }
-
-int TFMPrincipal::indiceAbsoluto(const QTreeWidgetItem* no) const { return no ? no->data(0, kPapelIndice).toInt() : -1; }
-
-QTreeWidgetItem* TFMPrincipal::noComFicha(int aPartirDe) const {
-    for (int i = std::max(aPartirDe, 0); i < static_cast<int>(nos_.size()); ++i) {
-        if (fichaDoNo(nos_[static_cast<std::size_t>(i)])) return nos_[static_cast<std::size_t>(i)];
-    }
-    return nullptr;
-}
-
-QTreeWidgetItem* TFMPrincipal::noPorTitulo(const QString& titulo) const {
-    for (QTreeWidgetItem* no : nos_) {
-        if (no->text(0) == titulo) return no;
-    }
-    return nullptr;
-}
-
-QTreeWidgetItem* TFMPrincipal::noDaFicha(IdFicha ficha) const {
-    for (QTreeWidgetItem* no : nos_) {
-        if (fichaDoNo(no) == ficha) return no;
-    }
-    return nullptr;
+std::optional<IdFicha> TFMPrincipal::fichaAtual() const {
+    return NavegacaoArvore::ficha(noAtual_);
 }
 
 void TFMPrincipal::selecionarNo(QTreeWidgetItem* no, const Pendencia* pendencia) {
     if (!no) return;
     // A node that only groups others shows the next ficha in the tree.
-    if (!fichaDoNo(no)) no = noComFicha(indiceAbsoluto(no) + 1);
+    if (!NavegacaoArvore::ficha(no)) no = navegacao_->comFicha(NavegacaoArvore::indice(no) + 1);
     if (!no) return;
     mostrarNo(no, pendencia);
 }
 
 void TFMPrincipal::mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia) {
-    const IdFicha ficha = *fichaDoNo(no);
+    const IdFicha ficha = *NavegacaoArvore::ficha(no);
     TFrameGenerico* frame = frames_.at(ficha);
     // The rural fichas of Brazil and abroad are one frame on two nodes: going
     // from one to the other leaves the first as another ficha would be left.
@@ -767,7 +609,7 @@ void TFMPrincipal::mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia) {
 
     QTreeWidgetItem* pai = no->parent();
     if (pai != paiFichas_) reconstruirMenuFichas(pai);
-    atualizarAnteriorProximo(indiceAbsoluto(no));
+    atualizarAnteriorProximo(NavegacaoArvore::indice(no));
 
     arvore_->setProperty(TfmAjuda::kPropriedade, frame->property(TfmAjuda::kPropriedade));
     barraTitulo_->setText(frame->nome());
@@ -805,70 +647,43 @@ void TFMPrincipal::reconstruirMenuFichas(QTreeWidgetItem* pai) {
 }
 
 void TFMPrincipal::atualizarAnteriorProximo(int indice) {
-    acoes_.at(QStringLiteral("acAnterior"))->setEnabled(indice > 1);
-    acoes_.at(QStringLiteral("acProximo"))->setEnabled(indice < static_cast<int>(nos_.size()) - 1);
+    acoes_->at("acAnterior")->setEnabled(indice > 1);
+    acoes_->at("acProximo")->setEnabled(indice < static_cast<int>(navegacao_->nos().size()) - 1);
 }
 
 bool TFMPrincipal::navegarPorTitulo(const QString& titulo) {
-    QTreeWidgetItem* no = noPorTitulo(titulo);
+    QTreeWidgetItem* no = navegacao_->porTitulo(titulo);
     if (!no) return false;
     selecionarNo(no);
     return true;
 }
 
 void TFMPrincipal::fichaAnterior() {
-    const int atual = indiceAbsoluto(noAtual_);
-    for (int i = atual - 1; i >= 1; --i) {
-        QTreeWidgetItem* no = nos_[static_cast<std::size_t>(i)];
-        if (fichaDoNo(no)) {
-            selecionarNo(no);
-            return;
-        }
-    }
+    if (QTreeWidgetItem* no = navegacao_->anteriorComFicha(NavegacaoArvore::indice(noAtual_)))
+        selecionarNo(no);
 }
 
 void TFMPrincipal::proximaFicha() {
-    const int atual = indiceAbsoluto(noAtual_);
-    if (QTreeWidgetItem* no = noComFicha(atual + 1)) selecionarNo(no);
-}
-
-std::vector<QTreeWidgetItem*> TFMPrincipal::irmaosAnteriores() const {
-    std::vector<QTreeWidgetItem*> itens;
-    for (QTreeWidgetItem* no = noAtual_; no; no = no->parent()) {
-        QTreeWidgetItem* pai = no->parent();
-        const int posicao = pai ? pai->indexOfChild(no) : arvore_->indexOfTopLevelItem(no);
-        for (int i = posicao - 1; i >= 0; --i) itens.push_back(pai ? pai->child(i) : arvore_->topLevelItem(i));
-    }
-    return itens;
-}
-
-std::vector<QTreeWidgetItem*> TFMPrincipal::irmaosPosteriores() const {
-    std::vector<QTreeWidgetItem*> itens;
-    for (QTreeWidgetItem* no = noAtual_; no; no = no->parent()) {
-        QTreeWidgetItem* pai = no->parent();
-        const int posicao = pai ? pai->indexOfChild(no) : arvore_->indexOfTopLevelItem(no);
-        const int quantidade = pai ? pai->childCount() : arvore_->topLevelItemCount();
-        for (int i = posicao + 1; i < quantidade; ++i) itens.push_back(pai ? pai->child(i) : arvore_->topLevelItem(i));
-    }
-    return itens;
+    if (QTreeWidgetItem* no = navegacao_->comFicha(NavegacaoArvore::indice(noAtual_) + 1)) selecionarNo(no);
 }
 
 void TFMPrincipal::preencherMenuVizinhos(QMenu* menu, bool anteriores) {
     menu->clear();
-    for (QTreeWidgetItem* no : anteriores ? irmaosAnteriores() : irmaosPosteriores()) {
+    for (QTreeWidgetItem* no :
+         anteriores ? navegacao_->irmaosAnteriores(noAtual_) : navegacao_->irmaosPosteriores(noAtual_)) {
         menu->addAction(no->text(0), this, [this, no] { selecionarNo(no); });
     }
 }
 
 std::vector<QString> TFMPrincipal::itensMenuAnterior() const {
     std::vector<QString> textos;
-    for (const QTreeWidgetItem* no : irmaosAnteriores()) textos.push_back(no->text(0));
+    for (const QTreeWidgetItem* no : navegacao_->irmaosAnteriores(noAtual_)) textos.push_back(no->text(0));
     return textos;
 }
 
 std::vector<QString> TFMPrincipal::itensMenuProximo() const {
     std::vector<QString> textos;
-    for (const QTreeWidgetItem* no : irmaosPosteriores()) textos.push_back(no->text(0));
+    for (const QTreeWidgetItem* no : navegacao_->irmaosPosteriores(noAtual_)) textos.push_back(no->text(0));
     return textos;
 }
 
@@ -879,7 +694,7 @@ void TFMPrincipal::irParaPendencia(const IdDeclaracao& id, const Pendencia& pend
     } else {
         abrirDeclaracao(id);
     }
-    QTreeWidgetItem* no = noDaFicha(pendencia.idFicha());
+    QTreeWidgetItem* no = navegacao_->daFicha(pendencia.idFicha());
     if (!no) return;
     selecionarNo(no, &pendencia);
 }
@@ -892,7 +707,7 @@ void TFMPrincipal::atualizarPendenciasEncaixadas() {
     // The list follows the user's work: after the ficha shown changed under the
     // tree's choice, or while the user is on a ficha the list names.
     QTreeWidgetItem* escolhido = arvore_->currentItem();
-    const std::optional<IdFicha> fichaEscolhida = fichaDoNo(escolhido);
+    const std::optional<IdFicha> fichaEscolhida = NavegacaoArvore::ficha(escolhido);
     const auto frame = fichaEscolhida ? frames_.find(*fichaEscolhida) : frames_.end();
     const bool outroFrame = frame == frames_.end() || frame->second != frameAtual_;
     const std::optional<IdFicha> mostrada = fichaAtual();
@@ -924,64 +739,10 @@ void TFMPrincipal::seguirFoco(bool seguir) {
 // ---------------------------------------------------------------- keys
 
 bool TFMPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
-    const auto tipo = evento->type();
-    if (objeto == arvore_ && tipo == QEvent::FocusIn && arvore_->currentItem()) {
+    if (objeto == arvore_ && evento->type() == QEvent::FocusIn && arvore_->currentItem()) {
         TClasseStr::escreverLog("OnEnter do tree-view - Item selecionado: " + arvore_->currentItem()->text(0).toStdString());
     }
-    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) return QMainWindow::eventFilter(objeto, evento);
-    auto* widget = qobject_cast<QWidget*>(objeto);
-    if (!widget || widget->window() != this) return QMainWindow::eventFilter(objeto, evento);
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
-
-    if (tipo == QEvent::KeyRelease) {
-        if (tecla->key() == Qt::Key_F5 && !tecla->isAutoRepeat() && acoes_.at(QStringLiteral("acVerificar"))->isEnabled()) {
-            comandoVerificar();
-            return true;
-        }
-        return false;
-    }
-    if (tecla->modifiers() == Qt::ControlModifier && frameAtual_) {
-        switch (tecla->key()) {
-            case Qt::Key_Delete:
-                frameAtual_->excluirItem();
-                return true;
-            case Qt::Key_Home:
-                frameAtual_->primeiroItem();
-                return true;
-            case Qt::Key_End:
-                frameAtual_->ultimoItem();
-                return true;
-            case Qt::Key_Up:
-                frameAtual_->itemAnterior();
-                return true;
-            case Qt::Key_Down:
-                frameAtual_->proximoItem();
-                return true;
-            default:
-                break;
-        }
-    }
-    if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && tecla->modifiers() == Qt::NoModifier) {
-        // Enter moves on as Tab does, except where it has a meaning of its own:
-        // grids and the cell being typed in them, buttons and texts of several lines.
-        const QWidget* foco = QApplication::focusWidget();
-        const QWidget* vista = foco && foco->parentWidget() ? foco->parentWidget()->parentWidget() : nullptr;
-        const bool proprio = !foco || qobject_cast<const QAbstractItemView*>(foco) ||
-                             qobject_cast<const QAbstractItemView*>(vista) ||
-                             qobject_cast<const QAbstractButton*>(foco) || qobject_cast<const QTextEdit*>(foco) ||
-                             qobject_cast<const QPlainTextEdit*>(foco);
-        if (!proprio && widget == foco) {
-            focusNextChild();
-            return true;
-        }
-    }
-    if (tecla->key() == Qt::Key_Tab && tecla->modifiers() == Qt::NoModifier && frameAtual_ && widget == QApplication::focusWidget()) {
-        // After Tab's own handling.
-        QTimer::singleShot(0, this, [this] {
-            if (frameAtual_) frameAtual_->aoTabular();
-        });
-    }
-    return false;
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 // ---------------------------------------------------------------- commands
@@ -1088,7 +849,7 @@ void TFMPrincipal::reexibirFichaAtual() {
 }
 
 void TFMPrincipal::comandoMostrarArvore(bool mostrar) {
-    QAction* acao = acoes_.at(QStringLiteral("acMostrarArvore"));
+    QAction* acao = acoes_->at("acMostrarArvore");
     if (!mostrar &&
         !TMsgErro::perguntarProsseguir(
             "Essa opção esconde a relação das fichas e a seleção das mesmas é feita%lpor meio dos 4º e 5º ícones da "
@@ -1103,11 +864,13 @@ void TFMPrincipal::comandoMostrarArvore(bool mostrar) {
 }
 
 void TFMPrincipal::comandoMostrarPendencias(bool naJanela) {
-    acoes_.at(QStringLiteral("acMostrarPendencias"))->setChecked(naJanela);
+    acoes_->at("acMostrarPendencias")->setChecked(naJanela);
     if (!naJanela) painelPendencias_->hide();
 }
 
-bool TFMPrincipal::pendenciasNaJanela() const { return acoes_.at(QStringLiteral("acMostrarPendencias"))->isChecked(); }
+bool TFMPrincipal::pendenciasNaJanela() const {
+    return acoes_->at("acMostrarPendencias")->isChecked();
+}
 
 void TFMPrincipal::encaixarPendencias(QWidget* lista) {
     if (painelPendencias_->layout()->indexOf(lista) < 0) painelPendencias_->layout()->addWidget(lista);
@@ -1130,29 +893,7 @@ int TFMPrincipal::contextoAjudaDoFoco() const {
 void TFMPrincipal::comandoAjuda() { dialogos_->ajuda(contextoAjudaDoFoco()); }
 
 void TFMPrincipal::comandoSobre() {
-    QDialog sobre(this);
-    sobre.setObjectName(QStringLiteral("fmSobre"));
-    sobre.setWindowTitle(QStringLiteral("Sobre o ORVA 2004"));
-    TfmAjuda::ligar(sobre, TfmAjuda::kConteudo);
-    auto* disposicao = new QVBoxLayout(&sobre);
-    auto* titulo = new QLabel(QStringLiteral("ORVA 2004"), &sobre);
-    QFont fonte = titulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 6);
-    titulo->setFont(fonte);
-    titulo->setAlignment(Qt::AlignCenter);
-    disposicao->addWidget(titulo);
-    auto* texto = new QLabel(QStringLiteral("Declaração de Ajuste Anual do Imposto de Renda Pessoa Física\n"
-                                            "Exercício 2004 - Ano-calendário 2003\n\nVersão ") +
-                                 QString::fromLatin1(kVersao),
-                             &sobre);
-    texto->setAlignment(Qt::AlignCenter);
-    disposicao->addWidget(texto);
-    auto* botoes = new QDialogButtonBox(&sobre);
-    botoes->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    connect(botoes, &QDialogButtonBox::accepted, &sobre, &QDialog::accept);
-    disposicao->addWidget(botoes);
-    sobre.exec();
+    TfmSobre::mostrar(this);
 }
 
 void TFMPrincipal::ativarJanela() {

@@ -30,6 +30,9 @@ class QTreeWidgetItem;
 
 namespace orva {
 
+class AcoesPrincipal;
+class AtalhosPrincipal;
+class NavegacaoArvore;
 class TFrameGenerico;
 
 class TFMPrincipal : public QMainWindow, public ComandosJanela {
@@ -103,7 +106,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    struct ComandoAcao;
     void criarAcoes();
     void criarMenus();
     void criarBarraFerramentas();
@@ -122,13 +124,6 @@ private:
     void mostrarNo(QTreeWidgetItem* no, const Pendencia* pendencia);
     void reconstruirMenuFichas(QTreeWidgetItem* pai);
     void atualizarAnteriorProximo(int indice);
-    QTreeWidgetItem* noComFicha(int aPartirDe) const;
-    QTreeWidgetItem* noPorTitulo(const QString& titulo) const;
-    QTreeWidgetItem* noDaFicha(IdFicha ficha) const;
-    int indiceAbsoluto(const QTreeWidgetItem* no) const;
-    std::optional<IdFicha> fichaDoNo(const QTreeWidgetItem* no) const;
-    std::vector<QTreeWidgetItem*> irmaosAnteriores() const;
-    std::vector<QTreeWidgetItem*> irmaosPosteriores() const;
     void preencherMenuVizinhos(QMenu* menu, bool anteriores);
     void seguirFoco(bool seguir);
     // A focus change while the pending list is docked and shown runs the
@@ -167,7 +162,7 @@ private:
     TFrameGenerico* frameAtual_ = nullptr;
     QTreeWidgetItem* noAtual_ = nullptr;  // the node whose ficha is shown
     QTreeWidgetItem* paiFichas_ = nullptr;
-    std::vector<QTreeWidgetItem*> nos_;  // in tree order: the absolute index
+    std::unique_ptr<NavegacaoArvore> navegacao_;
     std::map<IdFicha, TFrameGenerico*> frames_;
     bool confirmarSaldo_ = true;
     bool selecionando_ = false;
@@ -186,7 +181,8 @@ private:
     QAction* acaoMenuFichas_ = nullptr;
     QMenu* menuAnterior_ = nullptr;
     QMenu* menuProximo_ = nullptr;
-    std::map<QString, QAction*> acoes_;
+    std::unique_ptr<AcoesPrincipal> acoes_;
+    AtalhosPrincipal* atalhos_ = nullptr;  // owned by the window
 };
 
 }  // namespace orva
