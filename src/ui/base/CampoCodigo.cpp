@@ -37,9 +37,9 @@ std::string CampoCodigo::codigoNumerico(int codigo, int largura) {
     return codigo == 0 ? std::string() : QStringLiteral("%1").arg(codigo, largura, 10, QLatin1Char('0')).toStdString();
 }
 
-void CampoCodigo::colocar(QGridLayout& grade, int linha) {
+void CampoCodigo::colocar(QGridLayout& grade, int linha, int colunasDescricao) {
     TGUITools::adicionarCampo(grade, linha, 0, QStringLiteral("Código"), grade_);
-    grade.addWidget(descricao_, linha, 2, 1, 3);
+    grade.addWidget(descricao_, linha, 2, 1, colunasDescricao);
 }
 
 void CampoCodigo::mostrar() {

@@ -35,17 +35,18 @@ public:
     CampoCodigo(QWidget* pai, const QString& nomeObjeto, int largura, Acesso acesso, std::function<void()> alterado);
 
     // The kind code of a list ficha's item, the one `atual` points to, at
-    // (linha, 0) of the grid under the caption "Código", its description beside it.
+    // (linha, 0) of the grid under the caption "Código", its description beside it
+    // over `colunasDescricao` grid columns.
     template <class Item>
     static CampoCodigo* doItem(QWidget* pai, QGridLayout& grade, int linha, const QString& nomeObjeto,
-                               Item* const& atual, std::function<void()> alterado) {
+                               Item* const& atual, std::function<void()> alterado, int colunasDescricao = 3) {
         auto* campo = new CampoCodigo(pai, nomeObjeto, 2,  // owned by the ficha
                                       {[&atual] { return atual->codigo(); },
                                        [&atual](const std::string& c) { atual->setCodigo(c); },
                                        [&atual] { atual->validarCodigo(); }},
                                       std::move(alterado));
         campo->setAtivo([&atual] { return atual != nullptr; });
-        campo->colocar(grade, linha);
+        campo->colocar(grade, linha, colunasDescricao);
         return campo;
     }
 
@@ -61,7 +62,7 @@ public:
     void setAtivo(std::function<bool()> ativo) { ativo_ = std::move(ativo); }
 
 private:
-    void colocar(QGridLayout& grade, int linha);
+    void colocar(QGridLayout& grade, int linha, int colunasDescricao);
     void digitado();
 
     QComboBox* grade_;

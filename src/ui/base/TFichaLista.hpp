@@ -6,6 +6,9 @@
 // after a delete, a new item when the list becomes empty, the walk to the item
 // of a pending issue. A list ficha gives its list, its fields and what is
 // truly its own; the mechanics live here once.
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QStringList>
 #include <QToolButton>
@@ -17,10 +20,9 @@
 #include "core/TMsgErro.hpp"
 #include "model/IRepositorioLista.hpp"
 #include "model/IdDeclaracao.hpp"
-#include "ui/base/PesquisaLista.hpp"
 #include "ui/base/TFrameGenerico.hpp"
+#include "ui/base/TGUITools.hpp"
 #include "ui/base/TORVANavigator.hpp"
-#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 
@@ -123,20 +125,35 @@ protected:
     // The navigator with the buttons of a list and one hint per button, in
     // the order first, prior, next, last, insert, delete.
     TORVANavigator* criarNavegador(const QString& nomeObjeto, const QStringList& dicas) {
-        navegador_ = new TORVANavigator(this);  // owned by the ficha
-        navegador_->setObjectName(nomeObjeto);
-        navegador_->setAccessibleName(QStringLiteral("Navegador"));
-        navegador_->setVisibleButtons({TORVANavigator::nbFirst, TORVANavigator::nbPrior, TORVANavigator::nbNext,
-                                       TORVANavigator::nbLast, TORVANavigator::nbInsert, TORVANavigator::nbDelete});
-        navegador_->setHints(dicas);
-        for (int b = TORVANavigator::nbFirst; b <= TORVANavigator::nbDelete; ++b) {
-            const auto botao = static_cast<TORVANavigator::Botao>(b);
-            navegador_->botao(botao)->setAccessibleName(dicas.value(b));
-        }
-        navegador_->setFixedSize(TORVANavigator::kLarguraPadrao * 6 / 10, TORVANavigator::kAlturaPadrao);
+        navegador_ = TORVANavigator::daLista(this, nomeObjeto, dicas);
         QObject::connect(navegador_, &TORVANavigator::antesDoBotao, this,
                          [this](TORVANavigator::Botao b) { botaoNavegador(b); });
         return navegador_;
+    }
+    // The heading row: the item's number on the left ("<texto> n° 3", shown
+    // with every item) and the navigator on the right.
+    void criarCabecalho(QBoxLayout& disposicao, const QString& nomeNumero, const QString& textoNumero,
+                        const QString& nomeNavegador, const QStringList& dicas) {
+        auto* topo = new QHBoxLayout;
+        numero_ = TGUITools::criarNumeroItem(this, nomeNumero);
+        textoNumero_ = textoNumero;
+        topo->addWidget(numero_);
+        topo->addStretch(1);
+        topo->addWidget(criarNavegador(nomeNavegador, dicas));
+        disposicao.addLayout(topo);
+    }
+    // Tab out of this field goes on to the next item, or to a new one.
+    void setUltimoCampo(QWidget* campo) {
+        ultimoCampo_ = campo;
+        campo->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == ultimoCampo_ && evento->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Tab) {
+            avancarOuInserir();
+            return true;
+        }
+        return TFrameGenerico::eventFilter(objeto, evento);
     }
 
     // The list of the return, its first item shown; an empty list starts a new item.
@@ -159,6 +176,7 @@ protected:
     void mostrar(Item* item) {
         mostrando_ = true;
         atual_ = item;
+        if (numero_) numero_->setText(textoNumero_ + QString::number(numeroAtual()));
         mostrarItem(*item);
         mostrando_ = false;
     }
@@ -274,7 +292,10 @@ private:
     IdDeclaracao id_;
     std::string textoExclusao_;
     TORVANavigator* navegador_ = nullptr;
+    QLabel* numero_ = nullptr;
+    QString textoNumero_;
     QPointer<QWidget> campoInicial_;
+    QPointer<QWidget> ultimoCampo_;
     bool novo_ = false;
     bool novoDigitado_ = false;  // the new item got something typed
     bool mostrando_ = false;

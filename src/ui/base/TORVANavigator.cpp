@@ -126,6 +126,18 @@ TORVANavigator::TORVANavigator(QWidget* pai) : QWidget(pai) {
     resize(kLarguraPadrao, kAlturaPadrao);
 }
 
+TORVANavigator* TORVANavigator::daLista(QWidget* pai, const QString& nomeObjeto, const QStringList& dicas) {
+    auto* navegador = new TORVANavigator(pai);  // owned by the ficha
+    navegador->setObjectName(nomeObjeto);
+    navegador->setAccessibleName(QStringLiteral("Navegador"));
+    navegador->setVisibleButtons({nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete});
+    navegador->setHints(dicas);
+    for (int b = nbFirst; b <= nbDelete; ++b)
+        navegador->botao(static_cast<Botao>(b))->setAccessibleName(dicas.value(b));
+    navegador->setFixedSize(kLarguraPadrao * 6 / 10, kAlturaPadrao);
+    return navegador;
+}
+
 void TORVANavigator::setVisibleButtons(const std::set<Botao>& visiveis) {
     visiveis_ = visiveis;
     if (!visiveis_.empty() && !visiveis_.contains(marcado_)) marcado_ = *visiveis_.begin();

@@ -24,6 +24,10 @@ public:
     static constexpr int kAlturaMinimaBotao = 18;
 
     explicit TORVANavigator(QWidget* pai = nullptr);
+    // The navigator of a list ficha: first, prior, next, last, insert and
+    // delete, one hint per button in that order (also the button's accessible
+    // name), at six tenths of the usual width.
+    static TORVANavigator* daLista(QWidget* pai, const QString& nomeObjeto, const QStringList& dicas);
 
     void setVisibleButtons(const std::set<Botao>& visiveis);
     const std::set<Botao>& visibleButtons() const { return visiveis_; }

@@ -17,10 +17,14 @@
 
 #include "pending/IdCampo.hpp"
 
+class QButtonGroup;
+class QGridLayout;
 class QLineEdit;
 class QWidget;
 
 namespace orva {
+
+class CampoFicha;
 
 // A field's identity, with the label the engine gives it; or, for a field no
 // check names, only a description of its own.
@@ -74,6 +78,11 @@ public:
     void proprio(const QString& legenda, const RotuloCampo& rotulo, QWidget* controle,
                  TipoValor tipo = TipoValor::Codigo);
 
+    // Creates the control of the row's kind, places it with its caption in
+    // the grid and binds it; answers the control (for a choice, the box of
+    // its buttons).
+    QWidget* colocar(QGridLayout& grade, const CampoFicha& campo);
+
     // Another field the entity's checks name that this control shows (an issue
     // whose message is its own label): the pending-issue jump finds the control
     // by it too; the control keeps its one description.
@@ -82,8 +91,11 @@ public:
     // While this answers false (a list with no item shown) the fields neither
     // read nor store anything.
     void setAtivo(std::function<bool()> ativo) { ativo_ = std::move(ativo); }
-    // Every field with a getter shows the entity's value, unmodified.
+    // Every field with a getter shows the entity's value, unmodified, and so
+    // does every calculated amount.
     void mostrar() const;
+    // Only the calculated amounts, after a field changed what they sum.
+    void mostrarCalculados() const;
     // The control of the field; nothing for a field the table does not have.
     QWidget* controle(IdCampo campo) const;
     const std::vector<VinculoCampo>& vinculos() const { return vinculos_; }
@@ -92,13 +104,27 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // A calculated amount, and a choice among radio buttons.
+    struct Calculado {
+        QPointer<QWidget> controle;
+        std::function<double()> ler;
+    };
+    struct Escolha {
+        QButtonGroup* grupo;
+        std::function<std::optional<int>()> ler;
+    };
+
     void aoSair(QLineEdit* edit, const VinculoCampo& vinculo);
+    void memoDeixado(QWidget* memo, const VinculoCampo& vinculo);
+    QWidget* colocarEscolha(QGridLayout& grade, const CampoFicha& campo);
     const VinculoCampo* vinculoDe(const QObject* controle) const;
 
     std::function<void()> alterado_;
     std::function<bool()> ativo_ = [] { return true; };
     std::vector<VinculoCampo> vinculos_;
     std::vector<std::pair<IdCampo, QPointer<QWidget>>> outrosCampos_;
+    std::vector<Calculado> calculados_;
+    std::vector<Escolha> escolhas_;
 };
 
 }  // namespace orva

@@ -9,7 +9,6 @@
 #include "ui/base/TFichaLista.hpp"
 
 class QLabel;
-class QLineEdit;
 
 namespace orva {
 
@@ -32,19 +31,12 @@ protected:
     void salvar() override;
     void mostrarItem(Dependente& item) override;
     void campoAlterado() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void criarControles();
-    void gravarData(const QString& texto);
 
-    QLabel* lbNumero_ = nullptr;
     CampoCodigo* codigo_ = nullptr;
-    QLineEdit* edNome_ = nullptr;
-    QLineEdit* edNascimento_ = nullptr;
-    QLineEdit* edCpf_ = nullptr;
     QLabel* lbQuantidade_ = nullptr;
-    QLabel* lbDeducao_ = nullptr;
 };
 
 }  // namespace orva

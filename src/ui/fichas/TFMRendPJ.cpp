@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -13,6 +12,7 @@
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
+#include "ui/base/CampoFicha.hpp"
 #include "ui/base/TGUITools.hpp"
 #include "ui/base/TabelaCampos.hpp"
 
@@ -23,13 +23,9 @@ namespace {
 // "Sim" to the question on tax withheld without income, for the whole run.
 bool retidoSemRendimentoConfirmado = false;
 
-QLineEdit* criarEdit(QWidget* pai, const QString& nomeObjeto, int maximo, const QString& modelo) {
-    auto* edit = new QLineEdit(pai);  // owned by the ficha
-    edit->setObjectName(nomeObjeto);
-    edit->setMaxLength(maximo);
-    // An identifier is never cut: the edit is as wide as its widest form.
-    if (!modelo.isEmpty()) edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(modelo) + 16);
-    return edit;
+// An identifier is never cut: the edit is as wide as its widest form.
+int larguraDe(const QWidget& ficha, const QString& modelo) {
+    return ficha.fontMetrics().horizontalAdvance(modelo) + 16;
 }
 
 }  // namespace
@@ -51,100 +47,109 @@ void TFMRendPJ::esquecerConfirmacaoRetido() { retidoSemRendimentoConfirmado = fa
 void TFMRendPJ::criarControles() {
     const bool dependentes = beneficiario_ == Beneficiario::Dependentes;
     auto* disposicao = new QVBoxLayout(this);
-
-    auto* topo = new QHBoxLayout;
-    lbNumero_ = TGUITools::criarNumeroItem(this, QStringLiteral("lbNumeroRendimento"));
-    criarNavegador(QStringLiteral("nvRendPJ"),
+    criarCabecalho(*disposicao, QStringLiteral("lbNumeroRendimento"),
+                   QStringLiteral("Dados da Fonte Pagadora n° "), QStringLiteral("nvRendPJ"),
                    {QStringLiteral("Primeiro rendimento"), QStringLiteral("Rendimento anterior"),
                     QStringLiteral("Próximo rendimento"), QStringLiteral("Último rendimento"),
                     QStringLiteral("Novo rendimento"), QStringLiteral("Excluir rendimento")});
-    topo->addWidget(lbNumero_);
-    topo->addStretch(1);
-    topo->addWidget(navegador());
-    disposicao->addLayout(topo);
 
+    // The fields, under the labels the checks of the income give them.
     auto* quadroFonte = new QGroupBox(QStringLiteral("Fonte Pagadora"), this);
     auto* f = new QGridLayout(quadroFonte);
+    TabelaCampos& c = campos();
     int linha = 0;
+    QWidget* inicial = nullptr;
     if (dependentes) {
-        edCpfDependente_ = criarEdit(quadroFonte, QStringLiteral("edCpfDependente"), 14, QStringLiteral("000.000.000-00"));
-        TGUITools::adicionarCampo(*f, linha++, 0, QStringLiteral("CPF do dependente"), edCpfDependente_);
+        inicial = c.colocar(
+            *f, CampoFicha::identificador(
+                    QStringLiteral("CPF do dependente"), IdCampo::RendPJCpfDependente,
+                    QStringLiteral("edCpfDependente"), 14, [this] { return atual_->cpfBeneficiario(); },
+                    [this] { return TClasseStr::formatarCpfCnpj(atual_->cpfBeneficiario()); },
+                    [this](const std::string& cpf) {
+                        atual_->setCpfBeneficiario(cpf);
+                        RendPJ::verificarCpfBeneficiario(cpf);
+                    })
+                    .larguras(larguraDe(*this, QStringLiteral("000.000.000-00")), 0)
+                    .em(linha++, 0));
     }
-    edCnpj_ = criarEdit(quadroFonte, QStringLiteral("edCnpjCpfFonte"), 18, QStringLiteral("00.000.000/0000-00"));
-    edNome_ = criarEdit(quadroFonte, QStringLiteral("edNomeFonte"), 60, {});
-    TGUITools::adicionarCampo(*f, linha++, 0, QStringLiteral("CNPJ/CPF da Fonte Pagadora"), edCnpj_);
-    TGUITools::adicionarCampo(*f, linha, 0, QStringLiteral("Nome da Fonte Pagadora"), edNome_, 3);
+    QWidget* cnpj =
+        c.colocar(*f, CampoFicha::identificador(
+                          QStringLiteral("CNPJ/CPF da Fonte Pagadora"), IdCampo::RendPJFonte,
+                          QStringLiteral("edCnpjCpfFonte"), 18, [this] { return atual_->cgcCpf(); },
+                          [this] { return atual_->cgcCpfFormatado(); },
+                          [this](const std::string& numero) {
+                              atual_->setCgcCpf(numero);
+                              if (numero.empty()) return;
+                              try {
+                                  RendPJ::verificarCgcCpf(numero);
+                              } catch (const Exception&) {
+                                  throw EErroOrva("Número de inscrição no CNPJ/CPF inválido.");
+                              }
+                          })
+                          .larguras(larguraDe(*this, QStringLiteral("00.000.000/0000-00")), 0)
+                          .em(linha++, 0));
+    c.colocar(*f, CampoFicha::texto(QStringLiteral("Nome da Fonte Pagadora"), IdCampo::RendPJNomeFonte,
+                                    QStringLiteral("edNomeFonte"), 60,
+                                    membro(atual_, &RendPJ::nomeFontePagadora, &RendPJ::setNomeFontePagadora))
+                      .em(linha, 0, 3));
     f->setColumnStretch(3, 1);
     disposicao->addWidget(quadroFonte);
 
     auto* quadroValores = new QGroupBox(QStringLiteral("Valores (R$)"), this);
     auto* v = new QGridLayout(quadroValores);
-    edRendimento_ = TGUITools::criarEditValor(quadroValores, QStringLiteral("edRendimento"));
-    edPrevidencia_ = TGUITools::criarEditValor(quadroValores, QStringLiteral("edPrevidencia"));
-    edDecimoTerceiro_ = TGUITools::criarEditValor(quadroValores, QStringLiteral("edDecimoTerceiro"));
-    edImposto_ = TGUITools::criarEditValor(quadroValores, QStringLiteral("edImpostoRetido"));
-    TGUITools::adicionarCampo(*v, 0, 0, QStringLiteral("Rendimentos Tributáveis"), edRendimento_);
+    edRendimento_ =
+        c.colocar(*v, CampoFicha::dinheiro(QStringLiteral("Rendimentos Tributáveis"),
+                                           IdCampo::RendPJRendimento, QStringLiteral("edRendimento"),
+                                           membro(atual_, &RendPJ::rendimento, &RendPJ::setRendimento))
+                          .em(0, 0));
     // The simplified model takes neither the contribution nor the 13th salary here.
-    soCompleta_ = {edPrevidencia_, edDecimoTerceiro_,
-                   TGUITools::adicionarCampo(*v, 0, 2, QStringLiteral("Contribuição Previdenciária Oficial"), edPrevidencia_),
-                   TGUITools::adicionarCampo(*v, 1, 0, QStringLiteral("Décimo Terceiro Salário"), edDecimoTerceiro_)};
-    TGUITools::adicionarCampo(*v, 1, 2, QStringLiteral("Imposto Retido na Fonte"), edImposto_);
+    QWidget* previdencia = c.colocar(
+        *v, CampoFicha::dinheiro(QStringLiteral("Contribuição Previdenciária Oficial"),
+                                 IdCampo::RendPJPrevidencia, QStringLiteral("edPrevidencia"),
+                                 membro(atual_, &RendPJ::previdenciaOficial, &RendPJ::setPrevidenciaOficial))
+                .em(0, 2));
+    QWidget* decimoTerceiro = c.colocar(
+        *v, CampoFicha::dinheiro(QStringLiteral("Décimo Terceiro Salário"), IdCampo::RendPJDecimoTerceiro,
+                                 QStringLiteral("edDecimoTerceiro"),
+                                 membro(atual_, &RendPJ::decimoTerceiro, &RendPJ::setDecimoTerceiro))
+                .em(1, 0));
+    c.colocar(
+        *v, CampoFicha::dinheiro(QStringLiteral("Imposto Retido na Fonte"), IdCampo::RendPJImpostoRetido,
+                                 QStringLiteral("edImpostoRetido"),
+                                 membro(atual_, &RendPJ::impostoRetidoFonte, &RendPJ::setImpostoRetidoFonte))
+                .em(1, 2));
+    soCompleta_ = {previdencia, decimoTerceiro, v->itemAtPosition(0, 2)->widget(),
+                   v->itemAtPosition(1, 0)->widget()};
     v->setColumnStretch(1, 1);
     v->setColumnStretch(3, 1);
     disposicao->addWidget(quadroValores);
 
     auto* quadroTotais = new QGroupBox(QStringLiteral("Totais"), this);
     auto* t = new QGridLayout(quadroTotais);
-    lbTotalRendimento_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalRendimento"));
-    lbTotalPrevidencia_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalPrevidencia"));
-    lbTotalDecimoTerceiro_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalDecimoTerceiro"));
-    lbTotalImposto_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalImposto"));
-    TGUITools::adicionarCampo(*t, 0, 0, QStringLiteral("Rendimentos Tributáveis"), lbTotalRendimento_);
-    soCompleta_.push_back(lbTotalPrevidencia_);
-    soCompleta_.push_back(lbTotalDecimoTerceiro_);
+    const auto total = [](const QString& legenda, const char* nomeObjeto, std::function<double()> soma) {
+        return CampoFicha::calculado(legenda, QString::fromLatin1(nomeObjeto), std::move(soma))
+            .com(CampoFicha::TotalDaLista);
+    };
+    c.colocar(*t, total(QStringLiteral("Rendimentos Tributáveis"), "lbTotalRendimento",
+                        [this] { return fachada().rendimentosRendPJ(id(), beneficiario_); }));
+    soCompleta_.push_back(c.colocar(
+        *t, total(QStringLiteral("Contribuição Previdenciária Oficial"), "lbTotalPrevidencia", [this] {
+                return fachada().previdenciaOficialRendPJ(id(), beneficiario_);
+            }).em(0, 2)));
     soCompleta_.push_back(
-        TGUITools::adicionarCampo(*t, 0, 2, QStringLiteral("Contribuição Previdenciária Oficial"), lbTotalPrevidencia_));
-    soCompleta_.push_back(TGUITools::adicionarCampo(*t, 1, 0, QStringLiteral("Décimo Terceiro Salário"), lbTotalDecimoTerceiro_));
-    TGUITools::adicionarCampo(*t, 1, 2, QStringLiteral("Imposto Retido na Fonte"), lbTotalImposto_);
+        c.colocar(*t, total(QStringLiteral("Décimo Terceiro Salário"), "lbTotalDecimoTerceiro", [this] {
+                          return fachada().decimoTerceiroRendPJ(id(), beneficiario_);
+                      }).em(1, 0)));
+    c.colocar(*t, total(QStringLiteral("Imposto Retido na Fonte"), "lbTotalImposto", [this] {
+                      return fachada().impostoRetidoRendPJ(id(), beneficiario_);
+                  }).em(1, 2));
+    soCompleta_.push_back(t->itemAtPosition(0, 2)->widget());
+    soCompleta_.push_back(t->itemAtPosition(1, 0)->widget());
     t->setColumnStretch(1, 1);
     t->setColumnStretch(3, 1);
     disposicao->addWidget(quadroTotais);
     disposicao->addStretch(1);
-    // The fields, under the labels the checks of the income give them.
-    TabelaCampos& c = campos();
-    if (dependentes) {
-        c.identificador(QStringLiteral("CPF do dependente"), IdCampo::RendPJCpfDependente, edCpfDependente_,
-                        [this] { return atual_->cpfBeneficiario(); },
-                        [this] { return TClasseStr::formatarCpfCnpj(atual_->cpfBeneficiario()); },
-                        [this](const std::string& cpf) {
-                            atual_->setCpfBeneficiario(cpf);
-                            RendPJ::verificarCpfBeneficiario(cpf);
-                        });
-    }
-    c.identificador(QStringLiteral("CNPJ/CPF da Fonte Pagadora"), IdCampo::RendPJFonte,
-                    edCnpj_, [this] { return atual_->cgcCpf(); }, [this] { return atual_->cgcCpfFormatado(); },
-                    [this](const std::string& numero) {
-                        atual_->setCgcCpf(numero);
-                        if (numero.empty()) return;
-                        try {
-                            RendPJ::verificarCgcCpf(numero);
-                        } catch (const Exception&) {
-                            throw EErroOrva("Número de inscrição no CNPJ/CPF inválido.");
-                        }
-                    });
-    c.texto(QStringLiteral("Nome da Fonte Pagadora"), IdCampo::RendPJNomeFonte, edNome_,
-            [this] { return atual_->nomeFontePagadora(); },
-            [this](const std::string& nome) { atual_->setNomeFontePagadora(nome); });
-    c.dinheiro(QStringLiteral("Rendimentos Tributáveis"), IdCampo::RendPJRendimento, edRendimento_,
-               [this] { return atual_->rendimento(); }, [this](double x) { atual_->setRendimento(x); });
-    c.dinheiro(QStringLiteral("Contribuição Previdenciária Oficial"), IdCampo::RendPJPrevidencia,
-               edPrevidencia_, [this] { return atual_->previdenciaOficial(); },
-               [this](double x) { atual_->setPrevidenciaOficial(x); });
-    c.dinheiro(QStringLiteral("Décimo Terceiro Salário"), IdCampo::RendPJDecimoTerceiro, edDecimoTerceiro_,
-               [this] { return atual_->decimoTerceiro(); }, [this](double x) { atual_->setDecimoTerceiro(x); });
-    c.dinheiro(QStringLiteral("Imposto Retido na Fonte"), IdCampo::RendPJImpostoRetido, edImposto_,
-               [this] { return atual_->impostoRetidoFonte(); }, [this](double x) { atual_->setImpostoRetidoFonte(x); });
-    setCampoInicial(dependentes ? edCpfDependente_ : edCnpj_);
+    setCampoInicial(inicial ? inicial : cnpj);
 }
 
 // ---------------------------------------------------------------- the list
@@ -168,22 +173,13 @@ void TFMRendPJ::carregar(const IdDeclaracao& id) {
 }
 
 void TFMRendPJ::mostrarItem(RendPJ&) {
-    lbNumero_->setText(QStringLiteral("Dados da Fonte Pagadora n° ") + QString::number(numeroAtual()));
     campos().mostrar();
-    mostrarTotais();
-}
-
-void TFMRendPJ::mostrarTotais() {
-    lbTotalRendimento_->setText(TGUITools::textoValor(fachada().rendimentosRendPJ(id(), beneficiario_)));
-    lbTotalPrevidencia_->setText(TGUITools::textoValor(fachada().previdenciaOficialRendPJ(id(), beneficiario_)));
-    lbTotalDecimoTerceiro_->setText(TGUITools::textoValor(fachada().decimoTerceiroRendPJ(id(), beneficiario_)));
-    lbTotalImposto_->setText(TGUITools::textoValor(fachada().impostoRetidoRendPJ(id(), beneficiario_)));
 }
 
 void TFMRendPJ::campoAlterado() {
     fachada().atualizarRendPJ(id(), beneficiario_);
     setModificado(true);
-    mostrarTotais();
+    campos().mostrarCalculados();
 }
 
 // ---------------------------------------------------------------- leaving

@@ -11,8 +11,7 @@
 #include "model/RendPJ.hpp"
 #include "ui/base/TFichaLista.hpp"
 
-class QLabel;
-class QLineEdit;
+class QWidget;
 
 namespace orva {
 
@@ -46,22 +45,10 @@ protected:
 
 private:
     void criarControles();
-    void mostrarTotais();
 
     Beneficiario beneficiario_;
-    QLabel* lbNumero_ = nullptr;
-    QLineEdit* edCpfDependente_ = nullptr;
-    QLineEdit* edCnpj_ = nullptr;
-    QLineEdit* edNome_ = nullptr;
-    QLineEdit* edRendimento_ = nullptr;
-    QLineEdit* edPrevidencia_ = nullptr;
-    QLineEdit* edDecimoTerceiro_ = nullptr;
-    QLineEdit* edImposto_ = nullptr;
+    QWidget* edRendimento_ = nullptr;
     std::vector<QWidget*> soCompleta_;
-    QLabel* lbTotalRendimento_ = nullptr;
-    QLabel* lbTotalPrevidencia_ = nullptr;
-    QLabel* lbTotalDecimoTerceiro_ = nullptr;
-    QLabel* lbTotalImposto_ = nullptr;
 };
 
 }  // namespace orva

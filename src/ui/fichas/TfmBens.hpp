@@ -8,15 +8,14 @@
 #include "model/ColecaoBens.hpp"
 #include "ui/base/TFichaLista.hpp"
 
-class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace orva {
+
+class CampoCodigo;
 
 class TfmBens : public TFichaLista<Bem, ColecaoBens> {
     Q_OBJECT
@@ -31,7 +30,6 @@ public:
     Bem* bemAtual() const { return itemAtual(); }
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     std::shared_ptr<ColecaoBens> listar() override;
     std::shared_ptr<ColecaoBens> listarPorEntrada() override;
     void incluir(std::unique_ptr<Bem> bem) override;
@@ -43,28 +41,19 @@ protected:
 private:
     void criarControles();
     void mostrarTotais();
-    void codigoDigitado();
     void aplicarCodigo();
     void localizacaoEscolhida(int localizacao);
     void paisEscolhido();
     void repetir();
 
-    QLabel* lbNumero_ = nullptr;
-    QComboBox* cbCodigo_ = nullptr;
-    QLabel* lbCodigo_ = nullptr;
+    CampoCodigo* codigo_ = nullptr;
     QRadioButton* rbBrasil_ = nullptr;
     QRadioButton* rbExterior_ = nullptr;
-    QButtonGroup* grupoLocal_ = nullptr;
     QComboBox* cbPais_ = nullptr;
     QLabel* lbPais_ = nullptr;
-    QPlainTextEdit* edDiscriminacao_ = nullptr;
-    QLineEdit* edAnterior_ = nullptr;
     QLineEdit* edAtual_ = nullptr;
-    QPushButton* btRepetir_ = nullptr;
     QLabel* lbTotalAnterior_ = nullptr;
     QLabel* lbTotalAtual_ = nullptr;
-    QLabel* lbAnoAnterior_ = nullptr;
-    QLabel* lbAnoAtual_ = nullptr;
     QComboBox* cbProcuraCodigo_ = nullptr;
 };
 

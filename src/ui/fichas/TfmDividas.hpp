@@ -7,10 +7,6 @@
 #include "model/Divida.hpp"
 #include "ui/base/TFichaLista.hpp"
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-
 namespace orva {
 
 class CampoCodigo;
@@ -25,7 +21,6 @@ public:
     void carregar(const IdDeclaracao& id) override;
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     std::shared_ptr<ColecaoDividas> listar() override;
     void incluir(std::unique_ptr<Divida> item) override;
     void excluir(Divida* item) override;
@@ -35,16 +30,8 @@ protected:
 
 private:
     void criarControles();
-    void mostrarTotais();
-    void discriminacaoDeixada();
 
-    QLabel* lbNumero_ = nullptr;
     CampoCodigo* codigo_ = nullptr;
-    QPlainTextEdit* edDiscriminacao_ = nullptr;
-    QLineEdit* edAnterior_ = nullptr;
-    QLineEdit* edAtual_ = nullptr;
-    QLabel* lbTotalAnterior_ = nullptr;
-    QLabel* lbTotalAtual_ = nullptr;
 };
 
 }  // namespace orva

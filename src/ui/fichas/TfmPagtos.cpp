@@ -17,9 +17,7 @@
 #include "model/Dependente.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
-#include "ui/base/CampoCodigo.hpp"
-#include "ui/base/TGUITools.hpp"
-#include "ui/base/TabelaCampos.hpp"
+#include "ui/base/CampoFicha.hpp"
 #include "ui/dialogos/TfmBeneficiarioPagamento.hpp"
 #include "ui/dialogos/TfrLimiteDeducao.hpp"
 
@@ -61,21 +59,20 @@ TfmPagtos::TfmPagtos() : TFichaLista(IdFicha::Pagamentos, "Deseja excluir este p
 
 void TfmPagtos::criarControles() {
     auto* disposicao = new QVBoxLayout(this);
-    auto* topo = new QHBoxLayout;
-    lbNumero_ = TGUITools::criarNumeroItem(this, QStringLiteral("lbNumeroPagamento"));
-    criarNavegador(QStringLiteral("nvPagamentos"),
+    criarCabecalho(*disposicao, QStringLiteral("lbNumeroPagamento"),
+                   QStringLiteral("Dados do Pagamento de n° "), QStringLiteral("nvPagamentos"),
                    {QStringLiteral("Primeiro pagamento"), QStringLiteral("Pagamento anterior"),
                     QStringLiteral("Próximo pagamento"), QStringLiteral("Último pagamento"),
                     QStringLiteral("Novo pagamento"), QStringLiteral("Excluir pagamento")});
-    topo->addWidget(lbNumero_);
-    topo->addStretch(1);
-    topo->addWidget(navegador());
-    disposicao->addLayout(topo);
 
+    // The fields, by the identities the checks of the payments name them by.
     auto* quadro = new QGroupBox(QStringLiteral("Dados do Pagamento ou Doação"), this);
     auto* g = new QGridLayout(quadro);
+    TabelaCampos& c = campos();
     codigo_ = CampoCodigo::doItem(quadro, *g, 0, QStringLiteral("cbCodigoPagamento"), atual_, [this] { codigoAlterado(); });
+    c.proprio(QStringLiteral("Código"), IdCampo::PagamentoCodigo, codigo_->grade());
 
+    // The person is chosen from its list, never typed.
     edBeneficiario_ = new QLineEdit(quadro);
     edBeneficiario_->setObjectName(QStringLiteral("edBeneficiarioPagamento"));
     edBeneficiario_->setReadOnly(true);
@@ -87,30 +84,49 @@ void TfmPagtos::criarControles() {
     TGUITools::nomearFerramenta(btBeneficiario_, QStringLiteral("Escolher dependente ou alimentando"));
     TGUITools::adicionarCampo(*g, 1, 0, kLegendaBeneficiario, edBeneficiario_, 3);
     g->addWidget(btBeneficiario_, 1, 4);
+    c.proprio(kLegendaBeneficiario, IdCampo::PagamentoDependente, edBeneficiario_, TipoValor::Texto);
 
-    edNome_ = new QLineEdit(quadro);
-    edNome_->setObjectName(QStringLiteral("edNomeBeneficiario"));
-    edNome_->setMaxLength(60);
-    TGUITools::adicionarCampo(*g, 2, 0, QStringLiteral("Nome do Beneficiário"), edNome_, 4);
-    edNi_ = new QLineEdit(quadro);
-    edNi_->setObjectName(QStringLiteral("edNiBeneficiario"));
-    edNi_->setMaxLength(18);
-    edNi_->setMinimumWidth(190);
-    edNi_->setMaximumWidth(190);
-    TGUITools::adicionarCampo(*g, 3, 0, QStringLiteral("CPF/CNPJ do Beneficiário"), edNi_);
-    edValorPago_ = TGUITools::criarEditValor(quadro, QStringLiteral("edValorPago"));
-    edReembolsado_ = TGUITools::criarEditValor(quadro, QStringLiteral("edValorReembolsado"));
-    edReembolsado_->installEventFilter(this);
-    TGUITools::adicionarCampo(*g, 4, 0, kLegendaValorPago, edValorPago_);
-    TGUITools::adicionarCampo(*g, 5, 0, kLegendaReembolsado, edReembolsado_);
+    edNome_ = c.colocar(*g, CampoFicha::texto(
+                                QStringLiteral("Nome do Beneficiário"), IdCampo::PagamentoNomeBeneficiario,
+                                QStringLiteral("edNomeBeneficiario"), 60, [this] { return atual_->nome(); },
+                                [this](const std::string& nome) {
+                                    atual_->setNome(nome);
+                                    atual_->validarNome();
+                                })
+                                .em(2, 0, 4));
+    c.colocar(*g, CampoFicha::identificador(
+                      QStringLiteral("CPF/CNPJ do Beneficiário"), IdCampo::PagamentoNiBeneficiario,
+                      QStringLiteral("edNiBeneficiario"), 18, [this] { return atual_->niBeneficiario(); },
+                      [this] { return TClasseStr::formatarCpfCnpj(atual_->niBeneficiario()); },
+                      [this](const std::string& ni) {
+                          atual_->setNiBeneficiario(ni);
+                          atual_->validarNiBeneficiario();
+                      })
+                      .largura(190)
+                      .em(3, 0));
+    c.colocar(*g, CampoFicha::dinheiro(
+                      kLegendaValorPago, IdCampo::PagamentoValorPago, QStringLiteral("edValorPago"),
+                      [this] { return atual_->valorPago(); }, [this](double v) { valorPagoDigitado(v); })
+                      .em(4, 0));
+    setUltimoCampo(
+        c.colocar(*g, CampoFicha::dinheiro(
+                          kLegendaReembolsado, IdCampo::PagamentoReembolso,
+                          QStringLiteral("edValorReembolsado"), [this] { return atual_->valorReembolsado(); },
+                          [this](double v) {
+                              atual_->setValorReembolsado(v);
+                              atual_->validarValorReembolsado();
+                          })
+                          .em(5, 0)));
     g->setColumnStretch(3, 1);
     disposicao->addWidget(quadro);
 
     auto* baixo = new QHBoxLayout;
     auto* quadroTotais = new QGroupBox(QStringLiteral("Totais"), this);
     auto* t = new QGridLayout(quadroTotais);
-    lbTotalPago_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalPago"));
-    TGUITools::adicionarCampo(*t, 0, 0, QStringLiteral("Total dos Valores Pagos (R$)"), lbTotalPago_);
+    c.colocar(
+        *t, CampoFicha::calculado(QStringLiteral("Total dos Valores Pagos (R$)"),
+                                  QStringLiteral("lbTotalPago"), [this] { return fachada().totalPago(id()); })
+                .com(CampoFicha::TotalDaLista));
     t->setColumnStretch(1, 1);
     t->setRowStretch(1, 1);
     baixo->addWidget(quadroTotais);
@@ -121,31 +137,6 @@ void TfmPagtos::criarControles() {
     disposicao->addLayout(baixo);
     disposicao->addStretch(1);
 
-    // The fields, by the identities the checks of the payments name them by.
-    TabelaCampos& c = campos();
-    c.proprio(QStringLiteral("Código"), IdCampo::PagamentoCodigo, codigo_->grade());
-    c.proprio(kLegendaBeneficiario, IdCampo::PagamentoDependente, edBeneficiario_, TipoValor::Texto);
-    c.texto(QStringLiteral("Nome do Beneficiário"), IdCampo::PagamentoNomeBeneficiario, edNome_,
-            [this] { return atual_->nome(); },
-            [this](const std::string& nome) {
-                atual_->setNome(nome);
-                atual_->validarNome();
-            });
-    c.identificador(QStringLiteral("CPF/CNPJ do Beneficiário"), IdCampo::PagamentoNiBeneficiario, edNi_,
-                    [this] { return atual_->niBeneficiario(); },
-                    [this] { return TClasseStr::formatarCpfCnpj(atual_->niBeneficiario()); },
-                    [this](const std::string& ni) {
-                        atual_->setNiBeneficiario(ni);
-                        atual_->validarNiBeneficiario();
-                    });
-    c.dinheiro(kLegendaValorPago, IdCampo::PagamentoValorPago, edValorPago_,
-               [this] { return atual_->valorPago(); }, [this](double v) { valorPagoDigitado(v); });
-    c.dinheiro(kLegendaReembolsado, IdCampo::PagamentoReembolso, edReembolsado_,
-               [this] { return atual_->valorReembolsado(); },
-               [this](double v) {
-                   atual_->setValorReembolsado(v);
-                   atual_->validarValorReembolsado();
-               });
     setCampoInicial(codigo_->grade());
     connect(btBeneficiario_, &QPushButton::clicked, this, [this] { escolherBeneficiario(); });
 }
@@ -170,12 +161,10 @@ void TfmPagtos::carregar(const IdDeclaracao& id) {
 }
 
 void TfmPagtos::mostrarItem(Pagamento& pagamento) {
-    lbNumero_->setText(QStringLiteral("Dados do Pagamento de n° ") + QString::number(numeroAtual()));
     codigoMostrado_ = pagamento.codigo();
     codigo_->mostrar();
     mostrarBeneficiario();
     campos().mostrar();
-    lbTotalPago_->setText(TGUITools::textoValor(fachada().totalPago(id())));
     // The registry sums the list in entry order: the order the user chose is put back.
     if (ordem() != kOrdemDocumento) relistar();
 }
@@ -198,7 +187,7 @@ void TfmPagtos::mostrarBeneficiario() {
 void TfmPagtos::campoAlterado() {
     fachada().atualizarPagamentos(id());
     setModificado(true);
-    lbTotalPago_->setText(TGUITools::textoValor(fachada().totalPago(id())));
+    campos().mostrarCalculados();
     if (ordem() != kOrdemDocumento) relistar();
 }
 
@@ -281,11 +270,6 @@ void TfmPagtos::verificarLimite() {
 bool TfmPagtos::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (objeto == edReembolsado_ && tecla == Qt::Key_Tab) {
-            // Tab after the last field goes on to the next payment, or to a new one.
-            avancarOuInserir();
-            return true;
-        }
         // The person is chosen from its list, from the keyboard as well.
         if (objeto == edBeneficiario_ && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space ||
                                           tecla == Qt::Key_F4)) {

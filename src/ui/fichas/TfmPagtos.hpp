@@ -64,15 +64,10 @@ private:
     void verificarLimite();
 
     std::string codigoMostrado_;
-    QLabel* lbNumero_ = nullptr;
     CampoCodigo* codigo_ = nullptr;
     QLineEdit* edBeneficiario_ = nullptr;
     QPushButton* btBeneficiario_ = nullptr;
-    QLineEdit* edNome_ = nullptr;
-    QLineEdit* edNi_ = nullptr;
-    QLineEdit* edValorPago_ = nullptr;
-    QLineEdit* edReembolsado_ = nullptr;
-    QLabel* lbTotalPago_ = nullptr;
+    QWidget* edNome_ = nullptr;
     QComboBox* cbProcuraCodigo_ = nullptr;
 };
 

@@ -1,76 +1,25 @@
 #include "ui/fichas/TfmRendimentoIsento.hpp"
 
 #include <QFocusEvent>
-#include <algorithm>
-#include <optional>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/IFachadaORVA.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
-#include "ui/base/ReceptorCalculadora.hpp"
-#include "ui/base/TGUITools.hpp"
-#include "ui/base/TabelaCampos.hpp"
+#include "ui/base/CampoFicha.hpp"
 #include "ui/dialogos/TfrIsentosGanhosCapital.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 
 namespace {
 
 using R = RendIsentosNaoTributaveis;
-
-// The lines of the ficha in the order of the form. A typed amount has its
-// label and accessors; the capital-gains and rural lines are shown only.
-enum class Tipo { Digitado, GanhosCapital, AtividadeRural, Outros };
-
-struct Linha {
-    const char* legenda;
-    std::optional<IdCampo> campo;
-    const char* nomeObjeto;
-    Tipo tipo;
-    double (R::*ler)() const;
-    void (R::*gravar)(double);
-};
-
-const Linha kLinhas[] = {
-    {"01. Indenizações por Rescisão de Contrato de Trabalho, Inclusive a Título de PDV, e por Acidente de Trabalho; "
-     "e FGTS",
-     IdCampo::IsentoIndenizacao,
-     "edIndenizacao", Tipo::Digitado, &R::isentoIndenizacao, &R::setIsentoIndenizacao},
-    {"02. Lucro na Alienação de Bens e/ou Direitos de Pequeno Valor ou do Único Imóvel e Redução do Ganho de Capital",
-     std::nullopt, "edGanhosCapital", Tipo::GanhosCapital, nullptr, nullptr},
-    {"03. Lucros e Dividendos Recebidos", IdCampo::IsentoLucros, "edLucros", Tipo::Digitado,
-     &R::isentoLucros, &R::setIsentoLucros},
-    {"04. Parcela  Isenta Correspondente à Atividade Rural", std::nullopt, "lbAtividadeRural", Tipo::AtividadeRural,
-     nullptr, nullptr},
-    {"05. Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, Reforma e Pensão de Declarante com 65 "
-     "Anos ou mais",
-     IdCampo::IsentoAposentadoria,
-     "edAposentadoria", Tipo::Digitado, &R::isentoAposentadoria, &R::setIsentoAposentadoria},
-    {"06. Pecúlio Recebido de Entidades de Previdência Privada em Decorrência de Morte ou Invalidez Permanente",
-     IdCampo::IsentoPeculio,
-     "edPeculio", Tipo::Digitado, &R::isentoPeculio, &R::setIsentoPeculio},
-    {"07. Pensão, Proventos de Aposentadoria ou Reforma por Moléstia Grave e Aposentadoria ou Reforma por Acidente "
-     "em Serviço",
-     IdCampo::IsentoPensao,
-     "edPensao", Tipo::Digitado, &R::isentoPensao, &R::setIsentoPensao},
-    {"08. Rendimentos de Cadernetas de Poupança e Letras Hipotecárias",
-     IdCampo::IsentoPoupanca, "edPoupanca", Tipo::Digitado, &R::isentoPoupanca,
-     &R::setIsentoPoupanca},
-    {"09. Transferências Patrimoniais - Doações, Heranças, Meações, e Dissolução da Sociedade Conjugal ou da Unidade "
-     "Familiar",
-     IdCampo::IsentoPatrimonio,
-     "edPatrimonio", Tipo::Digitado, &R::isentoPatrimonio, &R::setIsentoPatrimonio},
-    {"10. Rendimentos Isentos e Não-Trib. dos Dependentes", IdCampo::IsentoDependentes,
-     "edDependentes", Tipo::Digitado, &R::rendDependentes, &R::setRendDependentes},
-    {"11. Outros (Especifique):", IdCampo::IsentoOutros, "edOutros", Tipo::Outros, &R::isentoOutros,
-     &R::setIsentoOutros},
-};
 
 // The four amounts notified in the capital-gains dialog.
 constexpr IdCampo kCamposDoDialogo[] = {IdCampo::IsentoUnicoImovel, IdCampo::IsentoMoedaEspecie,
@@ -91,77 +40,101 @@ void TfmRendimentoIsento::criarControles() {
     auto* quadro = new QGroupBox(QStringLiteral("Valores em R$"), this);
     auto* g = new QGridLayout(quadro);
     g->setVerticalSpacing(3);
-    int linha = 0;
-    for (const Linha& l : kLinhas) {
-        const QString legenda = QString::fromUtf8(l.legenda);
-        const QString nomeObjeto = QString::fromLatin1(l.nomeObjeto);
-        if (l.tipo == Tipo::AtividadeRural) {
-            lbAtividadeRural_ = TGUITools::criarTotal(quadro, nomeObjeto);
-            lbAtividadeRural_->setAccessibleName(legenda);
-            TGUITools::adicionarCampo(*g, linha++, 0, legenda, lbAtividadeRural_)->setWordWrap(true);
-            continue;
-        }
-        QLineEdit* edit = TGUITools::criarEditValor(quadro, nomeObjeto);
-        edit->setFixedWidth(150);
-        if (l.tipo == Tipo::GanhosCapital) {
-            // Never typed: entering it opens the dialog where its amounts are.
-            edGanhosCapital_ = edit;
-            edit->setReadOnly(true);
-            edit->setCursor(Qt::PointingHandCursor);
-            ReceptorCalculadora::recusar(*edit);
-            TGUITools::adicionarCampo(*g, linha++, 0, legenda, edit)->setWordWrap(true);
-            TGUITools::nomearFerramenta(edit, legenda);
-            edit->installEventFilter(this);
-            continue;
-        }
-        QWidget* legendaCampo = nullptr;
-        if (l.tipo == Tipo::Outros) {
-            // The description of the others before their amount, as it is read.
-            auto* caixa = new QWidget(quadro);
-            auto* h = new QHBoxLayout(caixa);
-            h->setContentsMargins(0, 0, 0, 0);
-            auto* rotulo = new QLabel(legenda, caixa);
-            rotulo->setBuddy(edit);
-            auto* descricao = new QLineEdit(caixa);
-            descricao->setObjectName(QStringLiteral("edDescricaoOutros"));
-            descricao->setMaxLength(60);
-            h->addWidget(rotulo);
-            h->addWidget(descricao, 1);
-            g->addWidget(caixa, linha, 0);
-            g->addWidget(edit, linha, 1);
-            campos().texto(QStringLiteral("Outros (Especifique) - descrição"), QStringLiteral("Descrição de Outros"),
-                           descricao, [this] { return registro().isentoDescricao(); },
-                           [this](const std::string& texto) { registro().setIsentoDescricao(texto); });
-            setTabOrder(descricao, edit);
-            legendaCampo = rotulo;
-        } else {
-            legendaCampo = TGUITools::adicionarCampo(*g, linha, 0, legenda, edit);
-            static_cast<QLabel*>(legendaCampo)->setWordWrap(true);
-        }
-        const auto ler = l.ler;
-        const auto gravar = l.gravar;
-        campos().dinheiro(legenda, *l.campo, edit, [this, ler] { return (registro().*ler)(); },
-                          [this, gravar](double x) { (registro().*gravar)(x); });
+    TabelaCampos& c = campos();
+    // The lines in the order of the form, each under its long caption.
+    const auto registro = [this]() -> R& { return this->registro(); };
+    const auto digitado = [&](const char* legenda, IdCampo campo, const char* nomeObjeto,
+                              double (R::*ler)() const, void (R::*gravar)(double)) {
+        return CampoFicha::dinheiro(QString::fromUtf8(legenda), campo, QString::fromLatin1(nomeObjeto),
+                                    membro(registro, ler, gravar))
+            .largura(150)
+            .com(CampoFicha::LegendaQuebrada);
+    };
+    const CampoFicha linhas[] = {
+        digitado("01. Indenizações por Rescisão de Contrato de Trabalho, Inclusive a Título de PDV, e por "
+                 "Acidente de "
+                 "Trabalho; e FGTS",
+                 IdCampo::IsentoIndenizacao, "edIndenizacao", &R::isentoIndenizacao,
+                 &R::setIsentoIndenizacao),
+        // Never typed: entering it opens the dialog where its amounts are.
+        CampoFicha::dinheiro(
+            QStringLiteral("02. Lucro na Alienação de Bens e/ou Direitos de Pequeno Valor ou do Único "
+                           "Imóvel e Redução do Ganho de Capital"),
+            QString(), QStringLiteral("edGanhosCapital"),
+            [this] { return this->registro().totalAvisosETransportados(); }, {})
+            .largura(150)
+            .com(CampoFicha::SomenteLeitura | CampoFicha::LegendaQuebrada),
+        digitado("03. Lucros e Dividendos Recebidos", IdCampo::IsentoLucros, "edLucros", &R::isentoLucros,
+                 &R::setIsentoLucros),
+        CampoFicha::calculado(QStringLiteral("04. Parcela  Isenta Correspondente à Atividade Rural"),
+                              QStringLiteral("lbAtividadeRural"),
+                              [this] { return this->registro().parcelaIsentaAtividadeRural(); })
+            .com(CampoFicha::LegendaQuebrada),
+        digitado("05. Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, Reforma e Pensão de "
+                 "Declarante com 65 Anos ou mais",
+                 IdCampo::IsentoAposentadoria, "edAposentadoria", &R::isentoAposentadoria,
+                 &R::setIsentoAposentadoria),
+        digitado(
+            "06. Pecúlio Recebido de Entidades de Previdência Privada em Decorrência de Morte ou Invalidez "
+            "Permanente",
+            IdCampo::IsentoPeculio, "edPeculio", &R::isentoPeculio, &R::setIsentoPeculio),
+        digitado("07. Pensão, Proventos de Aposentadoria ou Reforma por Moléstia Grave e Aposentadoria ou "
+                 "Reforma por "
+                 "Acidente em Serviço",
+                 IdCampo::IsentoPensao, "edPensao", &R::isentoPensao, &R::setIsentoPensao),
+        digitado("08. Rendimentos de Cadernetas de Poupança e Letras Hipotecárias", IdCampo::IsentoPoupanca,
+                 "edPoupanca", &R::isentoPoupanca, &R::setIsentoPoupanca),
+        digitado("09. Transferências Patrimoniais - Doações, Heranças, Meações, e Dissolução da Sociedade "
+                 "Conjugal ou "
+                 "da Unidade Familiar",
+                 IdCampo::IsentoPatrimonio, "edPatrimonio", &R::isentoPatrimonio, &R::setIsentoPatrimonio),
         // The dependents' amount is typed, never brought from the calculator.
-        if (l.gravar == &R::setRendDependentes) ReceptorCalculadora::recusar(*edit);
-        ++linha;
-    }
-    lbTotal_ = TGUITools::criarTotal(quadro, QStringLiteral("lbTotal"));
-    lbTotal_->setAccessibleName(QStringLiteral("TOTAL"));
-    QFont negrito = lbTotal_->font();
-    negrito.setBold(true);
-    lbTotal_->setFont(negrito);
-    TGUITools::adicionarCampo(*g, linha, 0, QStringLiteral("TOTAL"), lbTotal_)->setFont(negrito);
+        digitado("10. Rendimentos Isentos e Não-Trib. dos Dependentes", IdCampo::IsentoDependentes,
+                 "edDependentes", &R::rendDependentes, &R::setRendDependentes)
+            .com(CampoFicha::SemCalculadora),
+    };
+    int linha = 0;
+    for (CampoFicha l : linhas) c.colocar(*g, l.em(linha++));
+
+    // The others: their description before their amount, as it is read.
+    auto* outros = new QWidget(quadro);
+    auto* h = new QGridLayout(outros);
+    h->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(outros, linha, 0);
+    c.colocar(
+        *h, CampoFicha::texto(QStringLiteral("Outros (Especifique) - descrição"),
+                              QStringLiteral("Descrição de Outros"), QStringLiteral("edDescricaoOutros"), 60,
+                              membro(registro, &R::isentoDescricao, &R::setIsentoDescricao))
+                .em(0, 1)
+                .com(CampoFicha::SemLegenda));
+    const QString legendaOutros = QStringLiteral("11. Outros (Especifique):");
+    auto* rotulo = new QLabel(legendaOutros, outros);
+    rotulo->setBuddy(
+        c.colocar(*g, CampoFicha::dinheiro(legendaOutros, IdCampo::IsentoOutros, QStringLiteral("edOutros"),
+                                           membro(registro, &R::isentoOutros, &R::setIsentoOutros))
+                          .largura(150)
+                          .em(linha++, 1)
+                          .com(CampoFicha::SemLegenda)));
+    h->addWidget(rotulo, 0, 0);
+    h->setColumnStretch(1, 1);
+
+    c.colocar(*g, CampoFicha::calculado(QStringLiteral("TOTAL"), QStringLiteral("lbTotal"),
+                                        [this] { return this->registro().totalIsentos(); })
+                      .em(linha)
+                      .com(CampoFicha::Negrito));
     g->setColumnStretch(0, 1);
     disposicao->addWidget(quadro);
     disposicao->addStretch(1);
+
+    edGanhosCapital_ = findChild<QLineEdit*>(QStringLiteral("edGanhosCapital"));
+    edGanhosCapital_->setCursor(Qt::PointingHandCursor);
+    edGanhosCapital_->installEventFilter(this);
 }
 
 void TfmRendimentoIsento::carregar(const IdDeclaracao& id) {
     id_ = id;
     campos().mostrar();
-    mostrarCalculados();
-    setPrimeiroControle(campos().controle(*kLinhas[0].campo));
+    setPrimeiroControle(campos().controle(IdCampo::IsentoIndenizacao));
     // Whatever happens while it is shown, the ficha is saved when left.
     setModificado(true);
 }
@@ -178,23 +151,16 @@ void TfmRendimentoIsento::carregarComPendencia(const IdDeclaracao& id, const Pen
     focarCampoPendente(pendencia);
 }
 
-void TfmRendimentoIsento::mostrarCalculados() {
-    const RendIsentosNaoTributaveis& r = registro();
-    edGanhosCapital_->setText(TGUITools::textoValor(r.totalAvisosETransportados()));
-    lbAtividadeRural_->setText(TGUITools::textoValor(r.parcelaIsentaAtividadeRural()));
-    lbTotal_->setText(TGUITools::textoValor(r.totalIsentos()));
-}
-
 void TfmRendimentoIsento::campoAlterado() {
     setModificado(true);
-    mostrarCalculados();
+    campos().mostrarCalculados();
 }
 
 void TfmRendimentoIsento::abrirGanhosCapital(std::optional<IdCampo> campoFoco) {
     gravar();
     setModificado(true);
     TfrIsentosGanhosCapital::mostrar(registro(), this, campoFoco);
-    mostrarCalculados();
+    campos().mostrarCalculados();
 }
 
 bool TfmRendimentoIsento::eventFilter(QObject* objeto, QEvent* evento) {

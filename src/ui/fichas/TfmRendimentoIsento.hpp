@@ -4,12 +4,10 @@
 // capital-gains line, which is not typed but filled in its own dialog, and the
 // total, refreshed after every field. The ficha is saved whenever it is left.
 #include <optional>
-#include <vector>
 
 #include "model/IdDeclaracao.hpp"
 #include "ui/base/TFrameGenerico.hpp"
 
-class QLabel;
 class QLineEdit;
 
 namespace orva {
@@ -37,13 +35,10 @@ protected:
 
 private:
     void criarControles();
-    void mostrarCalculados();
     RendIsentosNaoTributaveis& registro();
 
     IdDeclaracao id_;
     QLineEdit* edGanhosCapital_ = nullptr;
-    QLabel* lbAtividadeRural_ = nullptr;
-    QLabel* lbTotal_ = nullptr;
 };
 
 }  // namespace orva

@@ -3,13 +3,8 @@
 // amounts the taxpayer types (financial investments, others with their
 // description, the dependents' income) among the amounts carried over from the
 // other fichas and demonstratives, which are shown read-only, and the total.
-#include <vector>
-
 #include "model/IdDeclaracao.hpp"
 #include "ui/base/TFrameGenerico.hpp"
-
-class QLabel;
-class QLineEdit;
 
 namespace orva {
 
@@ -30,13 +25,9 @@ protected:
 
 private:
     void criarControles();
-    void mostrarTransportados();
     RendTribExclusiva& registro();
 
     IdDeclaracao id_;
-    QLineEdit* edDescricaoOutros_ = nullptr;
-    // The read-only lines, each with the amount it shows.
-    std::vector<std::pair<QLabel*, double (*)(const RendTribExclusiva&)>> transportados_;
 };
 
 }  // namespace orva
