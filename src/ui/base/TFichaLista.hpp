@@ -20,9 +20,11 @@
 #include "core/TMsgErro.hpp"
 #include "model/IRepositorioLista.hpp"
 #include "model/IdDeclaracao.hpp"
+#include "ui/base/PesquisaLista.hpp"
 #include "ui/base/TFrameGenerico.hpp"
 #include "ui/base/TGUITools.hpp"
 #include "ui/base/TORVANavigator.hpp"
+#include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
 

@@ -17,7 +17,10 @@
 #include "model/Dependente.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
+#include "ui/base/CampoCodigo.hpp"
 #include "ui/base/CampoFicha.hpp"
+#include "ui/base/TGUITools.hpp"
+#include "ui/base/TabelaCampos.hpp"
 #include "ui/dialogos/TfmBeneficiarioPagamento.hpp"
 #include "ui/dialogos/TfrLimiteDeducao.hpp"
 
