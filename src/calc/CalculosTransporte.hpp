@@ -7,6 +7,7 @@
 // return is of the complete model, whose fichas receive these amounts themselves).
 #include <span>
 
+#include "model/FiguraCalculo.hpp"
 #include "model/IdDeclaracao.hpp"
 
 namespace orva {
@@ -32,6 +33,7 @@ class CalculosTransporte {
         const char* grupo;
         const char* descricao;
         double CalculosTransporte::*valor;
+        FiguraCalculo figura;  // the figure of the computation it shows
     };
     // The lines of the page in the order shown, subtotals included.
     static std::span<const Linha> linhas();

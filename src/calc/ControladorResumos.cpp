@@ -107,6 +107,26 @@ void ControladorResumos::preencherTransportes(CalculosTransporte& t) const {
     t.ganhosMoedaEstrangeiraBens = d->ganhosMoedaEstrangeiraBens();
 }
 
+MemoriaCalculo ControladorResumos::explicar(const IdDeclaracao& id) const {
+    MemoriaCalculo memoria;
+    const Declaracao& d = declaracoes_.recuperarDeclaracao(id);
+    const Declaracao::Memorizando memorizando(d, memoria);
+    if (id.completa()) {
+        CalculosResumoCompleta resumo(id);
+        preencherResumoCompleta(resumo);
+        return memoria;
+    }
+    CalculosResumoSimples resumo(id);
+    preencherResumoSimples(resumo);
+    CalculosTransporte transporte(id);
+    preencherTransportes(transporte);
+    d.totalBensAnoAnterior();
+    d.totalBensAnoAtual();
+    d.totalDividasAnoAnterior();
+    d.totalDividasAnoAtual();
+    return memoria;
+}
+
 bool ControladorResumos::restituicaoNoExterior(const IdDeclaracao& id) const {
     Declaracao& d = declaracoes_.recuperarDeclaracao(id);
     if (!RegrasRestituicao::restituicaoNoExterior(d)) return false;

@@ -108,7 +108,7 @@ double CadastroResultadoAR::prejuizoACompensar(const IdDeclaracao& id, LocalAtiv
 double CadastroResultadoAR::resultadoNaoTributavel(const IdDeclaracao& id, LocalAtividadeRural local,
                                                    MemoriaCalculo* m) const {
     const ResultadoAR& r = recuperar(id, local);
-    const double tributavel = std::max(0.0, resultadoTributavel(id, local, m));
+    const double tributavel = resultadoTributavel(id, local, m);
     return C::soma(
         m, porLugar(local, F::ResultadoNaoTributavelARBrasil, F::ResultadoNaoTributavelARExterior),
         {C::de(porLugar(local, F::ResultadoIARBrasil, F::ResultadoIARExterior), resultadoI(id, local, m)),

@@ -149,7 +149,8 @@ const ApuracaoCompleta::TotaisPF& ApuracaoCompleta::pf() {
                 if (mes == nullptr) continue;
                 for (const ColunaPF c : RendimentoPFExterior::kColunas) {
                     t.soma[lista(quem)][coluna(c)] += mes->valor(c);
-                    if (memoria_)
+                    // A month with nothing in a column adds nothing: it is no operand.
+                    if (memoria_ && mes->valor(c) != 0.0)
                         t.meses[lista(quem)][coluna(c)].push_back(
                             {mes->valor(c), O::deCampo(RendimentoPFExterior::campo(c), fichaPF(quem), m)});
                 }

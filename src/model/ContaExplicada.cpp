@@ -37,7 +37,10 @@ double ContaExplicada::soma(MemoriaCalculo* m, FiguraCalculo f, std::initializer
 double ContaExplicada::soma(MemoriaCalculo* m, FiguraCalculo f, std::span<const Operando> operandos,
                             bool arredondada, bool naoNegativa) {
     double total = 0.0;
-    for (const Operando& o : operandos) total = o.subtrai ? total - o.valor : total + o.valor;
+    for (const Operando& o : operandos) {
+        const double v = o.sePositivo ? std::max(0.0, o.valor) : o.valor;
+        total = o.subtrai ? total - v : total + v;
+    }
     const bool piso = naoNegativa && total < 0.0;
     if (naoNegativa) total = std::max(0.0, total);
     if (arredondada) total = TClasseStr::arredondar(total);

@@ -20,6 +20,10 @@ class ContaExplicada {
     static Operando de(FiguraCalculo figura, double valor, bool subtrai = false) {
         return {valor, OrigemOperando::deFigura(figura), subtrai};
     }
+    // A figure that takes part in a sum only when positive.
+    static Operando sePositivo(FiguraCalculo figura, double valor, bool subtrai = false) {
+        return {valor, OrigemOperando::deFigura(figura), subtrai, true};
+    }
 
     static double soma(MemoriaCalculo* m, FiguraCalculo f, std::initializer_list<Operando> operandos,
                        bool arredondada = true, bool naoNegativa = false);

@@ -213,9 +213,7 @@ double Declaracao::impostoPagoGanhosCapital() const {
 }
 
 double Declaracao::impostoPagoRendaVariavel() const {
-    return C::copia(memoria_, F::ImpostoPagoRendaVariavel,
-                    {cadastros_.rendaVariavel.totalImpostoPago(id_),
-                     O::deCampo(IdCampo::RendaVariavelImpostoPago, IdFicha::RendaVariavel)});
+    return cadastros_.rendaVariavel.apurarImpostoPago(id_, memoria_);
 }
 
 double Declaracao::impostoPagoMoedaEstrangeiraBens() const {

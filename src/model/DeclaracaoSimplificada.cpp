@@ -42,7 +42,7 @@ double DeclaracaoSimplificada::rendimentosPFExterior() const {
                    {{valorDe(r, [](const RendImpostoPago& d) { return d.rendTribPF(); }),
                      O::deCampo(IdCampo::RendImpPagoTotalPF, IdFicha::RendImpPagoTitular)},
                     {valorDe(r, [](const RendImpostoPago& d) { return d.rendTribPFDependentes(); }),
-                     O::deCampo(IdCampo::RendImpPagoTotalPF, IdFicha::RendImpPagoDependentes)}});
+                     O::deFicha(IdFicha::RendImpPagoDependentes)}});
 }
 
 double DeclaracaoSimplificada::carneLeaoEComplementar() const {
@@ -111,7 +111,7 @@ double DeclaracaoSimplificada::totalTributacaoExclusiva() const {
                    {{valorDe(r, [](const RendImpostoPago& d) { return d.totalTribExclusivaTitular(); }),
                      O::deCampo(IdCampo::RendImpPagoExclusiva, IdFicha::RendImpPagoTitular)},
                     {valorDe(r, [](const RendImpostoPago& d) { return d.totalTribExclusivaDependentes(); }),
-                     O::deCampo(IdCampo::RendImpPagoExclusiva, IdFicha::RendImpPagoDependentes)},
+                     O::deFicha(IdFicha::RendImpPagoDependentes)},
                     C::de(F::SubtotalExclusivos, subtotalExclusivosTransportados())},
                    false);
 }

@@ -43,7 +43,8 @@ struct OrigemOperando {
 struct Operando {
     double valor = 0.0;
     OrigemOperando origem;
-    bool subtrai = false;  // enters a sum with its sign changed
+    bool subtrai = false;     // enters a sum with its sign changed
+    bool sePositivo = false;  // enters a sum as zero when negative
 };
 
 // What is done with the operands. Every figure rounds to the cent by
