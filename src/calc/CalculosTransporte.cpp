@@ -21,7 +21,7 @@ constexpr auto kLinhas = std::to_array<T::Linha>({
      FiguraCalculo::ParcelaIsentaGanhosCapital},
     {kIsentos, "04. Parcela Isenta Proveniente de Ganhos de Capital Moeda Estrangeira",
      &T::parcelaIsentaMoedaEstrangeira, FiguraCalculo::ParcelaIsentaMoedaEstrangeira},
-    {kIsentos, "Subtotal", &T::subtotalIsentos, FiguraCalculo::SubtotalIsentos},
+    {kIsentos, "Subtotal", &T::subtotalIsentos, FiguraCalculo::SubtotalIsentos, true},
     {kExclusivos, "05. Ganhos de Capital na Alienação de Bens e/ou Direitos", &T::ganhosCapital,
      FiguraCalculo::GanhosCapital},
     {kExclusivos,
@@ -32,7 +32,7 @@ constexpr auto kLinhas = std::to_array<T::Linha>({
      &T::ganhosMoedaEstrangeiraEspecie, FiguraCalculo::GanhosMoedaEstrangeiraEspecie},
     {kExclusivos, "08. Ganhos Líquidos em Renda Variável", &T::ganhosLiquidosRendaVariavel,
      FiguraCalculo::GanhosLiquidosRendaVariavel},
-    {kExclusivos, "Subtotal", &T::subtotalExclusivos, FiguraCalculo::SubtotalExclusivos},
+    {kExclusivos, "Subtotal", &T::subtotalExclusivos, FiguraCalculo::SubtotalExclusivos, true},
 });
 
 }  // namespace

@@ -27,6 +27,8 @@ class LinhasResumo {
         std::function<double(const Resumo&)> valor;
         // The figure of the computation the line shows (its explanation).
         FiguraCalculo figura;
+        // The totals and the lines that stand alone read as headings.
+        bool destaque = false;
     };
 
     static std::span<const Linha<CalculosResumoCompleta>> completa();
