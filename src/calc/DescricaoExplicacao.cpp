@@ -84,6 +84,10 @@ std::string DescricaoExplicacao::origem(const OrigemOperando& o) {
     return "Valor legal";
 }
 
+std::string DescricaoExplicacao::taxa(double taxa) {
+    return fator(taxa);
+}
+
 std::string DescricaoExplicacao::sinal(const Explicacao& e, const Operando& o) {
     if (e.operacao != OperacaoCalculo::Soma && e.operacao != OperacaoCalculo::SomaLimitadaCada) return "";
     return o.subtrai ? "−" : "+";

@@ -17,6 +17,8 @@ class DescricaoExplicacao {
     // The operation with its limit, rate or row: "Soma, arredondada ao centavo",
     // "Tabela progressiva: acima de 12.696,00 até 25.380,00, alíquota 15%, parcela a deduzir 1.904,40".
     static std::string operacao(const Explicacao& explicacao);
+    // A rate as read: below one a percentage ("27,5%"), else a factor ("2,8884", "1.272,00").
+    static std::string taxa(double taxa);
     // "+", "−" or "" before an operand's value, as the operation uses it.
     static std::string sinal(const Explicacao& explicacao, const Operando& operando);
     // The figure, its rule, its operation and its operands, one per line; the

@@ -206,11 +206,18 @@ Json explicacaoJson(const Explicacao& e) {
     json["operacao"] = RegrasCalculo::operacao(e.operacao);
     json["calculo"] = DescricaoExplicacao::operacao(e);
     json["limiteAplicado"] = e.limiteAplicado;
-    if (e.operacao == OperacaoCalculo::TabelaProgressiva)
+    // Rates go as text ("27,5%", "2,8884"): the numbers of the output carry two decimals.
+    if (e.operacao == OperacaoCalculo::TabelaProgressiva) {
         json["faixa"] = {{"acimaDe", e.faixa.acimaDe},
-                         {"ate", e.faixa.ate},
-                         {"aliquota", e.faixa.aliquota},
+                         {"ate", e.faixa.ate > 0.0 ? Json(e.faixa.ate) : Json(nullptr)},
+                         {"aliquota", DescricaoExplicacao::taxa(e.faixa.aliquota)},
                          {"parcelaDeduzir", e.faixa.parcela}};
+    }
+    if (e.operacao == OperacaoCalculo::Produto || e.operacao == OperacaoCalculo::DescontoLimitado)
+        json["taxa"] = DescricaoExplicacao::taxa(e.taxa);
+    if (e.operacao == OperacaoCalculo::Minimo || e.operacao == OperacaoCalculo::SomaLimitadaCada ||
+        e.operacao == OperacaoCalculo::DescontoLimitado)
+        json["limite"] = e.limite;
     Json operandos = Json::array();
     for (const Operando& o : e.operandos) {
         Json operando;

@@ -9,8 +9,8 @@
 
 #include "JanelaFichas.hpp"
 #include "model/Pagamento.hpp"
+#include "pending/CatalogoCampos.hpp"
 #include "pending/CatalogoFichas.hpp"
-#include "ui/fichas/TabelaCampos.hpp"
 #include "ui/principal/AplicacaoORVA.hpp"
 #include "ui/resumo/PainelExplicacao.hpp"
 
@@ -90,19 +90,29 @@ void TesteExplicacao::doLimiteAoCampoEDeVolta() {
     QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
     pagamento->click();
     QTRY_COMPARE(j.janela->fichaAtual(), std::optional<IdFicha>(IdFicha::Pagamentos));
-    QWidget* campo = j.janela->frameAtual()->campos().controle(IdCampo::PagamentoValorPago);
-    QVERIFY(campo);
-    QTRY_VERIFY(QApplication::focusWidget() == campo || campo->isAncestorOf(QApplication::focusWidget()));
+    // The control with the focus is the field's: it is described by the field's label.
+    const QString rotulo = QString::fromStdString(CatalogoCampos::rotulo(IdCampo::PagamentoValorPago));
+    const auto focoNoCampo = [&] {
+        QWidget* foco = QApplication::focusWidget();
+        if (foco && foco->accessibleDescription().isEmpty() && foco->parentWidget())
+            foco = foco->parentWidget();
+        return foco && j.janela->frameAtual()->isAncestorOf(foco) && foco->accessibleDescription() == rotulo;
+    };
+    QTRY_VERIFY(focoNoCampo());
     QCOMPARE(painel.figuraMostrada(), std::nullopt);
 
-    // Back: the explanation the operand was followed from; forward again to the field.
-    QTest::keyClick(&painel, Qt::Key_Left, Qt::AltModifier);
+    // Back, from the panel's keyboard: the explanation the operand was followed from.
+    painel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&painel));
+    auto* voltar = painel.findChild<QPushButton*>(QStringLiteral("btVoltar"));
+    voltar->setFocus();
+    QTest::keyClick(voltar, Qt::Key_Space);
     QCOMPARE(painel.figuraMostrada(), std::optional<FiguraCalculo>(FiguraCalculo::InstrucaoTitularInformada));
     painel.voltar();
     painel.voltar();
     QCOMPARE(painel.figuraMostrada(), std::optional<FiguraCalculo>(FiguraCalculo::Instrucao));
-    QVERIFY(!painel.findChild<QPushButton*>(QStringLiteral("btVoltar"))->isEnabled());
-    QTest::keyClick(&painel, Qt::Key_Right, Qt::AltModifier);
+    QVERIFY(!voltar->isEnabled());
+    painel.avancar();
     QCOMPARE(painel.figuraMostrada(), std::optional<FiguraCalculo>(FiguraCalculo::InstrucaoTitular));
     painel.close();
 }

@@ -180,7 +180,11 @@ void PainelExplicacao::mostrar() {
 void PainelExplicacao::limparOperandos() {
     while (operandos_->count() > 1) {
         QLayoutItem* item = operandos_->takeAt(0);
-        delete item->widget();
+        // The operand's button may be the one whose click brought us here.
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
         delete item;
     }
 }

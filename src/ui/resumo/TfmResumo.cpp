@@ -62,6 +62,7 @@ QLabel* TfmResumo::adicionarLinha(QBoxLayout& onde, const char* grupo, const cha
     botao->setAccessibleName(QStringLiteral("Como foi calculado? - ") + rotuloFigura->accessibleName());
     botao->setFocusPolicy(Qt::StrongFocus);
     grade_->addWidget(botao, n, 2);
+    linhas_.back().explicar = botao;
     connect(botao, &QToolButton::clicked, this, explicarEsta);
     auto* atalho =
         new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), botao, nullptr, nullptr, Qt::WidgetShortcut);
@@ -102,6 +103,7 @@ void TfmResumo::mostrarLinha(const QString& grupo, const QString& texto, bool vi
     if (const Linha* l = procurar(grupo, texto)) {
         l->legenda->setVisible(visivel);
         l->valor->setVisible(visivel);
+        if (l->explicar) l->explicar->setVisible(visivel);
     }
 }
 

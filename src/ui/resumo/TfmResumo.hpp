@@ -74,6 +74,7 @@ private:
         QLabel* valor;
         std::function<double()> ler;
         std::optional<FiguraCalculo> figura;
+        QWidget* explicar = nullptr;  // its "Como foi calculado?" button
     };
     void explicar(const Linha& linha);
     const Linha* procurar(const QString& grupo, const QString& texto) const;
