@@ -114,9 +114,9 @@ double CadastroResultadoAR::resultadoNaoTributavel(const IdDeclaracao& id, Local
         {C::de(porLugar(local, F::ResultadoIARBrasil, F::ResultadoIARExterior), resultadoI(id, local, m)),
          {r.receitaVendaEntregaFutura(), O::deCampo(IdCampo::ResultadoARVendaFutura, fichaResultado(local))},
          {r.valorAdiantamento(), O::deCampo(IdCampo::ResultadoARAdiantamento, fichaResultado(local)), true},
-         {tributavel,
-          O::deFigura(porLugar(local, F::ResultadoTributavelARBrasil, F::ResultadoTributavelARExterior)),
-          true}},
+         // The taxable result takes part only when it is not a loss.
+         C::sePositivo(porLugar(local, F::ResultadoTributavelARBrasil, F::ResultadoTributavelARExterior),
+                       tributavel, true)},
         false, true);
 }
 

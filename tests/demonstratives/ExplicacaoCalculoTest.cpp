@@ -406,6 +406,12 @@ const Caso kCasos[] = {
          d.rural.resultado.recuperar(d.id, kBrasil).setPrejuizoExercicioAnterior(5000.00);
      },
      F::ResultadoTributavelARBrasil, 1000.00, false},
+    {"parte não tributável quando o resultado tributável é prejuízo", false,
+     [](DeclaracaoExplicada& d) {
+         d.rural.mes(d.id, 3, 10000.00, 4000.00);
+         d.rural.resultado.recuperar(d.id, kBrasil).setPrejuizoExercicioAnterior(9000.00);
+     },
+     F::ResultadoNaoTributavelARBrasil, 6000.00, false},
     {"resultado rural arbitrado", false,
      [](DeclaracaoExplicada& d) { d.rural.mes(d.id, 1, 100000.00, 10000.00); },
      F::ResultadoTributavelARBrasil, 20000.00, true},
