@@ -177,6 +177,8 @@ int main(int argc, char** argv) {
         fotografar(QStringLiteral("71-explicacao-limite-aplicado"));
         seguirOperando(painel, QStringLiteral("Despesas com Instrução do Titular Informadas"));
         seguirOperando(painel, QStringLiteral("+ Valor do Pagamento"));
+        // Below the ficha's fields, so that the field opened shows.
+        painel.setGeometry(420, 470, 580, 290);
         fotografar(QStringLiteral("72-explicacao-operando-na-ficha"));
         painel.close();
     }
