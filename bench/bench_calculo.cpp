@@ -1,7 +1,8 @@
 // The year's tax and the verification run of a large complete return: 1,000
 // items of income from legal entities, 1,000 payments, 300 dependents, 5,000
 // assets and 1,000 debts. Targets: the whole computation behind the summaries
-// under 1 ms, the verification under 20 ms.
+// under 1 ms (when nothing records how each figure was made), the verification
+// under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -150,6 +151,19 @@ void BM_CalculoCompletaPorApuracao(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(calcularCompletaPorApuracao(d.completa()));
 }
 BENCHMARK(BM_CalculoCompletaPorApuracao)->Unit(benchmark::kMicrosecond);
+
+// The same figures with the return recording how each was made, as "Como foi
+// calculado?" asks for them.
+void BM_CalculoCompletaExplicada(benchmark::State& state) {
+    DeclaracaoMemoria d(true);
+    preencher(d, true);
+    for (auto _ : state) {
+        MemoriaCalculo memoria;
+        const Declaracao::Memorizando memorizando(*d.declaracao, memoria);
+        benchmark::DoNotOptimize(calcularCompleta(d.completa()));
+    }
+}
+BENCHMARK(BM_CalculoCompletaExplicada)->Unit(benchmark::kMicrosecond);
 
 void BM_CalculoSimplificada(benchmark::State& state) {
     DeclaracaoMemoria d(false);

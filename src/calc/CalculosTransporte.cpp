@@ -13,21 +13,26 @@ constexpr const char* kIsentos = "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS";
 constexpr const char* kExclusivos = "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA/DEFINITIVA";
 
 constexpr auto kLinhas = std::to_array<T::Linha>({
-    {kTributavel, "01. Resultado Tributável da Atividade Rural", &T::resultadoTributavelAtividadeRural},
-    {kIsentos, "02. Parcela Isenta Correspondente à Atividade Rural", &T::parcelaIsentaAtividadeRural},
-    {kIsentos, "03. Parcela Isenta Proveniente de Ganhos de Capital", &T::parcelaIsentaGanhosCapital},
+    {kTributavel, "01. Resultado Tributável da Atividade Rural", &T::resultadoTributavelAtividadeRural,
+     FiguraCalculo::ResultadoTributavelAtividadeRural},
+    {kIsentos, "02. Parcela Isenta Correspondente à Atividade Rural", &T::parcelaIsentaAtividadeRural,
+     FiguraCalculo::ParcelaIsentaAtividadeRural},
+    {kIsentos, "03. Parcela Isenta Proveniente de Ganhos de Capital", &T::parcelaIsentaGanhosCapital,
+     FiguraCalculo::ParcelaIsentaGanhosCapital},
     {kIsentos, "04. Parcela Isenta Proveniente de Ganhos de Capital Moeda Estrangeira",
-     &T::parcelaIsentaMoedaEstrangeira},
-    {kIsentos, "Subtotal", &T::subtotalIsentos},
-    {kExclusivos, "05. Ganhos de Capital na Alienação de Bens e/ou Direitos", &T::ganhosCapital},
+     &T::parcelaIsentaMoedaEstrangeira, FiguraCalculo::ParcelaIsentaMoedaEstrangeira},
+    {kIsentos, "Subtotal", &T::subtotalIsentos, FiguraCalculo::SubtotalIsentos, true},
+    {kExclusivos, "05. Ganhos de Capital na Alienação de Bens e/ou Direitos", &T::ganhosCapital,
+     FiguraCalculo::GanhosCapital},
     {kExclusivos,
      "06. Ganhos de Capital na Alienação de Bens, Direitos e Aplicações Financeiras Adquiridos em Moeda "
      "Estrangeira",
-     &T::ganhosMoedaEstrangeiraBens},
+     &T::ganhosMoedaEstrangeiraBens, FiguraCalculo::GanhosMoedaEstrangeiraBens},
     {kExclusivos, "07. Ganhos de Capital na Alienação de Moeda Estrangeira em Espécie",
-     &T::ganhosMoedaEstrangeiraEspecie},
-    {kExclusivos, "08. Ganhos Líquidos em Renda Variável", &T::ganhosLiquidosRendaVariavel},
-    {kExclusivos, "Subtotal", &T::subtotalExclusivos},
+     &T::ganhosMoedaEstrangeiraEspecie, FiguraCalculo::GanhosMoedaEstrangeiraEspecie},
+    {kExclusivos, "08. Ganhos Líquidos em Renda Variável", &T::ganhosLiquidosRendaVariavel,
+     FiguraCalculo::GanhosLiquidosRendaVariavel},
+    {kExclusivos, "Subtotal", &T::subtotalExclusivos, FiguraCalculo::SubtotalExclusivos, true},
 });
 
 }  // namespace

@@ -7,6 +7,7 @@
 // return is of the complete model, whose fichas receive these amounts themselves).
 #include <span>
 
+#include "model/FiguraCalculo.hpp"
 #include "model/IdDeclaracao.hpp"
 
 namespace orva {
@@ -32,6 +33,8 @@ class CalculosTransporte {
         const char* grupo;
         const char* descricao;
         double CalculosTransporte::*valor;
+        FiguraCalculo figura;   // the figure of the computation it shows
+        bool destaque = false;  // a subtotal, read as a heading
     };
     // The lines of the page in the order shown, subtotals included.
     static std::span<const Linha> linhas();

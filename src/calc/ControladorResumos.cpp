@@ -2,6 +2,7 @@
 
 #include "calc/RegrasRestituicao.hpp"
 #include "model/CadastroDeclaracoes.hpp"
+#include "model/ContaExplicada.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/DeclaracaoSimplificada.hpp"
 
@@ -13,11 +14,13 @@ using beneficiario::kDependentes;
 using beneficiario::kTitular;
 
 // The balance splits into tax to pay (positive) and refund (negative).
-double aPagar(double saldo) {
-    return saldo > 0.0 ? saldo : 0.0;
+double aPagar(const Declaracao& d, double saldo) {
+    return ContaExplicada::parteAPagar(d.memoria(), FiguraCalculo::ImpostoAPagar,
+                                       ContaExplicada::de(FiguraCalculo::SaldoImposto, saldo));
 }
-double aRestituir(double saldo) {
-    return saldo < 0.0 ? -saldo : 0.0;
+double aRestituir(const Declaracao& d, double saldo) {
+    return ContaExplicada::parteARestituir(d.memoria(), FiguraCalculo::ImpostoARestituir,
+                                           ContaExplicada::de(FiguraCalculo::SaldoImposto, saldo));
 }
 
 }  // namespace
@@ -26,12 +29,12 @@ void ControladorResumos::preencherResumoCompleta(CalculosResumoCompleta& r) cons
     const auto* d = dynamic_cast<const DeclaracaoCompleta*>(&declaracoes_.recuperarDeclaracao(r.id));
     if (!d) return;
     r.baseCalculo = d->baseCalculo();
-    r.carneLeao = d->carneLeao(kTitular) + d->carneLeao(kDependentes);
+    r.carneLeao = d->carneLeaoTotal();
     r.dependentes = d->deducaoDependentes();
     r.instrucao = d->deducaoInstrucao();
     r.despesasMedicas = d->deducaoDespesasMedicas();
     r.deducaoIncentivo = d->deducaoIncentivo();
-    r.livroCaixa = d->deducaoLivroCaixa(kTitular) + d->deducaoLivroCaixa(kDependentes);
+    r.livroCaixa = d->livroCaixaTotal();
     r.pensaoAlimenticia = d->deducaoPensaoAlimenticia();
     r.previdenciaOficial = d->deducaoPrevidenciaOficial();
     r.previdenciaPrivadaFAPI = d->deducaoPrevidenciaPrivada();
@@ -43,12 +46,12 @@ void ControladorResumos::preencherResumoCompleta(CalculosResumoCompleta& r) cons
     r.impostoDevido = d->impostoDevido();
     r.impostoGanhoCapitalMoedaEspecie = d->impostoPagoMoedaEstrangeiraEspecie();
     const double saldo = d->saldoImposto();
-    r.saldoImpostoPagar = aPagar(saldo);
+    r.saldoImpostoPagar = aPagar(*d, saldo);
     r.totalImpostoPago = d->totalImpostoPago();
     r.impostoPagoExterior = d->impostoPagoExterior();
     r.impostoPagoGanhosCapital = d->impostoPagoGanhosCapital();
     r.impostoPagoRendaVariavel = d->impostoPagoRendaVariavel();
-    r.impostoRestituir = aRestituir(saldo);
+    r.impostoRestituir = aRestituir(*d, saldo);
     r.informacoesConjuge = d->informacoesConjuge();
     r.resultadoTributavelAtividadeRural = d->resultadoTributavelAtividadeRural();
     r.rendimentosExteriorTitular = d->rendimentosExterior(kTitular);
@@ -75,13 +78,13 @@ void ControladorResumos::preencherResumoSimples(CalculosResumoSimples& r) const 
     r.descontoSimplificado = d->totalDeducoes();
     r.impostoDevido = d->impostoDevido();
     const double saldo = d->saldoImposto();
-    r.saldoImpostoPagar = aPagar(saldo);
+    r.saldoImpostoPagar = aPagar(*d, saldo);
     r.impostoPagarGanhoCapitalMoedaEspecie = d->impostoPagoMoedaEstrangeiraEspecie();
     r.impostoRetidoFonteTitular = d->impostoRetidoPJ(kTitular);
     r.rendimentosIsentos = d->totalIsentos();
     r.tributacaoExclusiva = d->totalTributacaoExclusiva();
     r.totalRendimentosTributaveis = d->totalRendimentosTributaveis();
-    r.impostoRestituir = aRestituir(saldo);
+    r.impostoRestituir = aRestituir(*d, saldo);
     r.impostoRetidoFonteDependentes = d->impostoRetidoPJ(kDependentes);
     r.rendimentosPJDependentes = d->rendimentosPJ(kDependentes);
     r.resultadoTributavelAtividadeRural = d->resultadoTributavelAtividadeRural();
@@ -102,6 +105,26 @@ void ControladorResumos::preencherTransportes(CalculosTransporte& t) const {
     t.parcelaIsentaMoedaEstrangeira = d->parcelaIsentaMoedaEstrangeira();
     t.ganhosMoedaEstrangeiraEspecie = d->ganhosMoedaEstrangeiraEspecie();
     t.ganhosMoedaEstrangeiraBens = d->ganhosMoedaEstrangeiraBens();
+}
+
+MemoriaCalculo ControladorResumos::explicar(const IdDeclaracao& id) const {
+    MemoriaCalculo memoria;
+    const Declaracao& d = declaracoes_.recuperarDeclaracao(id);
+    const Declaracao::Memorizando memorizando(d, memoria);
+    if (id.completa()) {
+        CalculosResumoCompleta resumo(id);
+        preencherResumoCompleta(resumo);
+        return memoria;
+    }
+    CalculosResumoSimples resumo(id);
+    preencherResumoSimples(resumo);
+    CalculosTransporte transporte(id);
+    preencherTransportes(transporte);
+    d.totalBensAnoAnterior();
+    d.totalBensAnoAtual();
+    d.totalDividasAnoAnterior();
+    d.totalDividasAnoAtual();
+    return memoria;
 }
 
 bool ControladorResumos::restituicaoNoExterior(const IdDeclaracao& id) const {

@@ -6,6 +6,7 @@
 #include "calc/CalculosResumoCompleta.hpp"
 #include "calc/CalculosResumoSimples.hpp"
 #include "calc/CalculosTransporte.hpp"
+#include "model/MemoriaCalculo.hpp"
 
 namespace orva {
 
@@ -19,6 +20,10 @@ class ControladorResumos {
     void preencherResumoCompleta(CalculosResumoCompleta& resumo) const;
     void preencherResumoSimples(CalculosResumoSimples& resumo) const;
     void preencherTransportes(CalculosTransporte& transporte) const;
+    // How each figure the summaries of the return show was made: the summaries
+    // filled again (and the transports, the assets and debts of a simplified
+    // return) with the return recording in a memory.
+    MemoriaCalculo explicar(const IdDeclaracao& id) const;
 
     // The refund of a taxpayer living abroad goes to the fixed account of the
     // Banco do Brasil in New York: the message is shown, the account is set and

@@ -8,6 +8,7 @@
 
 #include "calc/CalculosResumoCompleta.hpp"
 #include "calc/CalculosResumoSimples.hpp"
+#include "model/FiguraCalculo.hpp"
 
 namespace orva {
 
@@ -24,6 +25,10 @@ class LinhasResumo {
         const char* grupo;
         const char* texto;
         std::function<double(const Resumo&)> valor;
+        // The figure of the computation the line shows (its explanation).
+        FiguraCalculo figura;
+        // The totals and the lines that stand alone read as headings.
+        bool destaque = false;
     };
 
     static std::span<const Linha<CalculosResumoCompleta>> completa();

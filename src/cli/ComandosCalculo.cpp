@@ -2,9 +2,11 @@
 // return as its summary pages show it (or as JSON keyed by the delivery file's
 // field names), the number of quotas, the refund's bank account, and the
 // conversion between the models.
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,12 +20,18 @@
 #include "calc/CalculosResumoCompleta.hpp"
 #include "calc/CalculosResumoSimples.hpp"
 #include "calc/CalculosTransporte.hpp"
+#include "calc/DescricaoExplicacao.hpp"
 #include "calc/LinhasResumo.hpp"
 #include "calc/RegrasQuotas.hpp"
+#include "core/Excecoes.hpp"
 #include "core/Formatador.hpp"
 #include "model/Declaracao.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/DeclaracaoSimplificada.hpp"
+#include "model/IFachadaExplicacoes.hpp"
+#include "model/RegrasCalculo.hpp"
+#include "pending/CatalogoCampos.hpp"
+#include "pending/CatalogoFichas.hpp"
 #include "usecases/AcertoImposto.hpp"
 #include "usecases/ConversaoModelo.hpp"
 
@@ -153,6 +161,119 @@ Json calculoJson(IFachadaORVA& fachada, const IdDeclaracao& id, Declaracao& d) {
     return json;
 }
 
+// --- How the figures were made (--explicar) -------------------------------------
+
+// The figure a key names; an unknown key is told with the keys there are.
+FiguraCalculo figuraPorChave(const std::string& chave) {
+    if (const auto figura = RegrasCalculo::porChave(chave)) return *figura;
+    std::string chaves;
+    for (int i = 0; i < static_cast<int>(FiguraCalculo::Fim); ++i)
+        chaves += (i ? ", " : "") + std::string(RegrasCalculo::regra(static_cast<FiguraCalculo>(i)).chave);
+    throw EErroOrva("Figura desconhecida: " + chave + ". As figuras são: " + chaves);
+}
+
+Json origemJson(const OrigemOperando& o) {
+    using T = OrigemOperando::Tipo;
+    Json json;
+    switch (o.tipo) {
+        case T::Figura:
+            json["figura"] = RegrasCalculo::regra(o.figura).chave;
+            break;
+        case T::Campo:
+            json["campo"] = CatalogoCampos::rotulo(o.campo);
+            json["idCampo"] = static_cast<int>(o.campo);
+            [[fallthrough]];
+        case T::Ficha:
+            json["ficha"] = CatalogoFichas::titulo(o.ficha);
+            json["idFicha"] = static_cast<int>(o.ficha);
+            if (o.item > 0) json["item"] = o.item;
+            break;
+        case T::Constante:
+            json["constante"] = true;
+            break;
+    }
+    json["descricao"] = DescricaoExplicacao::origem(o);
+    return json;
+}
+
+Json explicacaoJson(const Explicacao& e) {
+    const RegrasCalculo::Regra& regra = RegrasCalculo::regra(e.figura);
+    Json json;
+    json["figura"] = regra.chave;
+    json["nome"] = regra.nome;
+    json["valor"] = e.valor;
+    json["regra"] = regra.regra;
+    json["operacao"] = RegrasCalculo::operacao(e.operacao);
+    json["calculo"] = DescricaoExplicacao::operacao(e);
+    json["limiteAplicado"] = e.limiteAplicado;
+    // Rates go as text ("27,5%", "2,8884"): the numbers of the output carry two decimals.
+    if (e.operacao == OperacaoCalculo::TabelaProgressiva) {
+        json["faixa"] = {{"acimaDe", e.faixa.acimaDe},
+                         {"ate", e.faixa.ate > 0.0 ? Json(e.faixa.ate) : Json(nullptr)},
+                         {"aliquota", DescricaoExplicacao::taxa(e.faixa.aliquota)},
+                         {"parcelaDeduzir", e.faixa.parcela}};
+    }
+    if (e.operacao == OperacaoCalculo::Produto || e.operacao == OperacaoCalculo::DescontoLimitado)
+        json["taxa"] = DescricaoExplicacao::taxa(e.taxa);
+    if (e.operacao == OperacaoCalculo::Minimo || e.operacao == OperacaoCalculo::SomaLimitadaCada ||
+        e.operacao == OperacaoCalculo::DescontoLimitado)
+        json["limite"] = e.limite;
+    Json operandos = Json::array();
+    for (const Operando& o : e.operandos) {
+        Json operando;
+        operando["valor"] = o.valor;
+        if (const std::string sinal = DescricaoExplicacao::sinal(e, o); !sinal.empty())
+            operando["sinal"] = o.subtrai ? "-" : "+";
+        operando["origem"] = origemJson(o.origem);
+        operandos.push_back(std::move(operando));
+    }
+    json["operandos"] = std::move(operandos);
+    return json;
+}
+
+// The figure and every figure of its tree, each once, in the order met.
+void juntarArvore(const MemoriaCalculo& memoria, FiguraCalculo figura,
+                  std::vector<const Explicacao*>& lista) {
+    const Explicacao* e = memoria.explicacao(figura);
+    if (!e || std::find(lista.begin(), lista.end(), e) != lista.end()) return;
+    lista.push_back(e);
+    for (const Operando& o : e->operandos)
+        if (o.origem.tipo == OrigemOperando::Tipo::Figura) juntarArvore(memoria, o.origem.figura, lista);
+}
+
+int explicar(IFachadaORVA& fachada, const std::string& cpf, bool emJson, const std::string& chave) {
+    const auto id = identidadePorCpf(fachada, cpf);
+    auto* explicacoes = dynamic_cast<IFachadaExplicacoes*>(&fachada);
+    if (!explicacoes) throw EErroOrva("Este programa não explica os cálculos.");
+    const std::optional<FiguraCalculo> figura =
+        chave.empty() ? std::nullopt : std::optional<FiguraCalculo>(figuraPorChave(chave));
+    const MemoriaCalculo memoria = explicacoes->explicarCalculo(*id);
+    if (figura && !memoria.explicacao(*figura))
+        throw EErroOrva("A figura " + chave + " não faz parte do cálculo desta declaração.");
+    std::vector<const Explicacao*> lista;
+    if (figura)
+        juntarArvore(memoria, *figura, lista);
+    else
+        lista = memoria.todas();
+    if (emJson) {
+        Json json = Json::array();
+        for (const Explicacao* e : lista) json.push_back(explicacaoJson(*e));
+        std::cout << jsonComDuasCasas(json) << '\n';
+        return 0;
+    }
+    if (figura) {
+        for (const std::string& linha : DescricaoExplicacao::linhas(memoria, *figura, true))
+            std::cout << linha << '\n';
+        return 0;
+    }
+    for (const Explicacao* e : lista) {
+        for (const std::string& linha : DescricaoExplicacao::linhas(memoria, e->figura, false))
+            std::cout << linha << '\n';
+        std::cout << '\n';
+    }
+    return 0;
+}
+
 int calcular(IFachadaORVA& fachada, const std::string& cpf, bool emJson) {
     const auto id = identidadePorCpf(fachada, cpf);
     Declaracao& declaracao = fachada.recuperarDeclaracao(*id);
@@ -214,6 +335,7 @@ struct ArgumentosCalculo {
     LoteDeclaracoes::Alvo alvo;
     bool json = false;
     bool sim = false;
+    std::string explicar;
     int quotas = 1;
     std::string banco, agencia, dvAgencia, conta, dvConta;
 };
@@ -224,10 +346,19 @@ const RegistroComandos::Adicionar registroCalculo{[](CLI::App& app, ContextoCli&
     auto* cmdCalcular = app.add_subcommand("calcular", "Mostra o resumo do cálculo do imposto da declaração");
     LoteDeclaracoes::adicionarAlvo(*cmdCalcular, args->alvo);
     cmdCalcular->add_flag("--json", args->json, "Um objeto JSON com os campos da declaração de entrega");
-    cmdCalcular->callback([&ctx, args] {
-        LoteDeclaracoes::executarNoAlvo(ctx, args->alvo, args->json, [args](IFachadaORVA& f, const std::string& cpf) {
-            return calcular(f, cpf, args->json);
-        });
+    auto* optExplicar =
+        cmdCalcular
+            ->add_option(
+                "--explicar", args->explicar,
+                "Como foi calculado: a árvore da FIGURA (ex.: impostoDevido), ou de todas sem FIGURA")
+            ->expected(0, 1);
+    cmdCalcular->callback([&ctx, args, optExplicar] {
+        const bool explicando = optExplicar->count() > 0;
+        LoteDeclaracoes::executarNoAlvo(ctx, args->alvo, args->json,
+                                        [args, explicando](IFachadaORVA& f, const std::string& cpf) {
+                                            return explicando ? explicar(f, cpf, args->json, args->explicar)
+                                                              : calcular(f, cpf, args->json);
+                                        });
     });
 
     auto* cmdQuotas = app.add_subcommand("quotas", "Informa o número de quotas do imposto a pagar");

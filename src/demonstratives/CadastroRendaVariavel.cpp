@@ -1,5 +1,7 @@
 #include "demonstratives/CadastroRendaVariavel.hpp"
 
+#include "model/ContaExplicada.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -131,6 +133,42 @@ double CadastroRendaVariavel::ganhosLiquidosExclusivos(const IdDeclaracao& id) c
     const double impostoPago = std::max(0.0, totalImpostoPago(id));
     const double irFonte = std::max(0.0, totalIRFonte(id));
     return std::max(0.0, totalBases(id) - impostoPago - irFonte);
+}
+
+double CadastroRendaVariavel::apurarGanhosLiquidos(const IdDeclaracao& id, MemoriaCalculo* m) const {
+    if (!m) return ganhosLiquidosExclusivos(id);
+    using F = FiguraCalculo;
+    const auto ano = apuracaoAnual(id);
+    const auto meses = [&](F figura, IdCampo campo, auto linha) {
+        std::vector<Operando> operandos;
+        for (const A& a : ano)
+            operandos.push_back(
+                {linha(a), campo == IdCampo::Fim
+                               ? OrigemOperando::deFicha(IdFicha::RendaVariavel, a.mes)
+                               : OrigemOperando::deCampo(campo, IdFicha::RendaVariavel, a.mes)});
+        return ContaExplicada::soma(m, figura, operandos, false);
+    };
+    const double bases =
+        meses(F::BasesRendaVariavel, IdCampo::Fim, [](const A& a) { return a.comum.base + a.dayTrade.base; });
+    const double impostoPago = meses(F::ImpostoPagoRendaVariavel, IdCampo::RendaVariavelImpostoPago,
+                                     [](const A& a) { return a.impostoPago; });
+    const double irFonte = meses(F::IRFonteRendaVariavel, IdCampo::RendaVariavelIrFonteDayTrade,
+                                 [](const A& a) { return a.irFonteMes; });
+    // The tax paid and the withholding take part only when positive.
+    return ContaExplicada::soma(m, F::GanhosLiquidosRendaVariavel,
+                                {ContaExplicada::de(F::BasesRendaVariavel, bases),
+                                 ContaExplicada::sePositivo(F::ImpostoPagoRendaVariavel, impostoPago, true),
+                                 ContaExplicada::sePositivo(F::IRFonteRendaVariavel, irFonte, true)},
+                                false, true);
+}
+
+double CadastroRendaVariavel::apurarImpostoPago(const IdDeclaracao& id, MemoriaCalculo* m) const {
+    if (!m) return totalImpostoPago(id);
+    std::vector<Operando> operandos;
+    for (const A& a : apuracaoAnual(id))
+        operandos.push_back({a.impostoPago, OrigemOperando::deCampo(IdCampo::RendaVariavelImpostoPago,
+                                                                    IdFicha::RendaVariavel, a.mes)});
+    return ContaExplicada::soma(m, FiguraCalculo::ImpostoPagoRendaVariavel, operandos, false);
 }
 
 double CadastroRendaVariavel::totalImpostoPago(const IdDeclaracao& id) const {

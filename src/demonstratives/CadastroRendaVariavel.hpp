@@ -52,6 +52,8 @@ public:
     double ganhosLiquidosExclusivos(const IdDeclaracao& id) const override;
     // "Imposto Pago sobre Renda Variável".
     double totalImpostoPago(const IdDeclaracao& id) const override;
+    double apurarGanhosLiquidos(const IdDeclaracao& id, MemoriaCalculo* memoria) const override;
+    double apurarImpostoPago(const IdDeclaracao& id, MemoriaCalculo* memoria) const override;
     double totalIRFonte(const IdDeclaracao& id) const;
     double totalResultados(const IdDeclaracao& id) const;
     double totalImpostoDevido(const IdDeclaracao& id) const;

@@ -13,6 +13,7 @@
 namespace orva {
 
 class IdDeclaracao;
+class MemoriaCalculo;
 
 class CadastroResultadoAR {
 public:
@@ -37,7 +38,8 @@ public:
     // Brazil, then abroad.
     void salvar(const IdDeclaracao& id) const;
 
-    // The lines of the ficha, in its order. Brazil in reais; abroad the gross
+    // The lines of the ficha, in its order. Those computed record how they were
+    // made in the memory, when one is given. Brazil in reais; abroad the gross
     // receipts and the expenses are in the countries' currencies and the rest
     // in reais.
     // Brazil: sum of the twelve months; abroad: sum of the countries.
@@ -45,20 +47,25 @@ public:
     double despesas(const IdDeclaracao& id, LocalAtividadeRural local) const;
     // Brazil: receipts less expenses; abroad: the countries' results in US
     // dollars converted at the year's rate, rounded.
-    double resultadoI(const IdDeclaracao& id, LocalAtividadeRural local) const;
+    double resultadoI(const IdDeclaracao& id, LocalAtividadeRural local,
+                      MemoriaCalculo* memoria = nullptr) const;
     // Resultado I less the loss of previous years.
-    double resultadoAposCompensacao(const IdDeclaracao& id, LocalAtividadeRural local) const;
+    double resultadoAposCompensacao(const IdDeclaracao& id, LocalAtividadeRural local,
+                                    MemoriaCalculo* memoria = nullptr) const;
     // Brazil: 20% of the gross receipts, rounded; abroad: the option as typed.
-    double arbitramento(const IdDeclaracao& id, LocalAtividadeRural local) const;
+    double arbitramento(const IdDeclaracao& id, LocalAtividadeRural local,
+                        MemoriaCalculo* memoria = nullptr) const;
     // The arbitration when there is one and the result after compensation is
     // not below it; otherwise the result after compensation (negative for a loss).
-    double resultadoTributavel(const IdDeclaracao& id, LocalAtividadeRural local) const;
+    double resultadoTributavel(const IdDeclaracao& id, LocalAtividadeRural local,
+                               MemoriaCalculo* memoria = nullptr) const;
     // The loss of the taxable result, carried to later years by a return of the
     // complete model only; zero otherwise.
     double prejuizoACompensar(const IdDeclaracao& id, LocalAtividadeRural local) const;
     // Resultado I plus the receipts for a future delivery, less the advance and
     // the taxable result (when not a loss); never negative.
-    double resultadoNaoTributavel(const IdDeclaracao& id, LocalAtividadeRural local) const;
+    double resultadoNaoTributavel(const IdDeclaracao& id, LocalAtividadeRural local,
+                                  MemoriaCalculo* memoria = nullptr) const;
 
     // Any of the typed lines of the place is not zero.
     bool temValores(const IdDeclaracao& id, LocalAtividadeRural local) const;

@@ -14,6 +14,18 @@ double DemonstrativoAtividadeRural::resultadoNaoTributavel(const IdDeclaracao& i
     return cadastros_.resultado.resultadoNaoTributavel(id, local);
 }
 
+double DemonstrativoAtividadeRural::apurarResultadoTributavel(const IdDeclaracao& id,
+                                                              LocalAtividadeRural local,
+                                                              MemoriaCalculo* memoria) const {
+    return cadastros_.resultado.resultadoTributavel(id, local, memoria);
+}
+
+double DemonstrativoAtividadeRural::apurarResultadoNaoTributavel(const IdDeclaracao& id,
+                                                                 LocalAtividadeRural local,
+                                                                 MemoriaCalculo* memoria) const {
+    return cadastros_.resultado.resultadoNaoTributavel(id, local, memoria);
+}
+
 bool DemonstrativoAtividadeRural::temImovelIdentificado(const IdDeclaracao& id,
                                                         LocalAtividadeRural local) const {
     return cadastros_.identificacao.temImovel(id, local);

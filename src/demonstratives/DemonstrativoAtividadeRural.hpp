@@ -31,6 +31,10 @@ public:
 
     double resultadoTributavel(const IdDeclaracao& id, LocalAtividadeRural local) const override;
     double resultadoNaoTributavel(const IdDeclaracao& id, LocalAtividadeRural local) const override;
+    double apurarResultadoTributavel(const IdDeclaracao& id, LocalAtividadeRural local,
+                                     MemoriaCalculo* memoria) const override;
+    double apurarResultadoNaoTributavel(const IdDeclaracao& id, LocalAtividadeRural local,
+                                        MemoriaCalculo* memoria) const override;
     bool temImovelIdentificado(const IdDeclaracao& id, LocalAtividadeRural local) const override;
     // Receipts or expenses (in Brazil in any month, abroad any country listed),
     // a typed line of the result, a herd movement, a rural asset or a rural debt.

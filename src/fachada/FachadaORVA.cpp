@@ -564,4 +564,10 @@ double FachadaORVA::ajusteSimulacaoSimplificadaAR(const IdDeclaracao& id) {
     return c_.resultadoAR->ajusteSimulacaoSimplificada(id);
 }
 
+// --- How the figures were made ------------------------------------------------------
+
+MemoriaCalculo FachadaORVA::explicarCalculo(const IdDeclaracao& id) {
+    return c_.resumos->explicar(id);
+}
+
 }  // namespace orva

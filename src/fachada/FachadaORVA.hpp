@@ -29,6 +29,7 @@
 #include "model/ControladorRendPJ.hpp"
 #include "model/ControladorRendTribExclusiva.hpp"
 #include "model/ControladorRendimentoPFExterior.hpp"
+#include "model/IFachadaExplicacoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -66,9 +67,11 @@ struct ControladoresORVA {
     std::unique_ptr<ControladorResultadoAR> resultadoAR;
 };
 
-class FachadaORVA final : public IFachadaORVA {
-public:
+class FachadaORVA final : public IFachadaORVA, public IFachadaExplicacoes {
+  public:
     explicit FachadaORVA(ControladoresORVA controladores);
+
+    MemoriaCalculo explicarCalculo(const IdDeclaracao& id) override;
 
     // Identification.
     Contribuinte& contribuinte(const IdDeclaracao& id) override;

@@ -9,8 +9,10 @@
 // across changes of the fichas.
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "model/Beneficiario.hpp"
+#include "model/MemoriaCalculo.hpp"
 #include "model/RendimentoPFExterior.hpp"
 
 namespace orva {
@@ -19,7 +21,8 @@ class DeclaracaoCompleta;
 
 class ApuracaoCompleta {
   public:
-    explicit ApuracaoCompleta(const DeclaracaoCompleta& declaracao) : declaracao_(declaracao) {}
+    // Records how each figure was made in the return's memory, when it has one.
+    explicit ApuracaoCompleta(const DeclaracaoCompleta& declaracao);
 
     // Income and its tax paid, each yearly sum rounded.
     double rendimentosPJ(Beneficiario quem);
@@ -27,6 +30,10 @@ class ApuracaoCompleta {
     double rendimentosPF(Beneficiario quem);
     double rendimentosExterior(Beneficiario quem);
     double carneLeao(Beneficiario quem);
+    // The holder's plus the dependents', not rounded (the summary's lines).
+    double carneLeaoTotal();
+    double livroCaixaTotal();
+    double rendimentosExteriorTotal();
     double totalRendimentos();
 
     // Deductions.
@@ -60,6 +67,8 @@ class ApuracaoCompleta {
     double limiteImpostoExterior();
     double impostoPagoExterior();
 
+    // "01. Imposto Complementar", as typed.
+    double impostoComplementar();
     double totalImpostoPago();
     double saldo();
 
@@ -71,20 +80,30 @@ class ApuracaoCompleta {
     double rendimentosDoLivroCaixa();
 
   private:
-    // The items of the income from legal entities, summed per list in one walk.
+    // The items of the income from legal entities, summed per list in one walk
+    // (with a memory, each item kept as an operand too).
     struct TotaisPJ {
         std::array<double, 2> rendimento{};
         std::array<double, 2> retido{};
         std::array<double, 2> previdencia{};
+        std::array<std::vector<Operando>, 2> itensRendimento;
+        std::array<std::vector<Operando>, 2> itensRetido;
     };
-    // The yearly sum of each monthly column, per list.
-    using TotaisPF = std::array<std::array<double, RendimentoPFExterior::kColunas.size()>, 2>;
-    // The payments, summed in one walk.
+    // The yearly sum of each monthly column, per list (with a memory, each
+    // month kept as an operand too).
+    struct TotaisPF {
+        std::array<std::array<double, RendimentoPFExterior::kColunas.size()>, 2> soma{};
+        std::array<std::array<std::vector<Operando>, RendimentoPFExterior::kColunas.size()>, 2> meses;
+    };
+    // The payments, summed in one walk (with a memory, each payment kept as an
+    // operand of its code too).
     struct TotaisPagamentos {
         std::array<double, 12> liquido{};    // net total of each code "01" to "11"
         double medicas = 0.0;                // codes "04" and "05" in the order met
         double instrucaoDependentes = 0.0;   // each dependent's net total within its limit
         double instrucaoAlimentandos = 0.0;  // each recipient's net total within its limit
+        std::array<std::vector<Operando>, 12> itens;
+        std::vector<Operando> itensMedicas;
         double positivo(int codigo) const;
     };
 
@@ -92,12 +111,18 @@ class ApuracaoCompleta {
     const TotaisPF& pf();
     const TotaisPagamentos& pagamentos();
     double somaPF(Beneficiario quem, ColunaPF coluna);
-    // The incentives within 6% of a tax.
-    double incentivoDentroDoLimite(double imposto);
+    // A yearly sum of a monthly column, rounded, as the figure given.
+    double somaMeses(Beneficiario quem, ColunaPF coluna, FiguraCalculo figura);
+    // The net payments of a code, floored at zero and rounded, as the figure given.
+    double pagamentosDoCodigo(int codigo, FiguraCalculo figura);
+    // The incentives within 6% of a tax: the tax of the return, or the one
+    // worked out without the income from abroad.
+    double incentivoDentroDoLimite(double imposto, bool semExterior);
     // A tax of the table less its incentive deduction, rounded.
-    double impostoAposIncentivo(double imposto);
+    double impostoAposIncentivo(double imposto, bool semExterior);
 
     const DeclaracaoCompleta& declaracao_;
+    MemoriaCalculo* memoria_;
 
     std::optional<TotaisPJ> pj_;
     std::optional<TotaisPF> pf_;

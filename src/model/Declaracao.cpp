@@ -12,19 +12,40 @@
 #include "model/CadastroInventariantes.hpp"
 #include "model/CadastroRendPJ.hpp"
 #include "model/ColetorPendencias.hpp"
+#include "model/ContaExplicada.hpp"
 #include "model/InformacoesObrigatorias.hpp"
 
 namespace orva {
 
 namespace {
 
-// The progressive table of calendar year 2003.
-constexpr double kLimiteIsencao = 12696.00;
-constexpr double kLimiteFaixa15 = 25380.00;
-constexpr double kAliquota15 = 0.15;
-constexpr double kParcelaDeduzir15 = 1904.40;
-constexpr double kAliquota275 = 0.275;
-constexpr double kParcelaDeduzir275 = 5076.90;
+// The progressive table of calendar year 2003: exempt up to 12696.00, 15% up to
+// 25380.00, 27.5% above.
+constexpr FaixaTabela kTabelaProgressiva[] = {
+    {.acimaDe = 0.0, .ate = 12696.00, .aliquota = 0.0, .parcela = 0.0},
+    {.acimaDe = 12696.00, .ate = 25380.00, .aliquota = 0.15, .parcela = 1904.40},
+    {.acimaDe = 25380.00, .ate = 0.0, .aliquota = 0.275, .parcela = 5076.90},
+};
+
+using C = ContaExplicada;
+using F = FiguraCalculo;
+using O = OrigemOperando;
+
+F figuraRendPJ(Beneficiario quem, F titular, F dependentes) {
+    return quem == Beneficiario::Titular ? titular : dependentes;
+}
+IdFicha fichaRendPJ(Beneficiario quem) {
+    return quem == Beneficiario::Titular ? IdFicha::RendPJTitular : IdFicha::RendPJDependentes;
+}
+
+// One operand per item of a list, numbered from 1 in the list's order.
+template <class Itens, class Valor>
+std::vector<Operando> operandosDosItens(const Itens& itens, Valor valor, IdCampo campo, IdFicha ficha) {
+    std::vector<Operando> operandos;
+    int n = 0;
+    for (const auto* item : itens) operandos.push_back({valor(*item), O::deCampo(campo, ficha, ++n)});
+    return operandos;
+}
 
 // Quotas: at most six, none below fifty reais.
 constexpr int kMaximoQuotas = 6;
@@ -90,17 +111,32 @@ void Declaracao::carregarTudo() const {
 }
 
 double Declaracao::impostoPelaTabela(double base) const {
-    if (base > kLimiteFaixa15) return arredondar(base * kAliquota275 - kParcelaDeduzir275);
-    if (base > kLimiteIsencao) return arredondar(base * kAliquota15 - kParcelaDeduzir15);
-    return 0.0;
+    return impostoPelaTabela(base, F::ImpostoTabela, F::BaseCalculo);
+}
+
+double Declaracao::impostoPelaTabela(double base, FiguraCalculo figura, FiguraCalculo daBase) const {
+    return C::tabela(memoria_, figura, C::de(daBase, base), kTabelaProgressiva);
 }
 
 double Declaracao::baseCalculo() const {
-    return std::max(0.0, arredondar(totalRendimentosTributaveis() - totalDeducoes()));
+    return C::soma(memoria_, F::BaseCalculo,
+                   {C::de(F::TotalRendimentosTributaveis, totalRendimentosTributaveis()),
+                    C::de(F::TotalDeducoes, totalDeducoes(), true)},
+                   true, true);
 }
 
 double Declaracao::saldoImposto() const {
-    return arredondar(impostoDevido() - totalImpostoPago());
+    return C::soma(
+        memoria_, F::SaldoImposto,
+        {C::de(F::ImpostoDevido, impostoDevido()), C::de(F::TotalImpostoPago, totalImpostoPago(), true)});
+}
+
+double Declaracao::impostoAPagar() const {
+    return C::parteAPagar(memoria_, F::ImpostoAPagar, C::de(F::SaldoImposto, saldoImposto()));
+}
+
+double Declaracao::impostoARestituir() const {
+    return C::parteARestituir(memoria_, F::ImpostoARestituir, C::de(F::SaldoImposto, saldoImposto()));
 }
 
 Conjuge Declaracao::resumoParaConjuge() const {
@@ -138,60 +174,99 @@ Declaracao::Quotas Declaracao::quotas() {
 }
 
 double Declaracao::resultadoAtividadeRural() const {
-    const double brasil = cadastros_.atividadeRural.resultadoTributavel(id_, LocalAtividadeRural::Brasil);
-    const double exterior = cadastros_.atividadeRural.resultadoTributavel(id_, LocalAtividadeRural::Exterior);
+    const auto& rural = cadastros_.atividadeRural;
+    const double brasil = rural.apurarResultadoTributavel(id_, LocalAtividadeRural::Brasil, memoria_);
+    const double exterior = rural.apurarResultadoTributavel(id_, LocalAtividadeRural::Exterior, memoria_);
     // A loss in one country never reduces a profit in the other; two losses add up.
-    if (brasil > 0.0 && exterior < 0.0) return arredondar(brasil);
-    if (brasil < 0.0 && exterior > 0.0) return arredondar(exterior);
-    return arredondar(brasil + exterior);
+    return C::compensacaoPaises(memoria_, F::ResultadoAtividadeRural,
+                                C::de(F::ResultadoTributavelARBrasil, brasil),
+                                C::de(F::ResultadoTributavelARExterior, exterior));
 }
 
 double Declaracao::resultadoTributavelAtividadeRural() const {
-    return std::max(0.0, resultadoAtividadeRural());
+    return C::soma(memoria_, F::ResultadoTributavelAtividadeRural,
+                   {C::de(F::ResultadoAtividadeRural, resultadoAtividadeRural())}, false, true);
 }
 
 double Declaracao::rendimentosPJ(Beneficiario quem) const {
-    return arredondar(cadastros_.rendPJ.totalRendimentos(id_, quem));
+    if (!memoria_) return arredondar(cadastros_.rendPJ.totalRendimentos(id_, quem));
+    const auto itens = cadastros_.rendPJ.itens(id_, quem);
+    return C::soma(memoria_, figuraRendPJ(quem, F::RendimentosPJTitular, F::RendimentosPJDependentes),
+                   operandosDosItens(
+                       *itens, [](const RendPJ& r) { return r.rendimento(); }, IdCampo::RendPJRendimento,
+                       fichaRendPJ(quem)));
 }
 
 double Declaracao::impostoRetidoPJ(Beneficiario quem) const {
-    return arredondar(cadastros_.rendPJ.totalImpostoRetido(id_, quem));
+    if (!memoria_) return arredondar(cadastros_.rendPJ.totalImpostoRetido(id_, quem));
+    const auto itens = cadastros_.rendPJ.itens(id_, quem);
+    return C::soma(memoria_, figuraRendPJ(quem, F::ImpostoRetidoPJTitular, F::ImpostoRetidoPJDependentes),
+                   operandosDosItens(
+                       *itens, [](const RendPJ& r) { return r.impostoRetidoFonte(); },
+                       IdCampo::RendPJImpostoRetido, fichaRendPJ(quem)));
 }
 
 double Declaracao::impostoPagoGanhosCapital() const {
-    return cadastros_.ganhosCapital.totalImpostoPago(id_);
+    return C::copia(
+        memoria_, F::ImpostoPagoGanhosCapital,
+        {cadastros_.ganhosCapital.totalImpostoPago(id_), O::deFicha(IdFicha::GanhosCapitalImoveis)});
 }
 
 double Declaracao::impostoPagoRendaVariavel() const {
-    return cadastros_.rendaVariavel.totalImpostoPago(id_);
+    return cadastros_.rendaVariavel.apurarImpostoPago(id_, memoria_);
 }
 
 double Declaracao::impostoPagoMoedaEstrangeiraBens() const {
-    return cadastros_.moedaEstrangeira.impostoBens(id_);
+    return C::copia(
+        memoria_, F::ImpostoPagoMoedaEstrangeiraBens,
+        {cadastros_.moedaEstrangeira.impostoBens(id_), O::deFicha(IdFicha::MoedaEstrangeiraReais)});
 }
 
 double Declaracao::impostoPagoMoedaEstrangeiraEspecie() const {
-    return cadastros_.moedaEstrangeira.impostoEspecie(id_);
+    return C::copia(
+        memoria_, F::ImpostoPagoMoedaEstrangeiraEspecie,
+        {cadastros_.moedaEstrangeira.impostoEspecie(id_), O::deFicha(IdFicha::MoedaEstrangeiraEspecie)});
 }
 
 double Declaracao::totalBensAnoAnterior() const {
-    return arredondar(cadastros_.bens.totalAnoAnterior(id_));
+    if (!memoria_) return arredondar(cadastros_.bens.totalAnoAnterior(id_));
+    const auto itens = cadastros_.bens.listar(id_);
+    return C::soma(memoria_, F::BensAnoAnterior,
+                   operandosDosItens(
+                       *itens, [](const Bem& b) { return b.valorAnoAnterior(); }, IdCampo::BemAnoAnterior,
+                       IdFicha::Bens));
 }
 
 double Declaracao::totalBensAnoAtual() const {
-    return arredondar(cadastros_.bens.totalAnoAtual(id_));
+    if (!memoria_) return arredondar(cadastros_.bens.totalAnoAtual(id_));
+    const auto itens = cadastros_.bens.listar(id_);
+    return C::soma(
+        memoria_, F::BensAnoAtual,
+        operandosDosItens(
+            *itens, [](const Bem& b) { return b.valorAnoAtual(); }, IdCampo::BemAnoAtual, IdFicha::Bens));
 }
 
 double Declaracao::totalDividasAnoAnterior() const {
-    return arredondar(cadastros_.dividas.totalAnoAnterior(id_));
+    if (!memoria_) return arredondar(cadastros_.dividas.totalAnoAnterior(id_));
+    const auto itens = cadastros_.dividas.listar(id_);
+    return C::soma(memoria_, F::DividasAnoAnterior,
+                   operandosDosItens(
+                       *itens, [](const Divida& d) { return d.valorAnoAnterior(); },
+                       IdCampo::DividaAnoAnterior, IdFicha::Dividas));
 }
 
 double Declaracao::totalDividasAnoAtual() const {
-    return arredondar(cadastros_.dividas.totalAnoAtual(id_));
+    if (!memoria_) return arredondar(cadastros_.dividas.totalAnoAtual(id_));
+    const auto itens = cadastros_.dividas.listar(id_);
+    return C::soma(memoria_, F::DividasAnoAtual,
+                   operandosDosItens(
+                       *itens, [](const Divida& d) { return d.valorAnoAtual(); }, IdCampo::DividaAnoAtual,
+                       IdFicha::Dividas));
 }
 
 double Declaracao::informacoesConjuge() const {
-    return cadastros_.conjuges.resultado(id_);
+    return C::copia(memoria_, F::InformacoesConjuge,
+                    {cadastros_.conjuges.resultado(id_), O::deFicha(IdFicha::Conjuge)});
 }
 
 }  // namespace orva

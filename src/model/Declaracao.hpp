@@ -15,6 +15,7 @@
 #include "model/Conjuge.hpp"
 #include "model/IdDeclaracao.hpp"
 #include "model/InformacoesBancarias.hpp"
+#include "model/MemoriaCalculo.hpp"
 #include "pending/Pendencia.hpp"
 
 namespace orva {
@@ -47,6 +48,8 @@ class Declaracao {
     virtual double totalTributacaoExclusiva() const = 0;
     // The progressive table of the year on a base, the same in both models.
     virtual double impostoPelaTabela(double base) const;
+    // The same, recorded as the figure given, made from the base figure given.
+    double impostoPelaTabela(double base, FiguraCalculo figura, FiguraCalculo daBase) const;
     // Tax due (VR_IMPDEV).
     virtual double impostoDevido() const = 0;
     // Tax already paid (VR_TOTIMPPAGO).
@@ -62,6 +65,9 @@ class Declaracao {
     // return's tax paid goes whole into the tax withheld.
     virtual Conjuge resumoParaConjuge() const;
     bool temImpostoAPagar() const;
+    // The balance split: the tax to pay (positive balance) and the refund (negative).
+    double impostoAPagar() const;
+    double impostoARestituir() const;
     // The largest number of quotas the balance allows (1 to 6; 0 with nothing to
     // pay). It normalises the stored choice: 0 with nothing to pay, at least 1
     // with tax to pay.
@@ -104,6 +110,24 @@ class Declaracao {
     double totalDividasAnoAtual() const;
     double informacoesConjuge() const;
 
+    // While set, every figure computed records in the memory how it was made
+    // (null: nothing is recorded). Memorizando sets it for its lifetime.
+    MemoriaCalculo* memoria() const { return memoria_; }
+    class Memorizando {
+      public:
+        Memorizando(const Declaracao& declaracao, MemoriaCalculo& memoria)
+            : declaracao_(declaracao), anterior_(declaracao.memoria_) {
+            declaracao.memoria_ = &memoria;
+        }
+        ~Memorizando() { declaracao_.memoria_ = anterior_; }
+        Memorizando(const Memorizando&) = delete;
+        Memorizando& operator=(const Memorizando&) = delete;
+
+      private:
+        const Declaracao& declaracao_;
+        MemoriaCalculo* anterior_;
+    };
+
     IdDeclaracao& id() { return id_; }
     const IdDeclaracao& id() const { return id_; }
     const CadastrosDeclaracao& cadastros() const { return cadastros_; }
@@ -127,6 +151,7 @@ class Declaracao {
     int numeroQuotas_ = 1;
     std::string numeroReciboDeclaracaoAnterior_;
     InformacoesBancarias informacoesBancarias_;
+    mutable MemoriaCalculo* memoria_ = nullptr;
 };
 
 }  // namespace orva

@@ -12,6 +12,7 @@
 #include "model/CadastroRendTribExclusiva.hpp"
 #include "model/CadastroRendimentosPFExterior.hpp"
 #include "model/ColetorPendencias.hpp"
+#include "model/ContaExplicada.hpp"
 
 namespace orva {
 
@@ -32,6 +33,12 @@ double DeclaracaoCompleta::rendimentosExterior(Beneficiario quem) const {
 }
 double DeclaracaoCompleta::carneLeao(Beneficiario quem) const {
     return apuracao().carneLeao(quem);
+}
+double DeclaracaoCompleta::carneLeaoTotal() const {
+    return apuracao().carneLeaoTotal();
+}
+double DeclaracaoCompleta::livroCaixaTotal() const {
+    return apuracao().livroCaixaTotal();
 }
 double DeclaracaoCompleta::totalRendimentosTributaveis() const {
     return apuracao().totalRendimentos();
@@ -113,12 +120,16 @@ void DeclaracaoCompleta::ligarTransportes() const {
 
 double DeclaracaoCompleta::totalIsentos() const {
     ligarTransportes();
-    return TClasseStr::arredondar(cadastros().isentos.totalIsentos(id()));
+    return ContaExplicada::soma(
+        memoria(), FiguraCalculo::RendimentosIsentos,
+        {{cadastros().isentos.totalIsentos(id()), OrigemOperando::deFicha(IdFicha::Isentos)}});
 }
 
 double DeclaracaoCompleta::totalTributacaoExclusiva() const {
     ligarTransportes();
-    return TClasseStr::arredondar(cadastros().exclusivos.totalTributacaoExclusiva(id()));
+    return ContaExplicada::soma(memoria(), FiguraCalculo::TributacaoExclusiva,
+                                {{cadastros().exclusivos.totalTributacaoExclusiva(id()),
+                                  OrigemOperando::deFicha(IdFicha::Exclusivos)}});
 }
 
 void DeclaracaoCompleta::verificarPendencias(ListaPendencias& lista) const {

@@ -49,6 +49,9 @@ class DeclaracaoCompleta : public Declaracao {
 
     // Yearly sum of the monthly tax paid (VR_CARNELEAO for the holder).
     double carneLeao(Beneficiario quem) const;
+    // The holder's plus the dependents', as the summary shows them.
+    double carneLeaoTotal() const;
+    double livroCaixaTotal() const;
 
     // "01. Imposto Complementar", as typed (VR_IMPCOMPL).
     double impostoComplementar() const { return impostoComplementar_; }

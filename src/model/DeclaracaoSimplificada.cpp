@@ -4,6 +4,7 @@
 
 #include "core/TClasseStr.hpp"
 #include "model/CadastroRendImpostoPago.hpp"
+#include "model/ContaExplicada.hpp"
 
 namespace orva {
 
@@ -14,6 +15,13 @@ constexpr double kDescontoMaximo = 9400.00;
 
 using beneficiario::kDependentes;
 using beneficiario::kTitular;
+
+using C = ContaExplicada;
+using F = FiguraCalculo;
+using O = OrigemOperando;
+
+constexpr auto kNoBrasil = LocalAtividadeRural::Brasil;
+constexpr auto kNoExterior = LocalAtividadeRural::Exterior;
 
 // A value of the ficha "Demais Rendimentos e Imposto Pago"; a missing ficha counts as zero.
 template <class Valor>
@@ -29,20 +37,29 @@ const RendImpostoPago* DeclaracaoSimplificada::demaisRendimentos() const {
 }
 
 double DeclaracaoSimplificada::rendimentosPFExterior() const {
-    return arredondar(valorDe(demaisRendimentos(), [](const RendImpostoPago& r) {
-        return r.rendTribPF() + r.rendTribPFDependentes();
-    }));
+    const RendImpostoPago* r = demaisRendimentos();
+    return C::soma(memoria(), F::RendimentosPFExterior,
+                   {{valorDe(r, [](const RendImpostoPago& d) { return d.rendTribPF(); }),
+                     O::deCampo(IdCampo::RendImpPagoTotalPF, IdFicha::RendImpPagoTitular)},
+                    {valorDe(r, [](const RendImpostoPago& d) { return d.rendTribPFDependentes(); }),
+                     O::deFicha(IdFicha::RendImpPagoDependentes)}});
 }
 
 double DeclaracaoSimplificada::carneLeaoEComplementar() const {
-    return arredondar(valorDe(demaisRendimentos(), [](const RendImpostoPago& r) {
-        return r.impComplementar() + r.impComplementarDependentes();
-    }));
+    const RendImpostoPago* r = demaisRendimentos();
+    return C::soma(memoria(), F::CarneLeaoEComplementar,
+                   {{valorDe(r, [](const RendImpostoPago& d) { return d.impComplementar(); }),
+                     O::deFicha(IdFicha::RendImpPagoTitular)},
+                    {valorDe(r, [](const RendImpostoPago& d) { return d.impComplementarDependentes(); }),
+                     O::deFicha(IdFicha::RendImpPagoDependentes)}});
 }
 
 double DeclaracaoSimplificada::totalRendimentosTributaveis() const {
-    return arredondar(rendimentosPJ(kTitular) + rendimentosPJ(kDependentes) +
-                      resultadoTributavelAtividadeRural() + rendimentosPFExterior());
+    return C::soma(memoria(), F::TotalRendimentosTributaveis,
+                   {C::de(F::RendimentosPJTitular, rendimentosPJ(kTitular)),
+                    C::de(F::RendimentosPJDependentes, rendimentosPJ(kDependentes)),
+                    C::de(F::ResultadoTributavelAtividadeRural, resultadoTributavelAtividadeRural()),
+                    C::de(F::RendimentosPFExterior, rendimentosPFExterior())});
 }
 
 double DeclaracaoSimplificada::totalImpostoRetido() const {
@@ -50,17 +67,22 @@ double DeclaracaoSimplificada::totalImpostoRetido() const {
 }
 
 double DeclaracaoSimplificada::totalDeducoes() const {
-    const double desconto = totalRendimentosTributaveis() * kDescontoSimplificado;
-    return desconto > kDescontoMaximo ? kDescontoMaximo : arredondar(desconto);
+    return C::descontoLimitado(memoria(), F::DescontoSimplificado,
+                               C::de(F::TotalRendimentosTributaveis, totalRendimentosTributaveis()),
+                               kDescontoSimplificado, kDescontoMaximo);
 }
 
 double DeclaracaoSimplificada::impostoDevido() const {
-    return impostoPelaTabela(baseCalculo());
+    return impostoPelaTabela(baseCalculo(), F::ImpostoDevido, F::BaseCalculo);
 }
 
 double DeclaracaoSimplificada::totalImpostoPago() const {
     // Not rounded: each part already is.
-    return impostoRetidoPJ(kTitular) + carneLeaoEComplementar() + impostoRetidoPJ(kDependentes);
+    return C::soma(memoria(), F::TotalImpostoPago,
+                   {C::de(F::ImpostoRetidoPJTitular, impostoRetidoPJ(kTitular)),
+                    C::de(F::CarneLeaoEComplementar, carneLeaoEComplementar()),
+                    C::de(F::ImpostoRetidoPJDependentes, impostoRetidoPJ(kDependentes))},
+                   false);
 }
 
 Conjuge DeclaracaoSimplificada::resumoParaConjuge() const {
@@ -72,60 +94,91 @@ Conjuge DeclaracaoSimplificada::resumoParaConjuge() const {
 }
 
 double DeclaracaoSimplificada::totalIsentos() const {
-    return valorDe(demaisRendimentos(),
-                   [](const RendImpostoPago& r) {
-                       return r.rendIsentosNaoTributaveis() + r.rendIsentosNaoTributaveisDependentes();
-                   }) +
-           subtotalIsentosTransportados();
+    const RendImpostoPago* r = demaisRendimentos();
+    return C::soma(
+        memoria(), F::RendimentosIsentos,
+        {{valorDe(r, [](const RendImpostoPago& d) { return d.rendIsentosNaoTributaveis(); }),
+          O::deFicha(IdFicha::RendImpPagoTitular)},
+         {valorDe(r, [](const RendImpostoPago& d) { return d.rendIsentosNaoTributaveisDependentes(); }),
+          O::deFicha(IdFicha::RendImpPagoDependentes)},
+         C::de(F::SubtotalIsentos, subtotalIsentosTransportados())},
+        false);
 }
 
 double DeclaracaoSimplificada::totalTributacaoExclusiva() const {
-    return valorDe(demaisRendimentos(),
-                   [](const RendImpostoPago& r) {
-                       return r.totalTribExclusivaTitular() + r.totalTribExclusivaDependentes();
-                   }) +
-           subtotalExclusivosTransportados();
+    const RendImpostoPago* r = demaisRendimentos();
+    return C::soma(memoria(), F::TributacaoExclusiva,
+                   {{valorDe(r, [](const RendImpostoPago& d) { return d.totalTribExclusivaTitular(); }),
+                     O::deCampo(IdCampo::RendImpPagoExclusiva, IdFicha::RendImpPagoTitular)},
+                    {valorDe(r, [](const RendImpostoPago& d) { return d.totalTribExclusivaDependentes(); }),
+                     O::deFicha(IdFicha::RendImpPagoDependentes)},
+                    C::de(F::SubtotalExclusivos, subtotalExclusivosTransportados())},
+                   false);
 }
 
 double DeclaracaoSimplificada::parcelaIsentaAtividadeRural() const {
     const auto& rural = cadastros().atividadeRural;
-    return arredondar(rural.resultadoNaoTributavel(id(), LocalAtividadeRural::Brasil) +
-                      rural.resultadoNaoTributavel(id(), LocalAtividadeRural::Exterior));
+    return C::soma(memoria(), F::ParcelaIsentaAtividadeRural,
+                   {C::de(F::ResultadoNaoTributavelARBrasil,
+                          rural.apurarResultadoNaoTributavel(id(), kNoBrasil, memoria())),
+                    C::de(F::ResultadoNaoTributavelARExterior,
+                          rural.apurarResultadoNaoTributavel(id(), kNoExterior, memoria()))});
 }
 
 double DeclaracaoSimplificada::parcelaIsentaGanhosCapital() const {
     const auto& ganhos = cadastros().ganhosCapital;
-    return arredondar(ganhos.totalPequenoValor(id()) + ganhos.totalUnicoImovel(id()) +
-                      ganhos.totalReducao(id()));
+    const auto demonstrativo = O::deFicha(IdFicha::GanhosCapitalImoveis);
+    return C::soma(memoria(), F::ParcelaIsentaGanhosCapital,
+                   {{ganhos.totalPequenoValor(id()), demonstrativo},
+                    {ganhos.totalUnicoImovel(id()), demonstrativo},
+                    {ganhos.totalReducao(id()), demonstrativo}});
 }
 
 double DeclaracaoSimplificada::parcelaIsentaMoedaEstrangeira() const {
-    return cadastros().moedaEstrangeira.isentoBens(id());
+    return C::copia(
+        memoria(), F::ParcelaIsentaMoedaEstrangeira,
+        {cadastros().moedaEstrangeira.isentoBens(id()), O::deFicha(IdFicha::MoedaEstrangeiraReais)});
 }
 
 double DeclaracaoSimplificada::subtotalIsentosTransportados() const {
-    return parcelaIsentaAtividadeRural() + parcelaIsentaGanhosCapital() + parcelaIsentaMoedaEstrangeira();
+    return C::soma(memoria(), F::SubtotalIsentos,
+                   {C::de(F::ParcelaIsentaAtividadeRural, parcelaIsentaAtividadeRural()),
+                    C::de(F::ParcelaIsentaGanhosCapital, parcelaIsentaGanhosCapital()),
+                    C::de(F::ParcelaIsentaMoedaEstrangeira, parcelaIsentaMoedaEstrangeira())},
+                   false);
 }
 
 double DeclaracaoSimplificada::ganhosCapitalExclusivos() const {
-    return cadastros().ganhosCapital.totalExclusivo(id());
+    return C::copia(
+        memoria(), F::GanhosCapital,
+        {cadastros().ganhosCapital.totalExclusivo(id()), O::deFicha(IdFicha::GanhosCapitalImoveis)});
 }
 
 double DeclaracaoSimplificada::ganhosMoedaEstrangeiraBens() const {
-    return cadastros().moedaEstrangeira.exclusivoBens(id());
+    return C::copia(
+        memoria(), F::GanhosMoedaEstrangeiraBens,
+        {cadastros().moedaEstrangeira.exclusivoBens(id()), O::deFicha(IdFicha::MoedaEstrangeiraReais)});
 }
 
 double DeclaracaoSimplificada::ganhosMoedaEstrangeiraEspecie() const {
-    return cadastros().moedaEstrangeira.exclusivoEspecie(id());
+    return C::copia(
+        memoria(), F::GanhosMoedaEstrangeiraEspecie,
+        {cadastros().moedaEstrangeira.exclusivoEspecie(id()), O::deFicha(IdFicha::MoedaEstrangeiraEspecie)});
 }
 
 double DeclaracaoSimplificada::ganhosLiquidosRendaVariavel() const {
-    return cadastros().rendaVariavel.ganhosLiquidosExclusivos(id());
+    return C::copia(
+        memoria(), F::GanhosLiquidosRendaVariavel,
+        {cadastros().rendaVariavel.ganhosLiquidosExclusivos(id()), O::deFicha(IdFicha::RendaVariavel)});
 }
 
 double DeclaracaoSimplificada::subtotalExclusivosTransportados() const {
-    return ganhosCapitalExclusivos() + ganhosMoedaEstrangeiraBens() + ganhosMoedaEstrangeiraEspecie() +
-           ganhosLiquidosRendaVariavel();
+    return C::soma(memoria(), F::SubtotalExclusivos,
+                   {C::de(F::GanhosCapital, ganhosCapitalExclusivos()),
+                    C::de(F::GanhosMoedaEstrangeiraBens, ganhosMoedaEstrangeiraBens()),
+                    C::de(F::GanhosMoedaEstrangeiraEspecie, ganhosMoedaEstrangeiraEspecie()),
+                    C::de(F::GanhosLiquidosRendaVariavel, ganhosLiquidosRendaVariavel())},
+                   false);
 }
 
 void DeclaracaoSimplificada::verificarPendencias(ListaPendencias& lista) const {

@@ -9,6 +9,7 @@
 namespace orva {
 
 class IdDeclaracao;
+class MemoriaCalculo;
 
 // Every rural record belongs to the activity in Brazil or to the one abroad.
 enum class LocalAtividadeRural { Brasil = 0, Exterior = 1 };
@@ -21,6 +22,16 @@ class IDemonstrativoAtividadeRural {
     virtual double resultadoTributavel(const IdDeclaracao& id, LocalAtividadeRural local) const = 0;
     // Non-taxable result of the place ("Resultado Não-Tributável"), never negative.
     virtual double resultadoNaoTributavel(const IdDeclaracao& id, LocalAtividadeRural local) const = 0;
+    // The same two, recording how each was made when a memory is given. A
+    // demonstrative that explains nothing answers the plain figures.
+    virtual double apurarResultadoTributavel(const IdDeclaracao& id, LocalAtividadeRural local,
+                                             MemoriaCalculo* /*memoria*/) const {
+        return resultadoTributavel(id, local);
+    }
+    virtual double apurarResultadoNaoTributavel(const IdDeclaracao& id, LocalAtividadeRural local,
+                                                MemoriaCalculo* /*memoria*/) const {
+        return resultadoNaoTributavel(id, local);
+    }
 
     // At least one exploited property is identified for the place.
     virtual bool temImovelIdentificado(const IdDeclaracao& id, LocalAtividadeRural local) const = 0;

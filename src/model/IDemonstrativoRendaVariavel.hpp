@@ -8,6 +8,7 @@
 namespace orva {
 
 class IdDeclaracao;
+class MemoriaCalculo;
 
 class IDemonstrativoRendaVariavel {
   public:
@@ -17,6 +18,14 @@ class IDemonstrativoRendaVariavel {
     virtual double ganhosLiquidosExclusivos(const IdDeclaracao& id) const = 0;
     // The tax paid over the year ("Imposto Pago sobre Renda Variável").
     virtual double totalImpostoPago(const IdDeclaracao& id) const = 0;
+    // The same two, recording how each was made when a memory is given. A
+    // demonstrative that explains nothing answers the plain figures.
+    virtual double apurarGanhosLiquidos(const IdDeclaracao& id, MemoriaCalculo* /*memoria*/) const {
+        return ganhosLiquidosExclusivos(id);
+    }
+    virtual double apurarImpostoPago(const IdDeclaracao& id, MemoriaCalculo* /*memoria*/) const {
+        return totalImpostoPago(id);
+    }
 
     // The issues of "Demonstrativo de Renda Variável", month by month.
     virtual void verificarPendencias(const IdDeclaracao& id, ListaPendencias& lista) const = 0;

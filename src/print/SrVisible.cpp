@@ -26,6 +26,7 @@ constexpr SrVisible::Caixa kCompleta[] = {
     {"Dívidas e ônus reais", "dividas", {S::Dividas, 0}},
     {"Informações do cônjuge", "conjuge", {S::Conjuge, S::ConjugeSimplificada}},
     {"Espólio", "espolio", {S::Espolio, 0}},
+    {"Memória de cálculo", "memoria-calculo", {S::MemoriaCalculo, 0}},
     {"RESUMO", "resumo", {S::ResumoCompleta, 0}},
 };
 
@@ -42,6 +43,7 @@ constexpr SrVisible::Caixa kSimplificada[] = {
     {"Demais rend. e imp. pago dos dependentes", "demais-dependentes", {S::DemaisDependentes, 0}},
     {"Dependentes", "dependentes", {S::Dependentes, 0}},
     {"Transportes", "transportes", {S::Transportes, 0}},
+    {"Memória de cálculo", "memoria-calculo", {S::MemoriaCalculo, 0}},
     {"RESUMO", "resumo", {S::ResumoSimplificada, 0}},
 };
 
@@ -50,6 +52,7 @@ constexpr SrVisible::Caixa kSimplificada[] = {
 SrVisible::SrVisible() {
     flags_.fill(true);
     definir(ConjugeSimplificada, false);
+    definir(MemoriaCalculo, false);
 }
 
 std::span<const SrVisible::Caixa> SrVisible::caixas(bool completa) {
@@ -66,7 +69,10 @@ SrVisible SrVisible::dasCaixas(bool completa, const std::vector<std::string>& no
     }
     SrVisible selecao;
     for (const Caixa& c : lista) {
-        if (std::find(nomes.begin(), nomes.end(), c.nome) != nomes.end()) continue;
+        if (std::find(nomes.begin(), nomes.end(), c.nome) != nomes.end()) {
+            if (c.flags[0] == MemoriaCalculo) selecao.definir(MemoriaCalculo, true);
+            continue;
+        }
         for (const int flag : c.flags) {
             if (flag != 0) selecao.definir(flag, false);
         }

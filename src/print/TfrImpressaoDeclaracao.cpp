@@ -10,6 +10,7 @@
 #include "calc/CalculosResumoCompleta.hpp"
 #include "calc/CalculosResumoSimples.hpp"
 #include "calc/CalculosTransporte.hpp"
+#include "calc/DescricaoExplicacao.hpp"
 #include "core/Formatador.hpp"
 #include "model/Alimentando.hpp"
 #include "model/Bem.hpp"
@@ -19,6 +20,7 @@
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/Dependente.hpp"
 #include "model/Divida.hpp"
+#include "model/IFachadaExplicacoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/Inventariante.hpp"
 #include "model/Pagamento.hpp"
@@ -686,6 +688,31 @@ constexpr Definicao kSimplificada[] = {
     {S::ResumoSimplificada, [](const Montador& m) { return m.resumoSimplificada(); }},
 };
 
+// "Memória de cálculo": how each figure of the summaries was made, as the
+// explanation panel shows it (its rule, its operation and its operands).
+SecaoRelatorio memoriaCalculo(IFachadaORVA& fachada, const IdDeclaracao& id) {
+    SecaoRelatorio secao("MEMÓRIA DE CÁLCULO", true, false);
+    secao.novaPagina = true;
+    auto* explicacoes = dynamic_cast<IFachadaExplicacoes*>(&fachada);
+    if (!explicacoes) return secao;
+    const MemoriaCalculo memoria = explicacoes->explicarCalculo(id);
+    for (const Explicacao* e : memoria.todas()) {
+        const std::vector<std::string> linhas = DescricaoExplicacao::linhas(memoria, e->figura, false);
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            const std::string& linha = linhas[i];
+            const std::size_t recuo = linha.find_first_not_of(' ');
+            const double x = recuo == std::string::npos ? 0.0 : static_cast<double>(recuo) * 2.0;
+            const std::string texto = recuo == std::string::npos ? linha : linha.substr(recuo);
+            Faixa faixa;
+            faixa.com(i == 0 ? Faixa::negrito(x, kLargura - x, texto)
+                             : Faixa::legenda(x, kLargura - x, texto, true));
+            if (i + 1 == linhas.size()) faixa.espaco = 1.5;
+            secao.linhas.push_back(std::move(faixa));
+        }
+    }
+    return secao;
+}
+
 }  // namespace
 
 std::string TfrImpressaoDeclaracao::nomeTrabalho(const IdDeclaracao& id) {
@@ -705,6 +732,9 @@ DocumentoRelatorio TfrImpressaoDeclaracao::preparar(IFachadaORVA& fachada, const
         if (selecao != nullptr && !selecao->visivel(d.flag)) continue;
         documento.secoes.push_back(d.montar(montador));
     }
+    // The optional section only when chosen.
+    if (selecao != nullptr && selecao->visivel(SrVisible::MemoriaCalculo))
+        documento.secoes.push_back(memoriaCalculo(fachada, id));
     return documento;
 }
 

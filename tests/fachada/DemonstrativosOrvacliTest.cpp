@@ -94,6 +94,43 @@ TEST_P(DemonstrativosOrvacliTest, CalcularJsonTrazOsDemonstrativosImportados) {
     }
 }
 
+// calcular --explicar: the tree of one figure as data, whose value is the
+// figure calcular gives, whose operands name their figures or fichas; as text,
+// the figure's line and its rule; an unknown figure is told with the known ones.
+TEST_P(DemonstrativosOrvacliTest, CalcularExplicarMostraAArvoreDaFigura) {
+    importar(arquivoIntercambio(kCpf, completa()), ambiente.dados());
+    const auto calculo = calcularJson(ambiente.dados());
+    const Execucao e = orvacli(std::string("calcular ") + kCpf + " --explicar impostoDevido --json");
+    ASSERT_EQ(e.codigo, 0) << e.erros;
+    const auto arvore = nlohmann::json::parse(e.saida);
+    ASSERT_TRUE(arvore.is_array());
+    ASSERT_FALSE(arvore.empty());
+    EXPECT_EQ(arvore[0].at("figura"), "impostoDevido");
+    EXPECT_NEAR(arvore[0].at("valor").get<double>(), calculo.at("VR_IMPDEV").get<double>(), 0.001);
+    // The rural result is in the tree, down to the typed receipts of Brazil.
+    bool receitas = false, rural = false;
+    for (const auto& explicacao : arvore) {
+        if (explicacao.at("figura") == "resultadoTributavelAtividadeRural") {
+            rural = true;
+            EXPECT_NEAR(explicacao.at("valor").get<double>(), 22888.40, 0.001);
+        }
+        for (const auto& operando : explicacao.at("operandos"))
+            if (operando.at("origem").value("campo", "") == "Receitas") receitas = true;
+    }
+    EXPECT_TRUE(rural);
+    EXPECT_TRUE(receitas);
+
+    const Execucao texto = orvacli(std::string("calcular ") + kCpf + " --explicar baseCalculo");
+    ASSERT_EQ(texto.codigo, 0) << texto.erros;
+    EXPECT_THAT(texto.saida, HasSubstr("Base de Cálculo [baseCalculo]: "));
+    EXPECT_THAT(texto.saida,
+                HasSubstr("Regra: Base de cálculo = Total dos rendimentos tributáveis − Total das deduções"));
+
+    const Execucao desconhecida = orvacli(std::string("calcular ") + kCpf + " --explicar impostoInventado");
+    EXPECT_NE(desconhecida.codigo, 0);
+    EXPECT_THAT(desconhecida.erros, HasSubstr("Figura desconhecida: impostoInventado. As figuras são: "));
+}
+
 TEST_P(DemonstrativosOrvacliTest, GanhosDeCapitalEMoedaEstrangeiraAtravessamOIntercambioSemMudar) {
     importar(arquivoIntercambio(kCpf, completa()), ambiente.dados());
     const std::string primeira = ambiente.raiz() + "/primeira.xml";

@@ -5,6 +5,7 @@
 // by scripts/screenshots.sh on a virtual 1024x768 screen, with a store of
 // returns of its own. Usage: FotografiasResumo <folder>
 #include <QAction>
+#include <QPushButton>
 #include <QTest>
 
 #include "Fotografias.hpp"
@@ -14,9 +15,11 @@
 #include "model/ColecaoRendimentosPF.hpp"
 #include "model/Declaracao.hpp"
 #include "model/Divida.hpp"
+#include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
 #include "model/RendimentoPFExterior.hpp"
 #include "ui/principal/ServicoMensagensQt.hpp"
+#include "ui/resumo/PainelExplicacao.hpp"
 #include "usecases/ConversaoModelo.hpp"
 #include "usecases/PerguntasConversaoMensagens.hpp"
 
@@ -103,6 +106,27 @@ void paginas(const JanelaFichas::Preparo& preparo, bool completa,
     }
 }
 
+// The holder's education above its limit (2500.00 paid, 1998.00 deducted) on a salary.
+void instrucaoAcimaDoLimite(IFachadaORVA& f, const IdDeclaracao& id) {
+    rendimento(f, id, "11222333000181", "EMPRESA LTDA", 42000.00, 3900.00);
+    auto p = f.novoPagamento(id);
+    p->setCodigo("01");
+    p->setNome("ESCOLA");
+    p->setNiBeneficiario("11222333000181");
+    p->setValorPago(2500.00);
+    f.incluirPagamento(id, std::move(p));
+    f.salvarPagamentos(id);
+}
+
+// Follows the panel's operand whose caption starts so.
+void seguirOperando(PainelExplicacao& painel, const QString& inicio) {
+    for (QPushButton* b : painel.findChildren<QPushButton*>())
+        if (b->objectName().startsWith(QStringLiteral("operando")) && b->text().startsWith(inicio)) {
+            b->click();
+            return;
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +163,24 @@ int main(int argc, char** argv) {
         });
         conversao.opcaoPrejuizoRural(id, LocalAtividadeRural::Brasil);
         TMsgErro::instalar(j.ambiente.mensagens);
+    }
+
+    // "Como foi calculado?": a figure held at its limit, then its operand opened at its ficha's field.
+    {
+        teste_ui::JanelaFichas j(instrucaoAcimaDoLimite, true);
+        j.janela->setGeometry(0, 0, 1024, 768);
+        j.janela->navegarPorTitulo(QStringLiteral("Rendimentos Tributáveis e Deduções"));
+        PainelExplicacao& painel = PainelExplicacao::obter(j.janela.get());
+        painel.explicar(*j.janela->declaracaoAberta(), FiguraCalculo::Instrucao);
+        seguirOperando(painel, QStringLiteral("+ Despesas com Instrução do Titular:"));
+        painel.setGeometry(420, 150, 580, 420);
+        fotografar(QStringLiteral("71-explicacao-limite-aplicado"));
+        seguirOperando(painel, QStringLiteral("Despesas com Instrução do Titular Informadas"));
+        seguirOperando(painel, QStringLiteral("+ Valor do Pagamento"));
+        // Below the ficha's fields, so that the field opened shows.
+        painel.setGeometry(420, 470, 580, 290);
+        fotografar(QStringLiteral("72-explicacao-operando-na-ficha"));
+        painel.close();
     }
     return 0;
 }

@@ -153,8 +153,10 @@ void TesteImpressao::partesDaDeclaracao() {
     d.partesDeclaracao()->setChecked(true);
     QCOMPARE(d.pagina(), TfrImpressao::Partes);
     const std::vector<QCheckBox*>& caixas = d.caixasSecoes();
-    QCOMPARE(int(caixas.size()), 16);
+    // The sections of the complete model, the optional "Memória de cálculo" and the summary.
+    QCOMPARE(int(caixas.size()), 17);
     QVERIFY(caixaComTexto(caixas, "Espolio"));
+    QVERIFY(caixaComTexto(caixas, "Memória de cálculo"));
     // Tab runs over the sections, then the summary, then the demonstratives.
     QCOMPARE(caixas[0]->nextInFocusChain(), caixas[1]);
     QCOMPARE(d.marcarQuadros()->nextInFocusChain(), caixaComTexto(caixas, "RESUMO"));

@@ -351,6 +351,9 @@ void TfrImpressao::imprimirDeclaracao() {
             for (std::size_t i = 0; i < secoes_.size() && i < caixas.size(); ++i) {
                 if (secoes_[i]->isChecked()) {
                     ++marcadas;
+                    // The optional section is printed only when its box is checked.
+                    if (caixas[i].flags[0] == SrVisible::MemoriaCalculo)
+                        selecao.definir(SrVisible::MemoriaCalculo, true);
                     continue;
                 }
                 for (const int flag : caixas[i].flags) {

@@ -1,4 +1,5 @@
 #include "ui/principal/TFMPrincipal.hpp"
+#include "ui/resumo/PainelExplicacao.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,6 +65,8 @@ TFMPrincipal::TFMPrincipal(std::unique_ptr<DialogosPrincipal> dialogos, QWidget*
     AplicacaoORVA::instalarTratador([this](std::exception_ptr e) { tratarExcecao(e); });
     AplicacaoORVA::aplicarConvencoesRegionais();
     dialogos_->setJanela(this);
+    PainelExplicacao::aoAbrirCampo(
+        [this](const IdDeclaracao& id, const Pendencia& p) { irParaPendencia(id, p); });
 
     // The welcome window is a courtesy: whatever goes wrong with it is dropped
     // and the program starts all the same.

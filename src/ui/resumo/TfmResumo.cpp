@@ -4,9 +4,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QShortcut>
+#include <QToolButton>
 #include <algorithm>
 
 #include "ui/base/TGUITools.hpp"
+#include "ui/resumo/PainelExplicacao.hpp"
 
 namespace orva {
 
@@ -15,7 +19,9 @@ TfmResumo::TfmResumo(const QString& nome, const char* objeto, int topicoAjuda) :
     setProperty("contextoAjuda", topicoAjuda);
 }
 
-QLabel* TfmResumo::adicionarLinha(QBoxLayout& onde, const char* grupo, const char* texto, std::function<double()> valor) {
+QLabel* TfmResumo::adicionarLinha(QBoxLayout& onde, const char* grupo, const char* texto,
+                                  std::function<double()> valor, bool destaque,
+                                  std::optional<FiguraCalculo> figura) {
     const QString nomeGrupo = QString::fromUtf8(grupo);
     if (!caixa_ || nomeGrupo != grupoAtual_) {
         caixa_ = new QGroupBox(nomeGrupo, this);
@@ -31,20 +37,56 @@ QLabel* TfmResumo::adicionarLinha(QBoxLayout& onde, const char* grupo, const cha
     // Short captions on one line; only the long ones wrap.
     rotulo->setWordWrap(true);
     rotulo->setMinimumWidth(std::min(rotulo->fontMetrics().horizontalAdvance(legenda) + 4, 220));
-    // The totals and the lines that stand alone read as headings.
-    if (legenda == legenda.toUpper() || legenda == QStringLiteral("Subtotal")) {
+    if (destaque) {
         QFont negrito = rotulo->font();
         negrito.setBold(true);
         rotulo->setFont(negrito);
     }
-    QLabel* figura = TGUITools::criarTotal(caixa_, QStringLiteral("lbLinha%1").arg(linhas_.size()));
-    figura->setMinimumWidth(110);
-    figura->setAccessibleName(nomeGrupo.isEmpty() ? legenda : nomeGrupo + QStringLiteral(" - ") + legenda);
+    const std::optional<FiguraCalculo> figuraCalculo = figura;
+    QLabel* rotuloFigura = TGUITools::criarTotal(caixa_, QStringLiteral("lbLinha%1").arg(linhas_.size()));
+    rotuloFigura->setMinimumWidth(110);
+    rotuloFigura->setAccessibleName(nomeGrupo.isEmpty() ? legenda
+                                                        : nomeGrupo + QStringLiteral(" - ") + legenda);
     const int n = grade_->rowCount();
     grade_->addWidget(rotulo, n, 0);
-    grade_->addWidget(figura, n, 1);
-    linhas_.push_back({nomeGrupo, legenda, rotulo, figura, std::move(valor)});
-    return figura;
+    grade_->addWidget(rotuloFigura, n, 1);
+    linhas_.push_back({nomeGrupo, legenda, rotulo, rotuloFigura, std::move(valor), figuraCalculo});
+    if (!figuraCalculo) return rotuloFigura;
+    const std::size_t indice = linhas_.size() - 1;
+    const auto explicarEsta = [this, indice] { explicar(linhas_[indice]); };
+    auto* botao = new QToolButton(caixa_);
+    botao->setObjectName(QStringLiteral("btExplicar%1").arg(indice));
+    botao->setText(QStringLiteral("?"));
+    botao->setAutoRaise(true);
+    botao->setToolTip(QStringLiteral("Como foi calculado? (Shift+F1)"));
+    botao->setAccessibleName(QStringLiteral("Como foi calculado? - ") + rotuloFigura->accessibleName());
+    botao->setFocusPolicy(Qt::StrongFocus);
+    grade_->addWidget(botao, n, 2);
+    linhas_.back().explicar = botao;
+    connect(botao, &QToolButton::clicked, this, explicarEsta);
+    auto* atalho =
+        new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), botao, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(atalho, &QShortcut::activated, this, explicarEsta);
+    rotuloFigura->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rotuloFigura, &QWidget::customContextMenuRequested, this,
+            [this, rotuloFigura, explicarEsta](const QPoint& p) {
+                QMenu menu(rotuloFigura);
+                menu.addAction(QStringLiteral("Como foi calculado?"), explicarEsta);
+                menu.exec(rotuloFigura->mapToGlobal(p));
+            });
+    return rotuloFigura;
+}
+
+void TfmResumo::explicar(const Linha& linha) {
+    if (!linha.figura || !idExplicado_) return;
+    PainelExplicacao::obter(window()).explicar(*idExplicado_, *linha.figura);
+}
+
+bool TfmResumo::explicarLinha(const QString& grupo, const QString& texto) {
+    const Linha* l = procurar(grupo, texto);
+    if (!l || !l->figura || !idExplicado_) return false;
+    explicar(*l);
+    return true;
 }
 
 void TfmResumo::mostrarLinhas() {
@@ -61,6 +103,7 @@ void TfmResumo::mostrarLinha(const QString& grupo, const QString& texto, bool vi
     if (const Linha* l = procurar(grupo, texto)) {
         l->legenda->setVisible(visivel);
         l->valor->setVisible(visivel);
+        if (l->explicar) l->explicar->setVisible(visivel);
     }
 }
 

@@ -2,7 +2,9 @@
 // The base of the summary pages: read-only lines of figures, grouped in boxes
 // under their headings. A page gives each line the figure it shows (from the
 // summary holder the facade filled, never computed here) and shows them all
-// again at each activation.
+// again at each activation. Each figure of the computation offers "Como foi
+// calculado?" (the small button beside it, its context menu, or Shift+F1 on the
+// button), which opens PainelExplicacao on it.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -31,7 +33,10 @@ public:
     // A page that only shows has nothing to store.
     void gravar() override { setModificado(false); }
 
-protected:
+    // Opens the explanation of the line of that group and caption (false: no such line, or no figure).
+    bool explicarLinha(const QString& grupo, const QString& texto);
+
+  protected:
     TfmResumo(const QString& nome, const char* objeto, int topicoAjuda);
 
     // Where a group's box goes: the page's columns.
@@ -43,13 +48,19 @@ protected:
                          const std::optional<Resumo>& resumo, const Coluna& coluna) {
         for (const auto& l : linhas) {
             if (l.pagina != pagina) continue;
-            adicionarLinha(coluna(QString::fromUtf8(l.grupo)), l.grupo, l.texto,
-                           [&resumo, valor = l.valor] { return resumo ? valor(*resumo) : 0.0; });
+            adicionarLinha(
+                coluna(QString::fromUtf8(l.grupo)), l.grupo, l.texto,
+                [&resumo, valor = l.valor] { return resumo ? valor(*resumo) : 0.0; }, l.destaque, l.figura);
         }
     }
     // One line at the end of its group's box; a group other than the last
-    // line's opens a new box in `onde`.
-    QLabel* adicionarLinha(QBoxLayout& onde, const char* grupo, const char* texto, std::function<double()> valor);
+    // line's opens a new box in `onde`. A line `destaque` reads as a heading
+    // (the totals, the lines that stand alone); a line with a figure can be explained.
+    QLabel* adicionarLinha(QBoxLayout& onde, const char* grupo, const char* texto,
+                           std::function<double()> valor, bool destaque = false,
+                           std::optional<FiguraCalculo> figura = std::nullopt);
+    // The return whose figures the lines explain (each page's carregar tells it).
+    void explicarDe(const IdDeclaracao& id) { idExplicado_ = id; }
     // Every line shows its figure.
     void mostrarLinhas();
     // Shows or hides a line, caption and figure.
@@ -62,13 +73,17 @@ private:
         QLabel* legenda;
         QLabel* valor;
         std::function<double()> ler;
+        std::optional<FiguraCalculo> figura;
+        QWidget* explicar = nullptr;  // its "Como foi calculado?" button
     };
+    void explicar(const Linha& linha);
     const Linha* procurar(const QString& grupo, const QString& texto) const;
 
     std::vector<Linha> linhas_;
     QGroupBox* caixa_ = nullptr;  // the box of the last line's group
     QGridLayout* grade_ = nullptr;
     QString grupoAtual_;
+    std::optional<IdDeclaracao> idExplicado_;
 };
 
 }  // namespace orva

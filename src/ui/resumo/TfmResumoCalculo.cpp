@@ -59,6 +59,7 @@ TfmResumoCalculo::~TfmResumoCalculo() {
 Declaracao& TfmResumoCalculo::declaracao() const { return fachada().recuperarDeclaracao(id_); }
 
 void TfmResumoCalculo::carregar(const IdDeclaracao& id) {
+    explicarDe(id);
     id_ = id;
     resumo_.emplace(id);
     fachada().preencherResumoCompleta(id, *resumo_);

@@ -17,6 +17,7 @@ TfmResumoCompleta::TfmResumoCompleta()
 }
 
 void TfmResumoCompleta::carregar(const IdDeclaracao& id) {
+    explicarDe(id);
     resumo_.emplace(id);
     fachada().preencherResumoCompleta(id, *resumo_);
     mostrarLinhas();

@@ -17,6 +17,7 @@ TfmResumoOutras::TfmResumoOutras()
 }
 
 void TfmResumoOutras::carregar(const IdDeclaracao& id) {
+    explicarDe(id);
     resumo_.emplace(id);
     fachada().preencherResumoCompleta(id, *resumo_);
     mostrarLinhas();

@@ -45,14 +45,23 @@ TfmResumoSimples::TfmResumoSimples()
                         return grupo == kCalculo ? *direita : *esquerda;
                     });
     // Asked of the facade directly, not of the holder.
-    const std::pair<const char*, double (IFachadaORVA::*)(const IdDeclaracao&)> patrimonio[] = {
-        {"Bens e Direitos em 31/12/2002", &IFachadaORVA::totalBensAnoAnterior},
-        {"Bens e Direitos em 31/12/2003", &IFachadaORVA::totalBensAnoAtual},
-        {"Dívidas e Ônus Reais em 31/12/2002", &IFachadaORVA::totalDividasAnoAnterior},
-        {"Dívidas e Ônus Reais em 31/12/2003", &IFachadaORVA::totalDividasAnoAtual},
+    const struct {
+        const char* texto;
+        double (IFachadaORVA::*total)(const IdDeclaracao&);
+        FiguraCalculo figura;
+    } patrimonio[] = {
+        {"Bens e Direitos em 31/12/2002", &IFachadaORVA::totalBensAnoAnterior,
+         FiguraCalculo::BensAnoAnterior},
+        {"Bens e Direitos em 31/12/2003", &IFachadaORVA::totalBensAnoAtual, FiguraCalculo::BensAnoAtual},
+        {"Dívidas e Ônus Reais em 31/12/2002", &IFachadaORVA::totalDividasAnoAnterior,
+         FiguraCalculo::DividasAnoAnterior},
+        {"Dívidas e Ônus Reais em 31/12/2003", &IFachadaORVA::totalDividasAnoAtual,
+         FiguraCalculo::DividasAnoAtual},
     };
-    for (const auto& [texto, total] : patrimonio)
-        adicionarLinha(*esquerda, kOutras, texto, [this, total = total] { return (fachada().*total)(id_); });
+    for (const auto& p : patrimonio)
+        adicionarLinha(
+            *esquerda, kOutras, p.texto, [this, total = p.total] { return (fachada().*total)(id_); }, false,
+            p.figura);
     esquerda->addStretch(1);
 
     auto* parcelamento = new QGroupBox(QStringLiteral("Parcelamento"), this);
@@ -85,6 +94,7 @@ TfmResumoSimples::TfmResumoSimples()
 Declaracao& TfmResumoSimples::declaracao() const { return fachada().recuperarDeclaracao(id_); }
 
 void TfmResumoSimples::carregar(const IdDeclaracao& id) {
+    explicarDe(id);
     id_ = id;
     resumo_.emplace(id);
     fachada().preencherResumoSimples(id, *resumo_);

@@ -13,8 +13,10 @@ TfmTransportes::TfmTransportes()
                 kTopicoAjuda) {
     auto* disposicao = new QVBoxLayout(this);
     for (const CalculosTransporte::Linha& l : CalculosTransporte::linhas()) {
-        adicionarLinha(*disposicao, l.grupo, l.descricao,
-                       [this, membro = l.valor] { return transporte_ ? (*transporte_).*membro : 0.0; });
+        adicionarLinha(
+            *disposicao, l.grupo, l.descricao,
+            [this, membro = l.valor] { return transporte_ ? (*transporte_).*membro : 0.0; }, l.destaque,
+            l.figura);
     }
     auto* nota = new QLabel(QStringLiteral("Os dados desta ficha são apenas informativos e são provenientes dos "
                                            "Demonstrativos de Atividade Rural, Ganhos de Capital e Renda Variável. \n"
@@ -27,6 +29,7 @@ TfmTransportes::TfmTransportes()
 }
 
 void TfmTransportes::carregar(const IdDeclaracao& id) {
+    explicarDe(id);
     transporte_.emplace(id);
     fachada().preencherTransporte(id, *transporte_);
     mostrarLinhas();
