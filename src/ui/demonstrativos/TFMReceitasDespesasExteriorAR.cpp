@@ -25,15 +25,11 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
     setObjectName(QStringLiteral("FMReceitasDespesasExteriorAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
-    auto* topo = new QHBoxLayout;
-    lbNumero_ = TGUITools::criarNumeroItem(this, QStringLiteral("lbNumeroPais"));
-    topo->addWidget(lbNumero_);
-    topo->addStretch(1);
-    topo->addWidget(criarNavegador(QStringLiteral("nvReceitasDespesasExteriorAR"),
-                                   {QStringLiteral("Primeiro país"), QStringLiteral("País anterior"),
-                                    QStringLiteral("Próximo país"), QStringLiteral("Último país"),
-                                    QStringLiteral("Novo país"), QStringLiteral("Excluir país")}));
-    disposicao->addLayout(topo);
+    criarCabecalho(
+        *disposicao, QStringLiteral("lbNumeroPais"), QStringLiteral("Dados do País n° "),
+        QStringLiteral("nvReceitasDespesasExteriorAR"),
+        {QStringLiteral("Primeiro país"), QStringLiteral("País anterior"), QStringLiteral("Próximo país"),
+         QStringLiteral("Último país"), QStringLiteral("Novo país"), QStringLiteral("Excluir país")});
 
     auto* quadro = new QGroupBox(QStringLiteral("Receitas e Despesas no País"), this);
     auto* g = new QGridLayout(quadro);
@@ -101,7 +97,6 @@ void TFMReceitasDespesasExteriorAR::carregar(const IdDeclaracao& id) {
 }
 
 void TFMReceitasDespesasExteriorAR::mostrarItem(ReceitaDespesaExteriorAR&) {
-    lbNumero_->setText(QStringLiteral("Dados do País n° ") + QString::number(numeroAtual()));
     pais_->mostrar();
     campos().mostrar();
     mostrarTotais();

@@ -31,7 +31,6 @@ protected:
 private:
     void mostrarTotais();
 
-    QLabel* lbNumero_ = nullptr;
     CampoCodigo* pais_ = nullptr;
     QLineEdit* edReceita_ = nullptr;
     QLineEdit* edDespesas_ = nullptr;

@@ -1,15 +1,11 @@
 #pragma once
 // What the rural list fichas add to the list base: the place of the ficha the
-// tree node shows (of Brazil or abroad), new items made in that place, and the
-// heading row with the item's number and the navigator.
-#include <QHBoxLayout>
-#include <QLabel>
+// tree node shows (of Brazil or abroad) and new items made in that place.
 #include <memory>
 
 #include "demonstratives/LugarAtividadeRural.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/base/TFichaLista.hpp"
-#include "ui/base/TGUITools.hpp"
 
 namespace orva {
 
@@ -35,21 +31,8 @@ protected:
       return item;
     }
 
-    // The item's number on the left, the navigator on the right.
-    QHBoxLayout* criarTopo(const QString& nomeNavegador, const QStringList& dicas) {
-        auto* topo = new QHBoxLayout;
-        numero_ = TGUITools::criarNumeroItem(this, nomeNavegador + QStringLiteral("Numero"));
-        topo->addWidget(numero_);
-        topo->addStretch(1);
-        topo->addWidget(this->criarNavegador(nomeNavegador, dicas));
-        return topo;
-    }
-    // "Dados do Imóvel n° 2".
-    void mostrarNumero(const QString& legenda) { numero_->setText(legenda + QString::number(this->numeroAtual())); }
-
 private:
     LocalAtividadeRural lugar_ = LocalAtividadeRural::Brasil;
-    QLabel* numero_ = nullptr;
 };
 
 }  // namespace orva

@@ -16,10 +16,11 @@ TfmBensAR::TfmBensAR() : TFichaListaAR(IdFicha::BensARBrasil, "Deseja excluir es
     setObjectName(QStringLiteral("fmBensAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
-    disposicao->addLayout(criarTopo(QStringLiteral("nvBensAR"),
-                                    {QStringLiteral("Primeiro bem"), QStringLiteral("Bem anterior"),
-                                     QStringLiteral("Próximo bem"), QStringLiteral("Último bem"),
-                                     QStringLiteral("Novo bem"), QStringLiteral("Excluir bem")}));
+    criarCabecalho(
+        *disposicao, QStringLiteral("nvBensARNumero"), QStringLiteral("Dados do Bem de n° "),
+        QStringLiteral("nvBensAR"),
+        {QStringLiteral("Primeiro bem"), QStringLiteral("Bem anterior"), QStringLiteral("Próximo bem"),
+         QStringLiteral("Último bem"), QStringLiteral("Novo bem"), QStringLiteral("Excluir bem")});
     auto* quadro = new QGroupBox(QStringLiteral("Bem"), this);
     auto* g = new QGridLayout(quadro);
     codigo_ = new CampoCodigo(quadro, QStringLiteral("cbCodigoBemAR"), 0,
@@ -81,7 +82,6 @@ void TfmBensAR::carregar(const IdDeclaracao& id) {
 }
 
 void TfmBensAR::mostrarItem(BemAR&) {
-    mostrarNumero(QStringLiteral("Dados do Bem de n° "));
     codigo_->mostrar();
     pais_->mostrar();
     campos().mostrar();

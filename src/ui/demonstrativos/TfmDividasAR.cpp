@@ -23,10 +23,11 @@ TfmDividasAR::TfmDividasAR() : TFichaListaAR(IdFicha::DividasARBrasil, "Deseja e
     setObjectName(QStringLiteral("fmDividasAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
-    disposicao->addLayout(criarTopo(QStringLiteral("nvDividasAR"),
-                                    {QStringLiteral("Primeira dívida"), QStringLiteral("Dívida anterior"),
-                                     QStringLiteral("Próxima dívida"), QStringLiteral("Última dívida"),
-                                     QStringLiteral("Nova dívida"), QStringLiteral("Excluir dívida")}));
+    criarCabecalho(*disposicao, QStringLiteral("nvDividasARNumero"), QStringLiteral("Dados da Dívida n° "),
+                   QStringLiteral("nvDividasAR"),
+                   {QStringLiteral("Primeira dívida"), QStringLiteral("Dívida anterior"),
+                    QStringLiteral("Próxima dívida"), QStringLiteral("Última dívida"),
+                    QStringLiteral("Nova dívida"), QStringLiteral("Excluir dívida")});
     auto* quadro = new QGroupBox(QStringLiteral("Dívida"), this);
     auto* g = new QGridLayout(quadro);
     edDiscriminacao_ = new QLineEdit(quadro);
@@ -77,7 +78,6 @@ void TfmDividasAR::salvar() { fachada().salvarDividasAR(id(), lugar()); }
 void TfmDividasAR::carregar(const IdDeclaracao& id) { carregarLista(id); }
 
 void TfmDividasAR::mostrarItem(DividaAR&) {
-    mostrarNumero(QStringLiteral("Dados da Dívida n° "));
     campos().mostrar();
     mostrarTotais();
 }

@@ -30,10 +30,11 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
 
 void TfmIdentificacaoAR::criarControles() {
     auto* disposicao = new QVBoxLayout(this);
-    disposicao->addLayout(criarTopo(QStringLiteral("nvIdentificacaoAR"),
-                                    {QStringLiteral("Primeiro imóvel"), QStringLiteral("Imóvel anterior"),
-                                     QStringLiteral("Próximo imóvel"), QStringLiteral("Último imóvel"),
-                                     QStringLiteral("Novo imóvel"), QStringLiteral("Excluir imóvel")}));
+    criarCabecalho(*disposicao, QStringLiteral("nvIdentificacaoARNumero"),
+                   QStringLiteral("Dados do Imóvel n° "), QStringLiteral("nvIdentificacaoAR"),
+                   {QStringLiteral("Primeiro imóvel"), QStringLiteral("Imóvel anterior"),
+                    QStringLiteral("Próximo imóvel"), QStringLiteral("Último imóvel"),
+                    QStringLiteral("Novo imóvel"), QStringLiteral("Excluir imóvel")});
     auto* quadro = new QGroupBox(QStringLiteral("Imóvel Explorado"), this);
     auto* g = new QGridLayout(quadro);
     codigo_ = new CampoCodigo(quadro, QStringLiteral("cbCodigoAtividade"), 0,
@@ -117,7 +118,6 @@ void TfmIdentificacaoAR::carregar(const IdDeclaracao& id) {
 }
 
 void TfmIdentificacaoAR::mostrarItem(IdentificacaoAR&) {
-    mostrarNumero(QStringLiteral("Dados do Imóvel n° "));
     codigo_->mostrar();
     condicao_->mostrar();
     campos().mostrar();

@@ -117,12 +117,14 @@ void TfmBens::criarControles() {
     auto* baixo = new QHBoxLayout;
     auto* quadroTotais = new QGroupBox(QStringLiteral("Totais"), this);
     auto* t = new QGridLayout(quadroTotais);
-    lbTotalAnterior_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalAnoAnterior"));
-    lbTotalAtual_ = TGUITools::criarTotal(quadroTotais, QStringLiteral("lbTotalAnoAtual"));
-    t->addWidget(new QLabel(legendaSituacao(kAnoCalendario - 1), quadroTotais), 0, 0);
-    t->addWidget(lbTotalAnterior_, 0, 1);
-    t->addWidget(new QLabel(legendaSituacao(kAnoCalendario), quadroTotais), 1, 0);
-    t->addWidget(lbTotalAtual_, 1, 1);
+    c.colocar(*t,
+              CampoFicha::calculado(legendaSituacao(kAnoCalendario - 1), QStringLiteral("lbTotalAnoAnterior"),
+                                    [this] { return fachada().totalBensAnoAnterior(id()); })
+                  .com(CampoFicha::TotalDaLista));
+    c.colocar(*t, CampoFicha::calculado(legendaSituacao(kAnoCalendario), QStringLiteral("lbTotalAnoAtual"),
+                                        [this] { return fachada().totalBensAnoAtual(id()); })
+                      .em(1, 0)
+                      .com(CampoFicha::TotalDaLista));
     baixo->addWidget(quadroTotais);
 
     auto* pesquisa = criarPesquisa(this, QStringLiteral("Código do Bem"), QStringLiteral("código do bem:"),
@@ -154,18 +156,16 @@ void TfmBens::carregar(const IdDeclaracao& id) {
 }
 
 void TfmBens::mostrarItem(Bem& bem) {
-    mostrarTotais();
     codigo_->mostrar();
     cbPais_->setEditText(codigoPais(bem.codigoPais()));
     lbPais_->setText(TGUITools::descricaoDoCodigo(*cbPais_, codigoPais(bem.codigoPais())));
     cbPais_->setEnabled(bem.noExterior());
     campos().mostrar();
+    manterOrdem();
     aplicarCodigo();
 }
 
-void TfmBens::mostrarTotais() {
-    lbTotalAnterior_->setText(TGUITools::textoValor(fachada().totalBensAnoAnterior(id())));
-    lbTotalAtual_->setText(TGUITools::textoValor(fachada().totalBensAnoAtual(id())));
+void TfmBens::manterOrdem() {
     // The registry sums the list in entry order and leaves the shared list in
     // that order: the order the user chose is put back.
     if (ordem() != kOrdemDocumento) relistar();
@@ -176,7 +176,8 @@ void TfmBens::mostrarTotais() {
 void TfmBens::campoAlterado() {
     fachada().atualizarBens(id());
     setModificado(true);
-    mostrarTotais();
+    campos().mostrarCalculados();
+    manterOrdem();
 }
 
 void TfmBens::aplicarCodigo() {

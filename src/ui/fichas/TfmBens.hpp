@@ -40,7 +40,7 @@ protected:
 
 private:
     void criarControles();
-    void mostrarTotais();
+    void manterOrdem();
     void aplicarCodigo();
     void localizacaoEscolhida(int localizacao);
     void paisEscolhido();
@@ -52,8 +52,6 @@ private:
     QComboBox* cbPais_ = nullptr;
     QLabel* lbPais_ = nullptr;
     QLineEdit* edAtual_ = nullptr;
-    QLabel* lbTotalAnterior_ = nullptr;
-    QLabel* lbTotalAtual_ = nullptr;
     QComboBox* cbProcuraCodigo_ = nullptr;
 };
 

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -15,6 +14,7 @@
 #include "model/Conjuge.hpp"
 #include "model/Declaracao.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "ui/base/CampoFicha.hpp"
 #include "ui/base/TGUITools.hpp"
 #include "ui/base/TabelaCampos.hpp"
 
@@ -94,23 +94,29 @@ TfmConjuge::TfmConjuge() : TFrameGenerico(IdFicha::Conjuge) {
     auto* g = new QGridLayout(quadroValores);
     for (std::size_t i = 0; i < kFiguras.size(); ++i) {
         const DefinicaoFigura& f = kFiguras[i];
-        valores_[i] = TGUITools::criarEditValor(quadroValores, QString::fromLatin1(f.nomeObjeto));
-        valores_[i]->setMaximumWidth(160);
-        const QString legenda = QString::fromUtf8(f.legendaSimplificada);
-        legendas_[i] = TGUITools::adicionarCampo(*g, static_cast<int>(i), 0, legenda, valores_[i]);
         const Leitor ler = f.ler;
         const Gravador gravar = f.gravar;
         const bool imposto = i == Imposto;
-        campos().dinheiro(legenda, f.campo, valores_[i],
-                          [this, ler, imposto] {
-                              // A complete spouse's return: the tax paid as a whole.
-                              const bool completa = conjuge().ehSimplificada() == orva::kNao;
-                              return imposto && completa ? conjuge().impostoPago() : (conjuge().*ler)();
-                          },
-                          [this, gravar](double x) { (conjuge().*gravar)(x); });
+        const int linha = static_cast<int>(i);
+        valores_[i] = campos().colocar(
+            *g, CampoFicha::dinheiro(
+                    QString::fromUtf8(f.legendaSimplificada), f.campo, QString::fromLatin1(f.nomeObjeto),
+                    [this, ler, imposto] {
+                        // A complete spouse's return: the tax paid as a whole.
+                        const bool completa = conjuge().ehSimplificada() == orva::kNao;
+                        return imposto && completa ? conjuge().impostoPago() : (conjuge().*ler)();
+                    },
+                    [this, gravar](double x) { (conjuge().*gravar)(x); })
+                    .larguras(0, 160)
+                    .em(linha, 0));
+        legendas_[i] = static_cast<QLabel*>(g->itemAtPosition(linha, 0)->widget());
     }
-    lbResultado_ = TGUITools::criarTotal(quadroValores, QStringLiteral("lbResultadoConjuge"));
-    TGUITools::adicionarCampo(*g, static_cast<int>(kFiguras.size()), 0, QStringLiteral("RESULTADO"), lbResultado_);
+    // The result is read by its figure.
+    lbResultado_ = campos().colocar(
+        *g, CampoFicha::calculado(QStringLiteral("RESULTADO"), QStringLiteral("lbResultadoConjuge"),
+                                  [this] { return fachada().resultadoConjuge(id_); })
+                .em(static_cast<int>(kFiguras.size()), 0)
+                .com(CampoFicha::TotalDaLista));
     g->setColumnStretch(2, 1);
     coluna->addWidget(quadroValores);
     disposicao->addWidget(conteudo_);
@@ -189,7 +195,6 @@ void TfmConjuge::aplicarRespostas() {
         valores_[i]->setAccessibleName(QString::fromUtf8(legenda));
     }
     campos().mostrar();
-    lbResultado_->setText(TGUITools::textoValor(fachada().resultadoConjuge(id_)));
     // The result counts only for a return that declares the common assets.
     lbResultado_->setEnabled(bensComuns);
 }
@@ -226,7 +231,7 @@ void TfmConjuge::modeloRespondido(bool simplificada) {
 void TfmConjuge::campoAlterado() {
     // Each answer and figure is saved as soon as it is stored.
     gravar();
-    lbResultado_->setText(TGUITools::textoValor(fachada().resultadoConjuge(id_)));
+    campos().mostrarCalculados();
 }
 
 void TfmConjuge::gravar() {

@@ -10,7 +10,6 @@
 
 class QButtonGroup;
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 class QWidget;
 
@@ -65,8 +64,8 @@ private:
     QWidget* quadroModelo_ = nullptr;
     QWidget* quadroValores_ = nullptr;
     std::array<QLabel*, 5> legendas_{};
-    std::array<QLineEdit*, 5> valores_{};
-    QLabel* lbResultado_ = nullptr;
+    std::array<QWidget*, 5> valores_{};
+    QWidget* lbResultado_ = nullptr;
     // The import refused: the complete model's captions until the model is answered.
     bool legendasCompletas_ = false;
 };

@@ -3,21 +3,15 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/IFachadaORVA.hpp"
-#include "ui/base/TGUITools.hpp"
+#include "ui/base/CampoFicha.hpp"
 #include "ui/base/TabelaCampos.hpp"
 #include "ui/fichas/TfrLimiteImpostoExterior.hpp"
 
 namespace orva {
-
-namespace {
-
-
-}  // namespace
 
 TfmImpPago::TfmImpPago() : TFrameGenerico(IdFicha::ImpostoPago) {
     // The checks of the computation name the fields by their captions.
@@ -28,26 +22,26 @@ TfmImpPago::TfmImpPago() : TFrameGenerico(IdFicha::ImpostoPago) {
     auto* disposicao = new QVBoxLayout(this);
     auto* quadro = new QGroupBox(QStringLiteral("Valores em R$"), this);
     auto* g = new QGridLayout(quadro);
-    edComplementar_ = TGUITools::criarEditValor(quadro, QStringLiteral("edImpostoComplementar"));
-    edExterior_ = TGUITools::criarEditValor(quadro, QStringLiteral("edImpostoExterior"));
-    for (QLineEdit* edit : {edComplementar_, edExterior_}) edit->setMaximumWidth(160);
-    TGUITools::adicionarCampo(*g, 0, 0, complementar.texto, edComplementar_);
+    edComplementar_ =
+        campos().colocar(*g, CampoFicha::dinheiro(
+                                 complementar.texto, complementar, QStringLiteral("edImpostoComplementar"),
+                                 [this] { return declaracao().impostoComplementar(); },
+                                 [this](double x) { declaracao().setImpostoComplementar(x); })
+                                 .larguras(0, 160));
     auto* ajuda = new QLabel(QString::fromUtf8(kAjudaComplementar), quadro);
     ajuda->setObjectName(QStringLiteral("lbAjudaComplementar"));
     ajuda->setWordWrap(true);
     g->addWidget(ajuda, 1, 1, 1, 2);
-    TGUITools::adicionarCampo(*g, 2, 0, exterior.texto, edExterior_);
+    edComplementar_->setToolTip(ajuda->text());
+    campos().colocar(*g, CampoFicha::dinheiro(
+                             exterior.texto, exterior, QStringLiteral("edImpostoExterior"),
+                             [this] { return declaracao().impostoPagoExteriorInformado(); },
+                             [this](double x) { exteriorDigitado(x); })
+                             .larguras(0, 160)
+                             .em(2, 0));
     g->setColumnStretch(2, 1);
     disposicao->addWidget(quadro);
     disposicao->addStretch(1);
-    edComplementar_->setToolTip(ajuda->text());
-
-    campos().dinheiro(complementar.texto, complementar, edComplementar_,
-                      [this] { return declaracao().impostoComplementar(); },
-                      [this](double x) { declaracao().setImpostoComplementar(x); });
-    campos().dinheiro(
-        exterior.texto, exterior, edExterior_, [this] { return declaracao().impostoPagoExteriorInformado(); },
-        [this](double x) { exteriorDigitado(x); });
 }
 
 DeclaracaoCompleta& TfmImpPago::declaracao() {

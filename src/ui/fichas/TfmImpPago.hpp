@@ -5,7 +5,7 @@
 #include "model/IdDeclaracao.hpp"
 #include "ui/base/TFrameGenerico.hpp"
 
-class QLineEdit;
+class QWidget;
 
 namespace orva {
 
@@ -29,8 +29,7 @@ private:
     void exteriorDigitado(double valor);
 
     IdDeclaracao id_;
-    QLineEdit* edComplementar_ = nullptr;
-    QLineEdit* edExterior_ = nullptr;
+    QWidget* edComplementar_ = nullptr;
 };
 
 }  // namespace orva

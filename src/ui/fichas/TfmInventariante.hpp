@@ -4,7 +4,7 @@
 #include "model/IdDeclaracao.hpp"
 #include "ui/base/TFrameGenerico.hpp"
 
-class QLineEdit;
+class QWidget;
 
 namespace orva {
 
@@ -27,7 +27,7 @@ private:
     Inventariante& inventariante();
 
     IdDeclaracao id_;
-    QLineEdit* edCpf_ = nullptr;
+    QWidget* edCpf_ = nullptr;
 };
 
 }  // namespace orva

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -11,7 +10,7 @@
 #include "core/TMsgErro.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendImpostoPago.hpp"
-#include "ui/base/TGUITools.hpp"
+#include "ui/base/CampoFicha.hpp"
 #include "ui/base/TabelaCampos.hpp"
 
 namespace orva {
@@ -95,18 +94,19 @@ void TfmRendImpPago::criarControles() {
     const auto& valores = quem_ == Beneficiario::Titular ? kTitular : kDependentes;
     for (std::size_t i = 0; i < valores.size(); ++i) {
         const Valor& v = valores[i];
-        QLineEdit* edit = TGUITools::criarEditValor(quadro, QString::fromLatin1(v.nomeObjeto));
-        edit->setMaximumWidth(160);
-        const QString legenda = QString::fromUtf8(v.legenda);
-        TGUITools::adicionarCampo(*g, static_cast<int>(i), 0, legenda, edit);
         const Leitor ler = v.ler;
         const Gravador gravar = v.gravar;
         const bool carneLeao = i == kCarneLeao;
-        campos().dinheiro(legenda, v.rotulo, edit, [this, ler] { return (registro().*ler)(); },
-                          [this, gravar, carneLeao](double x) {
-                              if (carneLeao && !confirmarCarneLeao(x)) return;
-                              (registro().*gravar)(x);
-                          });
+        QWidget* edit = campos().colocar(
+            *g, CampoFicha::dinheiro(
+                    QString::fromUtf8(v.legenda), v.rotulo, QString::fromLatin1(v.nomeObjeto),
+                    [this, ler] { return (registro().*ler)(); },
+                    [this, gravar, carneLeao](double x) {
+                        if (carneLeao && !confirmarCarneLeao(x)) return;
+                        (registro().*gravar)(x);
+                    })
+                    .larguras(0, 160)
+                    .em(static_cast<int>(i), 0));
         if (i == 0) setPrimeiroControle(edit);
     }
     g->setColumnStretch(2, 1);
