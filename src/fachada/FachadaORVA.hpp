@@ -29,6 +29,17 @@
 #include "model/ControladorRendPJ.hpp"
 #include "model/ControladorRendTribExclusiva.hpp"
 #include "model/ControladorRendimentoPFExterior.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaGanhosCapital.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendaVariavel.hpp"
+#include "model/FachadaRendimentos.hpp"
+#include "model/FachadaResumos.hpp"
+#include "model/FachadaTabelas.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -66,9 +77,33 @@ struct ControladoresORVA {
     std::unique_ptr<ControladorResultadoAR> resultadoAR;
 };
 
-class FachadaORVA final : public IFachadaORVA {
+class FachadaORVA final : public IFachadaORVA,
+                          public IFachadaIdentificacao,
+                          public IFachadaTabelas,
+                          public IFachadaDeclaracoes,
+                          public IFachadaResumos,
+                          public IFachadaRendimentos,
+                          public IFachadaDeducoes,
+                          public IFachadaBens,
+                          public IFachadaAtividadeRural,
+                          public IFachadaGanhosCapital,
+                          public IFachadaVariacaoCambial,
+                          public IFachadaRendaVariavel {
 public:
     explicit FachadaORVA(ControladoresORVA controladores);
+
+    // Every area is this object.
+    IFachadaIdentificacao& identificacao() override { return *this; }
+    IFachadaTabelas& tabelas() override { return *this; }
+    IFachadaDeclaracoes& declaracoes() override { return *this; }
+    IFachadaResumos& resumos() override { return *this; }
+    IFachadaRendimentos& rendimentos() override { return *this; }
+    IFachadaDeducoes& deducoes() override { return *this; }
+    IFachadaBens& bens() override { return *this; }
+    IFachadaAtividadeRural& atividadeRural() override { return *this; }
+    IFachadaGanhosCapital& ganhosCapital() override { return *this; }
+    IFachadaVariacaoCambial& variacaoCambial() override { return *this; }
+    IFachadaRendaVariavel& rendaVariavel() override { return *this; }
 
     // Identification.
     Contribuinte& contribuinte(const IdDeclaracao& id) override;
