@@ -4,6 +4,7 @@
 // results.
 #include <memory>
 
+#include "model/FachadaLista.hpp"
 #include "model/IDemonstrativoAtividadeRural.hpp"
 #include "model/IdDeclaracao.hpp"
 
@@ -24,7 +25,7 @@ class ReceitasDespesasAR;
 class ResultadoAR;
 
 class IFachadaAtividadeRural {
-public:
+  public:
     virtual ~IFachadaAtividadeRural() = default;
 
     // --- Identification of the properties -----------------------------------
@@ -39,8 +40,10 @@ public:
     virtual bool temImovelAR(const IdDeclaracao& id, LocalAtividadeRural local) = 0;
 
     // --- Assets, debts, herd, receipts and expenses, results ----------------
-    virtual std::shared_ptr<ColecaoBensAR> listarBensAR(const IdDeclaracao& id, LocalAtividadeRural local) = 0;
-    virtual void incluirBemAR(const IdDeclaracao& id, LocalAtividadeRural local, std::unique_ptr<BemAR> bem) = 0;
+    virtual std::shared_ptr<ColecaoBensAR> listarBensAR(const IdDeclaracao& id,
+                                                        LocalAtividadeRural local) = 0;
+    virtual void incluirBemAR(const IdDeclaracao& id, LocalAtividadeRural local,
+                              std::unique_ptr<BemAR> bem) = 0;
     virtual void excluirBemAR(const IdDeclaracao& id, LocalAtividadeRural local, BemAR* bem) = 0;
     virtual void atualizarBensAR(const IdDeclaracao& id, LocalAtividadeRural local) = 0;
     virtual void salvarBensAR(const IdDeclaracao& id, LocalAtividadeRural local) = 0;
@@ -57,7 +60,8 @@ public:
     virtual double totalDividasARContraidaAnoAtual(const IdDeclaracao& id, LocalAtividadeRural local) = 0;
     virtual double totalDividasARPagaAnoAtual(const IdDeclaracao& id, LocalAtividadeRural local) = 0;
 
-    virtual std::shared_ptr<ColecaoRebanhoAR> rebanhoAR(const IdDeclaracao& id, LocalAtividadeRural local) = 0;
+    virtual std::shared_ptr<ColecaoRebanhoAR> rebanhoAR(const IdDeclaracao& id,
+                                                        LocalAtividadeRural local) = 0;
     // The row of that species (1 to 5), or nothing.
     virtual RebanhoAR* especieRebanhoAR(const IdDeclaracao& id, LocalAtividadeRural local, int especie) = 0;
     virtual void salvarRebanhoAR(const IdDeclaracao& id, LocalAtividadeRural local) = 0;
@@ -105,6 +109,14 @@ public:
     virtual void zerarPrejuizoExercicioAnteriorAR(const IdDeclaracao& id) = 0;
     // What the simulation of the simplified model adds to the taxable income.
     virtual double ajusteSimulacaoSimplificadaAR(const IdDeclaracao& id) = 0;
+
+    // --- The lists of the fichas ----------------------------------------------
+    virtual IFachadaLista<IdentificacaoAR, ColecaoIdentificacaoAR>& listaIdentificacaoAR(
+        LocalAtividadeRural local) = 0;
+    virtual IFachadaLista<BemAR, ColecaoBensAR>& listaBensAR(LocalAtividadeRural local) = 0;
+    virtual IFachadaLista<DividaAR, ColecaoDividasAR>& listaDividasAR(LocalAtividadeRural local) = 0;
+    virtual IFachadaLista<ReceitaDespesaExteriorAR, ColecaoReceitasDespesasExteriorAR>&
+    listaReceitasDespesasExteriorAR() = 0;
 };
 
 }  // namespace orva

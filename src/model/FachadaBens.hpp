@@ -4,6 +4,7 @@
 
 #include "model/ColecaoBens.hpp"
 #include "model/ColecaoDividas.hpp"
+#include "model/FachadaLista.hpp"
 #include "model/IRepositorioLista.hpp"
 #include "model/IdDeclaracao.hpp"
 
@@ -13,7 +14,7 @@ class Bem;
 class Divida;
 
 class IFachadaBens {
-public:
+  public:
     virtual ~IFachadaBens() = default;
 
     // --- Assets -------------------------------------------------------------
@@ -29,12 +30,17 @@ public:
     // --- Debts --------------------------------------------------------------
     virtual double totalDividasAnoAnterior(const IdDeclaracao& id) = 0;
     virtual double totalDividasAnoAtual(const IdDeclaracao& id) = 0;
-    virtual std::shared_ptr<ColecaoDividas> listarDividas(const IdDeclaracao& id, int ordem = kOrdemDocumento) = 0;
+    virtual std::shared_ptr<ColecaoDividas> listarDividas(const IdDeclaracao& id,
+                                                          int ordem = kOrdemDocumento) = 0;
     virtual void incluirDivida(const IdDeclaracao& id, std::unique_ptr<Divida> divida) = 0;
     virtual void salvarDividas(const IdDeclaracao& id) = 0;
     virtual void excluirDivida(const IdDeclaracao& id, Divida* divida) = 0;
     virtual void atualizarDividas(const IdDeclaracao& id) = 0;
     virtual void alterarOrdemDividas(const IdDeclaracao& id, int ordem) = 0;
+
+    // --- The lists of the fichas ----------------------------------------------
+    virtual IFachadaLista<Bem, ColecaoBens>& listaBens() = 0;
+    virtual IFachadaLista<Divida, ColecaoDividas>& listaDividas() = 0;
 };
 
 }  // namespace orva

@@ -6,6 +6,7 @@
 #include "model/ColecaoAlimentandos.hpp"
 #include "model/ColecaoDependentes.hpp"
 #include "model/ColecaoPagamentos.hpp"
+#include "model/FachadaLista.hpp"
 #include "model/IRepositorioLista.hpp"
 #include "model/IdDeclaracao.hpp"
 
@@ -16,7 +17,7 @@ class Dependente;
 class Pagamento;
 
 class IFachadaDeducoes {
-public:
+  public:
     virtual ~IFachadaDeducoes() = default;
 
     // --- Dependents ---------------------------------------------------------
@@ -58,6 +59,10 @@ public:
     virtual void excluirPagamento(const IdDeclaracao& id, Pagamento* pagamento) = 0;
     virtual void atualizarPagamentos(const IdDeclaracao& id) = 0;
     virtual void alterarOrdemPagamentos(const IdDeclaracao& id, int ordem) = 0;
+
+    // --- The lists of the fichas ----------------------------------------------
+    virtual IFachadaLista<Dependente, ColecaoDependentes>& listaDependentes() = 0;
+    virtual IFachadaLista<Pagamento, ColecaoPagamentos>& listaPagamentos() = 0;
 };
 
 }  // namespace orva

@@ -8,6 +8,7 @@
 #include "model/Beneficiario.hpp"
 #include "model/ColecaoRendPJ.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
+#include "model/FachadaLista.hpp"
 #include "model/IdDeclaracao.hpp"
 
 namespace orva {
@@ -18,7 +19,7 @@ class RendPJ;
 class RendTribExclusiva;
 
 class IFachadaRendimentos {
-public:
+  public:
     virtual ~IFachadaRendimentos() = default;
 
     // --- Taxable income from legal entities (holder's or dependents' list) ---
@@ -60,6 +61,9 @@ public:
     // --- Exclusively taxed income -------------------------------------------
     virtual RendTribExclusiva& rendTribExclusiva(const IdDeclaracao& id) = 0;
     virtual void salvarRendTribExclusiva(const IdDeclaracao& id) = 0;
+
+    // --- The lists of the fichas ----------------------------------------------
+    virtual IFachadaLista<RendPJ, ColecaoRendPJ>& listaRendPJ(Beneficiario lista) = 0;
 };
 
 }  // namespace orva

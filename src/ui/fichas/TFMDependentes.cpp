@@ -11,6 +11,7 @@
 
 #include "core/TClasseStr.hpp"
 #include "core/Validador.hpp"
+#include "model/FachadaDeducoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "ui/fichas/CampoCodigo.hpp"
@@ -19,7 +20,11 @@
 
 namespace orva {
 
-TFMDependentes::TFMDependentes() : TFichaLista(IdFicha::Dependentes, "Deseja excluir este dependente?") {
+TFMDependentes::TFMDependentes()
+    : TFichaLista(
+          IdFicha::Dependentes, "Deseja excluir este dependente?", [this]() -> auto& {
+              return fachada().deducoes().listaDependentes();
+          }) {
     setObjectName(QStringLiteral("FMDependentes"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -110,12 +115,6 @@ void TFMDependentes::gravarData(const QString& texto) {
 }
 
 // ---------------------------------------------------------------- the list
-
-std::shared_ptr<ColecaoDependentes> TFMDependentes::listar() { return fachada().listarDependentes(id()); }
-std::unique_ptr<Dependente> TFMDependentes::criarItem() { return fachada().novoDependente(id()); }
-void TFMDependentes::incluir(std::unique_ptr<Dependente> item) { fachada().incluirDependente(id(), std::move(item)); }
-void TFMDependentes::excluir(Dependente* item) { fachada().excluirDependente(id(), item); }
-void TFMDependentes::salvar() { fachada().salvarDependentes(id()); }
 
 void TFMDependentes::carregar(const IdDeclaracao& id) {
     ColecaoElementosTabela dependencias = fachada().dependencias();

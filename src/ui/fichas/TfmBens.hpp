@@ -31,14 +31,9 @@ public:
     Bem* bemAtual() const { return itemAtual(); }
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    std::shared_ptr<ColecaoBens> listar() override;
-    std::shared_ptr<ColecaoBens> listarPorEntrada() override;
-    void incluir(std::unique_ptr<Bem> bem) override;
-    void excluir(Bem* bem) override;
-    void salvar() override;
-    void mostrarItem(Bem& bem) override;
-    void campoAlterado() override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void mostrarItem(Bem& bem) override;
+  void campoAlterado() override;
 
 private:
     void criarControles();

@@ -25,13 +25,9 @@ public:
     void carregar(const IdDeclaracao& id) override;
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    std::shared_ptr<ColecaoDividas> listar() override;
-    void incluir(std::unique_ptr<Divida> item) override;
-    void excluir(Divida* item) override;
-    void salvar() override;
-    void mostrarItem(Divida& item) override;
-    void campoAlterado() override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void mostrarItem(Divida& item) override;
+  void campoAlterado() override;
 
 private:
     void criarControles();

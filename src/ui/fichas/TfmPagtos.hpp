@@ -44,15 +44,9 @@ public:
     void escolherBeneficiario();
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    std::shared_ptr<ColecaoPagamentos> listar() override;
-    std::shared_ptr<ColecaoPagamentos> listarPorEntrada() override;
-    std::unique_ptr<Pagamento> criarItem() override;
-    void incluir(std::unique_ptr<Pagamento> item) override;
-    void excluir(Pagamento* item) override;
-    void salvar() override;
-    void mostrarItem(Pagamento& item) override;
-    void campoAlterado() override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void mostrarItem(Pagamento& item) override;
+  void campoAlterado() override;
 
 private:
     void criarControles();
