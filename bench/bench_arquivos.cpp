@@ -19,11 +19,12 @@
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
-#include "model/Declaracao.hpp"
 #include "files/FabricaDeclaracaoCentralTXT.hpp"
 #include "files/GeradorTXT.hpp"
 #include "files/ImportadorTXT.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
+#include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 
 namespace {
 
@@ -142,7 +143,7 @@ void BM_RestaurarDeclaracaoEntrega(benchmark::State& state) {
         state.PauseTiming();
         TIni::instancia().sobreporDirDados((c.pasta / "Dados").string());
         // The return open, as it is for BM_GravarDeclaracaoEntrega.
-        FabricaORVA::fachada().recuperarDeclaracao(*c.id).carregarTudo();
+        FabricaORVA::fachada().declaracoes().recuperarDeclaracao(*c.id).carregarTudo();
         const auto antesDaGravacao = Relogio::now();
         GeradorTXT(FabricaORVA::fachada()).gravarEntrega(*c.id, c.pasta.string());
         gravando += Relogio::now() - antesDaGravacao;

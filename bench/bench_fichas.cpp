@@ -11,6 +11,9 @@
 #include "core/MemoriaProcesso.hpp"
 #include "model/Bem.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
@@ -28,9 +31,9 @@ void incluirBens(IFachadaORVA& fachada, const IdDeclaracao& id, int quantidade) 
         bem->setDiscriminacao("BEM DE NUMERO " + std::to_string(i + 1));
         bem->setValorAnoAnterior(1000.0 + i);
         bem->setValorAnoAtual(1100.0 + i);
-        fachada.incluirBem(id, std::move(bem));
+        fachada.bens().incluirBem(id, std::move(bem));
     }
-    fachada.salvarBens(id);
+    fachada.bens().salvarBens(id);
 }
 
 void incluirRendimentos(IFachadaORVA& fachada, const IdDeclaracao& id, Beneficiario lista, int quantidade) {
@@ -42,9 +45,9 @@ void incluirRendimentos(IFachadaORVA& fachada, const IdDeclaracao& id, Beneficia
         rendimento->setImpostoRetidoFonte(1500.0 + i);
         rendimento->setEhDependente(lista == Beneficiario::Dependentes);
         if (lista == Beneficiario::Dependentes) rendimento->setCpfBeneficiario("52998224725");
-        fachada.incluirRendPJ(id, std::move(rendimento), lista);
+        fachada.rendimentos().incluirRendPJ(id, std::move(rendimento), lista);
     }
-    fachada.salvarRendPJ(id, lista);
+    fachada.rendimentos().salvarRendPJ(id, lista);
 }
 
 void incluirPagamentos(IFachadaORVA& fachada, const IdDeclaracao& id, int quantidade) {
@@ -54,20 +57,20 @@ void incluirPagamentos(IFachadaORVA& fachada, const IdDeclaracao& id, int quanti
         pagamento->setNome("MEDICO NUMERO " + std::to_string(i + 1));
         pagamento->setNiBeneficiario("52998224725");
         pagamento->setValorPago(300.0 + i);
-        fachada.incluirPagamento(id, std::move(pagamento));
+        fachada.deducoes().incluirPagamento(id, std::move(pagamento));
     }
-    fachada.salvarPagamentos(id);
+    fachada.deducoes().salvarPagamentos(id);
 }
 
 // Every month of both lists of income from individuals and abroad filled.
 void preencherMeses(IFachadaORVA& fachada, const IdDeclaracao& id) {
     for (const Beneficiario lista : {Beneficiario::Titular, Beneficiario::Dependentes}) {
-        const auto meses = fachada.mesesRendimentosPF(id, lista);
+        const auto meses = fachada.rendimentos().mesesRendimentosPF(id, lista);
         for (int m = 1; m <= 12; ++m) {
             meses->mes(m)->setRendPF(5000.0 + m);
             meses->mes(m)->setCarneLeao(400.0 + m);
         }
-        fachada.salvarRendimentosPF(id, lista);
+        fachada.rendimentos().salvarRendimentosPF(id, lista);
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include "AmbienteFachada.hpp"
 #include "model/Bem.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendPJ.hpp"
 #include "print/AmbienteImpressao.hpp"
 #include "print/DestinoImpressao.hpp"
@@ -29,18 +31,18 @@ void preencher(teste::AmbienteFachada& ambiente, const IdDeclaracao& id, int ben
                               ", COM UMA DISCRIMINACAO LONGA O BASTANTE PARA OCUPAR DUAS LINHAS DA COLUNA");
         bem->setValorAnoAnterior(1000.0 + i);
         bem->setValorAnoAtual(1100.0 + i);
-        f.incluirBem(id, std::move(bem));
+        f.bens().incluirBem(id, std::move(bem));
     }
-    f.salvarBens(id);
+    f.bens().salvarBens(id);
     for (int i = 0; i < rendimentos; ++i) {
         auto r = std::make_unique<RendPJ>();
         r->setCgcCpf("11222333000181");
         r->setNomeFontePagadora("FONTE PAGADORA " + std::to_string(i + 1));
         r->setRendimento(1000.0 + i);
         r->setImpostoRetidoFonte(10.0);
-        f.incluirRendPJ(id, std::move(r), Beneficiario::Titular);
+        f.rendimentos().incluirRendPJ(id, std::move(r), Beneficiario::Titular);
     }
-    f.salvarRendPJ(id, Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
 }
 
 void BM_ImprimirDeclaracaoPdf(benchmark::State& state) {

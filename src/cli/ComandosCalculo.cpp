@@ -28,6 +28,9 @@
 #include "model/Declaracao.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/DeclaracaoSimplificada.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaResumos.hpp"
 #include "model/IFachadaExplicacoes.hpp"
 #include "model/RegrasCalculo.hpp"
 #include "pending/CatalogoCampos.hpp"
@@ -70,21 +73,21 @@ void escreverQuotas(Declaracao& declaracao) {
 void escreverTexto(IFachadaORVA& fachada, const IdDeclaracao& id, Declaracao& declaracao) {
     if (id.completa()) {
         CalculosResumoCompleta resumo(id);
-        fachada.preencherResumoCompleta(id, resumo);
+        fachada.resumos().preencherResumoCompleta(id, resumo);
         escreverLinhas(LinhasResumo::completa(), resumo);
         escreverQuotas(declaracao);
         return;
     }
     CalculosResumoSimples resumo(id);
-    fachada.preencherResumoSimples(id, resumo);
+    fachada.resumos().preencherResumoSimples(id, resumo);
     escreverLinhas(LinhasResumo::simplificada(), resumo);
-    escreverLinha("Bens e Direitos em 31/12/2002", fachada.totalBensAnoAnterior(id));
-    escreverLinha("Bens e Direitos em 31/12/2003", fachada.totalBensAnoAtual(id));
-    escreverLinha("Dívidas e Ônus Reais em 31/12/2002", fachada.totalDividasAnoAnterior(id));
-    escreverLinha("Dívidas e Ônus Reais em 31/12/2003", fachada.totalDividasAnoAtual(id));
+    escreverLinha("Bens e Direitos em 31/12/2002", fachada.bens().totalBensAnoAnterior(id));
+    escreverLinha("Bens e Direitos em 31/12/2003", fachada.bens().totalBensAnoAtual(id));
+    escreverLinha("Dívidas e Ônus Reais em 31/12/2002", fachada.bens().totalDividasAnoAnterior(id));
+    escreverLinha("Dívidas e Ônus Reais em 31/12/2003", fachada.bens().totalDividasAnoAtual(id));
     escreverQuotas(declaracao);
     CalculosTransporte transporte(id);
-    fachada.preencherTransporte(id, transporte);
+    fachada.resumos().preencherTransporte(id, transporte);
     std::string grupo;
     std::cout << "TRANSPORTES\n";
     for (const auto& linha : CalculosTransporte::linhas()) {
@@ -151,7 +154,7 @@ Json calculoJson(IFachadaORVA& fachada, const IdDeclaracao& id, Declaracao& d) {
     json["VR_IMPPAGOVCESPECIE"] = d.impostoPagoMoedaEstrangeiraEspecie();
     if (!id.completa()) {
         CalculosTransporte transporte(id);
-        fachada.preencherTransporte(id, transporte);
+        fachada.resumos().preencherTransporte(id, transporte);
         for (const auto& linha : CalculosTransporte::linhas()) {
             // The numbered lines ("01. ..." to "08. ..."); the subtotals have no number.
             const std::string descricao = linha.descricao;
@@ -276,7 +279,7 @@ int explicar(IFachadaORVA& fachada, const std::string& cpf, bool emJson, const s
 
 int calcular(IFachadaORVA& fachada, const std::string& cpf, bool emJson) {
     const auto id = identidadePorCpf(fachada, cpf);
-    Declaracao& declaracao = fachada.recuperarDeclaracao(*id);
+    Declaracao& declaracao = fachada.declaracoes().recuperarDeclaracao(*id);
     if (emJson)
         std::cout << jsonComDuasCasas(calculoJson(fachada, *id, declaracao)) << '\n';
     else
@@ -307,7 +310,8 @@ int restituicao(IFachadaORVA& fachada, const std::string& cpf, const Informacoes
     PerguntasAcertoComando perguntas(respostas, conta, std::nullopt);
     AcertoImposto(fachada, perguntas).informarConta(*id);
     respostas.escrever(std::cout);
-    const InformacoesBancarias& guardada = fachada.recuperarDeclaracao(*id).informacoesBancarias();
+    const InformacoesBancarias& guardada =
+        fachada.declaracoes().recuperarDeclaracao(*id).informacoesBancarias();
     const auto comDigito = [](const std::string& numero, const std::string& dv) {
         return dv.empty() ? numero : numero + "-" + dv;
     };
@@ -323,7 +327,7 @@ int converter(IFachadaORVA& fachada, const std::string& cpf, bool sim) {
     auto id = identidadeParaAlterar(fachada, cpf);
     RespostasComando respostas(sim);
     PerguntasConversaoComando perguntas(respostas);
-    fachada.reiniciar();  // the return is closed before it changes model
+    fachada.declaracoes().reiniciar();  // the return is closed before it changes model
     ConversaoModelo conversao(fachada, perguntas);
     if (conversao.podeConverter(*id)) conversao.converter(*id);
     respostas.escrever(std::cout);

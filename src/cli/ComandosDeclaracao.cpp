@@ -11,6 +11,7 @@
 #include "DeclaracaoCli.hpp"
 #include "core/ValoresNaoConvertidos.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IdDeclaracao.hpp"
 
 namespace orva::cli {
@@ -30,7 +31,7 @@ const char* textoEstado(EstadoEntrega estado) {
 }
 
 int listar(IFachadaORVA& fachada) {
-    const auto ids = fachada.listarIdDeclaracoes();
+    const auto ids = fachada.declaracoes().listarIdDeclaracoes();
     for (const IdDeclaracao* id : ids->itens()) {
         std::cout << id->cpfFormatado() << '\t' << id->nome() << '\t' << (id->completa() ? "Completa" : "Simplificada")
                   << '\t' << textoEstado(id->estadoEntrega()) << '\n';
@@ -41,10 +42,10 @@ int listar(IFachadaORVA& fachada) {
 // The steps of the new-return dialog: the CPF's rule and no return yet for it,
 // then the name's rule, then the empty return made and saved.
 int nova(IFachadaORVA& fachada, const std::string& cpf, const std::string& nome, bool simplificada) {
-    auto id = fachada.iniciarNovaDeclaracao(cpf);
+    auto id = fachada.declaracoes().iniciarNovaDeclaracao(cpf);
     id->setNome(nome);
     id->verificarNome();
-    fachada.confirmarNovaDeclaracao(*id, cpf, nome, !simplificada);
+    fachada.declaracoes().confirmarNovaDeclaracao(*id, cpf, nome, !simplificada);
     std::cout << id->cpfFormatado() << '\n';
     return 0;
 }
@@ -52,9 +53,9 @@ int nova(IFachadaORVA& fachada, const std::string& cpf, const std::string& nome,
 // The exchange file read into the store; its CPF is shown.
 int importarXml(IFachadaORVA& fachada, const std::string& arquivo) {
     const ValoresNaoConvertidos naoConvertidos;
-    const auto id = fachada.importarDeclaracaoXML(arquivo);
+    const auto id = fachada.declaracoes().importarDeclaracaoXML(arquivo);
     // Every ficha is read now, while the values that do not convert are listened for.
-    fachada.recuperarDeclaracao(*id).carregarTudo();
+    fachada.declaracoes().recuperarDeclaracao(*id).carregarTudo();
     for (const ValoresNaoConvertidos::Valor& v : naoConvertidos.valores()) {
         std::cerr << "AVISO - <" << v.elemento << "> " << v.atributo << "=\"" << v.texto
                   << "\": valor não reconhecido; o campo ficou com o valor padrão.\n";
@@ -96,7 +97,7 @@ const RegistroComandos::Adicionar registroDeclaracao{[](CLI::App& app, ContextoC
     cmdExportar->add_option("ARQ", args->arquivo, "Arquivo XML a gravar")->required();
     cmdExportar->callback([&ctx, args] {
         executarDeclaracao(ctx, [args](IFachadaORVA& f) {
-            f.exportarDeclaracaoXML(*identidadePorCpf(f, args->cpf), args->arquivo);
+            f.declaracoes().exportarDeclaracaoXML(*identidadePorCpf(f, args->cpf), args->arquivo);
             return 0;
         });
     });
@@ -105,7 +106,7 @@ const RegistroComandos::Adicionar registroDeclaracao{[](CLI::App& app, ContextoC
     cmdExcluir->add_option("CPF", args->cpf, "CPF da declaração")->required();
     cmdExcluir->callback([&ctx, args] {
         executarDeclaracao(ctx, [args](IFachadaORVA& f) {
-            f.excluirDeclaracao(*identidadeParaAlterar(f, args->cpf));
+            f.declaracoes().excluirDeclaracao(*identidadeParaAlterar(f, args->cpf));
             return 0;
         });
     });

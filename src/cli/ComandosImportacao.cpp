@@ -20,6 +20,8 @@
 #include "imports/ImportarAtividadeRural.hpp"
 #include "imports/ImportarCarneLeao.hpp"
 #include "imports/MensagensImportacao.hpp"
+#include "model/FachadaGanhosCapital.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva::cli {
@@ -32,7 +34,7 @@ constexpr int kImportacaoRecusada = 4;
 using ImportarConfirmando = bool (*)(IFachadaORVA&, const IdDeclaracao&, const std::string&,
                                      PerguntasImportacao&);
 // Whether the demonstrative that a file replaces holds anything after the import.
-using Preenchido = bool (IFachadaORVA::*)(const IdDeclaracao&);
+using Preenchido = bool (*)(IFachadaORVA&, const IdDeclaracao&);
 
 struct ComandoArquivo {
     const char* nome;
@@ -55,7 +57,7 @@ int importarArquivo(IFachadaORVA& fachada, const std::string& cpf, const std::st
         respostas.escrever(std::cerr);
         return kImportacaoRecusada;
     }
-    const bool esvaziado = comando.preenchido && !(fachada.*comando.preenchido)(*id);
+    const bool esvaziado = comando.preenchido && !comando.preenchido(fachada, *id);
     std::cout << (esvaziado ? comando.vazio : comando.sucesso) << '\n';
     return 0;
 }
@@ -98,11 +100,15 @@ constexpr ComandoArquivo kComandosArquivo[] = {
      &ImportarAtividadeRural::importarConfirmando, mensagens_importacao::kSucessoAtividadeRural},
     {"importar-lucrino", "Importa o Demonstrativo de Ganhos de Capital (.ge3), que substitui o anterior",
      &ImportadorGanhoCapital::importarConfirmando, mensagens_importacao::kSucessoDemonstrativo,
-     &IFachadaORVA::ganhosCapitalPreenchido, mensagens_importacao::kGanhoCapitalVazio},
+     [](IFachadaORVA& f, const IdDeclaracao& id) { return f.ganhosCapital().ganhosCapitalPreenchido(id); },
+     mensagens_importacao::kGanhoCapitalVazio},
     {"importar-cambial",
      "Importa o Demonstrativo de Ganhos de Capital Moeda Estrangeira (.me3), que substitui o anterior",
      &ImportadorVariacaoCambial::importarConfirmando, mensagens_importacao::kSucessoDemonstrativo,
-     &IFachadaORVA::variacaoCambialPreenchida, mensagens_importacao::kVariacaoCambialVazia},
+     [](IFachadaORVA& f, const IdDeclaracao& id) {
+         return f.variacaoCambial().variacaoCambialPreenchida(id);
+     },
+     mensagens_importacao::kVariacaoCambialVazia},
 };
 
 const RegistroComandos::Adicionar registroImportacao{[](CLI::App& app, ContextoCli& ctx) {

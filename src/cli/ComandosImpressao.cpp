@@ -12,21 +12,22 @@
 #include "ComandoCli.hpp"
 #include "DeclaracaoCli.hpp"
 #include "LoteDeclaracoes.hpp"
-#include "fachada/ServicoVerificacao.hpp"
-#include "model/Declaracao.hpp"
-#include "print/DestinoImpressao.hpp"
-#include "print/ImpressaoDarf.hpp"
-#include "print/TfrImpressaoDarfRB.hpp"
-#include "print/SrVisible.hpp"
-#include "print/TfrImpressaoPendencias.hpp"
-#include "print/TfrImpressaoDeclaracao.hpp"
-#include "print/TfrImpressaoAbrir.hpp"
-#include "print/TfrImpressaoAtividadeRural.hpp"
-#include "print/TfrImpressaoReciboRB.hpp"
-#include "print/TfrImpressaoRendaVariavel.hpp"
 #include "core/Excecoes.hpp"
 #include "core/TIni.hpp"
 #include "demonstratives/LugarAtividadeRural.hpp"
+#include "fachada/ServicoVerificacao.hpp"
+#include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "print/DestinoImpressao.hpp"
+#include "print/ImpressaoDarf.hpp"
+#include "print/SrVisible.hpp"
+#include "print/TfrImpressaoAbrir.hpp"
+#include "print/TfrImpressaoAtividadeRural.hpp"
+#include "print/TfrImpressaoDarfRB.hpp"
+#include "print/TfrImpressaoDeclaracao.hpp"
+#include "print/TfrImpressaoPendencias.hpp"
+#include "print/TfrImpressaoReciboRB.hpp"
+#include "print/TfrImpressaoRendaVariavel.hpp"
 #include "usecases/EscolhaImpressaoDarf.hpp"
 #include "usecases/ImpressaoRecibo.hpp"
 
@@ -115,7 +116,7 @@ int imprimirRendaVariavel(IFachadaORVA& fachada, const std::string& cpf, const A
 // The list of the returns in the order the lists of the program show them.
 int imprimirLista(IFachadaORVA& fachada, const std::string& pdf) {
     const TIni& ini = TIni::instancia();
-    const auto ids = fachada.listarIdDeclaracoes();
+    const auto ids = fachada.declaracoes().listarIdDeclaracoes();
     std::vector<const IdDeclaracao*> linhas;
     for (const IdDeclaracao* id : ids->ordenadas(
              ini.ordenarPorCpf() ? OrdemIdDeclaracoes::PorCpf : OrdemIdDeclaracoes::PorNome, ini.ordenarDescendente())) {

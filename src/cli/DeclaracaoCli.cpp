@@ -9,6 +9,7 @@
 #include "core/TClasseStr.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 
 namespace orva::cli {
 
@@ -29,14 +30,14 @@ void executarDeclaracao(ContextoCli& ctx, const std::function<int(IFachadaORVA&)
 
 std::unique_ptr<IdDeclaracao> identidadePorCpf(IFachadaORVA& fachada, const std::string& cpf) {
     const std::string digitos = TClasseStr::tirarMascara(cpf);
-    auto id = fachada.localizarIdDeclaracao(digitos);
+    auto id = fachada.declaracoes().localizarIdDeclaracao(digitos);
     if (!id) throw EErroOrva("Não existe declaração para o CPF " + Formatador::formatarCpf(digitos) + ".");
     return id;
 }
 
 std::unique_ptr<IdDeclaracao> identidadeParaAlterar(IFachadaORVA& fachada, const std::string& cpf) {
     auto id = identidadePorCpf(fachada, cpf);
-    fachada.abrirParaEscrita(*id);
+    fachada.declaracoes().abrirParaEscrita(*id);
     return id;
 }
 

@@ -11,6 +11,7 @@
 
 #include "ComandoCli.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "model/IdDeclaracao.hpp"
 
 namespace orva::cli {
 

@@ -12,6 +12,7 @@
 #include "core/Formatador.hpp"
 #include "core/GrupoGravacao.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IdDeclaracao.hpp"
 
 namespace orva::cli {
@@ -103,8 +104,8 @@ ResultadoDeclaracao executarUma(const std::string& cpf, const LoteDeclaracoes::T
     try {
         IFachadaORVA& fachada = FabricaORVA::fachada();
         codigo = trabalho(fachada, cpf);
-        fachada.reiniciar();
-        fachada.fecharParaEscrita();
+        fachada.declaracoes().reiniciar();
+        fachada.declaracoes().fecharParaEscrita();
     } catch (const std::exception& e) {
         std::cerr << textoTerminal(e.what()) << '\n';
         codigo = kFalhaDeclaracao;
@@ -138,7 +139,7 @@ std::string linhaJson(const std::string& cpf, const ResultadoDeclaracao& r) {
 
 std::vector<std::string> cpfsDeTodas() {
     std::vector<std::string> cpfs;
-    const auto ids = FabricaORVA::fachada().listarIdDeclaracoes();
+    const auto ids = FabricaORVA::fachada().declaracoes().listarIdDeclaracoes();
     for (const IdDeclaracao* id : ids->itens()) cpfs.push_back(id->identificador());
     return cpfs;
 }

@@ -11,9 +11,108 @@ namespace {
 constexpr auto kBrasil = LocalAtividadeRural::Brasil;
 constexpr auto kExterior = LocalAtividadeRural::Exterior;
 
+// The lists of a ficha with two lists, bound to one of them.
+ListaFachada<RendPJ, ColecaoRendPJ> ligarRendPJ(FachadaORVA& f, Beneficiario lista) {
+    return ListaFachada<RendPJ, ColecaoRendPJ>(
+        {[&f, lista](const IdDeclaracao& id, int) { return f.listarRendPJ(id, lista); },
+         {},
+         [&f, lista](const IdDeclaracao& id, std::unique_ptr<RendPJ> item) {
+             f.incluirRendPJ(id, std::move(item), lista);
+         },
+         [&f, lista](const IdDeclaracao& id, RendPJ* item) { f.excluirRendPJ(id, item, lista); },
+         [&f, lista](const IdDeclaracao& id) { f.salvarRendPJ(id, lista); },
+         [&f, lista](const IdDeclaracao& id) { f.atualizarRendPJ(id, lista); }});
+}
+
+ListaFachada<IdentificacaoAR, ColecaoIdentificacaoAR> ligarIdentificacaoAR(FachadaORVA& f,
+                                                                           LocalAtividadeRural local) {
+    return ListaFachada<IdentificacaoAR, ColecaoIdentificacaoAR>(
+        {[&f, local](const IdDeclaracao& id, int) { return f.listarIdentificacaoAR(id, local); },
+         {},
+         [&f, local](const IdDeclaracao& id, std::unique_ptr<IdentificacaoAR> item) {
+             f.incluirIdentificacaoAR(id, local, std::move(item));
+         },
+         [&f, local](const IdDeclaracao& id, IdentificacaoAR* item) {
+             f.excluirIdentificacaoAR(id, local, item);
+         },
+         [&f, local](const IdDeclaracao& id) { f.salvarIdentificacaoAR(id, local); },
+         [&f, local](const IdDeclaracao& id) { f.atualizarIdentificacaoAR(id, local); }});
+}
+
+ListaFachada<BemAR, ColecaoBensAR> ligarBensAR(FachadaORVA& f, LocalAtividadeRural local) {
+    return ListaFachada<BemAR, ColecaoBensAR>(
+        {[&f, local](const IdDeclaracao& id, int) { return f.listarBensAR(id, local); },
+         {},
+         [&f, local](const IdDeclaracao& id, std::unique_ptr<BemAR> item) {
+             f.incluirBemAR(id, local, std::move(item));
+         },
+         [&f, local](const IdDeclaracao& id, BemAR* item) { f.excluirBemAR(id, local, item); },
+         [&f, local](const IdDeclaracao& id) { f.salvarBensAR(id, local); },
+         [&f, local](const IdDeclaracao& id) { f.atualizarBensAR(id, local); }});
+}
+
+ListaFachada<DividaAR, ColecaoDividasAR> ligarDividasAR(FachadaORVA& f, LocalAtividadeRural local) {
+    return ListaFachada<DividaAR, ColecaoDividasAR>(
+        {[&f, local](const IdDeclaracao& id, int) { return f.listarDividasAR(id, local); },
+         {},
+         [&f, local](const IdDeclaracao& id, std::unique_ptr<DividaAR> item) {
+             f.incluirDividaAR(id, local, std::move(item));
+         },
+         [&f, local](const IdDeclaracao& id, DividaAR* item) { f.excluirDividaAR(id, local, item); },
+         [&f, local](const IdDeclaracao& id) { f.salvarDividasAR(id, local); },
+         [&f, local](const IdDeclaracao& id) { f.atualizarDividasAR(id, local); }});
+}
+
 }  // namespace
 
-FachadaORVA::FachadaORVA(ControladoresORVA controladores) : c_(std::move(controladores)) {}
+FachadaORVA::FachadaORVA(ControladoresORVA controladores)
+    : c_(std::move(controladores)),
+      listaBens_(
+          {[this](const IdDeclaracao& id, int ordem) { return listarBens(id, ordem); },
+           {},
+           [this](const IdDeclaracao& id, std::unique_ptr<Bem> item) { incluirBem(id, std::move(item)); },
+           [this](const IdDeclaracao& id, Bem* item) { excluirBem(id, item); },
+           [this](const IdDeclaracao& id) { salvarBens(id); },
+           [this](const IdDeclaracao& id) { atualizarBens(id); }}),
+      listaDividas_({[this](const IdDeclaracao& id, int ordem) { return listarDividas(id, ordem); },
+                     {},
+                     [this](const IdDeclaracao& id, std::unique_ptr<Divida> item) {
+                         incluirDivida(id, std::move(item));
+                     },
+                     [this](const IdDeclaracao& id, Divida* item) { excluirDivida(id, item); },
+                     [this](const IdDeclaracao& id) { salvarDividas(id); },
+                     [this](const IdDeclaracao& id) { atualizarDividas(id); }}),
+      listaDependentes_({[this](const IdDeclaracao& id, int ordem) { return listarDependentes(id, ordem); },
+                         [this](const IdDeclaracao& id) { return novoDependente(id); },
+                         [this](const IdDeclaracao& id, std::unique_ptr<Dependente> item) {
+                             incluirDependente(id, std::move(item));
+                         },
+                         [this](const IdDeclaracao& id, Dependente* item) { excluirDependente(id, item); },
+                         [this](const IdDeclaracao& id) { salvarDependentes(id); },
+                         [this](const IdDeclaracao& id) { atualizarDependentes(id); }}),
+      listaPagamentos_({[this](const IdDeclaracao& id, int ordem) { return listarPagamentos(id, ordem); },
+                        [this](const IdDeclaracao& id) { return novoPagamento(id); },
+                        [this](const IdDeclaracao& id, std::unique_ptr<Pagamento> item) {
+                            incluirPagamento(id, std::move(item));
+                        },
+                        [this](const IdDeclaracao& id, Pagamento* item) { excluirPagamento(id, item); },
+                        [this](const IdDeclaracao& id) { salvarPagamentos(id); },
+                        [this](const IdDeclaracao& id) { atualizarPagamentos(id); }}),
+      listasRendPJ_{ligarRendPJ(*this, Beneficiario::Titular), ligarRendPJ(*this, Beneficiario::Dependentes)},
+      listasIdentificacaoAR_{ligarIdentificacaoAR(*this, kBrasil), ligarIdentificacaoAR(*this, kExterior)},
+      listasBensAR_{ligarBensAR(*this, kBrasil), ligarBensAR(*this, kExterior)},
+      listasDividasAR_{ligarDividasAR(*this, kBrasil), ligarDividasAR(*this, kExterior)},
+      listaReceitasDespesasExteriorAR_(
+          {[this](const IdDeclaracao& id, int) { return listarReceitasDespesasExteriorAR(id); },
+           {},
+           [this](const IdDeclaracao& id, std::unique_ptr<ReceitaDespesaExteriorAR> item) {
+               incluirReceitaDespesaExteriorAR(id, std::move(item));
+           },
+           [this](const IdDeclaracao& id, ReceitaDespesaExteriorAR* item) {
+               excluirReceitaDespesaExteriorAR(id, item);
+           },
+           [this](const IdDeclaracao& id) { salvarReceitasDespesasExteriorAR(id); },
+           [this](const IdDeclaracao& id) { atualizarReceitasDespesasExteriorAR(id); }}) {}
 
 // --- Identification ---------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #pragma once
 // The facade of the returns: each operation forwards to one controller. It owns
 // the controllers the factory built, and with them every registry.
+#include <array>
 #include <memory>
 
 #include "calc/ControladorResumos.hpp"
@@ -16,6 +17,7 @@
 #include "demonstratives/ControladorVariacaoCambial.hpp"
 #include "fachada/ControladorArquivoXML.hpp"
 #include "fachada/ControladorIdentificacao.hpp"
+#include "fachada/ListaFachada.hpp"
 #include "model/ControladorAlimentando.hpp"
 #include "model/ControladorBens.hpp"
 #include "model/ControladorConjuge.hpp"
@@ -29,6 +31,17 @@
 #include "model/ControladorRendPJ.hpp"
 #include "model/ControladorRendTribExclusiva.hpp"
 #include "model/ControladorRendimentoPFExterior.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaGanhosCapital.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendaVariavel.hpp"
+#include "model/FachadaRendimentos.hpp"
+#include "model/FachadaResumos.hpp"
+#include "model/FachadaTabelas.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/IFachadaExplicacoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
@@ -67,9 +80,60 @@ struct ControladoresORVA {
     std::unique_ptr<ControladorResultadoAR> resultadoAR;
 };
 
-class FachadaORVA final : public IFachadaORVA, public IFachadaExplicacoes {
+class FachadaORVA final : public IFachadaORVA,
+                          public IFachadaIdentificacao,
+                          public IFachadaTabelas,
+                          public IFachadaDeclaracoes,
+                          public IFachadaResumos,
+                          public IFachadaRendimentos,
+                          public IFachadaDeducoes,
+                          public IFachadaBens,
+                          public IFachadaAtividadeRural,
+                          public IFachadaGanhosCapital,
+                          public IFachadaVariacaoCambial,
+                          public IFachadaRendaVariavel,
+                          public IFachadaExplicacoes {
   public:
     explicit FachadaORVA(ControladoresORVA controladores);
+    // The lists hold this object.
+    FachadaORVA(const FachadaORVA&) = delete;
+    FachadaORVA& operator=(const FachadaORVA&) = delete;
+
+    // Every area is this object.
+    IFachadaIdentificacao& identificacao() override { return *this; }
+    IFachadaTabelas& tabelas() override { return *this; }
+    IFachadaDeclaracoes& declaracoes() override { return *this; }
+    IFachadaResumos& resumos() override { return *this; }
+    IFachadaRendimentos& rendimentos() override { return *this; }
+    IFachadaDeducoes& deducoes() override { return *this; }
+    IFachadaBens& bens() override { return *this; }
+    IFachadaAtividadeRural& atividadeRural() override { return *this; }
+    IFachadaGanhosCapital& ganhosCapital() override { return *this; }
+    IFachadaVariacaoCambial& variacaoCambial() override { return *this; }
+    IFachadaRendaVariavel& rendaVariavel() override { return *this; }
+
+    // The lists of the fichas.
+    IFachadaLista<Bem, ColecaoBens>& listaBens() override { return listaBens_; }
+    IFachadaLista<Divida, ColecaoDividas>& listaDividas() override { return listaDividas_; }
+    IFachadaLista<Dependente, ColecaoDependentes>& listaDependentes() override { return listaDependentes_; }
+    IFachadaLista<Pagamento, ColecaoPagamentos>& listaPagamentos() override { return listaPagamentos_; }
+    IFachadaLista<RendPJ, ColecaoRendPJ>& listaRendPJ(Beneficiario lista) override {
+        return listasRendPJ_[static_cast<std::size_t>(lista)];
+    }
+    IFachadaLista<IdentificacaoAR, ColecaoIdentificacaoAR>& listaIdentificacaoAR(
+        LocalAtividadeRural local) override {
+        return listasIdentificacaoAR_[static_cast<std::size_t>(local)];
+    }
+    IFachadaLista<BemAR, ColecaoBensAR>& listaBensAR(LocalAtividadeRural local) override {
+        return listasBensAR_[static_cast<std::size_t>(local)];
+    }
+    IFachadaLista<DividaAR, ColecaoDividasAR>& listaDividasAR(LocalAtividadeRural local) override {
+        return listasDividasAR_[static_cast<std::size_t>(local)];
+    }
+    IFachadaLista<ReceitaDespesaExteriorAR, ColecaoReceitasDespesasExteriorAR>&
+    listaReceitasDespesasExteriorAR() override {
+        return listaReceitasDespesasExteriorAR_;
+    }
 
     MemoriaCalculo explicarCalculo(const IdDeclaracao& id) override;
 
@@ -326,6 +390,18 @@ class FachadaORVA final : public IFachadaORVA, public IFachadaExplicacoes {
 
 private:
     ControladoresORVA c_;
+    // Each list's operations are this facade's own (by beneficiary or place
+    // where a ficha has two lists).
+    ListaFachada<Bem, ColecaoBens> listaBens_;
+    ListaFachada<Divida, ColecaoDividas> listaDividas_;
+    ListaFachada<Dependente, ColecaoDependentes> listaDependentes_;
+    ListaFachada<Pagamento, ColecaoPagamentos> listaPagamentos_;
+    std::array<ListaFachada<RendPJ, ColecaoRendPJ>, 2> listasRendPJ_;
+    std::array<ListaFachada<IdentificacaoAR, ColecaoIdentificacaoAR>, 2> listasIdentificacaoAR_;
+    std::array<ListaFachada<BemAR, ColecaoBensAR>, 2> listasBensAR_;
+    std::array<ListaFachada<DividaAR, ColecaoDividasAR>, 2> listasDividasAR_;
+    ListaFachada<ReceitaDespesaExteriorAR, ColecaoReceitasDespesasExteriorAR>
+        listaReceitasDespesasExteriorAR_;
 };
 
 }  // namespace orva

@@ -5,6 +5,7 @@
 #include "core/TClasseStr.hpp"
 #include "core/TMsgErro.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -14,7 +15,7 @@ ResultadoVerificacao ServicoVerificacao::verificar(const IdDeclaracao& id) {
     // A run that fails leaves no list behind: the next request runs again.
     verificada_ = false;
     pendencias_.clear();
-    fachada_.recuperarDeclaracao(id).verificarPendencias(pendencias_);
+    fachada_.declaracoes().recuperarDeclaracao(id).verificarPendencias(pendencias_);
     identificador_ = id.identificador();
     verificada_ = true;
     return resultado(pendencias_);

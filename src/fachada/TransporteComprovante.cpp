@@ -4,6 +4,8 @@
 
 #include "core/TClasseStr.hpp"
 #include "fachada/ComprovanteRendimentos.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendImpostoPago.hpp"
@@ -61,24 +63,24 @@ void TransporteComprovante::incluirRendimento(IFachadaORVA& fachada, const IdDec
     item->setCpfBeneficiario(c.cpfDependente);
     item->setEhDependente(c.dependente);
     const Beneficiario lista = c.dependente ? Beneficiario::Dependentes : Beneficiario::Titular;
-    fachada.incluirRendPJ(id, std::move(item), lista);
-    fachada.salvarRendPJ(id, lista);
+    fachada.rendimentos().incluirRendPJ(id, std::move(item), lista);
+    fachada.rendimentos().salvarRendPJ(id, lista);
 }
 
 void TransporteComprovante::incluirPagamento(IFachadaORVA& fachada, const IdDeclaracao& id, double valor,
                                              const std::string& codigo) {
-    auto pagamento = fachada.novoPagamento(id);
+    auto pagamento = fachada.deducoes().novoPagamento(id);
     pagamento->setValorPago(valor);
     pagamento->setCodigo(codigo);
-    fachada.incluirPagamento(id, std::move(pagamento));
-    fachada.salvarPagamentos(id);
+    fachada.deducoes().incluirPagamento(id, std::move(pagamento));
+    fachada.deducoes().salvarPagamentos(id);
 }
 
 void TransporteComprovante::transportarCompleta(IFachadaORVA& fachada, const IdDeclaracao& id,
                                                 const ComprovanteRendimentos& c) {
     incluirRendimento(fachada, id, c);
 
-    RendIsentosNaoTributaveis& isentos = fachada.rendIsentos(id);
+    RendIsentosNaoTributaveis& isentos = fachada.rendimentos().rendIsentos(id);
     if (c.dependente) {
         isentos.setRendDependentes(somar(isentos.rendDependentes(), c.totalIsentos()));
     } else {
@@ -89,10 +91,10 @@ void TransporteComprovante::transportarCompleta(IFachadaORVA& fachada, const IdD
         isentos.setIsentoOutros(somar(isentos.isentoOutros(), c.diarias + c.microempresa + c.outrosIsentos));
         isentos.setIsentoDescricao(descricaoIsentos(isentos.isentoDescricao(), c));
     }
-    fachada.salvarRendIsentos(id);
+    fachada.rendimentos().salvarRendIsentos(id);
 
     // The 13th salary reaches this ficha through the income item.
-    RendTribExclusiva& exclusiva = fachada.rendTribExclusiva(id);
+    RendTribExclusiva& exclusiva = fachada.rendimentos().rendTribExclusiva(id);
     if (c.dependente) {
         exclusiva.setRendDependentes(somar(exclusiva.rendDependentes(), c.outrosExclusivos));
     } else {
@@ -103,7 +105,7 @@ void TransporteComprovante::transportarCompleta(IFachadaORVA& fachada, const IdD
                                                             : anterior + " " + c.descricaoOutrosExclusivos);
         }
     }
-    fachada.salvarRendTribExclusiva(id);
+    fachada.rendimentos().salvarRendTribExclusiva(id);
 
     // The beneficiaries stay for the user to complete on the payments ficha.
     if (c.previdenciaPrivada > 0 && !c.tipoPrevidencia.empty())
@@ -115,7 +117,7 @@ void TransporteComprovante::transportarSimplificada(IFachadaORVA& fachada, const
                                                     const ComprovanteRendimentos& c) {
     incluirRendimento(fachada, id, c);
 
-    RendImpostoPago& demais = fachada.rendImpostoPago(id);
+    RendImpostoPago& demais = fachada.rendimentos().rendImpostoPago(id);
     const double isentos = c.totalIsentos();
     if (c.dependente) {
         demais.setRendIsentosNaoTributaveisDependentes(somar(demais.rendIsentosNaoTributaveisDependentes(), isentos));
@@ -123,11 +125,11 @@ void TransporteComprovante::transportarSimplificada(IFachadaORVA& fachada, const
         demais.setRendTribExclusivaDependentes(somar(demais.rendTribExclusivaDependentes(), c.outrosExclusivos));
     } else {
         demais.setRendIsentosNaoTributaveis(somar(demais.rendIsentosNaoTributaveis(), isentos));
-        fachada.salvarRendImpostoPago(id);
+        fachada.rendimentos().salvarRendImpostoPago(id);
         demais.setRendTribExclusiva(somar(demais.rendTribExclusiva(), c.outrosExclusivos));
         demais.setDecimoTerceiroTitular(somar(demais.decimoTerceiroTitular(), c.decimoTerceiro));
     }
-    fachada.salvarRendImpostoPago(id);
+    fachada.rendimentos().salvarRendImpostoPago(id);
 }
 
 }  // namespace orva

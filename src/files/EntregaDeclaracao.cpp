@@ -8,6 +8,7 @@
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
 #include "files/VolpexAdaptor.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -21,10 +22,10 @@ ResultadoEntrega EntregaDeclaracao::transmitir(IFachadaORVA& fachada, const std:
     entrega.hash = GatewayAdaptor::hashAposTransmissao(fachada, arquivo);
     RepositorioDeclaracaoCentralTXT declaracao(fachada, arquivo);
     const IdDeclaracao lida = declaracao.identidade();
-    if (const auto guardada = fachada.localizarIdDeclaracao(lida.cpf())) {
-        Declaracao& aberta = fachada.recuperarDeclaracao(*guardada);
+    if (const auto guardada = fachada.declaracoes().localizarIdDeclaracao(lida.cpf())) {
+        Declaracao& aberta = fachada.declaracoes().recuperarDeclaracao(*guardada);
         aberta.id().setRecibo(entrega.hash);
-        fachada.salvarDeclaracao(aberta.id());
+        fachada.declaracoes().salvarDeclaracao(aberta.id());
         entrega.id = aberta.id();
     }
     try {

@@ -23,6 +23,14 @@
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/Dependente.hpp"
 #include "model/Divida.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendaVariavel.hpp"
+#include "model/FachadaRendimentos.hpp"
+#include "model/FachadaResumos.hpp"
+#include "model/FachadaTabelas.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/Inventariante.hpp"
 #include "model/Pagamento.hpp"
@@ -411,7 +419,7 @@ void escreverItens(const ContextoRegistrosTXT& ctx, const FabricaDeclaracaoCentr
 std::unique_ptr<TRegistroORVATXT> header(const ContextoRegistrosTXT& ctx, Declaracao& d) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
-    const Contribuinte& contribuinte = f.contribuinte(id);
+    const Contribuinte& contribuinte = f.identificacao().contribuinte(id);
     auto r = ctx.novo(CatalogoLayouts::kTipoHeader);
     const bool retificadora = id.retificadora() == kSim;
     r->Campo("SISTEMA").SetConteudo(kSistemaGerador);
@@ -440,7 +448,7 @@ std::unique_ptr<TRegistroORVATXT> header(const ContextoRegistrosTXT& ctx, Declar
 std::unique_ptr<TRegistroORVATXT> registro16(const ContextoRegistrosTXT& ctx, Declaracao& d) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
-    const Contribuinte& c = f.contribuinte(id);
+    const Contribuinte& c = f.identificacao().contribuinte(id);
     const Endereco& e = c.endereco();
     auto r = ctx.novo("16");
     texto(*r, "IDENT_NM_NOME", id.nome());
@@ -466,8 +474,8 @@ std::unique_ptr<TRegistroORVATXT> registro16(const ContextoRegistrosTXT& ctx, De
 // The twelve months of one list, when the list has any value; only the months with values.
 void escreverMesesPF(const ContextoRegistrosTXT& ctx, Lista& saida, Beneficiario quem) {
     IFachadaORVA& f = ctx.fachada();
-    if (!f.rendimentosPFTemValores(ctx.id(), quem)) return;
-    const auto meses = f.mesesRendimentosPF(ctx.id(), quem);
+    if (!f.rendimentos().rendimentosPFTemValores(ctx.id(), quem)) return;
+    const auto meses = f.rendimentos().mesesRendimentosPF(ctx.id(), quem);
     for (int numero = 1; numero <= kMeses; ++numero) {
         const RendimentoPFExterior* mes = meses->mes(numero);
         if (!mes || !mes->temValores()) continue;
@@ -483,7 +491,7 @@ std::unique_ptr<TRegistroORVATXT> registro20(const ContextoRegistrosTXT& ctx, De
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
     CalculosResumoCompleta resumo(id);
-    f.preencherResumoCompleta(id, resumo);
+    f.resumos().preencherResumoCompleta(id, resumo);
     const Declaracao::Quotas quotas = d.quotas();
     using R = CalculosResumoCompleta;
     static constexpr struct {
@@ -530,15 +538,17 @@ std::unique_ptr<TRegistroORVATXT> registro20(const ContextoRegistrosTXT& ctx, De
     };
     auto r = ctx.novo("20");
     for (const auto& [campo, membro] : kDoResumo) valor(*r, campo, resumo.*membro);
-    const RendIsentosNaoTributaveis& isentos = f.rendIsentos(id);
-    const RendTribExclusiva& exclusivos = f.rendTribExclusiva(id);
+    const RendIsentosNaoTributaveis& isentos = f.rendimentos().rendIsentos(id);
+    const RendTribExclusiva& exclusivos = f.rendimentos().rendTribExclusiva(id);
     const auto dosDois = [&](auto&& valorDe) {
         return std::pair{valorDe(Beneficiario::Titular), valorDe(Beneficiario::Dependentes)};
     };
     const auto [prevTitular, prevDependentes] = dosDois([&](Beneficiario b) {
-        return f.previdenciaOficialRendPJ(id, b) + f.totalPrevidenciaOficialPF(id, b);
+        return f.rendimentos().previdenciaOficialRendPJ(id, b) +
+               f.rendimentos().totalPrevidenciaOficialPF(id, b);
     });
-    const auto [decimoTitular, decimoDependentes] = dosDois([&](Beneficiario b) { return f.decimoTerceiroRendPJ(id, b); });
+    const auto [decimoTitular, decimoDependentes] =
+        dosDois([&](Beneficiario b) { return f.rendimentos().decimoTerceiroRendPJ(id, b); });
     const struct {
         const char* campo;
         double valor;
@@ -564,10 +574,11 @@ std::unique_ptr<TRegistroORVATXT> registro18(const ContextoRegistrosTXT& ctx, De
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
     CalculosResumoSimples resumo(id);
-    f.preencherResumoSimples(id, resumo);
+    f.resumos().preencherResumoSimples(id, resumo);
     CalculosTransporte transporte(id);
-    f.preencherTransporte(id, transporte);
-    const RendImpostoPago demais = f.existeRendImpostoPago(id) ? f.rendImpostoPago(id) : RendImpostoPago();
+    f.resumos().preencherTransporte(id, transporte);
+    const RendImpostoPago demais =
+        f.rendimentos().existeRendImpostoPago(id) ? f.rendimentos().rendImpostoPago(id) : RendImpostoPago();
     auto r = ctx.novo("18");
     const Declaracao::Quotas quotas = d.quotas();
     const struct {
@@ -615,15 +626,15 @@ void escreverRendaVariavel(const ContextoRegistrosTXT& ctx, Lista& saida) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
     // Nothing typed, nothing computed: no month, and the year's totals are zeros.
-    if (!f.rendaVariavelPreenchida(id)) {
+    if (!f.rendaVariavel().rendaVariavelPreenchida(id)) {
         saida.push_back(ctx.novo("41"));
         return;
     }
-    const auto meses = f.mesesRendaVariavel(id);
+    const auto meses = f.rendaVariavel().mesesRendaVariavel(id);
     for (int numero = 1; numero <= kMeses; ++numero) {
         const RendaVariavel* mes = meses->mes(numero);
         if (!mes) continue;
-        const ApuracaoRendaVariavel a = f.apuracaoRendaVariavel(id, numero);
+        const ApuracaoRendaVariavel a = f.rendaVariavel().apuracaoRendaVariavel(id, numero);
         auto r = ctx.novo("40", true);
         r->Campo("RV_MES").SetInteiro(numero);
         mapaMesRV().escrever(*mes, *r);
@@ -650,22 +661,23 @@ void escreverRendaVariavel(const ContextoRegistrosTXT& ctx, Lista& saida) {
         r->Campo("RV_ALIQUOTA_IMPOSTO").SetInteiro(static_cast<long long>(kAliquotaRendaVariavel));
         saida.push_back(std::move(r));
     }
-    const ApuracaoRendaVariavel dezembro = f.apuracaoRendaVariavel(id, kMeses);
+    const ApuracaoRendaVariavel dezembro = f.rendaVariavel().apuracaoRendaVariavel(id, kMeses);
     auto r = ctx.novo("41");
     const struct {
         const char* campo;
         double valor;
     } totais[] = {
-        {"RV_VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_COMUNSDT", f.totalResultadosRendaVariavel(id)},
+        {"RV_VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_COMUNSDT",
+         f.rendaVariavel().totalResultadosRendaVariavel(id)},
         {"RV_VR_TOTALANUALRESULTADONEGATIVOMESANTERIOR_COMUNSDT",
          dezembro.comum.perdaAnterior + dezembro.dayTrade.perdaAnterior},
-        {"RV_VR_TOTALANUALBASECALCULOIMPOSTO_COMUNSDT", f.totalBasesRendaVariavel(id)},
+        {"RV_VR_TOTALANUALBASECALCULOIMPOSTO_COMUNSDT", f.rendaVariavel().totalBasesRendaVariavel(id)},
         {"RV_VR_TOTALANUALPREJUIZOCOMPENSAR_COMUNSDT", dezembro.comum.prejuizo + dezembro.dayTrade.prejuizo},
-        {"RV_VR_TOTALANUALIMPOSTODEVIDO_CCOMUNSDT", f.totalImpostoDevidoRendaVariavel(id)},
-        {"RV_VR_TOTALANUALIMPOSTODEVIDOCONSOLIDACAO", f.totalImpostoDevidoRendaVariavel(id)},
-        {"RV_VR_TOTALANUALFONTEDAYTRADEMESESANTERIOR", f.totalIRFonteRendaVariavel(id)},
+        {"RV_VR_TOTALANUALIMPOSTODEVIDO_CCOMUNSDT", f.rendaVariavel().totalImpostoDevidoRendaVariavel(id)},
+        {"RV_VR_TOTALANUALIMPOSTODEVIDOCONSOLIDACAO", f.rendaVariavel().totalImpostoDevidoRendaVariavel(id)},
+        {"RV_VR_TOTALANUALFONTEDAYTRADEMESESANTERIOR", f.rendaVariavel().totalIRFonteRendaVariavel(id)},
         {"RV_VR_TOTALANUALFONTEDAYTRADECOMPENSAR", dezembro.irFonteACompensar},
-        {"RV_VR_TOTALANUALIMPOSTOPAGAR", f.totalImpostoAPagarRendaVariavel(id)},
+        {"RV_VR_TOTALANUALIMPOSTOPAGAR", f.rendaVariavel().totalImpostoAPagarRendaVariavel(id)},
     };
     for (const auto& [campo, v] : totais) valor(*r, campo, v);
     saida.push_back(std::move(r));
@@ -680,8 +692,8 @@ void ler16(const ContextoRegistrosTXT& ctx, const Lista& registros) {
     const TRegistroTXT& r = *registros.front();
     IFachadaORVA& f = ctx.fachada();
     IdDeclaracao& id = ctx.id();
-    Declaracao& d = f.recuperarDeclaracao(id);
-    Contribuinte& c = f.contribuinte(id);
+    Declaracao& d = f.declaracoes().recuperarDeclaracao(id);
+    Contribuinte& c = f.identificacao().contribuinte(id);
     Endereco& e = c.endereco();
 
     // The backup copy keeps the name as typed here, while its header is normalised.
@@ -701,16 +713,16 @@ void ler16(const ContextoRegistrosTXT& ctx, const Lista& registros) {
         }
     } else {
         e.setTipoEndereco(Endereco::kBrasil);
-        e.setUf({uf, descricaoNaTabela(f.ufs(), uf)});
+        e.setUf({uf, descricaoNaTabela(f.tabelas().ufs(), uf)});
     }
     mapaEndereco().ler(r, e);
     e.setContactarViaEmail(r.Campo("IN_CONTACTARVIAEMAIL").GetBooleano());
     mapaContribuinte().ler(r, c);
     const std::string natureza = r.Campo("CD_NATUR").GetConteudo();
-    c.setNaturezaOcupacao({natureza, descricaoNaTabela(f.naturezasOcupacao(), natureza)});
+    c.setNaturezaOcupacao({natureza, descricaoNaTabela(f.tabelas().naturezasOcupacao(), natureza)});
     const std::string ocupacao = r.Campo("CD_OCUP").GetConteudo();
-    c.setOcupacaoPrincipal({ocupacao, descricaoNaTabela(f.ocupacoesPrincipais(), ocupacao)});
-    f.salvarContribuinte(id);
+    c.setOcupacaoPrincipal({ocupacao, descricaoNaTabela(f.tabelas().ocupacoesPrincipais(), ocupacao)});
+    f.identificacao().salvarContribuinte(id);
 
     d.setNumeroQuotas(static_cast<int>(r.Campo("NR_QUOTAS").GetInteiro()));
     d.setDeclaracaoConjunta(r.Campo("IN_CONJUGE").GetIndicador());
@@ -721,26 +733,26 @@ void ler16(const ContextoRegistrosTXT& ctx, const Lista& registros) {
 
 void ler29(const ContextoRegistrosTXT& ctx, const Lista& registros) {
     if (registros.empty()) return;
-    mapaConjuge().ler(*registros.front(), ctx.fachada().conjuge(ctx.id()));
-    ctx.fachada().salvarConjuge(ctx.id());
+    mapaConjuge().ler(*registros.front(), ctx.fachada().identificacao().conjuge(ctx.id()));
+    ctx.fachada().identificacao().salvarConjuge(ctx.id());
 }
 
 void ler27(const ContextoRegistrosTXT& ctx, const Lista& registros) {
     for (const auto& r : registros) {
         auto bem = std::make_unique<Bem>();
         mapaBem().ler(*r, *bem);
-        ctx.fachada().incluirBem(ctx.id(), std::move(bem));
+        ctx.fachada().bens().incluirBem(ctx.id(), std::move(bem));
     }
-    ctx.fachada().salvarBens(ctx.id());
+    ctx.fachada().bens().salvarBens(ctx.id());
 }
 
 void ler28(const ContextoRegistrosTXT& ctx, const Lista& registros) {
     for (const auto& r : registros) {
         auto divida = std::make_unique<Divida>();
         mapaDivida().ler(*r, *divida);
-        ctx.fachada().incluirDivida(ctx.id(), std::move(divida));
+        ctx.fachada().bens().incluirDivida(ctx.id(), std::move(divida));
     }
-    ctx.fachada().salvarDividas(ctx.id());
+    ctx.fachada().bens().salvarDividas(ctx.id());
 }
 
 void lerRendPJ(const ContextoRegistrosTXT& ctx, const Lista& registros, std::string_view tipo, Beneficiario quem) {
@@ -748,9 +760,9 @@ void lerRendPJ(const ContextoRegistrosTXT& ctx, const Lista& registros, std::str
         auto item = std::make_unique<RendPJ>();
         item->setEhDependente(quem == Beneficiario::Dependentes);
         mapaRendPJ(tipo).ler(*r, *item);
-        ctx.fachada().incluirRendPJ(ctx.id(), std::move(item), quem);
+        ctx.fachada().rendimentos().incluirRendPJ(ctx.id(), std::move(item), quem);
     }
-    ctx.fachada().salvarRendPJ(ctx.id(), quem);
+    ctx.fachada().rendimentos().salvarRendPJ(ctx.id(), quem);
 }
 
 void ler21(const ContextoRegistrosTXT& ctx, const Lista& r) { lerRendPJ(ctx, r, "21", Beneficiario::Titular); }
@@ -759,12 +771,12 @@ void ler32(const ContextoRegistrosTXT& ctx, const Lista& r) { lerRendPJ(ctx, r, 
 
 void ler30(const ContextoRegistrosTXT& ctx, const Lista& registros) {
     if (registros.empty()) return;
-    mapaInventariante().ler(*registros.front(), ctx.fachada().inventariante(ctx.id()));
-    ctx.fachada().salvarInventariante(ctx.id());
+    mapaInventariante().ler(*registros.front(), ctx.fachada().identificacao().inventariante(ctx.id()));
+    ctx.fachada().identificacao().salvarInventariante(ctx.id());
 }
 
 void ler19(const ContextoRegistrosTXT& ctx, const Lista& registros) {
-    auto* d = dynamic_cast<DeclaracaoCompleta*>(&ctx.fachada().recuperarDeclaracao(ctx.id()));
+    auto* d = dynamic_cast<DeclaracaoCompleta*>(&ctx.fachada().declaracoes().recuperarDeclaracao(ctx.id()));
     if (registros.empty() || !d) return;
     d->setImpostoPagoExterior(registros.front()->Campo("VR_IMPEXT").GetDecimal());
     d->setImpostoComplementar(registros.front()->Campo("VR_IMPCOMP").GetDecimal());
@@ -773,34 +785,34 @@ void ler19(const ContextoRegistrosTXT& ctx, const Lista& registros) {
 void ler22(const ContextoRegistrosTXT& ctx, const Lista& registros) {
     IFachadaORVA& f = ctx.fachada();
     for (const Beneficiario quem : {Beneficiario::Titular, Beneficiario::Dependentes}) {
-        const auto meses = f.mesesRendimentosPF(ctx.id(), quem);
+        const auto meses = f.rendimentos().mesesRendimentosPF(ctx.id(), quem);
         for (const auto& r : registros) {
             if (r->Campo("E_DEPENDENTE").GetBooleano() != (quem == Beneficiario::Dependentes)) continue;
             if (RendimentoPFExterior* mes = meses->mes(static_cast<int>(r->Campo("NR_MES").GetInteiro())))
                 mapaMesPF().ler(*r, *mes);
         }
-        f.salvarRendimentosPF(ctx.id(), quem);
+        f.rendimentos().salvarRendimentosPF(ctx.id(), quem);
     }
 }
 
 void ler36(const ContextoRegistrosTXT& ctx, const Lista& registros) {
-    const auto meses = ctx.fachada().mesesRendimentosPF(ctx.id(), Beneficiario::Dependentes);
+    const auto meses = ctx.fachada().rendimentos().mesesRendimentosPF(ctx.id(), Beneficiario::Dependentes);
     for (const auto& r : registros)
         if (std::string cpf = ValorCampo::lerCodigo(r->Campo("NR_CPF_DEPEND")); !cpf.empty())
             meses->cpfs().push_back(std::move(cpf));
-    ctx.fachada().salvarRendimentosPF(ctx.id(), Beneficiario::Dependentes);
+    ctx.fachada().rendimentos().salvarRendimentosPF(ctx.id(), Beneficiario::Dependentes);
 }
 
 void ler23(const ContextoRegistrosTXT& ctx, const Lista& registros) {
     if (registros.empty()) return;
-    mapaIsentos().ler(*registros.front(), ctx.fachada().rendIsentos(ctx.id()));
-    ctx.fachada().salvarRendIsentos(ctx.id());
+    mapaIsentos().ler(*registros.front(), ctx.fachada().rendimentos().rendIsentos(ctx.id()));
+    ctx.fachada().rendimentos().salvarRendIsentos(ctx.id());
 }
 
 void ler24(const ContextoRegistrosTXT& ctx, const Lista& registros) {
     if (registros.empty()) return;
-    mapaExclusivos().ler(*registros.front(), ctx.fachada().rendTribExclusiva(ctx.id()));
-    ctx.fachada().salvarRendTribExclusiva(ctx.id());
+    mapaExclusivos().ler(*registros.front(), ctx.fachada().rendimentos().rendTribExclusiva(ctx.id()));
+    ctx.fachada().rendimentos().salvarRendTribExclusiva(ctx.id());
 }
 
 void ler25(const ContextoRegistrosTXT& ctx, const Lista& registros) {
@@ -810,12 +822,12 @@ void ler25(const ContextoRegistrosTXT& ctx, const Lista& registros) {
         auto dependente = std::make_unique<Dependente>();
         mapaDependente().ler(*r, *dependente);
         maiorChave = std::max(maiorChave, dependente->chave());
-        f.incluirDependente(ctx.id(), std::move(dependente));
+        f.deducoes().incluirDependente(ctx.id(), std::move(dependente));
     }
     // Keys handed out later must not repeat the keys read.
-    const auto dependentes = f.listarDependentes(ctx.id());
+    const auto dependentes = f.deducoes().listarDependentes(ctx.id());
     dependentes->setUltimoNroOrdem(std::max(dependentes->ultimoNroOrdem(), maiorChave));
-    f.salvarDependentes(ctx.id());
+    f.deducoes().salvarDependentes(ctx.id());
 }
 
 void ler35(const ContextoRegistrosTXT& ctx, const Lista& registros) {
@@ -825,35 +837,36 @@ void ler35(const ContextoRegistrosTXT& ctx, const Lista& registros) {
         auto alimentando = std::make_unique<Alimentando>();
         mapaAlimentando().ler(*r, *alimentando);
         maiorChave = std::max(maiorChave, alimentando->chave());
-        f.incluirAlimentando(ctx.id(), std::move(alimentando));
+        f.deducoes().incluirAlimentando(ctx.id(), std::move(alimentando));
     }
-    const auto alimentandos = f.listarAlimentandos(ctx.id());
+    const auto alimentandos = f.deducoes().listarAlimentandos(ctx.id());
     alimentandos->setUltimoNroOrdem(std::max(alimentandos->ultimoNroOrdem(), maiorChave));
-    f.salvarAlimentandos(ctx.id());
+    f.deducoes().salvarAlimentandos(ctx.id());
 }
 
 void ler26(const ContextoRegistrosTXT& ctx, const Lista& registros) {
     IFachadaORVA& f = ctx.fachada();
     for (const auto& r : registros) {
-        auto pagamento = f.novoPagamento(ctx.id());
+        auto pagamento = f.deducoes().novoPagamento(ctx.id());
         mapaPagamento().ler(*r, *pagamento);
-        f.incluirPagamento(ctx.id(), std::move(pagamento));
+        f.deducoes().incluirPagamento(ctx.id(), std::move(pagamento));
     }
-    f.salvarPagamentos(ctx.id());
+    f.deducoes().salvarPagamentos(ctx.id());
 }
 
 void ler17(const ContextoRegistrosTXT& ctx, const Lista& registros) {
     if (registros.empty()) return;
-    mapaDemaisRendimentos().ler(*registros.front(), ctx.fachada().rendImpostoPago(ctx.id()));
-    ctx.fachada().salvarRendImpostoPago(ctx.id());
+    mapaDemaisRendimentos().ler(*registros.front(), ctx.fachada().rendimentos().rendImpostoPago(ctx.id()));
+    ctx.fachada().rendimentos().salvarRendImpostoPago(ctx.id());
 }
 
 void ler40(const ContextoRegistrosTXT& ctx, const Lista& registros) {
     IFachadaORVA& f = ctx.fachada();
     for (const auto& r : registros)
-        if (RendaVariavel* mes = f.mesRendaVariavel(ctx.id(), static_cast<int>(r->Campo("RV_MES").GetInteiro())))
+        if (RendaVariavel* mes = f.rendaVariavel().mesRendaVariavel(
+                ctx.id(), static_cast<int>(r->Campo("RV_MES").GetInteiro())))
             mapaMesRV().ler(*r, *mes);
-    f.salvarRendaVariavel(ctx.id());
+    f.rendaVariavel().salvarRendaVariavel(ctx.id());
 }
 
 struct TipoLido {
@@ -884,7 +897,7 @@ std::unique_ptr<TRegistroORVATXT> FabricaDeclaracaoCentralTXT::criarRegistro(int
 void FabricaDeclaracaoCentralTXT::registrosDeclaracao(const ContextoRegistrosTXT& ctx, const Adicionar& adicionar) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
-    Declaracao& d = f.recuperarDeclaracao(id);
+    Declaracao& d = f.declaracoes().recuperarDeclaracao(id);
     d.carregarTudo();
     auto* completa = dynamic_cast<DeclaracaoCompleta*>(&d);
 
@@ -902,48 +915,54 @@ void FabricaDeclaracaoCentralTXT::registrosDeclaracao(const ContextoRegistrosTXT
 
     grupo(header(ctx, d));
     grupo(registro16(ctx, d));
-    const auto dependentes = f.listarDependentes(id);
+    const auto dependentes = f.deducoes().listarDependentes(id);
     if (completa) {
         auto r19 = ctx.novo("19");
         valor(*r19, "VR_IMPEXT", completa->impostoPagoExteriorInformado());
         valor(*r19, "VR_IMPCOMP", completa->impostoComplementar());
         grupo(std::move(r19));
         grupo(registro20(ctx, *completa));
-        escreverItens(ctx, adicionar, "21", *f.listarRendPJ(id, Beneficiario::Titular), mapaRendPJ("21"), true);
+        escreverItens(ctx, adicionar, "21", *f.rendimentos().listarRendPJ(id, Beneficiario::Titular),
+                      mapaRendPJ("21"), true);
         emLista([&](Lista& lista) { escreverMesesPF(ctx, lista, Beneficiario::Titular); });
         emLista([&](Lista& lista) { escreverMesesPF(ctx, lista, Beneficiario::Dependentes); });
         auto r23 = ctx.novo("23", true);
-        mapaIsentos().escrever(f.rendIsentos(id), *r23);
+        mapaIsentos().escrever(f.rendimentos().rendIsentos(id), *r23);
         valor(*r23, "VR_RURAL", naoTributavelRural(d));
         grupo(std::move(r23));
         auto r24 = ctx.novo("24", true);
-        mapaExclusivos().escrever(f.rendTribExclusiva(id), *r24);
+        mapaExclusivos().escrever(f.rendimentos().rendTribExclusiva(id), *r24);
         grupo(std::move(r24));
         escreverItens(ctx, adicionar, "25", *dependentes, mapaDependente(), true);
-        escreverItens(ctx, adicionar, "26", *f.listarPagamentos(id), mapaPagamento(), true);
+        escreverItens(ctx, adicionar, "26", *f.deducoes().listarPagamentos(id), mapaPagamento(), true);
     } else {
         auto r17 = ctx.novo("17");
-        mapaDemaisRendimentos().escrever(f.existeRendImpostoPago(id) ? f.rendImpostoPago(id) : RendImpostoPago(),
+        mapaDemaisRendimentos().escrever(f.rendimentos().existeRendImpostoPago(id)
+                                             ? f.rendimentos().rendImpostoPago(id)
+                                             : RendImpostoPago(),
                                          *r17);
         grupo(std::move(r17));
         grupo(registro18(ctx, d));
         escreverItens(ctx, adicionar, "25", *dependentes, mapaDependente(), true);
     }
-    escreverItens(ctx, adicionar, "27", *f.listarBens(id), mapaBem(), true);
-    escreverItens(ctx, adicionar, "28", *f.listarDividas(id), mapaDivida(), true);
+    escreverItens(ctx, adicionar, "27", *f.bens().listarBens(id), mapaBem(), true);
+    escreverItens(ctx, adicionar, "28", *f.bens().listarDividas(id), mapaDivida(), true);
     auto r29 = ctx.novo("29", true);
-    mapaConjuge().escrever(f.conjuge(id), *r29);
+    mapaConjuge().escrever(f.identificacao().conjuge(id), *r29);
     grupo(std::move(r29));
     auto r30 = ctx.novo("30", true);
-    mapaInventariante().escrever(f.inventariante(id), *r30);
+    mapaInventariante().escrever(f.identificacao().inventariante(id), *r30);
     grupo(std::move(r30));
     if (!completa)
-        escreverItens(ctx, adicionar, "31", *f.listarRendPJ(id, Beneficiario::Titular), mapaRendPJ("31"), true);
-    escreverItens(ctx, adicionar, "32", *f.listarRendPJ(id, Beneficiario::Dependentes), mapaRendPJ("32"), false);
+        escreverItens(ctx, adicionar, "31", *f.rendimentos().listarRendPJ(id, Beneficiario::Titular),
+                      mapaRendPJ("31"), true);
+    escreverItens(ctx, adicionar, "32", *f.rendimentos().listarRendPJ(id, Beneficiario::Dependentes),
+                  mapaRendPJ("32"), false);
     if (completa) {
-        escreverItens(ctx, adicionar, "35", *f.listarAlimentandos(id), mapaAlimentando(), true);
+        escreverItens(ctx, adicionar, "35", *f.deducoes().listarAlimentandos(id), mapaAlimentando(), true);
         emLista([&](Lista& cpfs) {
-            for (const std::string& cpf : f.mesesRendimentosPF(id, Beneficiario::Dependentes)->cpfs()) {
+            for (const std::string& cpf :
+                 f.rendimentos().mesesRendimentosPF(id, Beneficiario::Dependentes)->cpfs()) {
                 auto r = ctx.novo("36");
                 ValorCampo::codigo(r->Campo("NR_CPF_DEPEND"), cpf);
                 cpfs.push_back(std::move(r));
@@ -959,8 +978,8 @@ void FabricaDeclaracaoCentralTXT::registrosDeclaracao(const ContextoRegistrosTXT
 DocumentoTXT::ListaRegistros FabricaDeclaracaoCentralTXT::registrosRecibo(const ContextoRegistrosTXT& ctx) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
-    Declaracao& d = f.recuperarDeclaracao(id);
-    const Endereco& e = f.contribuinte(id).endereco();
+    Declaracao& d = f.declaracoes().recuperarDeclaracao(id);
+    const Endereco& e = f.identificacao().contribuinte(id).endereco();
     Lista registros;
     registros.push_back(ctx.novo("HR"));
 
@@ -995,13 +1014,13 @@ std::span<const std::string_view> FabricaDeclaracaoCentralTXT::tiposLidos() { re
 
 void FabricaDeclaracaoCentralTXT::lerDeclaracao(const ContextoRegistrosTXT& ctx, const RegistrosPorTipo& registros) {
     IFachadaORVA& f = ctx.fachada();
-    f.recuperarDeclaracao(ctx.id());
+    f.declaracoes().recuperarDeclaracao(ctx.id());
     for (const TipoLido& t : kLeitura)
         if (const Lista& lista = ContextoRegistrosTXT::doTipo(registros, t.tipo); !lista.empty()) t.ler(ctx, lista);
     RegistrosAtividadeRuralTXT::ler(ctx, registros);
     RegistrosGanhosCapitalTXT::ler(ctx, registros);
     RegistrosVariacaoCambialTXT::ler(ctx, registros);
-    f.salvarDeclaracao(ctx.id());
+    f.declaracoes().salvarDeclaracao(ctx.id());
 }
 
 IdDeclaracao FabricaDeclaracaoCentralTXT::identidadeDoHeader(const TRegistroTXT& header) {

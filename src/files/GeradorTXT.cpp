@@ -6,6 +6,7 @@
 #include "core/TArqTools.hpp"
 #include "core/Validador.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -71,7 +72,7 @@ std::string GeradorTXT::arquivoCopia(const IdDeclaracao& id, const std::string& 
 
 std::string GeradorTXT::gravarCopia(IdDeclaracao& id, const std::string& pasta) {
     const std::string arquivo = nomear(id, pasta, kCopia);
-    fachada_.recuperarDeclaracao(id);
+    fachada_.declaracoes().recuperarDeclaracao(id);
     RepositorioDeclaracaoCentralTXT(fachada_, arquivo).gravarCopia(id);
     return arquivo;
 }

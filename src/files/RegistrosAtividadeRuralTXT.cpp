@@ -20,6 +20,8 @@
 #include "demonstratives/ResultadoAR.hpp"
 #include "files/MapaRegistro.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -148,27 +150,28 @@ void escreverResultado(const ContextoRegistrosTXT& ctx, Lista& saida, LocalAtivi
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
     auto registro = novoDoLugar(ctx, "52", local);
-    mapaResultado().escrever(f.resultadoAR(id, local), *registro);
+    mapaResultado().escrever(f.atividadeRural().resultadoAR(id, local), *registro);
     const struct {
         const char* campo;
         double valor;
     } calculados[] = {
-        {"VR_RECTOTAL", f.receitaBrutaAR(id, local)},
-        {"VR_DESPTOTAL", f.despesasAR(id, local)},
-        {"VR_RES1REAL", f.resultadoIAR(id, local)},
-        {"VR_RESAPOS", f.resultadoAposCompensacaoAR(id, local)},
-        {kCampoArbitramento, f.arbitramentoAR(id, local)},
-        {"VR_RESTRIB", f.resultadoTributavelAR(id, local)},
-        {"VR_PREJUIZO", f.prejuizoACompensarAR(id, local)},
-        {"VR_RESNAOTRIBAR", f.resultadoNaoTributavelAR(id, local)},
-        {"VR_RES1DOLAR", local == LocalAtividadeRural::Exterior ? f.totalResultadoDolarExteriorAR(id) : 0.0},
+        {"VR_RECTOTAL", f.atividadeRural().receitaBrutaAR(id, local)},
+        {"VR_DESPTOTAL", f.atividadeRural().despesasAR(id, local)},
+        {"VR_RES1REAL", f.atividadeRural().resultadoIAR(id, local)},
+        {"VR_RESAPOS", f.atividadeRural().resultadoAposCompensacaoAR(id, local)},
+        {kCampoArbitramento, f.atividadeRural().arbitramentoAR(id, local)},
+        {"VR_RESTRIB", f.atividadeRural().resultadoTributavelAR(id, local)},
+        {"VR_PREJUIZO", f.atividadeRural().prejuizoACompensarAR(id, local)},
+        {"VR_RESNAOTRIBAR", f.atividadeRural().resultadoNaoTributavelAR(id, local)},
+        {"VR_RES1DOLAR",
+         local == LocalAtividadeRural::Exterior ? f.atividadeRural().totalResultadoDolarExteriorAR(id) : 0.0},
     };
     for (const auto& [campo, valor] : calculados) registro->Campo(campo).SetDecimal(valor);
     saida.push_back(std::move(registro));
 }
 
 void escreverRebanho(const ContextoRegistrosTXT& ctx, Lista& saida, LocalAtividadeRural local) {
-    const auto especies = ctx.fachada().rebanhoAR(ctx.id(), local);
+    const auto especies = ctx.fachada().atividadeRural().rebanhoAR(ctx.id(), local);
     for (const RebanhoAR* especie : *especies) {
         auto registro = novoDoLugar(ctx, "53", local);
         registro->Campo("CD_ESPEC").SetInteiro(especie->especie());
@@ -214,7 +217,8 @@ DocumentoTXT::ListaRegistros RegistrosAtividadeRuralTXT::escrever(const Contexto
     const IdDeclaracao& id = ctx.id();
     // Only the places whose demonstrative holds anything are asked for their
     // fichas: a program without the rural store has nothing to write.
-    const IDemonstrativoAtividadeRural& rural = f.recuperarDeclaracao(id).cadastros().atividadeRural;
+    const IDemonstrativoAtividadeRural& rural =
+        f.declaracoes().recuperarDeclaracao(id).cadastros().atividadeRural;
     std::vector<LocalAtividadeRural> lugares;
     for (const LocalAtividadeRural local : LugarAtividadeRural::kLugares)
         if (rural.temImovelIdentificado(id, local) || rural.temOutraFichaPreenchida(id, local))
@@ -224,11 +228,12 @@ DocumentoTXT::ListaRegistros RegistrosAtividadeRuralTXT::escrever(const Contexto
     };
 
     Lista saida;
-    escreverListas<IdentificacaoAR>(ctx, saida, "50", lugares,
-                                    [&](auto local) { return f.listarIdentificacaoAR(id, local); }, mapaImovel());
+    escreverListas<IdentificacaoAR>(
+        ctx, saida, "50", lugares,
+        [&](auto local) { return f.atividadeRural().listarIdentificacaoAR(id, local); }, mapaImovel());
     // Only the activity in Brazil is kept month by month; abroad it is kept by country ("56").
     if (preenchido(LocalAtividadeRural::Brasil)) {
-        const auto meses = f.mesesReceitasDespesasAR(id);
+        const auto meses = f.atividadeRural().mesesReceitasDespesasAR(id);
         for (const ReceitasDespesasAR* mes : *meses) {
             auto registro = novoDoLugar(ctx, "51", LocalAtividadeRural::Brasil);
             registro->Campo("NR_MES").SetInteiro(mes->mes());
@@ -238,12 +243,14 @@ DocumentoTXT::ListaRegistros RegistrosAtividadeRuralTXT::escrever(const Contexto
     }
     for (const LocalAtividadeRural local : lugares) escreverResultado(ctx, saida, local);
     for (const LocalAtividadeRural local : lugares) escreverRebanho(ctx, saida, local);
-    escreverListas<BemAR>(ctx, saida, "54", lugares, [&](auto local) { return f.listarBensAR(id, local); },
-                          mapaBem());
-    escreverListas<DividaAR>(ctx, saida, "55", lugares, [&](auto local) { return f.listarDividasAR(id, local); },
-                             mapaDivida());
+    escreverListas<BemAR>(
+        ctx, saida, "54", lugares, [&](auto local) { return f.atividadeRural().listarBensAR(id, local); },
+        mapaBem());
+    escreverListas<DividaAR>(
+        ctx, saida, "55", lugares, [&](auto local) { return f.atividadeRural().listarDividasAR(id, local); },
+        mapaDivida());
     if (preenchido(LocalAtividadeRural::Exterior)) {
-        const auto paises = f.listarReceitasDespesasExteriorAR(id);
+        const auto paises = f.atividadeRural().listarReceitasDespesasExteriorAR(id);
         for (const ReceitaDespesaExteriorAR* pais : *paises) {
             auto registro = ctx.novo("56", true);
             mapaPais().escrever(*pais, *registro);
@@ -262,34 +269,34 @@ void RegistrosAtividadeRuralTXT::ler(const ContextoRegistrosTXT& ctx, const Regi
     // rural store.
     lerLista<IdentificacaoAR>(registros, "50", mapaImovel(), [&](LocalAtividadeRural local, auto item) {
         item->setLugar(local);
-        f.incluirIdentificacaoAR(id, local, std::move(item));
-    }).salvar([&](auto local) { f.salvarIdentificacaoAR(id, local); });
+        f.atividadeRural().incluirIdentificacaoAR(id, local, std::move(item));
+    }).salvar([&](auto local) { f.atividadeRural().salvarIdentificacaoAR(id, local); });
 
     LugaresLidos meses;
     for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "51")) {
         if (lugarDe(*registro) != LocalAtividadeRural::Brasil) continue;
         const int numero = static_cast<int>(registro->Campo("NR_MES").GetInteiro());
         if (numero < 1 || numero > kMeses) continue;
-        if (ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, numero)) {
+        if (ReceitasDespesasAR* mes = f.atividadeRural().mesReceitasDespesasAR(id, numero)) {
             mapaMes().ler(*registro, *mes);
             meses.marcar(LocalAtividadeRural::Brasil);
         }
     }
-    meses.salvar([&](auto) { f.salvarReceitasDespesasAR(id); });
+    meses.salvar([&](auto) { f.atividadeRural().salvarReceitasDespesasAR(id); });
 
     if (const auto& paises = ContextoRegistrosTXT::doTipo(registros, "56"); !paises.empty()) {
         for (const auto& registro : paises) {
             auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
             mapaPais().ler(*registro, *pais);
-            f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
+            f.atividadeRural().incluirReceitaDespesaExteriorAR(id, std::move(pais));
         }
-        f.salvarReceitasDespesasExteriorAR(id);
+        f.atividadeRural().salvarReceitasDespesasExteriorAR(id);
     }
 
     LugaresLidos resultados;
     for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "52")) {
         const LocalAtividadeRural local = lugarDe(*registro);
-        ResultadoAR& resultado = f.resultadoAR(id, local);
+        ResultadoAR& resultado = f.atividadeRural().resultadoAR(id, local);
         mapaResultado().ler(*registro, resultado);
         // The arbitration is typed abroad only; in Brazil the line is worked out
         // from the receipts again, like the other computed lines.
@@ -297,27 +304,27 @@ void RegistrosAtividadeRuralTXT::ler(const ContextoRegistrosTXT& ctx, const Regi
             resultado.setOpcaoArbitramento(registro->Campo(kCampoArbitramento).GetDecimal());
         resultados.marcar(local);
     }
-    resultados.salvar([&](auto local) { f.salvarResultadoAR(id, local); });
+    resultados.salvar([&](auto local) { f.atividadeRural().salvarResultadoAR(id, local); });
 
     LugaresLidos rebanhos;
     for (const auto& registro : ContextoRegistrosTXT::doTipo(registros, "53")) {
         const LocalAtividadeRural local = lugarDe(*registro);
         const int numero = static_cast<int>(registro->Campo("CD_ESPEC").GetInteiro());
-        RebanhoAR* especie = f.especieRebanhoAR(id, local, numero);
+        RebanhoAR* especie = f.atividadeRural().especieRebanhoAR(id, local, numero);
         if (!especie) continue;
         for (const auto& [campo, valor] : kCamposRebanho) especie->setValor(valor, registro->Campo(campo).GetDecimal());
         rebanhos.marcar(local);
     }
-    rebanhos.salvar([&](auto local) { f.salvarRebanhoAR(id, local); });
+    rebanhos.salvar([&](auto local) { f.atividadeRural().salvarRebanhoAR(id, local); });
 
     lerLista<BemAR>(registros, "54", mapaBem(), [&](LocalAtividadeRural local, auto item) {
         item->setLugar(local);
-        f.incluirBemAR(id, local, std::move(item));
-    }).salvar([&](auto local) { f.salvarBensAR(id, local); });
+        f.atividadeRural().incluirBemAR(id, local, std::move(item));
+    }).salvar([&](auto local) { f.atividadeRural().salvarBensAR(id, local); });
     lerLista<DividaAR>(registros, "55", mapaDivida(), [&](LocalAtividadeRural local, auto item) {
         item->setLugar(local);
-        f.incluirDividaAR(id, local, std::move(item));
-    }).salvar([&](auto local) { f.salvarDividasAR(id, local); });
+        f.atividadeRural().incluirDividaAR(id, local, std::move(item));
+    }).salvar([&](auto local) { f.atividadeRural().salvarDividasAR(id, local); });
 }
 
 }  // namespace orva

@@ -9,6 +9,7 @@
 #include "demonstratives/ColecaoPorNumeroItem.hpp"
 #include "demonstratives/TransportesGanhoCapital.hpp"
 #include "files/MapaRegistro.hpp"
+#include "model/FachadaGanhosCapital.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -232,13 +233,13 @@ DocumentoTXT::ListaRegistros RegistrosGanhosCapitalTXT::escrever(const ContextoR
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
     Lista saida;
-    if (!f.ganhosCapitalPreenchido(id)) return saida;
+    if (!f.ganhosCapital().ganhosCapitalPreenchido(id)) return saida;
     {
         auto totais = ctx.novo("67");
-        mapaTotais().escrever(f.transportesGanhoCapital(id), *totais);
+        mapaTotais().escrever(f.ganhosCapital().transportesGanhoCapital(id), *totais);
         saida.push_back(std::move(totais));
     }
-    const auto imoveis = f.bensImoveisGanhoCapital(id);
+    const auto imoveis = f.ganhosCapital().bensImoveisGanhoCapital(id);
     for (const BemImovelGanhoCapital* bem : *imoveis) {
         EscritorItem escritor(ctx, saida, kImovel, bem->numeroItem());
         auto registro = ctx.novo("60");
@@ -248,13 +249,13 @@ DocumentoTXT::ListaRegistros RegistrosGanhosCapitalTXT::escrever(const ContextoR
         for (const ReducaoImovelGanhoCapital* reducao : bem->reducoes()) escritor.registro("64", mapaReducao(), *reducao);
         escritor.alienacaoEMeses(*bem);
     }
-    const auto moveis = f.bensMoveisGanhoCapital(id);
+    const auto moveis = f.ganhosCapital().bensMoveisGanhoCapital(id);
     for (const BemMovelGanhoCapital* bem : *moveis) {
         EscritorItem escritor(ctx, saida, kMovel, bem->numeroItem());
         escritor.registro("61", mapaBemComum<BemMovelGanhoCapital>(), *bem);
         escritor.alienacaoEMeses(*bem);
     }
-    const auto participacoes = f.participacoesGanhoCapital(id);
+    const auto participacoes = f.ganhosCapital().participacoesGanhoCapital(id);
     for (const BemParticipacaoSocietariaGanhoCapital* bem : *participacoes) {
         EscritorItem escritor(ctx, saida, kParticipacao, bem->numeroItem());
         escritor.registro("62", mapaParticipacao(), *bem);
@@ -274,7 +275,7 @@ void RegistrosGanhosCapitalTXT::ler(const ContextoRegistrosTXT& ctx, const Regis
     if (!temRegistros) return;
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
-    f.reiniciarGanhosCapital(id);
+    f.ganhosCapital().reiniciarGanhosCapital(id);
     for (const auto& r : ContextoRegistrosTXT::doTipo(registros, "60")) {
         auto bem = std::make_unique<BemImovelGanhoCapital>();
         mapaBemComum<BemImovelGanhoCapital>().ler(*r, *bem);
@@ -285,13 +286,13 @@ void RegistrosGanhosCapitalTXT::ler(const ContextoRegistrosTXT& ctx, const Regis
             bem->incluirReducao(std::move(reducao));
         }
         lerAlienacaoEMeses(registros, *bem, kImovel);
-        f.incluirGanhoCapital(id, std::move(bem));
+        f.ganhosCapital().incluirGanhoCapital(id, std::move(bem));
     }
     for (const auto& r : ContextoRegistrosTXT::doTipo(registros, "61")) {
         auto bem = std::make_unique<BemMovelGanhoCapital>();
         mapaBemComum<BemMovelGanhoCapital>().ler(*r, *bem);
         lerAlienacaoEMeses(registros, *bem, kMovel);
-        f.incluirGanhoCapital(id, std::move(bem));
+        f.ganhosCapital().incluirGanhoCapital(id, std::move(bem));
     }
     for (const auto& r : ContextoRegistrosTXT::doTipo(registros, "62")) {
         auto bem = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
@@ -302,13 +303,13 @@ void RegistrosGanhosCapitalTXT::ler(const ContextoRegistrosTXT& ctx, const Regis
             bem->incluirCustoAquisicao(std::move(custo));
         }
         lerAlienacaoEMeses(registros, *bem, kParticipacao);
-        f.incluirGanhoCapital(id, std::move(bem));
+        f.ganhosCapital().incluirGanhoCapital(id, std::move(bem));
     }
-    f.salvarGanhosCapital(id);
+    f.ganhosCapital().salvarGanhosCapital(id);
     TransportesGanhoCapital totais;
     if (const auto& linhas = ContextoRegistrosTXT::doTipo(registros, "67"); !linhas.empty())
         mapaTotais().ler(*linhas.front(), totais);
-    f.gravarTransportesGanhoCapital(id, totais);
+    f.ganhosCapital().gravarTransportesGanhoCapital(id, totais);
 }
 
 }  // namespace orva

@@ -9,6 +9,7 @@
 #include "demonstratives/VariacaoCambialMista.hpp"
 #include "demonstratives/VariacaoCambialReais.hpp"
 #include "files/MapaRegistro.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -254,21 +255,21 @@ DocumentoTXT::ListaRegistros RegistrosVariacaoCambialTXT::escrever(const Context
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
     Lista saida;
-    if (!f.variacaoCambialPreenchida(id)) return saida;
+    if (!f.variacaoCambial().variacaoCambialPreenchida(id)) return saida;
 
-    const auto reais = f.variacaoCambialReais(id);
+    const auto reais = f.variacaoCambial().variacaoCambialReais(id);
     for (const VariacaoCambialReais* op : *reais) {
         EscritorOperacao escritor(ctx, saida, kOrigemReais, op->numeroItem());
         escritor.registro("70", mapaIdentificacao(), op->identificacao());
         escritor.reais(*op);
     }
-    const auto estrangeiras = f.variacaoCambialEstrangeiras(id);
+    const auto estrangeiras = f.variacaoCambial().variacaoCambialEstrangeiras(id);
     for (const VariacaoCambialMEstrangeira* op : *estrangeiras) {
         EscritorOperacao escritor(ctx, saida, kOrigemEstrangeira, op->numeroItem());
         escritor.registro("70", mapaIdentificacao(), op->identificacao());
         escritor.estrangeira(*op);
     }
-    const auto mistas = f.variacaoCambialMistas(id);
+    const auto mistas = f.variacaoCambial().variacaoCambialMistas(id);
     for (const VariacaoCambialMista* op : *mistas) {
         EscritorOperacao escritor(ctx, saida, kOrigemMista, op->numeroItem());
         escritor.registro("70", mapaIdentificacao(), op->identificacao());
@@ -281,7 +282,7 @@ DocumentoTXT::ListaRegistros RegistrosVariacaoCambialTXT::escrever(const Context
             saida.push_back(std::move(r));
         }
     }
-    const auto especies = f.variacaoCambialEspecies(id);
+    const auto especies = f.variacaoCambial().variacaoCambialEspecies(id);
     for (const Especie* especie : *especies) {
         auto resumo = ctx.novo("77");
         mapaEspecie().escrever(*especie, *resumo);
@@ -295,7 +296,7 @@ DocumentoTXT::ListaRegistros RegistrosVariacaoCambialTXT::escrever(const Context
         }
     }
     auto totais = ctx.novo("78");
-    mapaTotais().escrever(f.transportesVariacaoCambial(id), *totais);
+    mapaTotais().escrever(f.variacaoCambial().transportesVariacaoCambial(id), *totais);
     saida.push_back(std::move(totais));
 
     std::stable_sort(saida.begin(), saida.end(), [](const auto& a, const auto& b) { return a->Tipo() < b->Tipo(); });
@@ -313,7 +314,7 @@ void RegistrosVariacaoCambialTXT::ler(const ContextoRegistrosTXT& ctx, const Reg
 void RegistrosVariacaoCambialTXT::substituir(const ContextoRegistrosTXT& ctx, const RegistrosPorTipo& registros) {
     IFachadaORVA& f = ctx.fachada();
     const IdDeclaracao& id = ctx.id();
-    f.reiniciarVariacaoCambial(id);
+    f.variacaoCambial().reiniciarVariacaoCambial(id);
 
     for (const auto& r : ContextoRegistrosTXT::doTipo(registros, "71")) {
         if (numero(*r, "CD_ORIGEM") != kOrigemReais) continue;
@@ -322,7 +323,7 @@ void RegistrosVariacaoCambialTXT::substituir(const ContextoRegistrosTXT& ctx, co
         op->setNumeroItem(item);
         lerPrimeiro(daOperacao(registros, "70", kOrigemReais, item), mapaIdentificacao(), op->identificacao());
         lerReais(registros, kOrigemReais, item, *op);
-        f.incluirVariacaoCambial(id, std::move(op));
+        f.variacaoCambial().incluirVariacaoCambial(id, std::move(op));
     }
     for (const auto& r : ContextoRegistrosTXT::doTipo(registros, "73")) {
         if (numero(*r, "CD_ORIGEM") != kOrigemEstrangeira) continue;
@@ -331,7 +332,7 @@ void RegistrosVariacaoCambialTXT::substituir(const ContextoRegistrosTXT& ctx, co
         op->setNumeroItem(item);
         lerPrimeiro(daOperacao(registros, "70", kOrigemEstrangeira, item), mapaIdentificacao(), op->identificacao());
         lerEstrangeira(registros, kOrigemEstrangeira, item, *op);
-        f.incluirVariacaoCambial(id, std::move(op));
+        f.variacaoCambial().incluirVariacaoCambial(id, std::move(op));
     }
     for (const auto& r : ContextoRegistrosTXT::doTipo(registros, "70")) {
         if (numero(*r, "CD_ORIGEM") != kOrigemMista) continue;
@@ -346,7 +347,7 @@ void RegistrosVariacaoCambialTXT::substituir(const ContextoRegistrosTXT& ctx, co
             mapaConsolidado().ler(*rr, imposto);
             op->incluirImpostoConsolidado(std::move(imposto));
         }
-        f.incluirVariacaoCambial(id, std::move(op));
+        f.variacaoCambial().incluirVariacaoCambial(id, std::move(op));
     }
     for (const auto& r : ContextoRegistrosTXT::doTipo(registros, "77")) {
         auto especie = std::make_unique<Especie>();
@@ -358,13 +359,13 @@ void RegistrosVariacaoCambialTXT::substituir(const ContextoRegistrosTXT& ctx, co
             mapaAlienacaoEspecie().ler(*rr, alienacao);
             especie->incluirAlienacao(std::move(alienacao));
         }
-        f.incluirVariacaoCambial(id, std::move(especie));
+        f.variacaoCambial().incluirVariacaoCambial(id, std::move(especie));
     }
-    f.salvarVariacaoCambial(id);
+    f.variacaoCambial().salvarVariacaoCambial(id);
     TransportesVariacaoCambial totais;
     if (const auto& linhas = ContextoRegistrosTXT::doTipo(registros, "78"); !linhas.empty())
         mapaTotais().ler(*linhas.front(), totais);
-    f.gravarTransportesVariacaoCambial(id, totais);
+    f.variacaoCambial().gravarTransportesVariacaoCambial(id, totais);
 }
 
 }  // namespace orva

@@ -9,6 +9,7 @@
 #include "core/TClasseStr.hpp"
 #include "files/ContextoRegistrosTXT.hpp"
 #include "files/FabricaDeclaracaoCentralTXT.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/TransacaoImportacao.hpp"
 
@@ -88,13 +89,13 @@ void RepositorioDeclaracaoCentralTXT::lerDeclaracao(IdDeclaracao& id, bool subst
     // Only a file that passed every check may take the place of a kept return,
     // and only as a whole: should reading it into the store fail after the kept
     // return was removed, the kept return is put back as it was.
-    const auto existente = fachada_.localizarIdDeclaracao(id.identificador());
+    const auto existente = fachada_.declaracoes().localizarIdDeclaracao(id.identificador());
     if (existente && !substituirExistente)
         throw EInvalido("Já existe declaração para o CPF " + Formatador::formatarCpf(id.cpf()) +
                         " em sua base de dados.");
     const ContextoRegistrosTXT contexto(fachada_, id, familia_);
     TransacaoImportacao::executar(fachada_, id, [&] {
-        if (existente) fachada_.excluirDeclaracao(*existente);
+        if (existente) fachada_.declaracoes().excluirDeclaracao(*existente);
         FabricaDeclaracaoCentralTXT::lerDeclaracao(contexto, registros);
     });
 }
@@ -110,7 +111,7 @@ void RepositorioDeclaracaoCentralTXT::gravarRegistrosDaDeclaracao(IdDeclaracao& 
 
 void RepositorioDeclaracaoCentralTXT::gravarEntrega(IdDeclaracao& id) {
     gravarArquivoEntrega(id);
-    fachada_.salvarDeclaracao(id);
+    fachada_.declaracoes().salvarDeclaracao(id);
 }
 
 void RepositorioDeclaracaoCentralTXT::gravarArquivoEntrega(IdDeclaracao& id) {

@@ -6,6 +6,7 @@
 #include "imports/ImportadorExercicioAnteriorTXT.hpp"
 #include "imports/MensagensImportacao.hpp"
 #include "imports/PerguntasImportacao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -21,7 +22,7 @@ ImportaExercicioAnterior::ResultadoArquivo importarArquivo(IFachadaORVA& fachada
     try {
         ImportadorExercicioAnteriorTXT importador(fachada, arquivo);
         const IdDeclaracao& id = importador.identidade();
-        const bool existe = fachada.podeAbrir(id);
+        const bool existe = fachada.declaracoes().podeAbrir(id);
         if (existe && !perguntas.substituirDeclaracao(id)) {
             resultado.situacao = Situacao::Recusado;
             return resultado;

@@ -18,8 +18,14 @@
 #include "files/MapaRegistro.hpp"
 #include "files/TCampoTXT.hpp"
 #include "imports/DeclaracaoAnterior.hpp"
-#include "model/TransacaoImportacao.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaTabelas.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "model/TransacaoImportacao.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 
 namespace orva {
@@ -170,13 +176,13 @@ Contribuinte lerIdentificacao(IFachadaORVA& fachada, const TRegistroTXT& r) {
         endereco.setTipoEndereco(Endereco::kExterior);
         endereco.setCodigoExterior(texto(r, "CD_EX"));
     } else {
-        endereco.setUf(naTabela(fachada.ufs(), uf));
+        endereco.setUf(naTabela(fachada.tabelas().ufs(), uf));
     }
     mapaEndereco().ler(r, endereco);
     mapaContribuinte().ler(r, contribuinte);
     if (const std::string natureza = texto(r, "CD_NATUR"); natureza != kNaturezaNaoTransportada)
-        contribuinte.setNaturezaOcupacao(naTabela(fachada.naturezasOcupacao(), natureza));
-    contribuinte.setOcupacaoPrincipal(naTabela(fachada.ocupacoesPrincipais(), texto(r, "CD_OCUP")));
+        contribuinte.setNaturezaOcupacao(naTabela(fachada.tabelas().naturezasOcupacao(), natureza));
+    contribuinte.setOcupacaoPrincipal(naTabela(fachada.tabelas().ocupacoesPrincipais(), texto(r, "CD_OCUP")));
     return contribuinte;
 }
 
@@ -265,48 +271,51 @@ void incluirTodos(const std::vector<Item>& itens, Incluir incluir, Salvar salvar
 void gravarAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id, LocalAtividadeRural local,
                           const AtividadeRuralAnterior& rural) {
     incluirTodos(
-        rural.imoveis, [&](auto imovel) { f.incluirIdentificacaoAR(id, local, std::move(imovel)); },
-        [&] { f.salvarIdentificacaoAR(id, local); });
+        rural.imoveis,
+        [&](auto imovel) { f.atividadeRural().incluirIdentificacaoAR(id, local, std::move(imovel)); },
+        [&] { f.atividadeRural().salvarIdentificacaoAR(id, local); });
     incluirTodos(
-        rural.bens, [&](auto bem) { f.incluirBemAR(id, local, std::move(bem)); }, [&] { f.salvarBensAR(id, local); });
+        rural.bens, [&](auto bem) { f.atividadeRural().incluirBemAR(id, local, std::move(bem)); },
+        [&] { f.atividadeRural().salvarBensAR(id, local); });
     incluirTodos(
-        rural.dividas, [&](auto divida) { f.incluirDividaAR(id, local, std::move(divida)); },
-        [&] { f.salvarDividasAR(id, local); });
+        rural.dividas, [&](auto divida) { f.atividadeRural().incluirDividaAR(id, local, std::move(divida)); },
+        [&] { f.atividadeRural().salvarDividasAR(id, local); });
     if (rural.estoques.empty()) return;
     for (const AtividadeRuralAnterior::Estoque& estoque : rural.estoques)
-        if (RebanhoAR* especie = f.especieRebanhoAR(id, local, estoque.especie))
+        if (RebanhoAR* especie = f.atividadeRural().especieRebanhoAR(id, local, estoque.especie))
             especie->setValor(CampoRebanho::EstoqueInicial, estoque.quantidade);
-    f.salvarRebanhoAR(id, local);
+    f.atividadeRural().salvarRebanhoAR(id, local);
 }
 
 // The new return of the identity, filled in the order the file's records are carried.
 void gravar(IFachadaORVA& f, IdDeclaracao& id, const DeclaracaoAnterior& d) {
-    f.confirmarNovaDeclaracao(id, id.cpf(), id.nome(), id.completa());
+    f.declaracoes().confirmarNovaDeclaracao(id, id.cpf(), id.nome(), id.completa());
     if (d.contribuinte) {
-        f.contribuinte(id) = *d.contribuinte;
-        f.salvarContribuinte(id);
+        f.identificacao().contribuinte(id) = *d.contribuinte;
+        f.identificacao().salvarContribuinte(id);
     }
     if (d.cpfConjuge) {
-        f.conjuge(id).setCpf(*d.cpfConjuge);
-        f.salvarConjuge(id);
+        f.identificacao().conjuge(id).setCpf(*d.cpfConjuge);
+        f.identificacao().salvarConjuge(id);
     }
     incluirTodos(
-        d.bens, [&](auto bem) { f.incluirBem(id, std::move(bem)); }, [&] { f.salvarBens(id); });
+        d.bens, [&](auto bem) { f.bens().incluirBem(id, std::move(bem)); }, [&] { f.bens().salvarBens(id); });
     incluirTodos(
-        d.dividas, [&](auto divida) { f.incluirDivida(id, std::move(divida)); }, [&] { f.salvarDividas(id); });
+        d.dividas, [&](auto divida) { f.bens().incluirDivida(id, std::move(divida)); },
+        [&] { f.bens().salvarDividas(id); });
     // Each dependent is made by the return, which numbers its key.
     incluirTodos(
         d.dependentes,
         [&](auto lido) {
-            auto dependente = f.novoDependente(id);
+            auto dependente = f.deducoes().novoDependente(id);
             dependente->setNome(lido->nome());
             dependente->setDataNascimento(lido->dataNascimento());
-            f.incluirDependente(id, std::move(dependente));
+            f.deducoes().incluirDependente(id, std::move(dependente));
         },
-        [&] { f.salvarDependentes(id); });
+        [&] { f.deducoes().salvarDependentes(id); });
     for (const LocalAtividadeRural local : LugarAtividadeRural::kLugares)
         gravarAtividadeRural(f, id, local, d.rural[static_cast<std::size_t>(local)]);
-    f.salvarDeclaracao(id);
+    f.declaracoes().salvarDeclaracao(id);
 }
 
 }  // namespace
@@ -365,11 +374,11 @@ DeclaracaoAnterior ImportadorExercicioAnteriorTXT::ler() {
 void ImportadorExercicioAnteriorTXT::importar(bool substituirExistente) {
     DeclaracaoAnterior declaracao = ler();
     IdDeclaracao& id = declaracao.id;
-    const bool existe = fachada_.podeAbrir(id);
+    const bool existe = fachada_.declaracoes().podeAbrir(id);
     if (existe && !substituirExistente)
         throw EInvalido("Já existe Declaração para este CPF.\rUtilize a opção Abrir no Menu Declaração ou corrija o CPF.");
     TransacaoImportacao::executar(fachada_, id, [&] {
-        if (existe) fachada_.excluirDeclaracao(id);
+        if (existe) fachada_.declaracoes().excluirDeclaracao(id);
         gravar(fachada_, id, declaracao);
     });
 }

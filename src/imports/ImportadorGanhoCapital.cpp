@@ -2,6 +2,7 @@
 
 #include "imports/PerguntasImportacao.hpp"
 #include "imports/RepositorioImportacaoGanhoCapitalTXT.hpp"
+#include "model/FachadaGanhosCapital.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/TransacaoImportacao.hpp"
 
@@ -15,18 +16,21 @@ void ImportadorGanhoCapital::importar(IFachadaORVA& fachada, const IdDeclaracao&
     GanhosCapitalImportados demonstrativo = repositorio.ler();
 
     TransacaoImportacao::executar(fachada, id, [&] {
-        fachada.reiniciarGanhosCapital(id);
-        for (auto& bem : demonstrativo.imoveis) fachada.incluirGanhoCapital(id, std::move(bem));
-        for (auto& bem : demonstrativo.moveis) fachada.incluirGanhoCapital(id, std::move(bem));
-        for (auto& bem : demonstrativo.participacoes) fachada.incluirGanhoCapital(id, std::move(bem));
-        fachada.salvarGanhosCapital(id);
-        fachada.gravarTransportesGanhoCapital(id, demonstrativo.totais);
+        fachada.ganhosCapital().reiniciarGanhosCapital(id);
+        for (auto& bem : demonstrativo.imoveis)
+            fachada.ganhosCapital().incluirGanhoCapital(id, std::move(bem));
+        for (auto& bem : demonstrativo.moveis)
+            fachada.ganhosCapital().incluirGanhoCapital(id, std::move(bem));
+        for (auto& bem : demonstrativo.participacoes)
+            fachada.ganhosCapital().incluirGanhoCapital(id, std::move(bem));
+        fachada.ganhosCapital().salvarGanhosCapital(id);
+        fachada.ganhosCapital().gravarTransportesGanhoCapital(id, demonstrativo.totais);
     });
 }
 
 bool ImportadorGanhoCapital::confirmar(IFachadaORVA& fachada, const IdDeclaracao& id,
                                        PerguntasImportacao& perguntas) {
-    return perguntas.consentir(fachada.ganhosCapitalPreenchido(id),
+    return perguntas.consentir(fachada.ganhosCapital().ganhosCapitalPreenchido(id),
                                PerguntasImportacao::Dados::GanhosCapital);
 }
 

@@ -4,6 +4,7 @@
 #include "files/RegistrosVariacaoCambialTXT.hpp"
 #include "imports/PerguntasImportacao.hpp"
 #include "imports/RepositorioImportacaoVariacaoCambialTXT.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/TransacaoImportacao.hpp"
 
@@ -26,7 +27,7 @@ void ImportadorVariacaoCambial::importar(IFachadaORVA& fachada, const IdDeclarac
 
 bool ImportadorVariacaoCambial::confirmar(IFachadaORVA& fachada, const IdDeclaracao& id,
                                           PerguntasImportacao& perguntas) {
-    return perguntas.consentir(fachada.variacaoCambialPreenchida(id),
+    return perguntas.consentir(fachada.variacaoCambial().variacaoCambialPreenchida(id),
                                PerguntasImportacao::Dados::MoedaEstrangeira);
 }
 

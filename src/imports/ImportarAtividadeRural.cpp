@@ -9,6 +9,7 @@
 #include "imports/CopiaAParte.hpp"
 #include "imports/PerguntasImportacao.hpp"
 #include "imports/RepositorioImportacaoAtividadeRuralTXT.hpp"
+#include "model/FachadaAtividadeRural.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/TransacaoImportacao.hpp"
 
@@ -22,21 +23,24 @@ using CopiaMeses = CopiaAParte<ReceitasDespesasAR, ColecaoReceitasDespesasAR, &R
 
 void gravarBrasil(IFachadaORVA& fachada, const IdDeclaracao& id, const CopiaMeses& meses,
                   const ResultadoAR& resultado) {
-    meses.devolver(*fachada.mesesReceitasDespesasAR(id));
-    fachada.salvarReceitasDespesasAR(id);
-    fachada.resultadoAR(id, kBrasil) = resultado;
-    fachada.salvarResultadoAR(id, kBrasil);
+    meses.devolver(*fachada.atividadeRural().mesesReceitasDespesasAR(id));
+    fachada.atividadeRural().salvarReceitasDespesasAR(id);
+    fachada.atividadeRural().resultadoAR(id, kBrasil) = resultado;
+    fachada.atividadeRural().salvarResultadoAR(id, kBrasil);
 }
 
 void gravarExterior(IFachadaORVA& fachada, const IdDeclaracao& id,
                     const std::vector<ReceitaDespesaExteriorAR>& paises) {
     // The walk is over a copy of the list: each exclusion changes the store's.
-    const std::vector<ReceitaDespesaExteriorAR*> anteriores = fachada.listarReceitasDespesasExteriorAR(id)->itens();
-    for (ReceitaDespesaExteriorAR* pais : anteriores) fachada.excluirReceitaDespesaExteriorAR(id, pais);
+    const std::vector<ReceitaDespesaExteriorAR*> anteriores =
+        fachada.atividadeRural().listarReceitasDespesasExteriorAR(id)->itens();
+    for (ReceitaDespesaExteriorAR* pais : anteriores)
+        fachada.atividadeRural().excluirReceitaDespesaExteriorAR(id, pais);
     for (const ReceitaDespesaExteriorAR& pais : paises)
-        fachada.incluirReceitaDespesaExteriorAR(id, std::make_unique<ReceitaDespesaExteriorAR>(pais));
-    fachada.atualizarReceitasDespesasExteriorAR(id);
-    fachada.salvarReceitasDespesasExteriorAR(id);
+        fachada.atividadeRural().incluirReceitaDespesaExteriorAR(
+            id, std::make_unique<ReceitaDespesaExteriorAR>(pais));
+    fachada.atividadeRural().atualizarReceitasDespesasExteriorAR(id);
+    fachada.atividadeRural().salvarReceitasDespesasExteriorAR(id);
 }
 
 }  // namespace
@@ -47,9 +51,9 @@ void ImportarAtividadeRural::importar(IFachadaORVA& fachada, const IdDeclaracao&
 
     // The file fills copies of the months and of the result; the return takes
     // them, and the countries, only when the whole file was read.
-    const CopiaMeses meses(*fachada.mesesReceitasDespesasAR(id));
+    const CopiaMeses meses(*fachada.atividadeRural().mesesReceitasDespesasAR(id));
     ColecaoReceitasDespesasAR colecao = meses.colecao();
-    ResultadoAR resultado = fachada.resultadoAR(id, kBrasil);
+    ResultadoAR resultado = fachada.atividadeRural().resultadoAR(id, kBrasil);
     repositorio.preencherBrasil(colecao, resultado);
     const std::vector<ReceitaDespesaExteriorAR> paises = repositorio.paisesExterior();
 
@@ -61,7 +65,7 @@ void ImportarAtividadeRural::importar(IFachadaORVA& fachada, const IdDeclaracao&
 
 bool ImportarAtividadeRural::confirmar(IFachadaORVA& fachada, const IdDeclaracao& id,
                                        PerguntasImportacao& perguntas) {
-    return perguntas.consentir(fachada.atividadeRuralPreenchida(id),
+    return perguntas.consentir(fachada.atividadeRural().atividadeRuralPreenchida(id),
                                PerguntasImportacao::Dados::AtividadeRural);
 }
 

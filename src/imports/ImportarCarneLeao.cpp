@@ -3,6 +3,7 @@
 #include "imports/CopiaAParte.hpp"
 #include "imports/PerguntasImportacao.hpp"
 #include "imports/RepositorioImportacaoCarneLeaoTXT.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/TransacaoImportacao.hpp"
 
@@ -15,19 +16,19 @@ void ImportarCarneLeao::importar(IFachadaORVA& fachada, const IdDeclaracao& id, 
     // The file fills a copy of the months; the return takes them only when the
     // whole file was read.
     const CopiaAParte<RendimentoPFExterior, ColecaoRendimentosPF, &RendimentoPFExterior::mes> copia(
-        *fachada.mesesRendimentosPF(id, Beneficiario::Titular));
+        *fachada.rendimentos().mesesRendimentosPF(id, Beneficiario::Titular));
     ColecaoRendimentosPF meses = copia.colecao();
     repositorio.preencher(meses);
 
     TransacaoImportacao::executar(fachada, id, [&] {
-        copia.devolver(*fachada.mesesRendimentosPF(id, Beneficiario::Titular));
-        fachada.salvarRendimentosPF(id, Beneficiario::Titular);
+        copia.devolver(*fachada.rendimentos().mesesRendimentosPF(id, Beneficiario::Titular));
+        fachada.rendimentos().salvarRendimentosPF(id, Beneficiario::Titular);
     });
 }
 
 bool ImportarCarneLeao::confirmar(IFachadaORVA& fachada, const IdDeclaracao& id,
                                   PerguntasImportacao& perguntas) {
-    return perguntas.consentir(fachada.rendimentosPFTemValores(id, Beneficiario::Titular),
+    return perguntas.consentir(fachada.rendimentos().rendimentosPFTemValores(id, Beneficiario::Titular),
                                PerguntasImportacao::Dados::RendimentosMensais);
 }
 

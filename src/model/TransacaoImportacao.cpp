@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Excecoes.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/IdDeclaracao.hpp"
 
@@ -38,14 +39,15 @@ private:
 };
 
 void restaurar(IFachadaORVA& fachada, const IdDeclaracao& id, const std::optional<CopiaDeSeguranca>& copia) {
-    fachada.reiniciar();
+    fachada.declaracoes().reiniciar();
     // Without a copy there was no return: whatever the import made of one goes,
     // its files or only its entry in the list of returns (its files are written
     // at the end of the import).
     if (copia)
-        fachada.importarDeclaracaoXML(copia->arquivo());
-    else if (fachada.podeAbrir(id) || fachada.localizarIdDeclaracao(id.identificador()))
-        fachada.excluirDeclaracao(id);
+        fachada.declaracoes().importarDeclaracaoXML(copia->arquivo());
+    else if (fachada.declaracoes().podeAbrir(id) ||
+             fachada.declaracoes().localizarIdDeclaracao(id.identificador()))
+        fachada.declaracoes().excluirDeclaracao(id);
 }
 
 }  // namespace
@@ -54,18 +56,18 @@ void TransacaoImportacao::executar(IFachadaORVA& fachada, const IdDeclaracao& id
                                    const std::function<void()>& alteracoes) {
     // The whole import is one turn: no other program changes the return between
     // the copy and the changes, nor while they are put back.
-    fachada.abrirParaEscrita(id);
+    fachada.declaracoes().abrirParaEscrita(id);
     std::optional<CopiaDeSeguranca> copia;
-    if (fachada.podeAbrir(id)) {
+    if (fachada.declaracoes().podeAbrir(id)) {
         copia.emplace();
-        fachada.exportarDeclaracaoXML(id, copia->arquivo());
+        fachada.declaracoes().exportarDeclaracaoXML(id, copia->arquivo());
     }
     // The return is written once, whole, after every change was made; a failure
     // before then leaves its files as they were until it is put back.
-    fachada.adiarGravacoes();
+    fachada.declaracoes().adiarGravacoes();
     try {
         alteracoes();
-        fachada.concluirGravacoes();
+        fachada.declaracoes().concluirGravacoes();
     } catch (...) {
         try {
             restaurar(fachada, id, copia);

@@ -11,6 +11,8 @@
 #include "guiabar/GuiaBar.h"
 #include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "print/CalendarioQuotas.hpp"
 
@@ -52,8 +54,8 @@ int ImpressaoDarf::quotasAImprimir(IFachadaORVA& fachada, const IdDeclaracao& id
 
 DarfAdaptor ImpressaoDarf::preencher(IFachadaORVA& fachada, const IdDeclaracao& id, int quota) {
     const std::string vencimento(CalendarioQuotas::vencimento(quota));
-    Declaracao& declaracao = fachada.recuperarDeclaracao(id);
-    const Endereco& endereco = fachada.contribuinte(id).endereco();
+    Declaracao& declaracao = fachada.declaracoes().recuperarDeclaracao(id);
+    const Endereco& endereco = fachada.identificacao().contribuinte(id).endereco();
     const std::string valor = Formatador::formatarNumero(declaracao.quotas().valor, 2);
 
     DarfAdaptor darf;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "model/FachadaTabelas.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "print/FormatosImpressao.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
@@ -84,7 +85,7 @@ SecaoRelatorio LayoutRelatorio::semInformacoes(const std::string& titulo, const 
 }
 
 std::string LayoutRelatorio::nomePais(IFachadaORVA& fachada, int codigo) {
-    ColecaoElementosTabela paises = fachada.paises();
+    ColecaoElementosTabela paises = fachada.tabelas().paises();
     while (ElementoTabela* p = paises.proximo()) {
         try {
             if (std::stoi(p->codigo()) == codigo) return p->descricao();

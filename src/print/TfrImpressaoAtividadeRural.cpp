@@ -18,6 +18,7 @@
 #include "demonstratives/ReceitaDespesaExteriorAR.hpp"
 #include "demonstratives/ReceitasDespesasAR.hpp"
 #include "demonstratives/ResultadoAR.hpp"
+#include "model/FachadaAtividadeRural.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/IdDeclaracao.hpp"
 #include "print/FormatosImpressao.hpp"
@@ -80,7 +81,7 @@ class Montador {
                                                           : std::span<const Coluna>(kColunasImovelBrasil);
         SecaoRelatorio s("DADOS E IDENTIFICAÇÃO DO IMÓVEL EXPLORADO", false, false);
         s.cabecalho.push_back(L::cabecas(colunas));
-        for (const IdentificacaoAR* i : *f_.listarIdentificacaoAR(id_, local_)) {
+        for (const IdentificacaoAR* i : *f_.atividadeRural().listarIdentificacaoAR(id_, local_)) {
             std::vector<std::string> textos = {i->codigo(), F::valor(i->participacao()), i->condicaoExploracao(),
                                                i->nomeImovel() + "\n" + i->localizacaoImovel(), F::valor(i->area())};
             if (!exterior_) textos.push_back(i->numeroNRX());
@@ -93,19 +94,21 @@ class Montador {
         if (exterior_) return receitasDespesasExterior();
         SecaoRelatorio s("RECEITAS E DESPESAS", true, true);
         s.cabecalho.push_back(L::cabecas(kColunasMeses));
-        for (const ReceitasDespesasAR* m : *f_.mesesReceitasDespesasAR(id_)) {
+        for (const ReceitasDespesasAR* m : *f_.atividadeRural().mesesReceitasDespesasAR(id_)) {
             s.linhas.push_back(L::linhaTabela(
                 kColunasMeses,
                 {F::mes(m->mes()), F::valor(m->receitaBrutaMensal()), F::valor(m->despesasCusteioInvestimento())},
                 Face::Valor));
         }
-        s.rodape.push_back(
-            L::linhaTotalTabela(kColunasMeses, {f_.totalReceitasAR(id_), f_.totalDespesasAR(id_)}, Face::Valor));
+        s.rodape.push_back(L::linhaTotalTabela(
+            kColunasMeses,
+            {f_.atividadeRural().totalReceitasAR(id_), f_.atividadeRural().totalDespesasAR(id_)},
+            Face::Valor));
         return s;
     }
 
     SecaoRelatorio receitasDespesasExterior() const {
-        const auto paises = f_.listarReceitasDespesasExteriorAR(id_);
+        const auto paises = f_.atividadeRural().listarReceitasDespesasExteriorAR(id_);
         if (paises->vazia()) return L::semInformacoes("RECEITAS E DESPESAS", TfrImpressaoDeclaracao::kSemInformacoesDependentes);
         SecaoRelatorio s("RECEITAS E DESPESAS", true, false);
         s.cabecalho.push_back(L::cabecas(kColunasPaises));
@@ -120,45 +123,53 @@ class Montador {
         Faixa total;
         total.com(Faixa::negrito(0, 60, "TOTAL"));
         total.com(Faixa::valor(kColunasPaises[5].x, kColunasPaises[5].largura,
-                               F::valor(f_.totalResultadoDolarExteriorAR(id_))));
+                               F::valor(f_.atividadeRural().totalResultadoDolarExteriorAR(id_))));
         s.rodape.push_back(std::move(total));
         return s;
     }
 
     SecaoRelatorio apuracao() const {
-        const ResultadoAR& r = f_.resultadoAR(id_, local_);
+        const ResultadoAR& r = f_.atividadeRural().resultadoAR(id_, local_);
         SecaoRelatorio s("APURAÇÃO DO RESULTADO", true, true);
         auto& l = s.linhas;
         l.push_back(L::grupo("APURAÇÃO DO RESULTADO TRIBUTÁVEL"));
         if (exterior_) {
-            l.push_back(L::linhaValor("Resultado I - US$", F::valor(f_.totalResultadoDolarExteriorAR(id_)), 4));
-            l.push_back(L::linhaValor("Resultado I - R$", F::valor(f_.resultadoIAR(id_, local_)), 4));
+            l.push_back(L::linhaValor("Resultado I - US$",
+                                      F::valor(f_.atividadeRural().totalResultadoDolarExteriorAR(id_)), 4));
+            l.push_back(L::linhaValor("Resultado I - R$",
+                                      F::valor(f_.atividadeRural().resultadoIAR(id_, local_)), 4));
         } else {
-            l.push_back(L::linhaValor("Receita bruta total", F::valor(f_.receitaBrutaAR(id_, local_)), 4));
-            l.push_back(L::linhaValor("Despesas de custeio e investimento", F::valor(f_.despesasAR(id_, local_)), 4));
-            l.push_back(L::linhaValor("Resultado I", F::valor(f_.resultadoIAR(id_, local_)), 4));
+            l.push_back(L::linhaValor("Receita bruta total",
+                                      F::valor(f_.atividadeRural().receitaBrutaAR(id_, local_)), 4));
+            l.push_back(L::linhaValor("Despesas de custeio e investimento",
+                                      F::valor(f_.atividadeRural().despesasAR(id_, local_)), 4));
+            l.push_back(
+                L::linhaValor("Resultado I", F::valor(f_.atividadeRural().resultadoIAR(id_, local_)), 4));
         }
         l.push_back(L::linhaValor("Prejuízo de exercício anterior", F::valor(r.prejuizoExercicioAnterior()), 4));
         l.push_back(L::linhaValor("Resultado após compensação do prejuízo",
-                                  F::valor(f_.resultadoAposCompensacaoAR(id_, local_)), 4));
+                                  F::valor(f_.atividadeRural().resultadoAposCompensacaoAR(id_, local_)), 4));
         l.push_back(L::linhaValor("Opção pelo arbitramento sobre a receita bruta",
-                                  F::valor(f_.arbitramentoAR(id_, local_)), 4));
-        l.push_back(L::linhaTotal("RESULTADO TRIBUTÁVEL", F::valor(f_.resultadoTributavelAR(id_, local_))));
+                                  F::valor(f_.atividadeRural().arbitramentoAR(id_, local_)), 4));
+        l.push_back(L::linhaTotal("RESULTADO TRIBUTÁVEL",
+                                  F::valor(f_.atividadeRural().resultadoTributavelAR(id_, local_))));
         l.push_back(L::grupo("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE"));
-        l.push_back(L::linhaValor("Prejuízo a compensar", F::valor(f_.prejuizoACompensarAR(id_, local_)), 4));
+        l.push_back(L::linhaValor("Prejuízo a compensar",
+                                  F::valor(f_.atividadeRural().prejuizoACompensarAR(id_, local_)), 4));
         l.push_back(L::linhaValor("Receita recebida em 2003 por conta de venda para entrega futura",
                                   F::valor(r.receitaVendaEntregaFutura()), 4));
         l.push_back(L::grupo("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL"));
         l.push_back(L::linhaValor("Valor do adiantamento até 2002 referente a produtos entregues em 2003",
                                   F::valor(r.valorAdiantamento()), 4));
-        l.push_back(L::linhaTotal("RESULTADO NÃO-TRIBUTÁVEL", F::valor(f_.resultadoNaoTributavelAR(id_, local_))));
+        l.push_back(L::linhaTotal("RESULTADO NÃO-TRIBUTÁVEL",
+                                  F::valor(f_.atividadeRural().resultadoNaoTributavelAR(id_, local_))));
         return s;
     }
 
     SecaoRelatorio rebanho() const {
         SecaoRelatorio s("MOVIMENTAÇÃO DO REBANHO (quantidade de animais)", false, true);
         s.cabecalho.push_back(L::cabecas(kColunasRebanho));
-        for (const RebanhoAR* r : *f_.rebanhoAR(id_, local_)) {
+        for (const RebanhoAR* r : *f_.atividadeRural().rebanhoAR(id_, local_)) {
             const int especie = r->especie();
             s.linhas.push_back(L::linhaTabela(
                 kColunasRebanho,
@@ -173,7 +184,7 @@ class Montador {
     }
 
     SecaoRelatorio bens() const {
-        const auto lista = f_.listarBensAR(id_, local_);
+        const auto lista = f_.atividadeRural().listarBensAR(id_, local_);
         if (lista->vazia()) return L::semInformacoes("BENS DA ATIVIDADE RURAL", TfrImpressaoDeclaracao::kSemInformacoes);
         SecaoRelatorio s("BENS DA ATIVIDADE RURAL", true, false);
         s.cabecalho.push_back(L::cabecas(kColunasBens));
@@ -191,7 +202,7 @@ class Montador {
     }
 
     SecaoRelatorio dividas() const {
-        const auto lista = f_.listarDividasAR(id_, local_);
+        const auto lista = f_.atividadeRural().listarDividasAR(id_, local_);
         if (lista->vazia()) {
             return L::semInformacoes("DIVIDAS VINCULADAS À ATIVIDADE RURAL", TfrImpressaoDeclaracao::kSemInformacoes);
         }
@@ -225,7 +236,7 @@ std::string TfrImpressaoAtividadeRural::nomeTrabalho(const IdDeclaracao& id) {
 
 std::optional<DocumentoRelatorio> TfrImpressaoAtividadeRural::preparar(IFachadaORVA& fachada, const IdDeclaracao& id,
                                                                         LocalAtividadeRural local) {
-    if (fachada.listarIdentificacaoAR(id, local)->vazia()) return std::nullopt;
+    if (fachada.atividadeRural().listarIdentificacaoAR(id, local)->vazia()) return std::nullopt;
     const Montador m(fachada, id, local);
     DocumentoRelatorio documento;
     documento.nomeTrabalho = nomeTrabalho(id);

@@ -7,6 +7,8 @@
 #include "core/Formatador.hpp"
 #include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "print/CalendarioQuotas.hpp"
 #include "print/ImpressaoDarf.hpp"
@@ -95,8 +97,8 @@ void copia(SecaoRelatorio& s, const DadosDarfRB& d) {
 }
 
 DadosDarfRB dados(IFachadaORVA& fachada, const IdDeclaracao& id, int quota, bool quotaUnica) {
-    Declaracao& declaracao = fachada.recuperarDeclaracao(id);
-    const Endereco& endereco = fachada.contribuinte(id).endereco();
+    Declaracao& declaracao = fachada.declaracoes().recuperarDeclaracao(id);
+    const Endereco& endereco = fachada.identificacao().contribuinte(id).endereco();
     const std::string& nome = declaracao.id().nome();
     DadosDarfRB d;
     d.linhas01 = {caracteres(nome, 0, 40), caracteres(nome, 40, 40),

@@ -20,6 +20,13 @@
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/Dependente.hpp"
 #include "model/Divida.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendimentos.hpp"
+#include "model/FachadaResumos.hpp"
+#include "model/FachadaTabelas.hpp"
 #include "model/IFachadaExplicacoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/Inventariante.hpp"
@@ -107,7 +114,7 @@ constexpr Coluna kColunasBens[] = {
 class Montador {
   public:
     Montador(IFachadaORVA& fachada, const IdDeclaracao& id)
-        : fachada_(fachada), id_(id), declaracao_(fachada.recuperarDeclaracao(id)) {}
+        : fachada_(fachada), id_(id), declaracao_(fachada.declaracoes().recuperarDeclaracao(id)) {}
 
     bool completa() const { return id_.completa(); }
 
@@ -118,7 +125,7 @@ class Montador {
     }
 
     SecaoRelatorio identificacao() const {
-        const Contribuinte& c = fachada_.contribuinte(id_);
+        const Contribuinte& c = fachada_.identificacao().contribuinte(id_);
         const Endereco& e = c.endereco();
         const bool exterior = e.noExterior();
         SecaoRelatorio s("IDENTIFICAÇÃO DO CONTRIBUINTE", false, true);
@@ -177,7 +184,7 @@ class Montador {
         const std::string titulo = dependentes
                                        ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES"
                                        : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR";
-        const auto lista = fachada_.listarRendPJ(id_, quem);
+        const auto lista = fachada_.rendimentos().listarRendPJ(id_, quem);
         if (lista->vazia()) {
             return L::semInformacoes(titulo, dependentes ? TfrImpressaoDeclaracao::kSemInformacoesDependentes
                                                       : TfrImpressaoDeclaracao::kSemInformacoes);
@@ -185,8 +192,9 @@ class Montador {
         const std::span<const Coluna> colunas =
             completa() ? std::span<const Coluna>(kColunasPJCompleta) : std::span<const Coluna>(kColunasPJSimplificada);
         SecaoRelatorio s(titulo, true, false);
-        s.cabecalho.push_back(Faixa{}.com(Faixa::campo(0, kLargura, "CNPJ/CPF da principal fonte pagadora: ",
-                                                       F::cpfCnpj(fachada_.fontePagadoraPrincipal(id_, quem)))));
+        s.cabecalho.push_back(
+            Faixa{}.com(Faixa::campo(0, kLargura, "CNPJ/CPF da principal fonte pagadora: ",
+                                     F::cpfCnpj(fachada_.rendimentos().fontePagadoraPrincipal(id_, quem)))));
         s.cabecalho.push_back(L::cabecas(colunas));
         for (const RendPJ* r : *lista) {
             std::vector<std::string> textos = {r->nomeFontePagadora(), F::cpfCnpj(r->cgcCpf()),
@@ -200,10 +208,10 @@ class Montador {
                     Faixa::campo(4, kLargura - 4, "CPF do dependente: ", F::cpfCnpj(r->cpfBeneficiario()))));
             }
         }
-        std::vector<double> totais = {fachada_.rendimentosRendPJ(id_, quem)};
-        if (completa()) totais.push_back(fachada_.previdenciaOficialRendPJ(id_, quem));
-        totais.push_back(fachada_.impostoRetidoRendPJ(id_, quem));
-        if (completa()) totais.push_back(fachada_.decimoTerceiroRendPJ(id_, quem));
+        std::vector<double> totais = {fachada_.rendimentos().rendimentosRendPJ(id_, quem)};
+        if (completa()) totais.push_back(fachada_.rendimentos().previdenciaOficialRendPJ(id_, quem));
+        totais.push_back(fachada_.rendimentos().impostoRetidoRendPJ(id_, quem));
+        if (completa()) totais.push_back(fachada_.rendimentos().decimoTerceiroRendPJ(id_, quem));
         Faixa total = L::linhaTotalTabela(colunas, totais, Face::ValorPequeno);
         s.rodape.push_back(std::move(total));
         return s;
@@ -216,19 +224,21 @@ class Montador {
                              : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR",
                          true, true);
         s.cabecalho.push_back(L::cabecas(kColunasPF));
-        const auto meses = fachada_.mesesRendimentosPF(id_, quem);
+        const auto meses = fachada_.rendimentos().mesesRendimentosPF(id_, quem);
         for (const RendimentoPFExterior* m : *meses) {
             std::vector<std::string> textos = {textoMes(m->mes())};
             for (const ColunaPF coluna : RendimentoPFExterior::kColunas) textos.push_back(F::valor(m->valor(coluna)));
             s.linhas.push_back(L::linhaTabela(kColunasPF, textos, Face::ValorPequeno));
         }
-        s.rodape.push_back(L::linhaTotalTabela(
-            kColunasPF,
-            {fachada_.totalRendPF(id_, quem), fachada_.totalRendExterior(id_, quem),
-             fachada_.totalPrevidenciaOficialPF(id_, quem), fachada_.totalDeducaoDependentesPF(id_, quem),
-             fachada_.totalPensaoAlimenticiaPF(id_, quem), fachada_.totalLivroCaixa(id_, quem),
-             fachada_.totalCarneLeao(id_, quem)},
-            Face::ValorPequeno));
+        s.rodape.push_back(L::linhaTotalTabela(kColunasPF,
+                                               {fachada_.rendimentos().totalRendPF(id_, quem),
+                                                fachada_.rendimentos().totalRendExterior(id_, quem),
+                                                fachada_.rendimentos().totalPrevidenciaOficialPF(id_, quem),
+                                                fachada_.rendimentos().totalDeducaoDependentesPF(id_, quem),
+                                                fachada_.rendimentos().totalPensaoAlimenticiaPF(id_, quem),
+                                                fachada_.rendimentos().totalLivroCaixa(id_, quem),
+                                                fachada_.rendimentos().totalCarneLeao(id_, quem)},
+                                               Face::ValorPequeno));
         if (dependentes) {
             s.rodape.push_back(Faixa{}.com(Faixa::negrito(0, kLargura, "CPF dos dependentes")));
             for (const std::string& cpf : meses->cpfs()) {
@@ -239,7 +249,7 @@ class Montador {
     }
 
     SecaoRelatorio isentos() const {
-        const RendIsentosNaoTributaveis& r = fachada_.rendIsentos(id_);
+        const RendIsentosNaoTributaveis& r = fachada_.rendimentos().rendIsentos(id_);
         const std::pair<std::string, std::function<double()>> linhas[] = {
             {"Indenizações por rescisão de contrato de trabalho, inclusive a título de PDV, e por acidente de "
              "trabalho e FGTS",
@@ -272,7 +282,7 @@ class Montador {
     }
 
     SecaoRelatorio exclusivos() const {
-        const RendTribExclusiva& r = fachada_.rendTribExclusiva(id_);
+        const RendTribExclusiva& r = fachada_.rendimentos().rendTribExclusiva(id_);
         const std::pair<std::string, double> linhas[] = {
             {"Décimo terceiro salário", r.decimoTerceiroTitular()},
             {"Ganhos de capital na alienação de bens e/ou direitos", r.totalExclusivo()},
@@ -308,7 +318,7 @@ class Montador {
     }
 
     SecaoRelatorio dependentes() const {
-        const auto lista = fachada_.listarDependentes(id_);
+        const auto lista = fachada_.deducoes().listarDependentes(id_);
         if (lista->vazia()) return L::semInformacoes("DEPENDENTES", TfrImpressaoDeclaracao::kSemInformacoes);
         SecaoRelatorio s("DEPENDENTES", completa(), false);
         s.cabecalho.push_back(L::cabecas(kColunasDependentes));
@@ -320,13 +330,13 @@ class Montador {
         }
         if (completa()) {
             s.rodape.push_back(L::linhaTotal("TOTAL DE DEDUÇÃO COM DEPENDENTES",
-                                          F::valor(fachada_.deducaoDependentes(id_))));
+                                             F::valor(fachada_.deducoes().deducaoDependentes(id_))));
         }
         return s;
     }
 
     SecaoRelatorio pagamentos() const {
-        const auto lista = fachada_.listarPagamentos(id_);
+        const auto lista = fachada_.deducoes().listarPagamentos(id_);
         if (lista->vazia()) {
             return L::semInformacoes("PAGAMENTOS E DOAÇÕES EFETUADOS", TfrImpressaoDeclaracao::kSemInformacoes);
         }
@@ -347,7 +357,7 @@ class Montador {
     }
 
     SecaoRelatorio bens() const {
-        const auto lista = fachada_.listarBens(id_);
+        const auto lista = fachada_.bens().listarBens(id_);
         if (lista->vazia()) return L::semInformacoes("DECLARAÇÃO DE BENS E DIREITOS", TfrImpressaoDeclaracao::kSemInformacoes);
         SecaoRelatorio s("DECLARAÇÃO DE BENS E DIREITOS", true, false);
         cabecasBensDividas(s);
@@ -364,12 +374,13 @@ class Montador {
                     .com(Faixa::legenda(28, 97, exterior ? L::nomePais(fachada_, b->codigoPais()) : std::string("BRASIL"))));
         }
         s.rodape.push_back(L::linhaTotalTabela(
-            kColunasBens, {fachada_.totalBensAnoAnterior(id_), fachada_.totalBensAnoAtual(id_)}, Face::Valor));
+            kColunasBens, {fachada_.bens().totalBensAnoAnterior(id_), fachada_.bens().totalBensAnoAtual(id_)},
+            Face::Valor));
         return s;
     }
 
     SecaoRelatorio dividas() const {
-        const auto lista = fachada_.listarDividas(id_);
+        const auto lista = fachada_.bens().listarDividas(id_);
         if (lista->vazia()) return L::semInformacoes("DÍVIDAS E ÔNUS REAIS", TfrImpressaoDeclaracao::kSemInformacoes);
         SecaoRelatorio s("DÍVIDAS E ÔNUS REAIS", true, false);
         cabecasBensDividas(s);
@@ -380,12 +391,14 @@ class Montador {
                                            Face::Valor));
         }
         s.rodape.push_back(L::linhaTotalTabela(
-            kColunasBens, {fachada_.totalDividasAnoAnterior(id_), fachada_.totalDividasAnoAtual(id_)}, Face::Valor));
+            kColunasBens,
+            {fachada_.bens().totalDividasAnoAnterior(id_), fachada_.bens().totalDividasAnoAtual(id_)},
+            Face::Valor));
         return s;
     }
 
     SecaoRelatorio conjuge() const {
-        const Conjuge& c = fachada_.conjuge(id_);
+        const Conjuge& c = fachada_.identificacao().conjuge(id_);
         if (c.bensComunsInformados() != kSim) {
             return L::semInformacoes("INFORMAÇÕES DO CÔNJUGE", TfrImpressaoDeclaracao::kSemInformacoes);
         }
@@ -400,12 +413,13 @@ class Montador {
         s.linhas.push_back(L::linhaValor(simplificada ? "Rendimentos sujeitos à tributação exclusiva(inclusive 13º salário)"
                                                    : "Rendimentos sujeitos à tributação exclusiva",
                                       F::valor(c.rendTribExclusiva())));
-        s.rodape.push_back(L::linhaTotal("RESULTADO", F::valor(fachada_.resultadoConjuge(id_))));
+        s.rodape.push_back(
+            L::linhaTotal("RESULTADO", F::valor(fachada_.identificacao().resultadoConjuge(id_))));
         return s;
     }
 
     SecaoRelatorio espolio() const {
-        const Inventariante& i = fachada_.inventariante(id_);
+        const Inventariante& i = fachada_.identificacao().inventariante(id_);
         SecaoRelatorio s("ESPÓLIO", false, true);
         s.linhas.push_back(Faixa{}.com(Faixa::campo(0, kLargura, "CPF do inventariante: ",
                                                     i.cpf().empty() ? std::string() : F::cpfCnpj(i.cpf()))));
@@ -416,7 +430,7 @@ class Montador {
 
     SecaoRelatorio resumoCompleta() const {
         CalculosResumoCompleta r(id_);
-        fachada_.preencherResumoCompleta(id_, r);
+        fachada_.resumos().preencherResumoCompleta(id_, r);
         SecaoRelatorio s("RESUMO", true, true);
         s.fechamento = 35.56;
         auto& l = s.linhas;
@@ -483,7 +497,7 @@ class Montador {
     }
 
     SecaoRelatorio demais(Beneficiario quem) const {
-        const RendImpostoPago& r = fachada_.rendImpostoPago(id_);
+        const RendImpostoPago& r = fachada_.rendimentos().rendImpostoPago(id_);
         const bool titular = quem == Beneficiario::Titular;
         SecaoRelatorio s(titular ? "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR"
                                  : "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES",
@@ -506,7 +520,7 @@ class Montador {
 
     SecaoRelatorio transportes() const {
         CalculosTransporte t(id_);
-        fachada_.preencherTransporte(id_, t);
+        fachada_.resumos().preencherTransporte(id_, t);
         SecaoRelatorio s("TRANSPORTES", true, true);
         auto& l = s.linhas;
         l.push_back(L::grupo("RENDIMENTO TRIBUTÁVEL"));
@@ -531,7 +545,7 @@ class Montador {
 
     SecaoRelatorio resumoSimplificada() const {
         CalculosResumoSimples r(id_);
-        fachada_.preencherResumoSimples(id_, r);
+        fachada_.resumos().preencherResumoSimples(id_, r);
         SecaoRelatorio s("RESUMO", true, true);
         auto& l = s.linhas;
         l.push_back(L::linhaValor("Rendimentos tributáveis recebidos de pessoa jurídica pelo titular", F::valor(r.rendimentosPJTitular)));
@@ -556,10 +570,14 @@ class Montador {
         l.push_back(L::grupo("OUTRAS INFORMAÇÕES"));
         l.push_back(L::linhaValor("Rendimentos isentos e não-tributáveis", F::valor(r.rendimentosIsentos), 4));
         l.push_back(L::linhaValor("Rendimentos sujeitos à tributação exclusiva/definitiva", F::valor(r.tributacaoExclusiva), 4));
-        l.push_back(L::linhaValor("Bens e direitos em 31/12/2002", F::valor(fachada_.totalBensAnoAnterior(id_)), 4));
-        l.push_back(L::linhaValor("Bens e direitos em 31/12/2003", F::valor(fachada_.totalBensAnoAtual(id_)), 4));
-        l.push_back(L::linhaValor("Dívidas e ônus reais em 31/12/2002", F::valor(fachada_.totalDividasAnoAnterior(id_)), 4));
-        l.push_back(L::linhaValor("Dívidas e ônus reais em 31/12/2003", F::valor(fachada_.totalDividasAnoAtual(id_)), 4));
+        l.push_back(L::linhaValor("Bens e direitos em 31/12/2002",
+                                  F::valor(fachada_.bens().totalBensAnoAnterior(id_)), 4));
+        l.push_back(L::linhaValor("Bens e direitos em 31/12/2003",
+                                  F::valor(fachada_.bens().totalBensAnoAtual(id_)), 4));
+        l.push_back(L::linhaValor("Dívidas e ônus reais em 31/12/2002",
+                                  F::valor(fachada_.bens().totalDividasAnoAnterior(id_)), 4));
+        l.push_back(L::linhaValor("Dívidas e ônus reais em 31/12/2003",
+                                  F::valor(fachada_.bens().totalDividasAnoAtual(id_)), 4));
         return s;
     }
 
@@ -620,7 +638,8 @@ class Montador {
     }
 
     std::string descricaoNaTabela(const std::string& codigo, bool ocupacao) const {
-        ColecaoElementosTabela linhas = ocupacao ? fachada_.ocupacoesPrincipais() : fachada_.naturezasOcupacao();
+        ColecaoElementosTabela linhas =
+            ocupacao ? fachada_.tabelas().ocupacoesPrincipais() : fachada_.tabelas().naturezasOcupacao();
         while (ElementoTabela* e = linhas.proximo()) {
             if (e->codigo() == codigo) return e->descricao();
             if (ColecaoElementosTabela* filhos = e->filhos()) {
@@ -635,9 +654,11 @@ class Montador {
 
     std::string nomeDoBeneficiario(const Pagamento& p) const {
         if (p.codigo() == "02") {
-            if (const Dependente* d = fachada_.dependentePorChave(id_, p.chaveDependente())) return d->nome();
+            if (const Dependente* d = fachada_.deducoes().dependentePorChave(id_, p.chaveDependente()))
+                return d->nome();
         } else if (p.codigo() == "03") {
-            if (const Alimentando* a = fachada_.alimentandoPorChave(id_, p.chaveDependente())) return a->nome();
+            if (const Alimentando* a = fachada_.deducoes().alimentandoPorChave(id_, p.chaveDependente()))
+                return a->nome();
         }
         return {};
     }
@@ -721,7 +742,7 @@ std::string TfrImpressaoDeclaracao::nomeTrabalho(const IdDeclaracao& id) {
 
 DocumentoRelatorio TfrImpressaoDeclaracao::preparar(IFachadaORVA& fachada, const IdDeclaracao& id,
                                                    const SrVisible* selecao) {
-    fachada.recuperarDeclaracao(id).carregarTudo();
+    fachada.declaracoes().recuperarDeclaracao(id).carregarTudo();
     const Montador montador(fachada, id);
     DocumentoRelatorio documento;
     documento.nomeTrabalho = nomeTrabalho(id);

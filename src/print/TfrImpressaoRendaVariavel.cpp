@@ -6,6 +6,7 @@
 #include "demonstratives/ApuracaoRendaVariavel.hpp"
 #include "demonstratives/GanhosLiquidosPerdas.hpp"
 #include "demonstratives/RendaVariavel.hpp"
+#include "model/FachadaRendaVariavel.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/IdDeclaracao.hpp"
 #include "print/FormatosImpressao.hpp"
@@ -49,10 +50,10 @@ Faixa linha(std::string_view legenda, std::string comum, std::string dayTrade, b
 }
 
 SecaoRelatorio mes(IFachadaORVA& fachada, const IdDeclaracao& id, int numero) {
-    const RendaVariavel* mes = fachada.mesRendaVariavel(id, numero);
+    const RendaVariavel* mes = fachada.rendaVariavel().mesRendaVariavel(id, numero);
     const RendaVariavel vazio(numero);
     const RendaVariavel& m = mes != nullptr ? *mes : vazio;
-    const ApuracaoRendaVariavel a = fachada.apuracaoRendaVariavel(id, numero);
+    const ApuracaoRendaVariavel a = fachada.rendaVariavel().apuracaoRendaVariavel(id, numero);
 
     SecaoRelatorio s("GANHOS LÍQUIDOS OU PERDAS - " + F::mes(numero) + "/2003", true, true);
     // Two months a page: every odd month after January opens a page.
@@ -91,7 +92,7 @@ std::string TfrImpressaoRendaVariavel::nomeTrabalho(const IdDeclaracao& id) {
 }
 
 std::optional<DocumentoRelatorio> TfrImpressaoRendaVariavel::preparar(IFachadaORVA& fachada, const IdDeclaracao& id) {
-    if (!fachada.rendaVariavelPreenchida(id)) return std::nullopt;
+    if (!fachada.rendaVariavel().rendaVariavelPreenchida(id)) return std::nullopt;
     DocumentoRelatorio documento;
     documento.nomeTrabalho = nomeTrabalho(id);
     documento.cabecalhoPagina = L::cabecalhoPagina("RESUMO DE APURAÇÃO DE GANHOS - RENDA VARIÁVEL", id.nome(),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -21,7 +22,7 @@ EscolhaImpressaoDarf::EscolhaImpressaoDarf(IFachadaORVA& fachada, const IdDeclar
     : fachada_(fachada), id_(id), modelo_(modelo) {}
 
 int EscolhaImpressaoDarf::quotas() const {
-    const int n = fachada_.recuperarDeclaracao(id_).quotas().numero;
+    const int n = fachada_.declaracoes().recuperarDeclaracao(id_).quotas().numero;
     return modelo_ == Modelo::CodigoBarras ? std::min(n, 1) : n;
 }
 
@@ -38,7 +39,8 @@ EscolhaImpressaoDarf::Plano EscolhaImpressaoDarf::planejar(const std::vector<int
     const int n = quotas();
     if (n == 0) return {S::SemDarf, {}};
     // The quota value is already rounded to the cent, so the plain comparison is exact enough.
-    if (fachada_.recuperarDeclaracao(id_).valorQuota() < kValorMinimo) return {S::ValorMinimo, {}};
+    if (fachada_.declaracoes().recuperarDeclaracao(id_).valorQuota() < kValorMinimo)
+        return {S::ValorMinimo, {}};
     if (escolhidas.empty() || std::any_of(escolhidas.begin(), escolhidas.end(), [n](int q) { return q < 1 || q > n; }))
         return {S::NadaEscolhido, {}};
     return {S::Imprimir, escolhidas, n == 1};

@@ -10,6 +10,7 @@
 #include "files/GeradorTXT.hpp"
 #include "files/MensagensGravacao.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "usecases/AcertoImposto.hpp"
 #include "usecases/ConversaoModelo.hpp"
@@ -71,7 +72,7 @@ GravacaoEntrega::Resultado GravacaoEntrega::gravar(IdDeclaracao& id, const Desti
     if (id.gerada() && !perguntas_.gravarDeNovo()) return {Desfecho::Recusada, {}};
     if (id.retificadora() == kNao) ConversaoModelo(fachada_, conversao_).oferecerSimplificada(id);
 
-    switch (RegrasRestituicao::perguntaEntrega(fachada_.recuperarDeclaracao(id))) {
+    switch (RegrasRestituicao::perguntaEntrega(fachada_.declaracoes().recuperarDeclaracao(id))) {
         case RegrasRestituicao::PerguntaEntrega::Restituicao:
             if (!acertarRestituicao(id)) return {Desfecho::Cancelada, {}};
             break;

@@ -5,6 +5,7 @@
 #include "core/TMsgErro.hpp"
 #include "files/ImportadorTXT.hpp"
 #include "files/RecuperarCopia.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -15,7 +16,7 @@ RestauracaoCopia::RestauracaoCopia(IFachadaORVA& fachada, PerguntasRestauracaoCo
 RestauracaoCopia::Resultado RestauracaoCopia::restaurar(const std::string& arquivo) {
     ImportadorTXT importador(fachada_);
     IdDeclaracao id = importador.identidade(arquivo);
-    const bool existe = fachada_.localizarIdDeclaracao(id.identificador()) != nullptr;
+    const bool existe = fachada_.declaracoes().localizarIdDeclaracao(id.identificador()) != nullptr;
     if (existe && !perguntas_.substituirDeclaracao(id)) return {false, {}};
     importador.lerDeclaracao(arquivo, id, existe);
     return {true, TMsgErro::formatar(RecuperarCopia::kRestaurada, TClasseStr::trim(id.nome()),

@@ -20,6 +20,7 @@
 #include "app/Programa.hpp"
 #include "core/GravacaoAtomica.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
 
@@ -57,7 +58,8 @@ private:
     void medirAbertura() {
         const QString cpf = qEnvironmentVariable("ORVA_MEDIR_ABERTURA");
         if (!cpf.isEmpty()) {
-            const auto id = orva::FabricaORVA::fachada().localizarIdDeclaracao(cpf.toStdString());
+            const auto id =
+                orva::FabricaORVA::fachada().declaracoes().localizarIdDeclaracao(cpf.toStdString());
             if (id) {
                 QElapsedTimer relogio;
                 relogio.start();

@@ -8,6 +8,7 @@
 
 #include "DemonstrativosImportadosMemoria.hpp"
 #include "demonstratives/CadastroVariacaoCambial.hpp"
+#include "model/FachadaIdentificacao.hpp"
 
 namespace orva {
 namespace {

@@ -11,19 +11,25 @@
 #include <vector>
 
 #include "AmbienteFachada.hpp"
-#include "calc/Conversao.hpp"
-#include "calc/FachadaConversao.hpp"
 #include "ExecucaoOrvacli.hpp"
 #include "IntercambioDemonstrativos.hpp"
+#include "calc/Conversao.hpp"
+#include "calc/FachadaConversao.hpp"
 #include "demonstratives/BemImovelGanhoCapital.hpp"
 #include "demonstratives/ColecaoPorNumeroItem.hpp"
 #include "demonstratives/ColecaoRendaVariavel.hpp"
 #include "demonstratives/ReceitasDespesasAR.hpp"
-#include "demonstratives/ResultadoAR.hpp"
 #include "demonstratives/RendaVariavel.hpp"
+#include "demonstratives/ResultadoAR.hpp"
 #include "demonstratives/TransportesGanhoCapital.hpp"
 #include "demonstratives/TransportesVariacaoCambial.hpp"
 #include "demonstratives/VariacaoCambialMista.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaGanhosCapital.hpp"
+#include "model/FachadaRendaVariavel.hpp"
+#include "model/FachadaRendimentos.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
 #include "model/RendTribExclusiva.hpp"
 #include "usecases/ConversaoModelo.hpp"
@@ -48,7 +54,7 @@ protected:
     std::unique_ptr<IdDeclaracao> importar(const Caso& c) {
         const std::string arquivo = ambiente.raiz() + "/intercambio.xml";
         std::ofstream(arquivo, std::ios::binary) << arquivoIntercambio(c.cpf, c.completa);
-        return ambiente.fachada().importarDeclaracaoXML(arquivo);
+        return ambiente.fachada().declaracoes().importarDeclaracaoXML(arquivo);
     }
 
     AmbienteFachada ambiente;
@@ -68,7 +74,7 @@ TEST_P(DemonstrativosFachadaTest, ImportedDemonstrativesReachTheReturnsFigures) 
     const Caso& c = GetParam();
     IFachadaORVA& f = ambiente.fachada();
     const auto id = importar(c);
-    const Declaracao& d = f.recuperarDeclaracao(*id);
+    const Declaracao& d = f.declaracoes().recuperarDeclaracao(*id);
     EXPECT_DOUBLE_EQ(d.resultadoTributavelAtividadeRural(), 22888.40);
     EXPECT_DOUBLE_EQ(d.totalRendimentosTributaveis(), c.tributaveis);
     EXPECT_DOUBLE_EQ(d.totalIsentos(), c.isentos);
@@ -80,13 +86,13 @@ TEST_P(DemonstrativosFachadaTest, ImportedDemonstrativesReachTheReturnsFigures) 
     EXPECT_DOUBLE_EQ(d.impostoPagoMoedaEstrangeiraEspecie(), 135.00);
 
     // The facade shows the demonstratives themselves.
-    EXPECT_TRUE(f.atividadeRuralPreenchida(*id));
-    EXPECT_DOUBLE_EQ(f.resultadoNaoTributavelAR(*id, LocalAtividadeRural::Brasil), 20000.00);
-    EXPECT_DOUBLE_EQ(f.ganhosLiquidosRendaVariavel(*id), 8400.00);
-    ASSERT_EQ(f.mesesRendaVariavel(*id)->contar(), 12);
-    EXPECT_TRUE(f.ganhosCapitalPreenchido(*id));
-    EXPECT_EQ(f.bensImoveisGanhoCapital(*id)->porNumeroItem(1)->descricaoBem(), "Casa");
-    const VariacaoCambialMista* mista = f.variacaoCambialMistas(*id)->primeiro();
+    EXPECT_TRUE(f.atividadeRural().atividadeRuralPreenchida(*id));
+    EXPECT_DOUBLE_EQ(f.atividadeRural().resultadoNaoTributavelAR(*id, LocalAtividadeRural::Brasil), 20000.00);
+    EXPECT_DOUBLE_EQ(f.rendaVariavel().ganhosLiquidosRendaVariavel(*id), 8400.00);
+    ASSERT_EQ(f.rendaVariavel().mesesRendaVariavel(*id)->contar(), 12);
+    EXPECT_TRUE(f.ganhosCapital().ganhosCapitalPreenchido(*id));
+    EXPECT_EQ(f.ganhosCapital().bensImoveisGanhoCapital(*id)->porNumeroItem(1)->descricaoBem(), "Casa");
+    const VariacaoCambialMista* mista = f.variacaoCambial().variacaoCambialMistas(*id)->primeiro();
     ASSERT_NE(mista, nullptr);
     EXPECT_DOUBLE_EQ(mista->parteReais().aquisicao(), 1000.00);
     EXPECT_DOUBLE_EQ(mista->parteEstrangeira().aquisicao(), 500.00);
@@ -97,11 +103,11 @@ TEST_P(DemonstrativosFachadaTest, TheRecordsHandedOutCarryTheDemonstrativesAmoun
     if (!c.completa) GTEST_SKIP() << "a simplified return has no exempt or exclusive ficha of its own";
     IFachadaORVA& f = ambiente.fachada();
     const auto id = importar(c);
-    const RendIsentosNaoTributaveis& isentos = f.rendIsentos(*id);
+    const RendIsentosNaoTributaveis& isentos = f.rendimentos().rendIsentos(*id);
     EXPECT_DOUBLE_EQ(isentos.parcelaIsentaAtividadeRural(), 20000.00);
     EXPECT_DOUBLE_EQ(isentos.totalUnicoImovel(), 5000.00);
     EXPECT_DOUBLE_EQ(isentos.isentoBens(), 700.00);
-    const RendTribExclusiva& exclusivos = f.rendTribExclusiva(*id);
+    const RendTribExclusiva& exclusivos = f.rendimentos().rendTribExclusiva(*id);
     EXPECT_DOUBLE_EQ(exclusivos.totalExclusivoRendaVariavel(), 8400.00);
     EXPECT_DOUBLE_EQ(exclusivos.exclusivoEspecie(), 900.00);
 }
@@ -112,17 +118,18 @@ TEST_P(DemonstrativosFachadaTest, TheDemonstrativesCrossTheExchangeFileAgainUnch
     const auto id = importar(c);
     // Reading a ficha may give the document a container it lacked: the same
     // figures are read before each export.
-    EXPECT_DOUBLE_EQ(f.recuperarDeclaracao(*id).totalTributacaoExclusiva(), c.exclusivos);
+    EXPECT_DOUBLE_EQ(f.declaracoes().recuperarDeclaracao(*id).totalTributacaoExclusiva(), c.exclusivos);
     const std::string primeira = ambiente.raiz() + "/primeira.xml";
     const std::string segunda = ambiente.raiz() + "/segunda.xml";
-    f.exportarDeclaracaoXML(*id, primeira);
-    f.excluirDeclaracao(*id);
+    f.declaracoes().exportarDeclaracaoXML(*id, primeira);
+    f.declaracoes().excluirDeclaracao(*id);
     FabricaORVA::liberar();  // a new run, over a data folder with no return
 
     IFachadaORVA& nova = ambiente.fachada();
-    const auto importada = nova.importarDeclaracaoXML(primeira);
-    EXPECT_DOUBLE_EQ(nova.recuperarDeclaracao(*importada).totalTributacaoExclusiva(), c.exclusivos);
-    nova.exportarDeclaracaoXML(*importada, segunda);
+    const auto importada = nova.declaracoes().importarDeclaracaoXML(primeira);
+    EXPECT_DOUBLE_EQ(nova.declaracoes().recuperarDeclaracao(*importada).totalTributacaoExclusiva(),
+                     c.exclusivos);
+    nova.declaracoes().exportarDeclaracaoXML(*importada, segunda);
     EXPECT_EQ(lerArquivo(segunda), lerArquivo(primeira));
 }
 
@@ -142,14 +149,14 @@ std::unique_ptr<IdDeclaracao> completaComAtividadeRural(const AmbienteFachada& a
     auto id = ambiente.novaDeclaracao(kCpf, true);
     ambiente.incluirRendPJ(*id, 30000.00, 1000.00);
     IFachadaORVA& f = ambiente.fachada();
-    ReceitasDespesasAR* janeiro = f.mesReceitasDespesasAR(*id, 1);
+    ReceitasDespesasAR* janeiro = f.atividadeRural().mesReceitasDespesasAR(*id, 1);
     janeiro->setReceitaBrutaMensal(100000.00);
     janeiro->setDespesasCusteioInvestimento(despesas);
-    f.salvarReceitasDespesasAR(*id);
-    f.resultadoAR(*id, kBrasil).setPrejuizoExercicioAnterior(prejuizoBrasil);
-    f.salvarResultadoAR(*id, kBrasil);
-    f.resultadoAR(*id, kExterior).setPrejuizoExercicioAnterior(prejuizoExterior);
-    f.salvarResultadoAR(*id, kExterior);
+    f.atividadeRural().salvarReceitasDespesasAR(*id);
+    f.atividadeRural().resultadoAR(*id, kBrasil).setPrejuizoExercicioAnterior(prejuizoBrasil);
+    f.atividadeRural().salvarResultadoAR(*id, kBrasil);
+    f.atividadeRural().resultadoAR(*id, kExterior).setPrejuizoExercicioAnterior(prejuizoExterior);
+    f.atividadeRural().salvarResultadoAR(*id, kExterior);
     return id;
 }
 
@@ -217,13 +224,15 @@ TEST(ConversaoRuralTest, ALossToCompensateIsAskedAboutAndDroppedWhenConverted) {
 
         FabricaORVA::liberar();  // the stored return, read afresh
         IFachadaORVA& f = ambiente.fachada();
-        const auto guardada = f.localizarIdDeclaracao(kCpf);
+        const auto guardada = f.declaracoes().localizarIdDeclaracao(kCpf);
         ASSERT_NE(guardada, nullptr);
         EXPECT_EQ(guardada->completa(), !c.convertida);
-        EXPECT_DOUBLE_EQ(f.resultadoAR(*guardada, kBrasil).prejuizoExercicioAnterior(), c.convertida ? 0.00 : 5000.00);
-        EXPECT_DOUBLE_EQ(f.resultadoAR(*guardada, kExterior).prejuizoExercicioAnterior(), c.convertida ? 0.00 : 700.00);
+        EXPECT_DOUBLE_EQ(f.atividadeRural().resultadoAR(*guardada, kBrasil).prejuizoExercicioAnterior(),
+                         c.convertida ? 0.00 : 5000.00);
+        EXPECT_DOUBLE_EQ(f.atividadeRural().resultadoAR(*guardada, kExterior).prejuizoExercicioAnterior(),
+                         c.convertida ? 0.00 : 700.00);
         // Without the loss of previous years Brazil's 10000.00 is taxed whole.
-        EXPECT_DOUBLE_EQ(f.recuperarDeclaracao(*guardada).resultadoTributavelAtividadeRural(),
+        EXPECT_DOUBLE_EQ(f.declaracoes().recuperarDeclaracao(*guardada).resultadoTributavelAtividadeRural(),
                          c.convertida ? 10000.00 : 5000.00);
     }
 }

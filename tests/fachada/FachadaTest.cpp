@@ -15,6 +15,10 @@
 #include "demonstratives/ReceitasDespesasAR.hpp"
 #include "model/ColecaoDependentes.hpp"
 #include "model/Dependente.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
 #include "model/RendTribExclusiva.hpp"
 
@@ -33,25 +37,26 @@ TEST_F(FachadaTest, DuasRequisicoesAtendemOMesmoObjetoAteSerLiberada) {
     EXPECT_EQ(primeira, &FabricaORVA::fachada());
     // One model per run: a return made through the first request is seen by the second.
     ambiente.novaDeclaracao();
-    EXPECT_EQ(FabricaORVA::fachada().listarIdDeclaracoes()->contar(), 1);
+    EXPECT_EQ(FabricaORVA::fachada().declaracoes().listarIdDeclaracoes()->contar(), 1);
 
     // Released, the model is built again over the folders configured now.
     AmbienteFachada outra;
-    EXPECT_EQ(outra.fachada().listarIdDeclaracoes()->contar(), 0);
+    EXPECT_EQ(outra.fachada().declaracoes().listarIdDeclaracoes()->contar(), 0);
 }
 
 TEST_F(FachadaTest, DeclaracaoCujosArquivosForamApagadosNaoExiste) {
     const auto id = ambiente.novaDeclaracao();
-    ASSERT_TRUE(ambiente.fachada().podeAbrir(*id));
+    ASSERT_TRUE(ambiente.fachada().declaracoes().podeAbrir(*id));
     std::filesystem::remove_all(ambiente.dados() + kCpf);
-    EXPECT_FALSE(ambiente.fachada().podeAbrir(*id));
+    EXPECT_FALSE(ambiente.fachada().declaracoes().podeAbrir(*id));
 }
 
 TEST_F(FachadaTest, AtividadeRuralNaoEstaPreenchidaNumaDeclaracaoNova) {
     for (const bool completa : {true, false}) {
         AmbienteFachada a;
         const auto id = a.novaDeclaracao(kCpf, completa);
-        EXPECT_FALSE(a.fachada().atividadeRuralPreenchida(*id)) << (completa ? "completa" : "simplificada");
+        EXPECT_FALSE(a.fachada().atividadeRural().atividadeRuralPreenchida(*id))
+            << (completa ? "completa" : "simplificada");
     }
 }
 
@@ -63,26 +68,26 @@ TEST_F(FachadaTest, CriarAbrirSalvarFecharEExcluir) {
 
     // A dependent saved through its group is there when the return is opened again
     // (closed, and in the next run).
-    auto dependente = f.novoDependente(*id);
+    auto dependente = f.deducoes().novoDependente(*id);
     dependente->setNome("BELTRANO");
-    f.incluirDependente(*id, std::move(dependente));
-    f.salvarDependentes(*id);
-    f.salvarDeclaracao(*id);
-    f.reiniciar();
-    EXPECT_EQ(f.listarDependentes(*id)->contar(), 1);
+    f.deducoes().incluirDependente(*id, std::move(dependente));
+    f.deducoes().salvarDependentes(*id);
+    f.declaracoes().salvarDeclaracao(*id);
+    f.declaracoes().reiniciar();
+    EXPECT_EQ(f.deducoes().listarDependentes(*id)->contar(), 1);
     FabricaORVA::liberar();
 
     IFachadaORVA& g = FabricaORVA::fachada();
-    const auto aberta = g.localizarIdDeclaracao(kCpf);
+    const auto aberta = g.declaracoes().localizarIdDeclaracao(kCpf);
     ASSERT_TRUE(aberta);
     EXPECT_EQ(aberta->nome(), kNome);
     EXPECT_TRUE(aberta->completa());
-    EXPECT_EQ(g.recuperarDeclaracao(*aberta).id().cpf(), kCpf);
-    EXPECT_EQ(g.listarDependentes(*aberta)->contar(), 1);
-    EXPECT_DOUBLE_EQ(g.deducaoDependentes(*aberta), 1272.0);
+    EXPECT_EQ(g.declaracoes().recuperarDeclaracao(*aberta).id().cpf(), kCpf);
+    EXPECT_EQ(g.deducoes().listarDependentes(*aberta)->contar(), 1);
+    EXPECT_DOUBLE_EQ(g.deducoes().deducaoDependentes(*aberta), 1272.0);
 
-    g.excluirDeclaracao(*aberta);
-    EXPECT_FALSE(g.localizarIdDeclaracao(kCpf));
+    g.declaracoes().excluirDeclaracao(*aberta);
+    EXPECT_FALSE(g.declaracoes().localizarIdDeclaracao(kCpf));
     EXPECT_FALSE(std::filesystem::exists(ambiente.dados() + kCpf));
 }
 
@@ -130,23 +135,23 @@ TEST_F(FachadaTest, DependenteSemNadaNaoEhEscrito) {
         for (const pugi::xpath_node d : dec.select_nodes("//Dependentes/Dependente")) n += d.node() ? 1 : 0;
         return n;
     };
-    f.incluirDependente(*id, f.novoDependente(*id));
-    f.salvarDeclaracao(*id);
+    f.deducoes().incluirDependente(*id, f.deducoes().novoDependente(*id));
+    f.declaracoes().salvarDeclaracao(*id);
     EXPECT_EQ(dependentesNoArquivo(), 0) << "included";
-    f.salvarDependentes(*id);
+    f.deducoes().salvarDependentes(*id);
     EXPECT_EQ(dependentesNoArquivo(), 0) << "saved";
-    auto nomeado = f.novoDependente(*id);
+    auto nomeado = f.deducoes().novoDependente(*id);
     nomeado->setNome("BELTRANO");
-    f.incluirDependente(*id, std::move(nomeado));
-    f.salvarDependentes(*id);
+    f.deducoes().incluirDependente(*id, std::move(nomeado));
+    f.deducoes().salvarDependentes(*id);
     EXPECT_EQ(dependentesNoArquivo(), 1);
 }
 
 TEST_F(FachadaTest, NovaDeclaracaoRecusaCpfInvalidoOuRepetido) {
-    EXPECT_THROW(ambiente.fachada().iniciarNovaDeclaracao("529.982.247-26"), EErroOrva);
+    EXPECT_THROW(ambiente.fachada().declaracoes().iniciarNovaDeclaracao("529.982.247-26"), EErroOrva);
     ambiente.novaDeclaracao();
     try {
-        ambiente.fachada().iniciarNovaDeclaracao("529.982.247-25");
+        ambiente.fachada().declaracoes().iniciarNovaDeclaracao("529.982.247-25");
         FAIL() << "um segundo CPF igual foi aceito";
     } catch (const EErroOrva& e) {
         EXPECT_STREQ(e.what(),
@@ -162,7 +167,7 @@ TEST_F(FachadaTest, TributacaoExclusivaLevaODecimoTerceiroDaDeclaracaoAberta) {
         // The caller's copy of the identity dies before the record is read: the
         // record must be tied to the open return's own identity.
         const IdDeclaracao copia = *id;
-        registro = &ambiente.fachada().rendTribExclusiva(copia);
+        registro = &ambiente.fachada().rendimentos().rendTribExclusiva(copia);
     }
     EXPECT_DOUBLE_EQ(registro->decimoTerceiroTitular(), 2500.0);
     EXPECT_DOUBLE_EQ(registro->totalTributacaoExclusiva(), 2500.0);
@@ -170,20 +175,20 @@ TEST_F(FachadaTest, TributacaoExclusivaLevaODecimoTerceiroDaDeclaracaoAberta) {
 
 TEST_F(FachadaTest, AtividadeRuralDigitadaFicaPreenchidaEPassaSuaParteIsentaAosIsentos) {
     const auto id = ambiente.novaDeclaracao();
-    ReceitasDespesasAR* marco = ambiente.fachada().mesReceitasDespesasAR(*id, 3);
+    ReceitasDespesasAR* marco = ambiente.fachada().atividadeRural().mesReceitasDespesasAR(*id, 3);
     ASSERT_NE(marco, nullptr);
     marco->setReceitaBrutaMensal(50000.0);
     marco->setDespesasCusteioInvestimento(10000.0);
-    ambiente.fachada().salvarReceitasDespesasAR(*id);
+    ambiente.fachada().atividadeRural().salvarReceitasDespesasAR(*id);
     FabricaORVA::liberar();  // the next run reads it from the store
 
     IFachadaORVA& f = FabricaORVA::fachada();
-    EXPECT_TRUE(f.atividadeRuralPreenchida(*id));
+    EXPECT_TRUE(f.atividadeRural().atividadeRuralPreenchida(*id));
     // Result I of 40000.00 is taxed by the arbitration (20% of the receipts);
     // the rest is the exempt part carried to the exempt income.
-    EXPECT_DOUBLE_EQ(f.resultadoTributavelAR(*id, LocalAtividadeRural::Brasil), 10000.0);
-    EXPECT_DOUBLE_EQ(f.rendIsentos(*id).parcelaIsentaAtividadeRural(), 30000.0);
-    EXPECT_DOUBLE_EQ(f.recuperarDeclaracao(*id).resultadoTributavelAtividadeRural(), 10000.0);
+    EXPECT_DOUBLE_EQ(f.atividadeRural().resultadoTributavelAR(*id, LocalAtividadeRural::Brasil), 10000.0);
+    EXPECT_DOUBLE_EQ(f.rendimentos().rendIsentos(*id).parcelaIsentaAtividadeRural(), 30000.0);
+    EXPECT_DOUBLE_EQ(f.declaracoes().recuperarDeclaracao(*id).resultadoTributavelAtividadeRural(), 10000.0);
 }
 
 TEST_F(FachadaTest, ArquivoDeIntercambioRecriaADeclaracaoExcluida) {
@@ -191,15 +196,15 @@ TEST_F(FachadaTest, ArquivoDeIntercambioRecriaADeclaracaoExcluida) {
     const auto id = ambiente.novaDeclaracao(kCpf, false);
     ambiente.incluirRendPJ(*id, 20000.0, 500.0);
     const std::string arquivo = ambiente.raiz() + "/intercambio.xml";
-    f.exportarDeclaracaoXML(*id, arquivo);
-    f.excluirDeclaracao(*id);
-    ASSERT_EQ(f.listarIdDeclaracoes()->contar(), 0);
+    f.declaracoes().exportarDeclaracaoXML(*id, arquivo);
+    f.declaracoes().excluirDeclaracao(*id);
+    ASSERT_EQ(f.declaracoes().listarIdDeclaracoes()->contar(), 0);
 
-    const auto importada = f.importarDeclaracaoXML(arquivo);
+    const auto importada = f.declaracoes().importarDeclaracaoXML(arquivo);
     EXPECT_EQ(importada->cpf(), kCpf);
     EXPECT_FALSE(importada->completa());
-    ASSERT_EQ(f.listarIdDeclaracoes()->contar(), 1);
-    EXPECT_DOUBLE_EQ(f.rendimentosRendPJ(*importada, Beneficiario::Titular), 20000.0);
+    ASSERT_EQ(f.declaracoes().listarIdDeclaracoes()->contar(), 1);
+    EXPECT_DOUBLE_EQ(f.rendimentos().rendimentosRendPJ(*importada, Beneficiario::Titular), 20000.0);
 }
 
 TEST_F(FachadaTest, ArquivoDeIntercambioDanificadoNaoTocaODepositoDeDeclaracoes) {
@@ -208,12 +213,12 @@ TEST_F(FachadaTest, ArquivoDeIntercambioDanificadoNaoTocaODepositoDeDeclaracoes)
     std::fputs("<REPOSITORIOS><Declaracao><IdDecl", f);
     std::fclose(f);
     try {
-        ambiente.fachada().importarDeclaracaoXML(arquivo);
+        ambiente.fachada().declaracoes().importarDeclaracaoXML(arquivo);
         FAIL() << "o arquivo danificado foi aceito";
     } catch (const ERepositorioXMLError& e) {
         EXPECT_THAT(e.what(), HasSubstr("Repositório XML - Erro Fatal, arquivo está corrompido. Linha : "));
     }
-    EXPECT_EQ(ambiente.fachada().listarIdDeclaracoes()->contar(), 0);
+    EXPECT_EQ(ambiente.fachada().declaracoes().listarIdDeclaracoes()->contar(), 0);
 }
 
 }  // namespace

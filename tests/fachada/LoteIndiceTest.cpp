@@ -21,6 +21,7 @@
 #include "core/GravacaoAtomica.hpp"
 #include "core/GrupoGravacao.hpp"
 #include "core/Validador.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IdDeclaracao.hpp"
 #include "store/TravaDeclaracao.hpp"
 
@@ -49,7 +50,7 @@ protected:
         pugi::xml_document documento;
         documento.load_file((ambiente.dados() + cpf + "/DEC" + cpf + ".xml").c_str());
         const bool noDocumento = documento.document_element().child("IdDeclaracao").attribute("Gerada").as_bool();
-        return {noDocumento, ambiente.fachada().localizarIdDeclaracao(cpf)->gerada()};
+        return {noDocumento, ambiente.fachada().declaracoes().localizarIdDeclaracao(cpf)->gerada()};
     }
 
     AmbienteFachada ambiente;
@@ -90,15 +91,15 @@ TEST_F(LoteIndiceTest, UmaDeclaracaoQueFalhaNoLoteNaoDeixaOIndiceMentir) {
         for (const std::string& cpf : kCpfs) {
             grupo.novaParte();
             IFachadaORVA& fachada = ambiente.fachada();
-            auto id = fachada.localizarIdDeclaracao(cpf);
-            fachada.abrirParaEscrita(*id);
-            fachada.recuperarDeclaracao(*id);
+            auto id = fachada.declaracoes().localizarIdDeclaracao(cpf);
+            fachada.declaracoes().abrirParaEscrita(*id);
+            fachada.declaracoes().recuperarDeclaracao(*id);
             const std::string pasta = cpf == kCpfs[1] ? "/nao-existe" : "";
             GravacaoAtomica::gravar(ambiente.raiz() + pasta + "/" + cpf + ".DEC", "registros");
             id->setGerada(true);
-            fachada.salvarDeclaracao(*id);
-            fachada.reiniciar();
-            fachada.fecharParaEscrita();
+            fachada.declaracoes().salvarDeclaracao(*id);
+            fachada.declaracoes().reiniciar();
+            fachada.declaracoes().fecharParaEscrita();
         }
         // Closed by the command, each return is still held until its files are in place.
         EXPECT_THROW(TravaDeclaracao(ambiente.dados() + kCpfs[0], kCpfs[0], std::chrono::milliseconds(0)),
@@ -138,7 +139,7 @@ TEST_F(LoteIndiceTest, ODocumentoMaisNovoQueOIndiceCorrigeSuaEntrada) {
     FabricaORVA::liberar();
     struct stat antesDeAbrir {};
     ::stat(caminhoIndice.c_str(), &antesDeAbrir);
-    ambiente.fachada().listarIdDeclaracoes();
+    ambiente.fachada().declaracoes().listarIdDeclaracoes();
     struct stat depoisDeAbrir {};
     ::stat(caminhoIndice.c_str(), &depoisDeAbrir);
     EXPECT_EQ(antesDeAbrir.st_ino, depoisDeAbrir.st_ino) << "the index was written again";
@@ -179,7 +180,7 @@ TEST_F(LoteIndiceTest, DoisProgramasIncluindoAoMesmoTempoNaoPerdemEntradas) {
             try {
                 for (int i = 0; i < kPorPrograma; ++i) {
                     ambiente.novaDeclaracao(cpfDe(programa * 1000 + i));
-                    ambiente.fachada().reiniciar();
+                    ambiente.fachada().declaracoes().reiniciar();
                 }
                 FabricaORVA::liberar();
             } catch (const std::exception&) {

@@ -16,6 +16,7 @@
 #include "core/Excecoes.hpp"
 #include "core/Validador.hpp"
 #include "model/Contribuinte.hpp"
+#include "model/FachadaIdentificacao.hpp"
 
 namespace orva::teste {
 namespace {
@@ -290,8 +291,8 @@ TEST_F(OrvacliTest, VerificarSaiComOResultadoDaVerificacao) {
               "Total de Erros: 0\nTotal de Avisos: 1\n");
 
     FabricaORVA::liberar();
-    ambiente.fachada().contribuinte(*id).setTituloEleitoral(tituloValido());
-    ambiente.fachada().salvarContribuinte(*id);
+    ambiente.fachada().identificacao().contribuinte(*id).setTituloEleitoral(tituloValido());
+    ambiente.fachada().identificacao().salvarContribuinte(*id);
     e = orvacli("verificar 52998224725 --json");
     EXPECT_EQ(e.codigo, 0) << e.saida;
     EXPECT_EQ(e.saida, "[]\n");

@@ -8,6 +8,9 @@
 #include "AmbienteFachada.hpp"
 #include "fachada/ComprovanteRendimentos.hpp"
 #include "fachada/TransporteComprovante.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendImpostoPago.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
@@ -45,7 +48,7 @@ class TransporteComprovanteTest : public ::testing::Test {
 protected:
     IFachadaORVA& fachada() { return ambiente.fachada(); }
     // What the store kept: the open return is forgotten and read again.
-    void releitura() { fachada().reiniciar(); }
+    void releitura() { fachada().declaracoes().reiniciar(); }
 
     AmbienteFachada ambiente;
 };
@@ -55,7 +58,7 @@ TEST_F(TransporteComprovanteTest, DeclaracaoCompletaDoTitular) {
     TransporteComprovante::transportar(fachada(), *id, comprovanteCheio());
     releitura();
 
-    const auto itens = fachada().listarRendPJ(*id, Beneficiario::Titular);
+    const auto itens = fachada().rendimentos().listarRendPJ(*id, Beneficiario::Titular);
     ASSERT_EQ(itens->contar(), 1);
     const RendPJ& item = *itens->primeiro();
     EXPECT_EQ(item.nomeFontePagadora(), "EMPRESA LTDA");
@@ -65,9 +68,9 @@ TEST_F(TransporteComprovanteTest, DeclaracaoCompletaDoTitular) {
     EXPECT_DOUBLE_EQ(item.impostoRetidoFonte(), 6000.00);
     EXPECT_DOUBLE_EQ(item.decimoTerceiro(), 4100.00);
     EXPECT_FALSE(item.ehDependente());
-    EXPECT_EQ(fachada().listarRendPJ(*id, Beneficiario::Dependentes)->contar(), 0);
+    EXPECT_EQ(fachada().rendimentos().listarRendPJ(*id, Beneficiario::Dependentes)->contar(), 0);
 
-    const RendIsentosNaoTributaveis& isentos = fachada().rendIsentos(*id);
+    const RendIsentosNaoTributaveis& isentos = fachada().rendimentos().rendIsentos(*id);
     EXPECT_DOUBLE_EQ(isentos.isentoAposentadoria(), 100.00);
     EXPECT_DOUBLE_EQ(isentos.isentoPensao(), 300.00);
     EXPECT_DOUBLE_EQ(isentos.isentoLucros(), 400.00);
@@ -77,13 +80,13 @@ TEST_F(TransporteComprovanteTest, DeclaracaoCompletaDoTitular) {
     EXPECT_EQ(isentos.isentoDescricao(), "Auxílio Diárias e ajuda de custo, Valores pagos a titular de");
     EXPECT_DOUBLE_EQ(isentos.rendDependentes(), 0.0);
 
-    const RendTribExclusiva& exclusiva = fachada().rendTribExclusiva(*id);
+    const RendTribExclusiva& exclusiva = fachada().rendimentos().rendTribExclusiva(*id);
     EXPECT_DOUBLE_EQ(exclusiva.outros(), 800.00);
     EXPECT_EQ(exclusiva.descricaoOutros(), "Prêmio");
     // The 13th salary is there through the income item, not added twice.
     EXPECT_DOUBLE_EQ(exclusiva.decimoTerceiroTitular(), 4100.00);
 
-    const auto pagamentos = fachada().listarPagamentos(*id);
+    const auto pagamentos = fachada().deducoes().listarPagamentos(*id);
     ASSERT_EQ(pagamentos->contar(), 2);
     EXPECT_EQ(pagamentos->item(0)->codigo(), "07");
     EXPECT_DOUBLE_EQ(pagamentos->item(0)->valorPago(), 1200.00);
@@ -102,20 +105,20 @@ TEST_F(TransporteComprovanteTest, DeclaracaoCompletaDeDependente) {
     TransporteComprovante::transportar(fachada(), *id, c);
     releitura();
 
-    const auto itens = fachada().listarRendPJ(*id, Beneficiario::Dependentes);
+    const auto itens = fachada().rendimentos().listarRendPJ(*id, Beneficiario::Dependentes);
     ASSERT_EQ(itens->contar(), 1);
     EXPECT_TRUE(itens->primeiro()->ehDependente());
     EXPECT_EQ(itens->primeiro()->cpfBeneficiario(), "11144477735");
-    EXPECT_EQ(fachada().listarRendPJ(*id, Beneficiario::Titular)->contar(), 0);
+    EXPECT_EQ(fachada().rendimentos().listarRendPJ(*id, Beneficiario::Titular)->contar(), 0);
 
-    const RendIsentosNaoTributaveis& isentos = fachada().rendIsentos(*id);
+    const RendIsentosNaoTributaveis& isentos = fachada().rendimentos().rendIsentos(*id);
     EXPECT_DOUBLE_EQ(isentos.rendDependentes(), 2800.00);
     EXPECT_DOUBLE_EQ(isentos.isentoOutros(), 0.0);
     EXPECT_EQ(isentos.isentoDescricao(), "");
-    const RendTribExclusiva& exclusiva = fachada().rendTribExclusiva(*id);
+    const RendTribExclusiva& exclusiva = fachada().rendimentos().rendTribExclusiva(*id);
     EXPECT_DOUBLE_EQ(exclusiva.rendDependentes(), 800.00);
     EXPECT_DOUBLE_EQ(exclusiva.outros(), 0.0);
-    EXPECT_EQ(fachada().listarPagamentos(*id)->item(0)->codigo(), "08");
+    EXPECT_EQ(fachada().deducoes().listarPagamentos(*id)->item(0)->codigo(), "08");
 }
 
 TEST_F(TransporteComprovanteTest, DeclaracaoSimplificada) {
@@ -131,17 +134,17 @@ TEST_F(TransporteComprovanteTest, DeclaracaoSimplificada) {
         ComprovanteRendimentos c = comprovanteCheio();
         c.dependente = caso.dependente;
         TransporteComprovante::transportar(f, *id, c);
-        f.reiniciar();
+        f.declaracoes().reiniciar();
 
         const Beneficiario lista = caso.dependente ? Beneficiario::Dependentes : Beneficiario::Titular;
-        const auto itens = f.listarRendPJ(*id, lista);
+        const auto itens = f.rendimentos().listarRendPJ(*id, lista);
         ASSERT_EQ(itens->contar(), 1);
         EXPECT_DOUBLE_EQ(itens->primeiro()->rendimento(), 50000.00);
         EXPECT_DOUBLE_EQ(itens->primeiro()->impostoRetidoFonte(), 6000.00);
         EXPECT_DOUBLE_EQ(itens->primeiro()->previdenciaOficial(), 0.0);
         EXPECT_DOUBLE_EQ(itens->primeiro()->decimoTerceiro(), 0.0);
 
-        const RendImpostoPago& d = f.rendImpostoPago(*id);
+        const RendImpostoPago& d = f.rendimentos().rendImpostoPago(*id);
         const double z = 0.0;
         EXPECT_DOUBLE_EQ(d.rendIsentosNaoTributaveis(), caso.dependente ? z : caso.isentos);
         EXPECT_DOUBLE_EQ(d.rendTribExclusiva(), caso.dependente ? z : caso.exclusivos);
@@ -150,8 +153,8 @@ TEST_F(TransporteComprovanteTest, DeclaracaoSimplificada) {
         EXPECT_DOUBLE_EQ(d.rendTribExclusivaDependentes(), caso.dependente ? caso.exclusivos : z);
         EXPECT_DOUBLE_EQ(d.decimoTerceiroDependentes(), caso.dependente ? caso.decimo : z);
         // No payment, and the fichas of the complete model untouched.
-        EXPECT_EQ(f.listarPagamentos(*id)->contar(), 0);
-        EXPECT_EQ(f.rendIsentos(*id).isentoDescricao(), "");
+        EXPECT_EQ(f.deducoes().listarPagamentos(*id)->contar(), 0);
+        EXPECT_EQ(f.rendimentos().rendIsentos(*id).isentoDescricao(), "");
     }
 }
 
@@ -177,7 +180,8 @@ TEST_F(TransporteComprovanteTest, QuandoHaItemDeRendimento) {
             ComprovanteRendimentos c;
             caso.preencher(c);
             TransporteComprovante::transportar(ambienteCaso.fachada(), *id, c);
-            EXPECT_EQ(ambienteCaso.fachada().listarRendPJ(*id, Beneficiario::Titular)->contar(), caso.haItem ? 1 : 0);
+            EXPECT_EQ(ambienteCaso.fachada().rendimentos().listarRendPJ(*id, Beneficiario::Titular)->contar(),
+                      caso.haItem ? 1 : 0);
         }
     }
 }
@@ -187,12 +191,12 @@ TEST_F(TransporteComprovanteTest, DuasVezesDobraAsSomas) {
     TransporteComprovante::transportar(fachada(), *id, comprovanteCheio());
     TransporteComprovante::transportar(fachada(), *id, comprovanteCheio());
     releitura();
-    EXPECT_EQ(fachada().listarRendPJ(*id, Beneficiario::Titular)->contar(), 2);
-    EXPECT_DOUBLE_EQ(fachada().rendIsentos(*id).isentoOutros(), 2 * 1400.00);
-    EXPECT_DOUBLE_EQ(fachada().rendIsentos(*id).isentoAposentadoria(), 200.00);
-    EXPECT_DOUBLE_EQ(fachada().rendTribExclusiva(*id).outros(), 1600.00);
-    EXPECT_EQ(fachada().rendTribExclusiva(*id).descricaoOutros(), "Prêmio Prêmio");
-    EXPECT_EQ(fachada().listarPagamentos(*id)->contar(), 4);
+    EXPECT_EQ(fachada().rendimentos().listarRendPJ(*id, Beneficiario::Titular)->contar(), 2);
+    EXPECT_DOUBLE_EQ(fachada().rendimentos().rendIsentos(*id).isentoOutros(), 2 * 1400.00);
+    EXPECT_DOUBLE_EQ(fachada().rendimentos().rendIsentos(*id).isentoAposentadoria(), 200.00);
+    EXPECT_DOUBLE_EQ(fachada().rendimentos().rendTribExclusiva(*id).outros(), 1600.00);
+    EXPECT_EQ(fachada().rendimentos().rendTribExclusiva(*id).descricaoOutros(), "Prêmio Prêmio");
+    EXPECT_EQ(fachada().deducoes().listarPagamentos(*id)->contar(), 4);
 }
 
 TEST_F(TransporteComprovanteTest, PrevidenciaPrivadaSemTipoNaoCriaPagamento) {
@@ -200,7 +204,7 @@ TEST_F(TransporteComprovanteTest, PrevidenciaPrivadaSemTipoNaoCriaPagamento) {
     ComprovanteRendimentos c;
     c.previdenciaPrivada = 500.00;
     TransporteComprovante::transportar(fachada(), *id, c);
-    EXPECT_EQ(fachada().listarPagamentos(*id)->contar(), 0);
+    EXPECT_EQ(fachada().deducoes().listarPagamentos(*id)->contar(), 0);
 }
 
 TEST(DescricaoIsentos, AnteriorDigitadaESufixos) {

@@ -17,6 +17,8 @@
 
 #include "AmbienteFachada.hpp"
 #include "ExecucaoOrvacli.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
 
 namespace orva::teste {
 namespace {
@@ -46,7 +48,7 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(canal[0]);
-            FabricaORVA::fachada().abrirParaEscrita(id);
+            FabricaORVA::fachada().declaracoes().abrirParaEscrita(id);
             (void)!::write(canal[1], "x", 1);
             if (duracao > 0ms) {
                 std::this_thread::sleep_for(duracao);
@@ -115,17 +117,17 @@ TEST_F(TravaDeclaracaoTest, DeclaracaoAbertaNaJanelaNaoMudaPorTras) {
     const std::string antes = exportada();
 
     // The window opens the return and shows its identification.
-    ambiente.fachada().abrirParaEscrita(*id);
-    ambiente.fachada().contribuinte(*id);
+    ambiente.fachada().declaracoes().abrirParaEscrita(*id);
+    ambiente.fachada().identificacao().contribuinte(*id);
     const Execucao recusada = orvacliAoLado("importar-xml '" + arquivo("com-renda.xml") + "'");
     EXPECT_EQ(recusada.codigo, 3);
     EXPECT_EQ(recusada.erros, mensagemEmUso(::getpid()));
     EXPECT_TRUE(std::filesystem::exists(ambiente.dados() + kCpf + "/TRAVA.LCK"));
 
     // The window leaves the ficha and closes the return: its lock goes with it.
-    ambiente.fachada().salvarContribuinte(*id);
-    ambiente.fachada().reiniciar();
-    ambiente.fachada().fecharParaEscrita();
+    ambiente.fachada().identificacao().salvarContribuinte(*id);
+    ambiente.fachada().declaracoes().reiniciar();
+    ambiente.fachada().declaracoes().fecharParaEscrita();
     EXPECT_EQ(exportada(), antes);
     const Execucao importada = orvacliAoLado("importar-xml '" + arquivo("com-renda.xml") + "'");
     EXPECT_EQ(importada.codigo, 0) << importada.erros;
@@ -139,10 +141,10 @@ TEST_F(TravaDeclaracaoTest, DeclaracaoSoLidaNaoEGravadaDeNovo) {
     const auto outra = ambiente.novaDeclaracao("11144477735");
     FabricaORVA::liberar();
 
-    ambiente.fachada().contribuinte(*id);
+    ambiente.fachada().identificacao().contribuinte(*id);
     const Execucao importada = orvacliAoLado("importar-xml '" + arquivo("com-renda.xml") + "'");
     ASSERT_EQ(importada.codigo, 0) << importada.erros;
-    ambiente.fachada().exportarDeclaracaoXML(*outra, arquivo("outra.xml"));
+    ambiente.fachada().declaracoes().exportarDeclaracaoXML(*outra, arquivo("outra.xml"));
     EXPECT_NE(exportada().find("EMPRESA LTDA"), std::string::npos);
 }
 
@@ -155,7 +157,7 @@ TEST_F(TravaDeclaracaoTest, ComandosQueAlteramSaoRecusadosEOsQueLeemFuncionam) {
     const std::string copia = arquivo(cpf + "-ORVA-2004-2003-ORIGI.DBK");
     const std::string antes = exportada();
 
-    ambiente.fachada().abrirParaEscrita(*id);
+    ambiente.fachada().declaracoes().abrirParaEscrita(*id);
     const char* const alteram[] = {
         "importar-xml '{raiz}/intercambio.xml'",
         "restaurar --substituir '{copia}'",

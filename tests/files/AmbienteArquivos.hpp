@@ -18,6 +18,7 @@
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva::teste {
@@ -61,7 +62,7 @@ protected:
     // The exchange file of the return, as text.
     std::string exportar(const IdDeclaracao& id, const std::string& nome) {
         const std::string arquivo = caminho(nome);
-        fachada().exportarDeclaracaoXML(id, arquivo);
+        fachada().declaracoes().exportarDeclaracaoXML(id, arquivo);
         return GravacaoAtomica::ler(arquivo);
     }
 

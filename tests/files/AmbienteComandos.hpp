@@ -3,10 +3,11 @@
 // over a data folder of the test, and a return ready for delivery.
 #include <string>
 
-#include "ExecucaoOrvacli.hpp"
 #include "AmbienteArquivos.hpp"
 #include "DeclaracaoPreenchidaTXT.hpp"
+#include "ExecucaoOrvacli.hpp"
 #include "core/Formatador.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 
 namespace orva::teste {
 
@@ -22,7 +23,7 @@ protected:
     // filled, with its questions answered.
     void declaracaoPronta() {
         usarDados("Dados");
-        auto id = fachada().localizarIdDeclaracao(kCpfPronta);
+        auto id = fachada().declaracoes().localizarIdDeclaracao(kCpfPronta);
         if (!id) id = novaDeclaracao(fachada(), kCpfPronta, "JOSE DA CONCEICAO AVILA", true);
         preencherDeclaracao(fachada(), *id, {.texto = Formatador::normalizarNome});
         FabricaORVA::liberar();

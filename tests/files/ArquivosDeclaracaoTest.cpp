@@ -21,6 +21,7 @@
 #include "files/HashAdaptor.hpp"
 #include "files/ImportadorTXT.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "usecases/CopiaSeguranca.hpp"
 #include "usecases/PerguntasCopiaMensagens.hpp"
 #include "usecases/PerguntasRestauracaoMensagens.hpp"
@@ -105,7 +106,7 @@ protected:
     std::string conferir(const std::string& arquivo) {
         return falha([&] { RepositorioDeclaracaoCentralTXT(fachada(), arquivo).conferirIntegridade(); });
     }
-    bool restouDeclaracao() { return fachada().localizarIdDeclaracao(kCpf) != nullptr; }
+    bool restouDeclaracao() { return fachada().declaracoes().localizarIdDeclaracao(kCpf) != nullptr; }
 };
 
 // --- Round trips ------------------------------------------------------------------
@@ -568,7 +569,7 @@ TEST_F(ArquivosDanificadosTest, CpfDoArquivoQueNaoEhDeOnzeDigitosEhRecusado) {
         copia[0].replace(21, 11, cpf);
         copia[0] = selado(copia[0]);
         EXPECT_THAT(restaurar(juntar(copia)), StartsWith("Arquivo de declaração com CPF inválido"));
-        EXPECT_TRUE(fachada().listarIdDeclaracoes()->vazia());
+        EXPECT_TRUE(fachada().declaracoes().listarIdDeclaracoes()->vazia());
     }
     EXPECT_FALSE(std::filesystem::exists(pasta_ / "evil"));
 }
@@ -599,7 +600,7 @@ TEST_F(ArquivosDanificadosTest, LeituraQueFalhaDepoisDeRemoverADeclaracaoExisten
     const std::string antes = exportar(*existente, "antes.xml");
     const auto ordem = [this] {
         std::vector<std::string> nomes;
-        const auto ids = fachada().listarIdDeclaracoes();
+        const auto ids = fachada().declaracoes().listarIdDeclaracoes();
         for (const IdDeclaracao* id = ids->primeiro(); id; id = ids->proximo(id)) nomes.push_back(id->nome());
         return nomes;
     };
@@ -614,7 +615,7 @@ TEST_F(ArquivosDanificadosTest, LeituraQueFalhaDepoisDeRemoverADeclaracaoExisten
     // As the next run of the program finds it.
     usarDados("Vazia");
     ASSERT_TRUE(restouDeclaracao());
-    EXPECT_EQ(fachada().localizarIdDeclaracao(kCpf)->nome(), "Existente");
+    EXPECT_EQ(fachada().declaracoes().localizarIdDeclaracao(kCpf)->nome(), "Existente");
     EXPECT_EQ(exportar(*existente, "depois.xml"), antes);
     EXPECT_EQ(ordem(), ordemAntes);
 }
@@ -648,7 +649,7 @@ TEST_F(ArquivosDanificadosTest, DeclaracaoExistenteSoEhSubstituidaPorArquivoInte
     EXPECT_TRUE(restaurada.restaurada);
     EXPECT_EQ(restaurada.mensagem, "Restauração da declaração de José da Conceição Ávila, CPF: 123.456.789-09 realizada "
                         "com sucesso.");
-    EXPECT_EQ(fachada().localizarIdDeclaracao(kCpf)->nome(), "José da Conceição Ávila");
+    EXPECT_EQ(fachada().declaracoes().localizarIdDeclaracao(kCpf)->nome(), "José da Conceição Ávila");
 }
 
 }  // namespace

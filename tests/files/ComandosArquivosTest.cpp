@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AmbienteComandos.hpp"
+#include "model/FachadaAtividadeRural.hpp"
 
 namespace orva::teste {
 namespace {
@@ -140,8 +141,8 @@ TEST_F(ComandosArquivosTest, RestaurarPorCimaDeclaracaoComAtividadeRuralSoNoBras
     imovel->setArea(120.5);
     imovel->setParticipacao(100.0);
     imovel->setCondicaoExploracao("1");
-    fachada().incluirIdentificacaoAR(*id, LocalAtividadeRural::Brasil, std::move(imovel));
-    fachada().salvarIdentificacaoAR(*id, LocalAtividadeRural::Brasil);
+    fachada().atividadeRural().incluirIdentificacaoAR(*id, LocalAtividadeRural::Brasil, std::move(imovel));
+    fachada().atividadeRural().salvarIdentificacaoAR(*id, LocalAtividadeRural::Brasil);
     FabricaORVA::liberar();
 
     ASSERT_EQ(orvacli(std::string("copia ") + kCpf + " --pasta '" + pasta() + "'").codigo, 0);

@@ -13,6 +13,15 @@
 #include "DeclaracaoPreenchidaTXT.hpp"
 #include "files/DocumentoAjusteTXT.hpp"
 #include "files/GeradorTXT.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaGanhosCapital.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendimentos.hpp"
+#include "model/FachadaTabelas.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 
 namespace orva::teste {
 namespace {
@@ -83,8 +92,8 @@ protected:
     std::unique_ptr<IdDeclaracao> declaracaoPequena() {
         IFachadaORVA& f = fachada();
         auto id = novaDeclaracao(f, kCpf, "MARIA TESTE", true);
-        f.recuperarDeclaracao(*id).carregarTudo();
-        Declaracao& d = f.recuperarDeclaracao(*id);
+        f.declaracoes().recuperarDeclaracao(*id).carregarTudo();
+        Declaracao& d = f.declaracoes().recuperarDeclaracao(*id);
         d.setDeclaracaoConjunta(kNao);
         d.setMudancaEndereco(kSim);
         preencherBanco(d.informacoesBancarias());
@@ -92,7 +101,7 @@ protected:
         completa.setImpostoPagoExterior(10.00);
         completa.setImpostoComplementar(20.00);
 
-        Contribuinte& c = f.contribuinte(*id);
+        Contribuinte& c = f.identificacao().contribuinte(*id);
         Endereco& e = preencherDadosPessoais(f, c);
         e.setLogradouro("RUA A");
         e.setNumero("10");
@@ -100,22 +109,22 @@ protected:
         e.setBairro("CENTRO");
         e.setCep("01234567");
         e.setCidade("SAO PAULO");
-        e.setUf({"SP", descricao(f.ufs(), "SP")});
+        e.setUf({"SP", descricao(f.tabelas().ufs(), "SP")});
         e.setDddFone("11");
         e.setNumeroFone("32165498");
         e.setDddFax("12");
         e.setNumeroFax("32165499");
         e.setEmail("MARIA@EXEMPLO.COM.BR");
         e.setContactarViaEmail(true);
-        f.salvarContribuinte(*id);
+        f.identificacao().salvarContribuinte(*id);
 
         preencherConjuge(f, *id);
 
-        Inventariante& inventariante = f.inventariante(*id);
+        Inventariante& inventariante = f.identificacao().inventariante(*id);
         inventariante.setCpf("52998224725");
         inventariante.setNome("PEDRO INVENTARIANTE");
         inventariante.setEndereco("AV PAULISTA 1000");
-        f.salvarInventariante(*id);
+        f.identificacao().salvarInventariante(*id);
 
         auto pj = std::make_unique<RendPJ>();
         pj->setCgcCpf("33000167000101");
@@ -124,8 +133,8 @@ protected:
         pj->setPrevidenciaOficial(100.00);
         pj->setDecimoTerceiro(50.00);
         pj->setImpostoRetidoFonte(10.00);
-        f.incluirRendPJ(*id, std::move(pj), Beneficiario::Titular);
-        f.salvarRendPJ(*id, Beneficiario::Titular);
+        f.rendimentos().incluirRendPJ(*id, std::move(pj), Beneficiario::Titular);
+        f.rendimentos().salvarRendPJ(*id, Beneficiario::Titular);
         auto pjDependente = std::make_unique<RendPJ>();
         pjDependente->setEhDependente(true);
         pjDependente->setCpfBeneficiario("39053344705");
@@ -135,10 +144,11 @@ protected:
         pjDependente->setPrevidenciaOficial(80.00);
         pjDependente->setDecimoTerceiro(66.67);
         pjDependente->setImpostoRetidoFonte(8.00);
-        f.incluirRendPJ(*id, std::move(pjDependente), Beneficiario::Dependentes);
-        f.salvarRendPJ(*id, Beneficiario::Dependentes);
+        f.rendimentos().incluirRendPJ(*id, std::move(pjDependente), Beneficiario::Dependentes);
+        f.rendimentos().salvarRendPJ(*id, Beneficiario::Dependentes);
 
-        RendimentoPFExterior* janeiro = f.mesesRendimentosPF(*id, Beneficiario::Titular)->mes(1);
+        RendimentoPFExterior* janeiro =
+            f.rendimentos().mesesRendimentosPF(*id, Beneficiario::Titular)->mes(1);
         janeiro->setRendPF(2000.00);
         janeiro->setRendExterior(500.00);
         janeiro->setLivroCaixa(50.00);
@@ -146,32 +156,32 @@ protected:
         janeiro->setDeducaoDependentes(106.00);
         janeiro->setPrevidenciaOficial(220.00);
         janeiro->setCarneLeao(100.10);
-        f.salvarRendimentosPF(*id, Beneficiario::Titular);
-        f.mesesRendimentosPF(*id, Beneficiario::Dependentes)->cpfs().push_back("39053344705");
-        f.salvarRendimentosPF(*id, Beneficiario::Dependentes);
+        f.rendimentos().salvarRendimentosPF(*id, Beneficiario::Titular);
+        f.rendimentos().mesesRendimentosPF(*id, Beneficiario::Dependentes)->cpfs().push_back("39053344705");
+        f.rendimentos().salvarRendimentosPF(*id, Beneficiario::Dependentes);
 
-        auto dependente = f.novoDependente(*id);
+        auto dependente = f.deducoes().novoDependente(*id);
         dependente->setChave(3);
         dependente->setCodigo("11");
         dependente->setNome("ANA TESTE");
         dependente->setDataNascimento(Data(3, 2, 1965));
         dependente->setCpf("39053344705");
-        f.incluirDependente(*id, std::move(dependente));
-        f.salvarDependentes(*id);
-        auto alimentando = f.novoAlimentando(*id);
+        f.deducoes().incluirDependente(*id, std::move(dependente));
+        f.deducoes().salvarDependentes(*id);
+        auto alimentando = f.deducoes().novoAlimentando(*id);
         alimentando->setChave(4);
         alimentando->setNome("JULIA ALIMENTANDA");
-        f.incluirAlimentando(*id, std::move(alimentando));
-        f.salvarAlimentandos(*id);
-        auto pagamento = f.novoPagamento(*id);
+        f.deducoes().incluirAlimentando(*id, std::move(alimentando));
+        f.deducoes().salvarAlimentandos(*id);
+        auto pagamento = f.deducoes().novoPagamento(*id);
         pagamento->setCodigo("01");
         pagamento->setChaveDependente(3);
         pagamento->setNiBeneficiario("11222333000181");
         pagamento->setNome("COLEGIO A");
         pagamento->setValorPago(3500.00);
         pagamento->setValorReembolsado(100.00);
-        f.incluirPagamento(*id, std::move(pagamento));
-        f.salvarPagamentos(*id);
+        f.deducoes().incluirPagamento(*id, std::move(pagamento));
+        f.deducoes().salvarPagamentos(*id);
 
         auto bem = std::make_unique<Bem>();
         bem->setCodigo("11");
@@ -179,18 +189,18 @@ protected:
         bem->setDiscriminacao("CASA NA RUA A");
         bem->setValorAnoAnterior(100000.00);
         bem->setValorAnoAtual(110000.55);
-        f.incluirBem(*id, std::move(bem));
-        f.salvarBens(*id);
+        f.bens().incluirBem(*id, std::move(bem));
+        f.bens().salvarBens(*id);
         auto divida = std::make_unique<Divida>();
         divida->setCodigo("11");
         divida->setDiscriminacao("EMPRESTIMO BANCO");
         divida->setValorAnoAnterior(5000.00);
         divida->setValorAnoAtual(2500.25);
-        f.incluirDivida(*id, std::move(divida));
-        f.salvarDividas(*id);
+        f.bens().incluirDivida(*id, std::move(divida));
+        f.bens().salvarDividas(*id);
 
         preencherAtividadeRuralPequena(*id);
-        f.salvarDeclaracao(*id);
+        f.declaracoes().salvarDeclaracao(*id);
         return id;
     }
 
@@ -208,44 +218,44 @@ protected:
         imovel->setParticipacao(100.00);
         imovel->setCondicaoExploracao("1");
         imovel->setNumeroNRX("12345679");
-        f.incluirIdentificacaoAR(id, kBrasil, std::move(imovel));
-        f.salvarIdentificacaoAR(id, kBrasil);
-        ReceitasDespesasAR* janeiro = f.mesReceitasDespesasAR(id, 1);
+        f.atividadeRural().incluirIdentificacaoAR(id, kBrasil, std::move(imovel));
+        f.atividadeRural().salvarIdentificacaoAR(id, kBrasil);
+        ReceitasDespesasAR* janeiro = f.atividadeRural().mesReceitasDespesasAR(id, 1);
         janeiro->setReceitaBrutaMensal(100000.00);
         janeiro->setDespesasCusteioInvestimento(60000.00);
-        f.salvarReceitasDespesasAR(id);
-        RebanhoAR* bovinos = f.especieRebanhoAR(id, kBrasil, 1);
+        f.atividadeRural().salvarReceitasDespesasAR(id);
+        RebanhoAR* bovinos = f.atividadeRural().especieRebanhoAR(id, kBrasil, 1);
         bovinos->setValor(CampoRebanho::EstoqueInicial, 10);
         bovinos->setValor(CampoRebanho::Aquisicoes, 2);
         bovinos->setValor(CampoRebanho::Nascidos, 3);
         bovinos->setValor(CampoRebanho::ConsumoPerdas, 1);
         bovinos->setValor(CampoRebanho::Vendas, 4);
-        f.salvarRebanhoAR(id, kBrasil);
+        f.atividadeRural().salvarRebanhoAR(id, kBrasil);
         auto bem = std::make_unique<BemAR>();
         bem->setLugar(kBrasil);
         bem->setCodigo("11");
         bem->setDiscriminacao("TRATOR");
         bem->setValor(80000.08);
-        f.incluirBemAR(id, kBrasil, std::move(bem));
-        f.salvarBensAR(id, kBrasil);
+        f.atividadeRural().incluirBemAR(id, kBrasil, std::move(bem));
+        f.atividadeRural().salvarBensAR(id, kBrasil);
         auto divida = std::make_unique<DividaAR>();
         divida->setLugar(kBrasil);
         divida->setDiscriminacao("CUSTEIO");
         divida->setContraidaAnoAnterior(30000.30);
         divida->setContraidaAnoAtual(15000.15);
         divida->setPagaAnoAtual(12000.12);
-        f.incluirDividaAR(id, kBrasil, std::move(divida));
-        f.salvarDividasAR(id, kBrasil);
+        f.atividadeRural().incluirDividaAR(id, kBrasil, std::move(divida));
+        f.atividadeRural().salvarDividasAR(id, kBrasil);
 
         auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
         pais->setPais(845);
         pais->setReceitaBrutaAnual(1000.00);
         pais->setDespesasCusteioInvestimento(400.00);
         pais->setResultadoDolar(500.00);
-        f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
-        f.salvarReceitasDespesasExteriorAR(id);
-        f.resultadoAR(id, kExterior).setOpcaoArbitramento(100.00);
-        f.salvarResultadoAR(id, kExterior);
+        f.atividadeRural().incluirReceitaDespesaExteriorAR(id, std::move(pais));
+        f.atividadeRural().salvarReceitasDespesasExteriorAR(id);
+        f.atividadeRural().resultadoAR(id, kExterior).setOpcaoArbitramento(100.00);
+        f.atividadeRural().salvarResultadoAR(id, kExterior);
     }
 
     // The disposal of any capital-gain item, the same for each kind.
@@ -293,7 +303,7 @@ protected:
     std::unique_ptr<IdDeclaracao> declaracaoComDemonstrativos() {
         IFachadaORVA& f = fachada();
         auto id = novaDeclaracao(f, kCpf, "MARIA TESTE", true);
-        f.reiniciarGanhosCapital(*id);
+        f.ganhosCapital().reiniciarGanhosCapital(*id);
         auto imovel = std::make_unique<BemImovelGanhoCapital>();
         alienacao(*imovel);
         imovel->setDescricaoBem("APARTAMENTO");
@@ -320,13 +330,13 @@ protected:
         reducao.setPercentualReducao(65.00);
         reducao.setReducao(1500.00);
         imovel->incluirReducao(reducao);
-        f.incluirGanhoCapital(*id, std::move(imovel));
+        f.ganhosCapital().incluirGanhoCapital(*id, std::move(imovel));
         auto movel = std::make_unique<BemMovelGanhoCapital>();
         alienacao(*movel);
         movel->setDescricaoBem("AUTOMOVEL");
         movel->setDataAquisicao(Data(5, 5, 2000));
         movel->setDescricaoOperacao("VENDA A PRAZO");
-        f.incluirGanhoCapital(*id, std::move(movel));
+        f.ganhosCapital().incluirGanhoCapital(*id, std::move(movel));
         auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
         alienacao(*participacao);
         participacao->setNomeSociedade("COMERCIO LTDA");
@@ -341,17 +351,17 @@ protected:
         custo.setValorPonderado(12.3456);
         custo.setValorCusto(18518.40);
         participacao->incluirCustoAquisicao(custo);
-        f.incluirGanhoCapital(*id, std::move(participacao));
-        f.salvarGanhosCapital(*id);
+        f.ganhosCapital().incluirGanhoCapital(*id, std::move(participacao));
+        f.ganhosCapital().salvarGanhosCapital(*id);
         TransportesGanhoCapital totaisGC;
         totaisGC.setTotalExclusivo(147000.01);
         totaisGC.setTotalPequenoValor(1000.02);
         totaisGC.setTotalUnicoImovel(2000.03);
         totaisGC.setTotalReducao(3000.04);
         totaisGC.setTotalImpostoPago(21000.05);
-        f.gravarTransportesGanhoCapital(*id, totaisGC);
+        f.ganhosCapital().gravarTransportesGanhoCapital(*id, totaisGC);
 
-        f.reiniciarVariacaoCambial(*id);
+        f.variacaoCambial().reiniciarVariacaoCambial(*id);
         auto reais = std::make_unique<VariacaoCambialReais>();
         reais->setNumeroItem(1);
         identificacaoVC(reais->identificacao(), "ACOES A");
@@ -384,7 +394,7 @@ protected:
         prazo.setImpostoDevidoParcela(21.00);
         prazo.setImpostoPagoParcela(22.00);
         reais->incluirPrazo(prazo);
-        f.incluirVariacaoCambial(*id, std::move(reais));
+        f.variacaoCambial().incluirVariacaoCambial(*id, std::move(reais));
 
         auto estrangeira = std::make_unique<VariacaoCambialMEstrangeira>();
         estrangeira->setNumeroItem(1);
@@ -413,7 +423,7 @@ protected:
         prazoUS.setImpostoDevidoParcela(151.00);
         prazoUS.setImpostoPagoParcela(121.00);
         estrangeira->incluirPrazo(prazoUS);
-        f.incluirVariacaoCambial(*id, std::move(estrangeira));
+        f.variacaoCambial().incluirVariacaoCambial(*id, std::move(estrangeira));
 
         auto mista = std::make_unique<VariacaoCambialMista>();
         mista->setNumeroItem(2);
@@ -424,7 +434,7 @@ protected:
         consolidado.setImposto2(105.00);
         consolidado.setImpostoConsolidado(180.00);
         mista->incluirImpostoConsolidado(consolidado);
-        f.incluirVariacaoCambial(*id, std::move(mista));
+        f.variacaoCambial().incluirVariacaoCambial(*id, std::move(mista));
 
         auto especie = std::make_unique<Especie>();
         especie->setNumeroItem(1);
@@ -443,15 +453,15 @@ protected:
         venda.setCustoTotal(2500.00);
         venda.setGanhoCapital(450.00);
         especie->incluirAlienacao(venda);
-        f.incluirVariacaoCambial(*id, std::move(especie));
-        f.salvarVariacaoCambial(*id);
+        f.variacaoCambial().incluirVariacaoCambial(*id, std::move(especie));
+        f.variacaoCambial().salvarVariacaoCambial(*id);
         TransportesVariacaoCambial totaisVC;
         totaisVC.setIsentoBens(100.00);
         totaisVC.setImpostoBens(30.00);
         totaisVC.setExclusivoBens(200.00);
         totaisVC.setImpostoEspecie(67.50);
         totaisVC.setExclusivoEspecie(450.00);
-        f.gravarTransportesVariacaoCambial(*id, totaisVC);
+        f.variacaoCambial().gravarTransportesVariacaoCambial(*id, totaisVC);
         return id;
     }
 };
@@ -634,8 +644,8 @@ TEST_F(LinhasDosRegistrosTest, RegistrosDoModeloSimplificadoTemOsCamposNasColuna
     pj->setNomeFontePagadora("EMPRESA A");
     pj->setRendimento(1000.00);
     pj->setImpostoRetidoFonte(10.00);
-    f.incluirRendPJ(*id, std::move(pj), Beneficiario::Titular);
-    f.salvarRendPJ(*id, Beneficiario::Titular);
+    f.rendimentos().incluirRendPJ(*id, std::move(pj), Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(*id, Beneficiario::Titular);
     preencherRendImpostoPago(f, *id);
     const std::vector<std::string> linhas = linhasDaCopia(*id);
 

@@ -26,6 +26,7 @@
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
 #include "files/TransmissorTXT.hpp"
 #include "files/VolpexAdaptor.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 
 namespace orva::teste {
 namespace {
@@ -73,11 +74,13 @@ protected:
     // The ready return written for delivery into the test's folder.
     std::string gravarPronta() {
         declaracaoPronta();
-        auto id = fachada().localizarIdDeclaracao(kCpfPronta);
+        auto id = fachada().declaracoes().localizarIdDeclaracao(kCpfPronta);
         return GeradorTXT(fachada()).gravarEntrega(*id, pasta());
     }
 
-    std::string reciboGuardado() { return fachada().localizarIdDeclaracao(kCpfPronta)->recibo(); }
+    std::string reciboGuardado() {
+        return fachada().declaracoes().localizarIdDeclaracao(kCpfPronta)->recibo();
+    }
 };
 
 TEST_F(TransmissaoTest, VersaoDoTransmissorAbaixoDe200403Recusada) {
@@ -219,7 +222,7 @@ TEST_F(TransmissaoTest, ReciboAdulteradoDizQueFoiCorrompido) {
     instalar();
     fs::create_directories(caminho("GRAVADAS"));
     declaracaoPronta();
-    auto id = fachada().localizarIdDeclaracao(kCpfPronta);
+    auto id = fachada().declaracoes().localizarIdDeclaracao(kCpfPronta);
     const std::string arquivo = GeradorTXT(fachada()).gravarEntrega(*id, caminho("GRAVADAS"));
     ASSERT_EQ(EntregaDeclaracao::transmitir(fachada(), arquivo).resultado, 0);
     const std::string recibo = GatewayAdaptor::arquivoRecibo(arquivo);
@@ -256,7 +259,7 @@ TEST_F(TransmissaoTest, ListagemDaPastaDoProgramaListaGravadas) {
     fs::create_directories(caminho("GRAVADAS"));
     fs::create_directories(caminho("vazia"));
     declaracaoPronta();
-    auto id = fachada().localizarIdDeclaracao(kCpfPronta);
+    auto id = fachada().declaracoes().localizarIdDeclaracao(kCpfPronta);
     const std::string arquivo = GeradorTXT(fachada()).gravarEntrega(*id, caminho("GRAVADAS"));
     GeradorTXT(fachada()).gravarCopia(*id, caminho("GRAVADAS"));
     escrever(caminho("GRAVADAS/1234567890-ORVA-2004-2003-ORIGI.DEC"), "nome curto demais");

@@ -22,6 +22,7 @@
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "imports/PerguntasImportacao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/IdDeclaracao.hpp"
 
@@ -104,8 +105,8 @@ class AmbienteImportacao : public ::testing::Test {
     std::unique_ptr<IdDeclaracao> novaDeclaracao(const std::string& cpf,
                                                  const std::string& nome = "FULANO DE TAL",
                                                  bool completa = true) {
-        auto id = fachada().iniciarNovaDeclaracao(cpf);
-        fachada().confirmarNovaDeclaracao(*id, cpf, nome, completa);
+        auto id = fachada().declaracoes().iniciarNovaDeclaracao(cpf);
+        fachada().declaracoes().confirmarNovaDeclaracao(*id, cpf, nome, completa);
         return id;
     }
 
@@ -114,7 +115,7 @@ class AmbienteImportacao : public ::testing::Test {
     std::string exportada(const IdDeclaracao& id) {
         FabricaORVA::liberar();
         const fs::path arquivo = pasta / "exportada.xml";
-        fachada().exportarDeclaracaoXML(id, arquivo.string());
+        fachada().declaracoes().exportarDeclaracaoXML(id, arquivo.string());
         return lerArquivo(arquivo);
     }
 

@@ -11,6 +11,7 @@
 #include "demonstratives/ColecaoReceitasDespesasExteriorAR.hpp"
 #include "demonstratives/ResultadoAR.hpp"
 #include "imports/ImportarAtividadeRural.hpp"
+#include "model/FachadaAtividadeRural.hpp"
 
 namespace orva::teste_imports {
 namespace {
@@ -26,7 +27,8 @@ protected:
     // Country, receipts and expenses of each foreign entry, in the list's order.
     std::vector<std::tuple<int, double, double>> paises(const IdDeclaracao& id) {
         std::vector<std::tuple<int, double, double>> lista;
-        for (const ReceitaDespesaExteriorAR* p : *fachada().listarReceitasDespesasExteriorAR(id))
+        for (const ReceitaDespesaExteriorAR* p :
+             *fachada().atividadeRural().listarReceitasDespesasExteriorAR(id))
             lista.emplace_back(p->pais(), p->receitaBrutaAnual(), p->despesasCusteioInvestimento());
         return lista;
     }
@@ -47,13 +49,13 @@ TEST_F(AtividadeRuralTest, BrasilPreencheOsMesesEOResultado) {
                                          linhaRural("105", "9", "3", "999.00"),   // no such item
                                      }));
     FabricaORVA::liberar();
-    const auto meses = fachada().mesesReceitasDespesasAR(*id);
+    const auto meses = fachada().atividadeRural().mesesReceitasDespesasAR(*id);
     EXPECT_DOUBLE_EQ(meses->mes(1)->receitaBrutaMensal(), 1000.00);
     EXPECT_DOUBLE_EQ(meses->mes(1)->despesasCusteioInvestimento(), 400.00);
     EXPECT_DOUBLE_EQ(meses->mes(2)->receitaBrutaMensal(), 300.00);
     EXPECT_DOUBLE_EQ(meses->mes(3)->receitaBrutaMensal(), 0.00);
     EXPECT_DOUBLE_EQ(meses->mes(12)->receitaBrutaMensal(), 0.00);
-    const ResultadoAR& resultado = fachada().resultadoAR(*id, kBrasil);
+    const ResultadoAR& resultado = fachada().atividadeRural().resultadoAR(*id, kBrasil);
     EXPECT_DOUBLE_EQ(resultado.valorAdiantamento(), 25.00);
     EXPECT_DOUBLE_EQ(resultado.receitaVendaEntregaFutura(), 20.00);
     EXPECT_TRUE(paises(*id).empty());  // Brazil never becomes a foreign entry
@@ -76,7 +78,7 @@ TEST_F(AtividadeRuralTest, ExteriorSomaPorPaisESubstituiOsPaises) {
     // Amounts read from the file as they are, never computed: compared exactly.
     const std::vector<std::tuple<int, double, double>> esperado = {{23, 7.00, 30.00}, {160, 0.00, 10.00}};
     EXPECT_EQ(paises(*id), esperado);
-    EXPECT_DOUBLE_EQ(fachada().resultadoAR(*id, kBrasil).valorAdiantamento(), 0.00);
+    EXPECT_DOUBLE_EQ(fachada().atividadeRural().resultadoAR(*id, kBrasil).valorAdiantamento(), 0.00);
 }
 
 TEST_F(AtividadeRuralTest, ArquivoDanificadoNaoAlteraADeclaracao) {

@@ -9,6 +9,8 @@
 #include "core/Excecoes.hpp"
 #include "imports/ImportarCarneLeao.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 
 namespace orva::teste_imports {
 namespace {
@@ -18,7 +20,7 @@ constexpr char kCpf[] = "12345678909";
 class CarneLeaoTest : public AmbienteImportacao {
 protected:
     double valor(const IdDeclaracao& id, int mes, ColunaPF coluna) {
-        return fachada().mesesRendimentosPF(id, Beneficiario::Titular)->mes(mes)->valor(coluna);
+        return fachada().rendimentos().mesesRendimentosPF(id, Beneficiario::Titular)->mes(mes)->valor(coluna);
     }
     std::string arquivoCarneLeao(const std::vector<std::string>& linhas, const std::string& nome = "12345678.le3") {
         return arquivo(nome, arquivoDeLinhas(linhas));
@@ -54,7 +56,8 @@ TEST_F(CarneLeaoTest, CadaItemVaiParaSuaColunaDoMes) {
     for (const CasoCarneLeao& c : casos) {
         SCOPED_TRACE(c.caso);
         FabricaORVA::liberar();
-        if (fachada().podeAbrir(IdDeclaracao(kCpf))) fachada().excluirDeclaracao(*fachada().localizarIdDeclaracao(kCpf));
+        if (fachada().declaracoes().podeAbrir(IdDeclaracao(kCpf)))
+            fachada().declaracoes().excluirDeclaracao(*fachada().declaracoes().localizarIdDeclaracao(kCpf));
         const auto id = novaDeclaracao(kCpf);
         ImportarCarneLeao::importar(fachada(), *id, arquivoCarneLeao(c.linhas));
         FabricaORVA::liberar();

@@ -10,6 +10,7 @@
 
 #include "AmbienteImportacao.hpp"
 #include "ArquivosTeste.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 
 namespace orva::teste_imports {
 namespace {
@@ -80,7 +81,7 @@ TEST_P(DemonstrativoVazioTest, ArquivoSemNadaNuncaDizQueImportou) {
     ASSERT_EQ(preenchido.codigo, 0) << preenchido.erros;
     ASSERT_EQ(preenchido.saida, "Importação realizada com sucesso\n");
     ASSERT_DOUBLE_EQ(imposto(), 300.00);
-    const auto id = fachada().localizarIdDeclaracao(kCpf);
+    const auto id = fachada().declaracoes().localizarIdDeclaracao(kCpf);
     const std::string antes = exportada(*id);
 
     const std::string vazio =

@@ -14,6 +14,11 @@
 #include "demonstratives/RebanhoAR.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "model/Contribuinte.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
 
 namespace orva::teste_imports {
 namespace {
@@ -111,48 +116,55 @@ TEST_F(ExercicioAnteriorTest, ANovaDeclaracaoLevaOQueOArquivoTransporta) {
                                                            "123.456.789-09, realizada com sucesso."});
     FabricaORVA::liberar();
     IFachadaORVA& f = fachada();
-    const auto id = f.localizarIdDeclaracao(kCpf);
+    const auto id = f.declaracoes().localizarIdDeclaracao(kCpf);
     ASSERT_TRUE(id);
     EXPECT_TRUE(id->completa());
     EXPECT_EQ(id->retificadora(), kNaoRespondido);
 
-    const Contribuinte& c = f.contribuinte(*id);
+    const Contribuinte& c = f.identificacao().contribuinte(*id);
     EXPECT_EQ(c.endereco().cidade(), "BRASILIA");
     EXPECT_EQ(c.endereco().uf().codigo, "DF");
     EXPECT_EQ(c.endereco().numeroFone(), "33334444");
     EXPECT_EQ(c.endereco().email(), "");  // e-mail is not carried
     EXPECT_EQ(c.dataNascimento(), Data(1, 1, 1960));
     EXPECT_EQ(c.naturezaOcupacao().codigo, "11");
-    EXPECT_EQ(f.conjuge(*id).cpf(), "98765432100");
+    EXPECT_EQ(f.identificacao().conjuge(*id).cpf(), "98765432100");
 
     // Closing values become opening values, read from the file: compared exactly.
     // The texts come through the file's code page and the store's markup unchanged.
     std::vector<std::tuple<std::string, double, int>> bens;
-    for (const Bem* b : *f.listarBens(*id)) bens.emplace_back(b->discriminacao(), b->valorAnoAnterior(), b->codigoPais());
+    for (const Bem* b : *f.bens().listarBens(*id))
+        bens.emplace_back(b->discriminacao(), b->valorAnoAnterior(), b->codigoPais());
     const std::vector<std::tuple<std::string, double, int>> bensEsperados = {
         {"POUPANCA", 0.01, 0}, {"TERRENO", 1000.0, 0}, {"APTO 12 <BLOCO A> & VAGA", 2000.0, 249}};
     EXPECT_EQ(bens, bensEsperados);
-    ASSERT_EQ(f.listarDividas(*id)->contar(), 1);
-    EXPECT_EQ(f.listarDividas(*id)->primeiro()->valorAnoAnterior(), 500.0);
+    ASSERT_EQ(f.bens().listarDividas(*id)->contar(), 1);
+    EXPECT_EQ(f.bens().listarDividas(*id)->primeiro()->valorAnoAnterior(), 500.0);
 
     std::vector<std::pair<int, std::string>> dependentes;
-    for (const Dependente* d : *f.listarDependentes(*id)) dependentes.emplace_back(d->chave(), d->nome());
+    for (const Dependente* d : *f.deducoes().listarDependentes(*id))
+        dependentes.emplace_back(d->chave(), d->nome());
     const std::vector<std::pair<int, std::string>> dependentesEsperados = {{1, "FILHO UM"}, {2, "MARIA JOSÉ D'ÁVILA"}};
     EXPECT_EQ(dependentes, dependentesEsperados);
-    EXPECT_EQ(f.listarDependentes(*id)->primeiro()->codigo(), "");
+    EXPECT_EQ(f.deducoes().listarDependentes(*id)->primeiro()->codigo(), "");
 
-    const auto imoveis = f.listarIdentificacaoAR(*id, LocalAtividadeRural::Brasil);
+    const auto imoveis = f.atividadeRural().listarIdentificacaoAR(*id, LocalAtividadeRural::Brasil);
     ASSERT_EQ(imoveis->contar(), 1);
     EXPECT_EQ(imoveis->primeiro()->nomeImovel(), "FAZENDA");
     EXPECT_EQ(imoveis->primeiro()->area(), 100.5);  // read, not computed
     EXPECT_EQ(imoveis->primeiro()->participacao(), 50.0);
-    EXPECT_EQ(f.listarIdentificacaoAR(*id, LocalAtividadeRural::Exterior)->primeiro()->nomeImovel(), "ESTANCIA");
-    EXPECT_EQ(f.listarBensAR(*id, LocalAtividadeRural::Brasil)->contar(), 1);
+    EXPECT_EQ(f.atividadeRural()
+                  .listarIdentificacaoAR(*id, LocalAtividadeRural::Exterior)
+                  ->primeiro()
+                  ->nomeImovel(),
+              "ESTANCIA");
+    EXPECT_EQ(f.atividadeRural().listarBensAR(*id, LocalAtividadeRural::Brasil)->contar(), 1);
     // The debts paid off last year, exactly or beyond their balance, stay behind.
-    const auto dividasAR = f.listarDividasAR(*id, LocalAtividadeRural::Brasil);
+    const auto dividasAR = f.atividadeRural().listarDividasAR(*id, LocalAtividadeRural::Brasil);
     ASSERT_EQ(dividasAR->contar(), 1);
     EXPECT_EQ(dividasAR->primeiro()->discriminacao(), "EM ABERTO");
-    EXPECT_EQ(f.especieRebanhoAR(*id, LocalAtividadeRural::Brasil, 1)->estoqueInicial(), 25.0);
+    EXPECT_EQ(f.atividadeRural().especieRebanhoAR(*id, LocalAtividadeRural::Brasil, 1)->estoqueInicial(),
+              25.0);
 }
 
 TEST_F(ExercicioAnteriorTest, DeclaracaoExistenteSoESubstituidaDepoisDaPergunta) {
@@ -183,7 +195,7 @@ TEST_F(ExercicioAnteriorTest, DeclaracaoExistenteSoESubstituidaDepoisDaPergunta)
     const auto substituido = importar({arquivoAnterior(comHeader(kNome, registros()))});
     ASSERT_EQ(substituido.arquivos[0].situacao, Situacao::Importado) << substituido.arquivos[0].mensagem;
     FabricaORVA::liberar();
-    const auto substituida = fachada().localizarIdDeclaracao(kCpf);
+    const auto substituida = fachada().declaracoes().localizarIdDeclaracao(kCpf);
     EXPECT_EQ(substituida->nome(), "FULANO DE TAL");
     EXPECT_TRUE(substituida->completa());
 }
@@ -196,14 +208,15 @@ TEST_F(ExercicioAnteriorTest, CabecalhoConferidoSalvoNoArquivoF2B) {
     EXPECT_EQ(recusado.arquivos[0].mensagem,
               "Erro: As informações do Header da declaração foram corrompidas após sua gravação. na importação da "
               "declaração do arquivo " + (pasta / kNome).string() + ".");
-    EXPECT_FALSE(fachada().podeAbrir(IdDeclaracao(kCpf)));
+    EXPECT_FALSE(fachada().declaracoes().podeAbrir(IdDeclaracao(kCpf)));
 
     const auto importado = importar({arquivoAnterior(linhas, "12345678909-ORVA-2003-2002-ORIGI.f2b")});
     ASSERT_EQ(importado.arquivos[0].situacao, Situacao::Importado) << importado.arquivos[0].mensagem;
     FabricaORVA::liberar();
     // Last year's nature of occupation "61" is not carried; the state "EX"
     // places the address abroad, with its foreign city.
-    const Contribuinte& c = fachada().contribuinte(*fachada().localizarIdDeclaracao(kCpf));
+    const Contribuinte& c =
+        fachada().identificacao().contribuinte(*fachada().declaracoes().localizarIdDeclaracao(kCpf));
     EXPECT_EQ(c.naturezaOcupacao().codigo, "");
     EXPECT_TRUE(c.endereco().noExterior());
     EXPECT_EQ(c.endereco().codigoExterior(), "249");
@@ -235,14 +248,14 @@ TEST_F(ExercicioAnteriorTest, AreaOuParticipacaoIlegivelFicaVaziaEOImovelEImport
     ASSERT_EQ(resultado.arquivos[0].situacao, Situacao::Importado) << resultado.arquivos[0].mensagem;
     FabricaORVA::liberar();
     IFachadaORVA& f = fachada();
-    const auto id = f.localizarIdDeclaracao(kCpf);
+    const auto id = f.declaracoes().localizarIdDeclaracao(kCpf);
     ASSERT_TRUE(id);
 
     std::map<std::string, const IdentificacaoAR*> porNome;
-    const auto imoveis = f.listarIdentificacaoAR(*id, LocalAtividadeRural::Brasil);
+    const auto imoveis = f.atividadeRural().listarIdentificacaoAR(*id, LocalAtividadeRural::Brasil);
     for (const IdentificacaoAR* i : *imoveis) porNome[i->nomeImovel()] = i;
     EXPECT_EQ(porNome.count("FAZENDA"), 1u);  // the rest of the file is carried
-    EXPECT_EQ(f.listarBens(*id)->contar(), 3);
+    EXPECT_EQ(f.bens().listarBens(*id)->contar(), 3);
     for (const CasoImovel& c : casos) {
         SCOPED_TRACE(c.nome);
         ASSERT_EQ(porNome.count(c.nome), 1u);
@@ -288,7 +301,7 @@ TEST_F(ExercicioAnteriorTest, ArquivoDanificadoDaSuaMensagemENaoCriaDeclaracao) 
         EXPECT_EQ(resultado.arquivos[0].mensagem,
                   "Erro: " + c.mensagem + " na importação da declaração do arquivo " + caminho + ".");
         EXPECT_FALSE(resultado.aberta);
-        EXPECT_FALSE(fachada().podeAbrir(IdDeclaracao(kCpf)));
+        EXPECT_FALSE(fachada().declaracoes().podeAbrir(IdDeclaracao(kCpf)));
     }
 }
 
@@ -302,7 +315,7 @@ TEST_F(ExercicioAnteriorTest, DoisArquivosSoMostramOResumoENaoAbremNada) {
     EXPECT_FALSE(resultado.aberta);
     EXPECT_EQ(perguntas.textos(),
               std::vector<std::string>{"Importação de declarações realizada com sucesso."});
-    EXPECT_FALSE(fachada().localizarIdDeclaracao(outroCpf)->completa());
+    EXPECT_FALSE(fachada().declaracoes().localizarIdDeclaracao(outroCpf)->completa());
 }
 
 TEST_F(ExercicioAnteriorTest, OrvacliMostraOCpfDeCadaDeclaracaoOuAMensagem) {

@@ -10,6 +10,7 @@
 #include "demonstratives/ColecaoPorNumeroItem.hpp"
 #include "imports/ImportadorGanhoCapital.hpp"
 #include "imports/RepositorioImportacaoGanhoCapitalTXT.hpp"
+#include "model/FachadaGanhosCapital.hpp"
 
 namespace orva::teste_imports {
 namespace {
@@ -69,11 +70,11 @@ TEST_F(GanhoCapitalTest, CadaItemComSeusRegistros) {
     IFachadaORVA& f = fachada();
 
     // Amounts are compared exactly: they are read from the file, never computed.
-    const TransportesGanhoCapital& totais = f.transportesGanhoCapital(*id);
+    const TransportesGanhoCapital& totais = f.ganhosCapital().transportesGanhoCapital(*id);
     EXPECT_EQ(totais.totalExclusivo(), 1500.00);
     EXPECT_EQ(totais.totalImpostoPago(), 225.00);
 
-    const auto imoveis = f.bensImoveisGanhoCapital(*id);
+    const auto imoveis = f.ganhosCapital().bensImoveisGanhoCapital(*id);
     ASSERT_EQ(imoveis->contar(), 1);
     const BemImovelGanhoCapital& imovel = *imoveis->primeiro();
     EXPECT_EQ(imovel.numeroItem(), 7);
@@ -94,13 +95,13 @@ TEST_F(GanhoCapitalTest, CadaItemComSeusRegistros) {
     EXPECT_EQ(imovel.calculosPrazo().mes(1).recebido(), 0.00);
     EXPECT_EQ(imovel.totalRecebidoPrazo(), 60000.00);
 
-    const auto moveis = f.bensMoveisGanhoCapital(*id);
+    const auto moveis = f.ganhosCapital().bensMoveisGanhoCapital(*id);
     ASSERT_EQ(moveis->contar(), 1);
     // A "64" of nature 2 belongs to the movable asset, never to the property of the same number.
     EXPECT_EQ(moveis->primeiro()->calculosPrazo().mes(3).recebido(), 111.00);
     EXPECT_EQ(moveis->primeiro()->alienacao(), 35000.00);
 
-    const auto participacoes = f.participacoesGanhoCapital(*id);
+    const auto participacoes = f.ganhosCapital().participacoesGanhoCapital(*id);
     ASSERT_EQ(participacoes->contar(), 1);
     const BemParticipacaoSocietariaGanhoCapital& p = *participacoes->primeiro();
     EXPECT_EQ(p.nomeSociedade(), "EMPRESA SA");
@@ -118,11 +119,11 @@ TEST_F(GanhoCapitalTest, UmaNovaImportacaoSubstituiTudo) {
         fachada(), *id,
         arquivoGC({headerGanhoCapital(kCpf), g("61", {{"NR_ITEM", 2LL}, {"TX_BEM", std::string("BARCO")}})}, "b.ge3"));
     FabricaORVA::liberar();
-    EXPECT_EQ(fachada().bensImoveisGanhoCapital(*id)->contar(), 0);
-    EXPECT_EQ(fachada().participacoesGanhoCapital(*id)->contar(), 0);
-    ASSERT_EQ(fachada().bensMoveisGanhoCapital(*id)->contar(), 1);
-    EXPECT_EQ(fachada().bensMoveisGanhoCapital(*id)->primeiro()->descricaoBem(), "BARCO");
-    EXPECT_EQ(fachada().transportesGanhoCapital(*id).totalExclusivo(), 0.00);
+    EXPECT_EQ(fachada().ganhosCapital().bensImoveisGanhoCapital(*id)->contar(), 0);
+    EXPECT_EQ(fachada().ganhosCapital().participacoesGanhoCapital(*id)->contar(), 0);
+    ASSERT_EQ(fachada().ganhosCapital().bensMoveisGanhoCapital(*id)->contar(), 1);
+    EXPECT_EQ(fachada().ganhosCapital().bensMoveisGanhoCapital(*id)->primeiro()->descricaoBem(), "BARCO");
+    EXPECT_EQ(fachada().ganhosCapital().transportesGanhoCapital(*id).totalExclusivo(), 0.00);
 }
 
 struct CasoDanificado {

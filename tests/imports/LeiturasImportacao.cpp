@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "FachadaDeLeitura.hpp"
 #include "core/Excecoes.hpp"
 #include "demonstratives/ColecaoReceitasDespesasAR.hpp"
 #include "demonstratives/ResultadoAR.hpp"
-#include "model/IFachadaORVA.hpp"
 #include "files/CatalogoLayouts.hpp"
 #include "files/ContextoRegistrosTXT.hpp"
 #include "files/RegistrosVariacaoCambialTXT.hpp"
-#include "FachadaDeLeitura.hpp"
 #include "imports/DeclaracaoAnterior.hpp"
 #include "imports/ImportadorExercicioAnteriorTXT.hpp"
 #include "imports/RepositorioImportacaoAtividadeRuralTXT.hpp"
@@ -20,6 +19,8 @@
 #include "imports/RepositorioImportacaoGanhoCapitalTXT.hpp"
 #include "imports/RepositorioImportacaoVariacaoCambialTXT.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/IFachadaORVA.hpp"
 
 namespace orva::teste_imports {
 
@@ -61,8 +62,8 @@ IFachadaORVA& fachadaDeTabelas() { return teste_fuzz::FachadaDeLeitura::fachada(
 IdDeclaracao& declaracaoDasLeituras() {
     static const std::unique_ptr<IdDeclaracao> id = [] {
         IFachadaORVA& fachada = fachadaDeTabelas();
-        auto nova = fachada.iniciarNovaDeclaracao(kCpf);
-        fachada.confirmarNovaDeclaracao(*nova, kCpf, "FULANO DE TAL", true);
+        auto nova = fachada.declaracoes().iniciarNovaDeclaracao(kCpf);
+        fachada.declaracoes().confirmarNovaDeclaracao(*nova, kCpf, "FULANO DE TAL", true);
         return nova;
     }();
     return *id;

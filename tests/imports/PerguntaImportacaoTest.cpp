@@ -8,6 +8,7 @@
 #include "imports/ImportadorGanhoCapital.hpp"
 #include "imports/ImportadorVariacaoCambial.hpp"
 #include "imports/ImportarAtividadeRural.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 
 namespace orva::teste_imports {
 namespace {
@@ -53,7 +54,8 @@ TEST_F(PerguntaImportacaoTest, NaoMantemADeclaracaoSimSubstitui) {
     for (const CasoPergunta& c : casos) {
         SCOPED_TRACE(c.caso);
         FabricaORVA::liberar();
-        if (const auto antiga = fachada().localizarIdDeclaracao(kCpf)) fachada().excluirDeclaracao(*antiga);
+        if (const auto antiga = fachada().declaracoes().localizarIdDeclaracao(kCpf))
+            fachada().declaracoes().excluirDeclaracao(*antiga);
         perguntas.limpar();
         const auto id = novaDeclaracao(kCpf);
         // An empty ficha is filled without a question.

@@ -12,6 +12,9 @@
 #include "demonstratives/TransportesVariacaoCambial.hpp"
 #include "demonstratives/VariacaoCambialReais.hpp"
 #include "imports/ImportadorVariacaoCambial.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 
 namespace orva::teste_imports {
 namespace {
@@ -54,22 +57,23 @@ TEST_F(VariacaoCambialTest, OperacoesComSeusRegistrosComOuSemHeader) {
     for (const auto& linhas : arquivos) {
         SCOPED_TRACE(linhas.size());
         FabricaORVA::liberar();
-        if (const auto antigo = fachada().localizarIdDeclaracao(kCpf)) fachada().excluirDeclaracao(*antigo);
+        if (const auto antigo = fachada().declaracoes().localizarIdDeclaracao(kCpf))
+            fachada().declaracoes().excluirDeclaracao(*antigo);
         const auto id = novaDeclaracao(kCpf);
         ImportadorVariacaoCambial::importar(fachada(), *id, arquivoVC(linhas));
         FabricaORVA::liberar();
         IFachadaORVA& f = fachada();
-        const auto reais = f.variacaoCambialReais(*id);
+        const auto reais = f.variacaoCambial().variacaoCambialReais(*id);
         ASSERT_EQ(reais->contar(), 1);
         const VariacaoCambialReais& op = *reais->primeiro();
         EXPECT_EQ(op.identificacao().descricaoBem(), "ACOES NO EXTERIOR");
         // Amounts read from the file, never computed: compared exactly.
         EXPECT_EQ(op.alienacao(), 8000.00);
         EXPECT_EQ(op.prazos().contar(), 1);
-        const auto especies = f.variacaoCambialEspecies(*id);
+        const auto especies = f.variacaoCambial().variacaoCambialEspecies(*id);
         ASSERT_EQ(especies->contar(), 1);
         EXPECT_EQ(especies->primeiro()->nomeMoeda(), "EURO");
-        EXPECT_EQ(f.transportesVariacaoCambial(*id).impostoBens(), 300.00);
+        EXPECT_EQ(f.variacaoCambial().transportesVariacaoCambial(*id).impostoBens(), 300.00);
     }
 }
 

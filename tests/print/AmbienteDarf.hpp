@@ -16,6 +16,9 @@
 #include "fachada/FabricaORVA.hpp"
 #include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IdDeclaracao.hpp"
 #include "model/RendPJ.hpp"
 
@@ -55,23 +58,23 @@ class AmbienteDarf {
     // A complete return saved in the store, with the telephone (61) 3333-4444.
     std::unique_ptr<IdDeclaracao> novaDeclaracao(const DadosDeclaracao& d) {
         IFachadaORVA& f = fachada();
-        auto id = f.iniciarNovaDeclaracao(d.cpf);
-        f.confirmarNovaDeclaracao(*id, d.cpf, d.nome, true);
-        Endereco& endereco = f.contribuinte(*id).endereco();
+        auto id = f.declaracoes().iniciarNovaDeclaracao(d.cpf);
+        f.declaracoes().confirmarNovaDeclaracao(*id, d.cpf, d.nome, true);
+        Endereco& endereco = f.identificacao().contribuinte(*id).endereco();
         endereco.setDddFone("61");
         endereco.setNumeroFone("33334444");
-        f.salvarContribuinte(*id);
+        f.identificacao().salvarContribuinte(*id);
         if (d.rendimento > 0.0) {
             auto rend = std::make_unique<RendPJ>();
             rend->setCgcCpf("11222333000181");
             rend->setNomeFontePagadora("EMPRESA LTDA");
             rend->setRendimento(d.rendimento);
             rend->setImpostoRetidoFonte(d.retido);
-            f.incluirRendPJ(*id, std::move(rend), Beneficiario::Titular);
-            f.salvarRendPJ(*id, Beneficiario::Titular);
+            f.rendimentos().incluirRendPJ(*id, std::move(rend), Beneficiario::Titular);
+            f.rendimentos().salvarRendPJ(*id, Beneficiario::Titular);
         }
-        f.recuperarDeclaracao(*id).setNumeroQuotas(d.quotas);
-        f.salvarDeclaracao(*id);
+        f.declaracoes().recuperarDeclaracao(*id).setNumeroQuotas(d.quotas);
+        f.declaracoes().salvarDeclaracao(*id);
         return id;
     }
 

@@ -21,8 +21,13 @@
 #include "model/Conjuge.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/Dependente.hpp"
-#include "model/Endereco.hpp"
 #include "model/Divida.hpp"
+#include "model/Endereco.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/Inventariante.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendImpostoPago.hpp"
@@ -51,14 +56,14 @@ class ImpressaoDeclaracao : public ::testing::Test {
     // Every ficha of the return filled with at least one item.
     void preencherTudo(const IdDeclaracao& id, int itensDeBens = 3) {
         ambiente.preencherSemErros(id);
-        Contribuinte& c = f().contribuinte(id);
+        Contribuinte& c = f().identificacao().contribuinte(id);
         c.endereco().setCep("01001000");
         c.conjuge().setCpf("11144477735");
         c.conjuge().setBensComunsInformados(kSim);
         c.conjuge().setEhSimplificada(kNao);
         c.conjuge().setBaseCalculo(20000.0);
         c.conjuge().setImpostoRetidoFonte(1500.0);
-        f().salvarContribuinte(id);
+        f().identificacao().salvarContribuinte(id);
         const bool completa = id.completa();
 
         for (const Beneficiario quem : {Beneficiario::Titular, Beneficiario::Dependentes}) {
@@ -72,17 +77,17 @@ class ImpressaoDeclaracao : public ::testing::Test {
                 r->setEhDependente(true);
                 r->setCpfBeneficiario("39053344705");
             }
-            f().incluirRendPJ(id, std::move(r), quem);
-            f().salvarRendPJ(id, quem);
+            f().rendimentos().incluirRendPJ(id, std::move(r), quem);
+            f().rendimentos().salvarRendPJ(id, quem);
         }
-        auto dependente = f().novoDependente(id);
+        auto dependente = f().deducoes().novoDependente(id);
         dependente->setCodigo("21");
         dependente->setNome("MARIA DE TAL");
         dependente->setCpf("39053344705");
         dependente->setDataNascimento(*Data::ler("01/02/1995"));
         const int chave = dependente->chave();
-        f().incluirDependente(id, std::move(dependente));
-        f().salvarDependentes(id);
+        f().deducoes().incluirDependente(id, std::move(dependente));
+        f().deducoes().salvarDependentes(id);
 
         for (int i = 1; i <= itensDeBens; ++i) {
             auto bem = std::make_unique<Bem>();
@@ -94,54 +99,54 @@ class ImpressaoDeclaracao : public ::testing::Test {
                 bem->setLocalizacao(Bem::kNoExterior);
                 bem->setCodigoPais(23);
             }
-            f().incluirBem(id, std::move(bem));
+            f().bens().incluirBem(id, std::move(bem));
         }
-        f().salvarBens(id);
+        f().bens().salvarBens(id);
         auto divida = std::make_unique<Divida>();
         divida->setCodigo("11");
         divida->setDiscriminacao("FINANCIAMENTO IMOBILIARIO");
         divida->setValorAnoAnterior(5000.0);
         divida->setValorAnoAtual(2500.5);
-        f().incluirDivida(id, std::move(divida));
-        f().salvarDividas(id);
+        f().bens().incluirDivida(id, std::move(divida));
+        f().bens().salvarDividas(id);
 
-        Inventariante& inventariante = f().inventariante(id);
+        Inventariante& inventariante = f().identificacao().inventariante(id);
         inventariante.setNome("JOSE INVENTARIANTE");
         inventariante.setCpf("11144477735");
-        f().salvarInventariante(id);
+        f().identificacao().salvarInventariante(id);
 
-        Declaracao& d = f().recuperarDeclaracao(id);
+        Declaracao& d = f().declaracoes().recuperarDeclaracao(id);
         d.informacoesBancarias().setCodigoBanco("001");
         d.informacoesBancarias().setCodigoAgencia("1234");
         d.informacoesBancarias().setDvAgencia("5");
-        f().salvarDeclaracao(d.id());
+        f().declaracoes().salvarDeclaracao(d.id());
 
         if (completa) {
-            auto pagamento = f().novoPagamento(id);
+            auto pagamento = f().deducoes().novoPagamento(id);
             pagamento->setCodigo("02");
             pagamento->setNome("ESCOLA ABC");
             pagamento->setNiBeneficiario("11222333000181");
             pagamento->setChaveDependente(chave);
             pagamento->setValorPago(1998.0);
-            f().incluirPagamento(id, std::move(pagamento));
-            f().salvarPagamentos(id);
-            auto meses = f().mesesRendimentosPF(id, Beneficiario::Titular);
+            f().deducoes().incluirPagamento(id, std::move(pagamento));
+            f().deducoes().salvarPagamentos(id);
+            auto meses = f().rendimentos().mesesRendimentosPF(id, Beneficiario::Titular);
             meses->item(0)->setRendPF(1111.11);
             meses->item(11)->setCarneLeao(22.22);
-            f().salvarRendimentosPF(id, Beneficiario::Titular);
-            RendIsentosNaoTributaveis& isentos = f().rendIsentos(id);
+            f().rendimentos().salvarRendimentosPF(id, Beneficiario::Titular);
+            RendIsentosNaoTributaveis& isentos = f().rendimentos().rendIsentos(id);
             isentos.setIsentoPoupanca(876.54);
-            f().salvarRendIsentos(id);
-            RendTribExclusiva& exclusivos = f().rendTribExclusiva(id);
+            f().rendimentos().salvarRendIsentos(id);
+            RendTribExclusiva& exclusivos = f().rendimentos().rendTribExclusiva(id);
             exclusivos.setRendAplicacoesFinanceiras(345.67);
-            f().salvarRendTribExclusiva(id);
+            f().rendimentos().salvarRendTribExclusiva(id);
             dynamic_cast<DeclaracaoCompleta&>(d).setImpostoComplementar(12.34);
-            f().salvarDeclaracao(d.id());
+            f().declaracoes().salvarDeclaracao(d.id());
         } else {
-            RendImpostoPago& demais = f().rendImpostoPago(id);
+            RendImpostoPago& demais = f().rendimentos().rendImpostoPago(id);
             demais.setRendTribPF(2222.22);
             demais.setDecimoTerceiroDependentes(333.33);
-            f().salvarRendImpostoPago(id);
+            f().rendimentos().salvarRendImpostoPago(id);
         }
     }
 
@@ -254,10 +259,10 @@ TEST_F(ImpressaoDeclaracao, SimplificadaTodasAsSecoesEmOrdem) {
 TEST_F(ImpressaoDeclaracao, ListasVaziasEConjugeSemBensComunsImprimemSemInformacoes) {
     const auto id = ambiente.novaDeclaracao();
     ambiente.preencherSemErros(*id);
-    Conjuge& conjuge = f().contribuinte(*id).conjuge();
+    Conjuge& conjuge = f().identificacao().contribuinte(*id).conjuge();
     conjuge.setBensComunsInformados(kNao);
     conjuge.setBaseCalculo(99999.0);  // not printed without common assets
-    f().salvarContribuinte(*id);
+    f().identificacao().salvarContribuinte(*id);
     const std::string texto = juntas(imprimir(*id));
     esperarEmOrdem(texto, {
         "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR", "Sem informações",
@@ -297,11 +302,11 @@ TEST_F(ImpressaoDeclaracao, OrvacliImprimeDeclaracaoEPendenciasEmPdf) {
     const auto id = ambiente.novaDeclaracao();
     preencherTudo(*id);
     // An invalid CPF of a dependent: one error of its ficha.
-    auto dependente = f().novoDependente(*id);
+    auto dependente = f().deducoes().novoDependente(*id);
     dependente->setNome("SEM CPF VALIDO");
     dependente->setCpf("11111111111");
-    f().incluirDependente(*id, std::move(dependente));
-    f().salvarDependentes(*id);
+    f().deducoes().incluirDependente(*id, std::move(dependente));
+    f().deducoes().salvarDependentes(*id);
     const fs::path raiz(ambiente.raiz());
 
     Saida s = orvacli(ambiente, {"imprimir", "declaracao", teste::kCpf, "--pdf", "secoes.pdf", "--secoes",
@@ -328,13 +333,13 @@ TEST_F(ImpressaoDeclaracao, OrvacliImprimeDeclaracaoEPendenciasEmPdf) {
 TEST_F(ImpressaoDeclaracao, OrvacliImprimeDarfSemCodigoDeBarrasDuasViasPorQuota) {
     const auto id = ambiente.novaDeclaracao();
     ambiente.incluirRendPJ(*id, 40000.0, 0.0);
-    Endereco& endereco = f().contribuinte(*id).endereco();
+    Endereco& endereco = f().identificacao().contribuinte(*id).endereco();
     endereco.setDddFone("61");
     endereco.setNumeroFone("33334444");
-    f().salvarContribuinte(*id);
-    Declaracao& d = f().recuperarDeclaracao(*id);
+    f().identificacao().salvarContribuinte(*id);
+    Declaracao& d = f().declaracoes().recuperarDeclaracao(*id);
     d.setNumeroQuotas(3);
-    f().salvarDeclaracao(d.id());
+    f().declaracoes().salvarDeclaracao(d.id());
     const fs::path raiz(ambiente.raiz());
 
     Saida s = orvacli(ambiente, {"imprimir", "darf", teste::kCpf, "--pdf", "darf.pdf"});
@@ -372,9 +377,10 @@ TEST_F(ImpressaoDeclaracao, OrvacliImprimeDarfSemCodigoDeBarrasDuasViasPorQuota)
 
     // One quota: the slip says so.
     FabricaORVA::fachada();
-    Declaracao& unica = f().recuperarDeclaracao(*f().localizarIdDeclaracao(teste::kCpf));
+    Declaracao& unica =
+        f().declaracoes().recuperarDeclaracao(*f().declaracoes().localizarIdDeclaracao(teste::kCpf));
     unica.setNumeroQuotas(1);
-    f().salvarDeclaracao(unica.id());
+    f().declaracoes().salvarDeclaracao(unica.id());
     s = orvacli(ambiente, {"imprimir", "darf", teste::kCpf, "--pdf", "unica.pdf"});
     ASSERT_EQ(s.codigo, 0) << s.erro;
     EXPECT_NE(juntas(paginasDoPdf(raiz / "unica.pdf")).find("Quota única do ORVA 2004"), std::string::npos);

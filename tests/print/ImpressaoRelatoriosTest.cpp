@@ -23,6 +23,8 @@
 #include "demonstratives/RendaVariavel.hpp"
 #include "demonstratives/ResultadoAR.hpp"
 #include "files/EntregaDeclaracao.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaRendaVariavel.hpp"
 #include "print/AmbienteImpressao.hpp"
 #include "print/DestinoImpressao.hpp"
 #include "print/FormatosImpressao.hpp"
@@ -64,33 +66,33 @@ class ImpressaoRelatorios : public ::testing::Test {
         i->setParticipacao(50.0);
         i->setCondicaoExploracao("1");
         if (local == LocalAtividadeRural::Brasil) i->setNumeroNRX("12345679");
-        f().incluirIdentificacaoAR(id, local, std::move(i));
-        f().salvarIdentificacaoAR(id, local);
+        f().atividadeRural().incluirIdentificacaoAR(id, local, std::move(i));
+        f().atividadeRural().salvarIdentificacaoAR(id, local);
     }
 
     // A farm in Brazil with its year (receipts, herd, an asset, a debt) and,
     // when asked, one abroad with its country's receipts.
     void fazendas(const IdDeclaracao& id, bool exterior) {
         imovel(id, LocalAtividadeRural::Brasil, "FAZENDA BOA VISTA");
-        ReceitasDespesasAR* marco = f().mesReceitasDespesasAR(id, 3);
+        ReceitasDespesasAR* marco = f().atividadeRural().mesReceitasDespesasAR(id, 3);
         marco->setReceitaBrutaMensal(15000.0);
         marco->setDespesasCusteioInvestimento(4000.25);
-        f().salvarReceitasDespesasAR(id);
-        RebanhoAR* bois = f().especieRebanhoAR(id, LocalAtividadeRural::Brasil, 1);
+        f().atividadeRural().salvarReceitasDespesasAR(id);
+        RebanhoAR* bois = f().atividadeRural().especieRebanhoAR(id, LocalAtividadeRural::Brasil, 1);
         bois->setValor(CampoRebanho::EstoqueInicial, 100);
         bois->setValor(CampoRebanho::Vendas, 30);
-        f().salvarRebanhoAR(id, LocalAtividadeRural::Brasil);
+        f().atividadeRural().salvarRebanhoAR(id, LocalAtividadeRural::Brasil);
         auto trator = std::make_unique<BemAR>();
         trator->setCodigo("11");
         trator->setDiscriminacao("TRATOR AGRICOLA");
         trator->setValor(80000.0);
-        f().incluirBemAR(id, LocalAtividadeRural::Brasil, std::move(trator));
-        f().salvarBensAR(id, LocalAtividadeRural::Brasil);
+        f().atividadeRural().incluirBemAR(id, LocalAtividadeRural::Brasil, std::move(trator));
+        f().atividadeRural().salvarBensAR(id, LocalAtividadeRural::Brasil);
         auto divida = std::make_unique<DividaAR>();
         divida->setDiscriminacao("CUSTEIO SAFRA");
         divida->setContraidaAnoAtual(9000.0);
-        f().incluirDividaAR(id, LocalAtividadeRural::Brasil, std::move(divida));
-        f().salvarDividasAR(id, LocalAtividadeRural::Brasil);
+        f().atividadeRural().incluirDividaAR(id, LocalAtividadeRural::Brasil, std::move(divida));
+        f().atividadeRural().salvarDividasAR(id, LocalAtividadeRural::Brasil);
         if (!exterior) return;
         imovel(id, LocalAtividadeRural::Exterior, "ESTANCIA DEL SUR");
         auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
@@ -98,8 +100,8 @@ class ImpressaoRelatorios : public ::testing::Test {
         pais->setReceitaBrutaAnual(5000.0);
         pais->setDespesasCusteioInvestimento(1000.0);
         pais->setResultadoDolar(1300.0);
-        f().incluirReceitaDespesaExteriorAR(id, std::move(pais));
-        f().salvarReceitasDespesasExteriorAR(id);
+        f().atividadeRural().incluirReceitaDespesaExteriorAR(id, std::move(pais));
+        f().atividadeRural().salvarReceitasDespesasExteriorAR(id);
     }
 
     AmbienteFachada ambiente;
@@ -157,11 +159,11 @@ TEST_F(ImpressaoRelatorios, AtividadeRuralNoExteriorPorPaisSemNumeroNaNRX) {
 TEST_F(ImpressaoRelatorios, RendaVariavelSoQuandoPreenchidaDoisMesesPorPagina) {
     const auto id = ambiente.novaDeclaracao();
     EXPECT_FALSE(TfrImpressaoRendaVariavel::preparar(f(), *id));
-    RendaVariavel* marco = f().mesRendaVariavel(*id, 3);
+    RendaVariavel* marco = f().rendaVariavel().mesRendaVariavel(*id, 3);
     ASSERT_NE(marco, nullptr);
     marco->comuns().setValor(MercadoRV::VistaAcoes, 10000.0);
     marco->dayTrade().setValor(MercadoRV::TermoOutros, -500.0);
-    f().salvarRendaVariavel(*id);
+    f().rendaVariavel().salvarRendaVariavel(*id);
     const auto rv = TfrImpressaoRendaVariavel::preparar(f(), *id);
     ASSERT_TRUE(rv);
     EXPECT_EQ(rv->nomeTrabalho, "529.982.247-25-Renda Variável-ORVA2004");

@@ -11,11 +11,13 @@
 #include <sstream>
 #include <string>
 
-#include "TextoPdf.hpp"
 #include "AmbienteFachada.hpp"
 #include "ExecucaoOrvacli.hpp"
+#include "TextoPdf.hpp"
 #include "core/Formatador.hpp"
 #include "model/ColecaoRendPJ.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendPJ.hpp"
 
 namespace orva::teste {
@@ -84,11 +86,15 @@ protected:
     std::unique_ptr<IdDeclaracao> declaracao(const CasoQuotas& c) {
         auto id = ambiente.novaDeclaracao();
         ambiente.incluirRendPJ(*id, c.rendimento, c.retido);
-        ambiente.fachada().recuperarDeclaracao(*id).setNumeroQuotas(c.escolha);
+        ambiente.fachada().declaracoes().recuperarDeclaracao(*id).setNumeroQuotas(c.escolha);
         ambiente.preencherSemErros(*id);  // saves the return, with the choice
         if (c.retidoDepois > 0.0) {
-            ambiente.fachada().listarRendPJ(*id, Beneficiario::Titular)->primeiro()->setImpostoRetidoFonte(c.retidoDepois);
-            ambiente.fachada().salvarRendPJ(*id, Beneficiario::Titular);
+            ambiente.fachada()
+                .rendimentos()
+                .listarRendPJ(*id, Beneficiario::Titular)
+                ->primeiro()
+                ->setImpostoRetidoFonte(c.retidoDepois);
+            ambiente.fachada().rendimentos().salvarRendPJ(*id, Beneficiario::Titular);
         }
         return id;
     }
@@ -102,10 +108,11 @@ TEST_P(QuotasOrvacliTest, NumeroEValorConcordamEmTodaParte) {
     const std::string valorTexto = Formatador::formatarValor(c.valor);
 
     // The one answer of the return.
-    const Declaracao::Quotas quotas = ambiente.fachada().recuperarDeclaracao(*id).quotas();
+    const Declaracao::Quotas quotas = ambiente.fachada().declaracoes().recuperarDeclaracao(*id).quotas();
     EXPECT_EQ(quotas.numero, c.numero);
     EXPECT_NEAR(quotas.valor, c.valor, 0.001);
-    EXPECT_EQ(ambiente.fachada().recuperarDeclaracao(*id).numeroQuotas(), c.escolha);  // shown, not stored
+    EXPECT_EQ(ambiente.fachada().declaracoes().recuperarDeclaracao(*id).numeroQuotas(),
+              c.escolha);  // shown, not stored
 
     const Execucao json = orvacli(std::string("calcular ") + kCpf + " --json");
     ASSERT_EQ(json.codigo, 0) << json.erros;

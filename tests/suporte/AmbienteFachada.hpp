@@ -14,6 +14,9 @@
 #include "fachada/FabricaORVA.hpp"
 #include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendPJ.hpp"
 
@@ -51,9 +54,9 @@ public:
 
     // A new empty return, made as the new-return dialog makes it.
     std::unique_ptr<IdDeclaracao> novaDeclaracao(const std::string& cpf = kCpf, bool completa = true) const {
-        auto id = fachada().iniciarNovaDeclaracao(cpf);
+        auto id = fachada().declaracoes().iniciarNovaDeclaracao(cpf);
         id->setNome(kNome);
-        fachada().confirmarNovaDeclaracao(*id, cpf, kNome, completa);
+        fachada().declaracoes().confirmarNovaDeclaracao(*id, cpf, kNome, completa);
         return id;
     }
 
@@ -65,14 +68,14 @@ public:
         item->setRendimento(rendimento);
         item->setImpostoRetidoFonte(imposto);
         item->setDecimoTerceiro(decimoTerceiro);
-        fachada().incluirRendPJ(id, std::move(item), Beneficiario::Titular);
-        fachada().salvarRendPJ(id, Beneficiario::Titular);
+        fachada().rendimentos().incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+        fachada().rendimentos().salvarRendPJ(id, Beneficiario::Titular);
     }
 
     // The identification ficha and the mandatory answers filled so that the
     // only issue left is the warning of the blank voter title.
     void preencherSemErros(const IdDeclaracao& id) const {
-        Contribuinte& c = fachada().contribuinte(id);
+        Contribuinte& c = fachada().identificacao().contribuinte(id);
         c.setDataNascimento(*Data::ler("10/05/1960"));
         c.setNaturezaOcupacao({"11", ""});
         c.setOcupacaoPrincipal({"102", ""});
@@ -82,12 +85,12 @@ public:
         c.endereco().setCidade("SAO PAULO");
         c.endereco().setUf({"SP", ""});
         c.endereco().setCep("01001000");
-        fachada().salvarContribuinte(id);
-        Declaracao& d = fachada().recuperarDeclaracao(id);
+        fachada().identificacao().salvarContribuinte(id);
+        Declaracao& d = fachada().declaracoes().recuperarDeclaracao(id);
         d.setMudancaEndereco(kNao);
         d.setDeclaracaoConjunta(kNao);
         d.id().setRetificadora(kNao);
-        fachada().salvarDeclaracao(d.id());
+        fachada().declaracoes().salvarDeclaracao(d.id());
     }
 
 private:

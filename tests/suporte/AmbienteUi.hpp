@@ -20,6 +20,7 @@
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IdDeclaracao.hpp"
 
 namespace orva::teste_ui {
@@ -54,9 +55,9 @@ public:
     IdDeclaracao novaDeclaracao(bool completa, const std::string& cpf = "11144477735",
                                 const std::string& nome = "MARIA DA SILVA") {
         IFachadaORVA& fachada = FabricaORVA::fachada();
-        auto id = fachada.iniciarNovaDeclaracao(cpf);
-        fachada.confirmarNovaDeclaracao(*id, cpf, nome, completa);
-        fachada.reiniciar();
+        auto id = fachada.declaracoes().iniciarNovaDeclaracao(cpf);
+        fachada.declaracoes().confirmarNovaDeclaracao(*id, cpf, nome, completa);
+        fachada.declaracoes().reiniciar();
         return *id;
     }
 

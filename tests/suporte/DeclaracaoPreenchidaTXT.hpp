@@ -15,6 +15,7 @@
 #include "demonstratives/BemImovelGanhoCapital.hpp"
 #include "demonstratives/BemMovelGanhoCapital.hpp"
 #include "demonstratives/BemParticipacaoSocietariaGanhoCapital.hpp"
+#include "demonstratives/ColecaoRendaVariavel.hpp"
 #include "demonstratives/DividaAR.hpp"
 #include "demonstratives/Especie.hpp"
 #include "demonstratives/IdentificacaoAR.hpp"
@@ -37,6 +38,16 @@
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/Dependente.hpp"
 #include "model/Divida.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaGanhosCapital.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendaVariavel.hpp"
+#include "model/FachadaRendimentos.hpp"
+#include "model/FachadaTabelas.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/Inventariante.hpp"
 #include "model/Pagamento.hpp"
@@ -44,7 +55,6 @@
 #include "model/RendIsentosNaoTributaveis.hpp"
 #include "model/RendPJ.hpp"
 #include "model/RendTribExclusiva.hpp"
-#include "demonstratives/ColecaoRendaVariavel.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 
 namespace orva::teste {
@@ -74,10 +84,10 @@ inline std::string descricao(ColecaoElementosTabela tabela, const std::string& c
 // A new return kept in the store, original, with its name.
 inline std::unique_ptr<IdDeclaracao> novaDeclaracao(IFachadaORVA& f, const std::string& cpf, const std::string& nome,
                                                     bool completa) {
-    auto id = f.iniciarNovaDeclaracao(cpf);
-    f.confirmarNovaDeclaracao(*id, cpf, nome, completa);
+    auto id = f.declaracoes().iniciarNovaDeclaracao(cpf);
+    f.declaracoes().confirmarNovaDeclaracao(*id, cpf, nome, completa);
     id->setRetificadora(kNao);
-    f.salvarDeclaracao(*id);
+    f.declaracoes().salvarDeclaracao(*id);
     return id;
 }
 
@@ -85,8 +95,8 @@ inline std::unique_ptr<IdDeclaracao> novaDeclaracao(IFachadaORVA& f, const std::
 inline Endereco& preencherDadosPessoais(IFachadaORVA& f, Contribuinte& c) {
     c.setDataNascimento(Data(15, 4, 1962));
     c.setTituloEleitoral("0012345678912");
-    c.setNaturezaOcupacao({"11", descricao(f.naturezasOcupacao(), "11")});
-    c.setOcupacaoPrincipal({"103", descricao(f.ocupacoesPrincipais(), "103")});
+    c.setNaturezaOcupacao({"11", descricao(f.tabelas().naturezasOcupacao(), "11")});
+    c.setOcupacaoPrincipal({"103", descricao(f.tabelas().ocupacoesPrincipais(), "103")});
     Endereco& e = c.endereco();
     e.setTipoEndereco(Endereco::kBrasil);
     return e;
@@ -102,7 +112,7 @@ inline void preencherBanco(InformacoesBancarias& banco) {
 
 // The spouse's result: 21,000.10 - (300.30 + 1,200.20) + 400.40 + 500.50 = 20,400.50.
 inline void preencherConjuge(IFachadaORVA& f, const IdDeclaracao& id) {
-    Conjuge& conjuge = f.conjuge(id);
+    Conjuge& conjuge = f.identificacao().conjuge(id);
     conjuge.setCpf("11144477735");
     conjuge.setBaseCalculo(21000.10);
     conjuge.setImpostoRetidoFonte(1200.20);
@@ -111,12 +121,12 @@ inline void preencherConjuge(IFachadaORVA& f, const IdDeclaracao& id) {
     conjuge.setRendTribExclusiva(500.50);
     conjuge.setBensComunsInformados(kSim);
     conjuge.setEhSimplificada(kNao);
-    f.salvarConjuge(id);
+    f.identificacao().salvarConjuge(id);
 }
 
 // The simplified model's income with tax paid, of the holder and of the dependents.
 inline void preencherRendImpostoPago(IFachadaORVA& f, const IdDeclaracao& id) {
-    RendImpostoPago& demais = f.rendImpostoPago(id);
+    RendImpostoPago& demais = f.rendimentos().rendImpostoPago(id);
     demais.setRendTribPF(1000.01);
     demais.setImpComplementar(102.02);
     demais.setRendIsentosNaoTributaveis(2003.03);
@@ -127,17 +137,17 @@ inline void preencherRendImpostoPago(IFachadaORVA& f, const IdDeclaracao& id) {
     demais.setDecimoTerceiroDependentes(808.08);
     demais.setRendTribExclusivaDependentes(909.09);
     demais.setRendIsentosNaoTributaveisDependentes(110.10);
-    f.salvarRendImpostoPago(id);
+    f.rendimentos().salvarRendImpostoPago(id);
 }
 
 inline void preencherIdentificacao(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
-    Declaracao& d = f.recuperarDeclaracao(id);
+    Declaracao& d = f.declaracoes().recuperarDeclaracao(id);
     d.setDeclaracaoConjunta(kNao);
     d.setMudancaEndereco(kSim);
     d.setNumeroQuotas(0);  // a refund: no quotas
     preencherBanco(d.informacoesBancarias());
 
-    Contribuinte& c = f.contribuinte(id);
+    Contribuinte& c = f.identificacao().contribuinte(id);
     Endereco& e = preencherDadosPessoais(f, c);
     e.setLogradouro(t("Rua das Acácias"));
     e.setNumero("123");
@@ -145,22 +155,22 @@ inline void preencherIdentificacao(IFachadaORVA& f, const IdDeclaracao& id, cons
     e.setBairro(t("Jardim São José"));
     e.setCep("01234567");
     e.setCidade(t("São Paulo"));
-    e.setUf({"SP", descricao(f.ufs(), "SP")});
+    e.setUf({"SP", descricao(f.tabelas().ufs(), "SP")});
     e.setDddFone("11");
     e.setNumeroFone("32165498");
     e.setDddFax("11");
     e.setNumeroFax("32165499");
     e.setEmail(t("joão.ávila@exemplo.com.br"));
     e.setContactarViaEmail(true);
-    f.salvarContribuinte(id);
+    f.identificacao().salvarContribuinte(id);
 
     preencherConjuge(f, id);
 
-    Inventariante& inventariante = f.inventariante(id);
+    Inventariante& inventariante = f.identificacao().inventariante(id);
     inventariante.setCpf("52998224725");
     inventariante.setNome(t("Maria Inês Inventariante"));
     inventariante.setEndereco(t("Av. Paulista, 1000 - São Paulo"));
-    f.salvarInventariante(id);
+    f.identificacao().salvarInventariante(id);
 }
 
 inline void preencherBensEDividas(IFachadaORVA& f, const IdDeclaracao& id, const OpcoesDeclaracao& o) {
@@ -172,18 +182,18 @@ inline void preencherBensEDividas(IFachadaORVA& f, const IdDeclaracao& id, const
         bem->setDiscriminacao(o.texto("Imóvel nº " + std::to_string(i + 1) + ", matrícula 4321, adquirido em 1998"));
         bem->setValorAnoAnterior(100000.00 + i);
         bem->setValorAnoAtual(110000.55 + i);
-        f.incluirBem(id, std::move(bem));
+        f.bens().incluirBem(id, std::move(bem));
     }
-    f.salvarBens(id);
+    f.bens().salvarBens(id);
     for (int i = 0; i < 2; ++i) {
         auto divida = std::make_unique<Divida>();
         divida->setCodigo(i == 0 ? "11" : "15");
         divida->setDiscriminacao(o.texto("Empréstimo do Banco Ômega, contrato " + std::to_string(77 + i)));
         divida->setValorAnoAnterior(5000.00 * (i + 1));
         divida->setValorAnoAtual(2500.25 * (i + 1));
-        f.incluirDivida(id, std::move(divida));
+        f.bens().incluirDivida(id, std::move(divida));
     }
-    f.salvarDividas(id);
+    f.bens().salvarDividas(id);
 }
 
 // One payment as a test gives it: code, key of the person it names, the
@@ -201,16 +211,16 @@ struct PagamentoDado {
 inline void incluirPagamentos(IFachadaORVA& f, const IdDeclaracao& id, const std::vector<PagamentoDado>& pagamentos,
                               const Texto& t = comoDigitado) {
     for (const PagamentoDado& p : pagamentos) {
-        auto pagamento = f.novoPagamento(id);
+        auto pagamento = f.deducoes().novoPagamento(id);
         pagamento->setCodigo(p.codigo);
         pagamento->setChaveDependente(p.chave);
         pagamento->setNiBeneficiario(p.ni);
         pagamento->setNome(t(p.nome));
         pagamento->setValorPago(p.pago);
         pagamento->setValorReembolsado(p.reembolsado);
-        f.incluirPagamento(id, std::move(pagamento));
+        f.deducoes().incluirPagamento(id, std::move(pagamento));
     }
-    f.salvarPagamentos(id);
+    f.deducoes().salvarPagamentos(id);
 }
 
 // The holder's one income from a company; children of kind "21" born that
@@ -223,39 +233,39 @@ inline void incluirRendaEFamilia(IFachadaORVA& f, const IdDeclaracao& id, const 
     rend->setNomeFontePagadora(fonte);
     rend->setRendimento(rendimento);
     rend->setImpostoRetidoFonte(retido);
-    f.incluirRendPJ(id, std::move(rend), Beneficiario::Titular);
-    f.salvarRendPJ(id, Beneficiario::Titular);
+    f.rendimentos().incluirRendPJ(id, std::move(rend), Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
     for (const char* nome : filhos) {
-        auto d = f.novoDependente(id);
+        auto d = f.deducoes().novoDependente(id);
         d->setCodigo("21");
         d->setNome(nome);
         d->setDataNascimento(nascimento);
-        f.incluirDependente(id, std::move(d));
+        f.deducoes().incluirDependente(id, std::move(d));
     }
-    f.salvarDependentes(id);
+    f.deducoes().salvarDependentes(id);
     if (!alimentando) return;
-    auto a = f.novoAlimentando(id);
+    auto a = f.deducoes().novoAlimentando(id);
     a->setNome(alimentando);
-    f.incluirAlimentando(id, std::move(a));
-    f.salvarAlimentandos(id);
+    f.deducoes().incluirAlimentando(id, std::move(a));
+    f.deducoes().salvarAlimentandos(id);
 }
 
 inline void preencherDependentesEPagamentos(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t, bool completa) {
     for (int i = 0; i < 2; ++i) {
-        auto dependente = f.novoDependente(id);
+        auto dependente = f.deducoes().novoDependente(id);
         dependente->setCodigo(i == 0 ? "11" : "21");
         dependente->setNome(t(i == 0 ? "Ana Lúcia Ávila" : "Pedro Ávila"));
         dependente->setDataNascimento(i == 0 ? Data(3, 2, 1965) : Data(20, 8, 1995));
         dependente->setCpf(i == 0 ? "39053344705" : "");
-        f.incluirDependente(id, std::move(dependente));
+        f.deducoes().incluirDependente(id, std::move(dependente));
     }
-    f.salvarDependentes(id);
+    f.deducoes().salvarDependentes(id);
     if (!completa) return;
 
-    auto alimentando = f.novoAlimentando(id);
+    auto alimentando = f.deducoes().novoAlimentando(id);
     alimentando->setNome(t("Júlia Alimentanda"));
-    f.incluirAlimentando(id, std::move(alimentando));
-    f.salvarAlimentandos(id);
+    f.deducoes().incluirAlimentando(id, std::move(alimentando));
+    f.deducoes().salvarAlimentandos(id);
 
     incluirPagamentos(f, id,
                       {
@@ -292,17 +302,17 @@ inline void preencherRendimentos(IFachadaORVA& f, const IdDeclaracao& id, const 
             item->setEhDependente(true);
             item->setCpfBeneficiario("39053344705");
         }
-        f.incluirRendPJ(id, std::move(item), fonte.quem);
+        f.rendimentos().incluirRendPJ(id, std::move(item), fonte.quem);
     }
-    f.salvarRendPJ(id, Beneficiario::Titular);
-    f.salvarRendPJ(id, Beneficiario::Dependentes);
+    f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(id, Beneficiario::Dependentes);
 
     if (!completa) {
         preencherRendImpostoPago(f, id);
         return;
     }
 
-    auto titular = f.mesesRendimentosPF(id, Beneficiario::Titular);
+    auto titular = f.rendimentos().mesesRendimentosPF(id, Beneficiario::Titular);
     for (int m = 1; m <= 3; ++m) {
         RendimentoPFExterior* mes = titular->mes(m);
         mes->setRendPF(2000.00 + m);
@@ -313,14 +323,14 @@ inline void preencherRendimentos(IFachadaORVA& f, const IdDeclaracao& id, const 
         mes->setLivroCaixa(50.00);
         mes->setCarneLeao(100.10 * m);
     }
-    f.salvarRendimentosPF(id, Beneficiario::Titular);
-    auto dependentes = f.mesesRendimentosPF(id, Beneficiario::Dependentes);
+    f.rendimentos().salvarRendimentosPF(id, Beneficiario::Titular);
+    auto dependentes = f.rendimentos().mesesRendimentosPF(id, Beneficiario::Dependentes);
     dependentes->mes(5)->setRendPF(1500.00);
     dependentes->mes(5)->setCarneLeao(20.00);
     dependentes->cpfs().push_back("39053344705");
-    f.salvarRendimentosPF(id, Beneficiario::Dependentes);
+    f.rendimentos().salvarRendimentosPF(id, Beneficiario::Dependentes);
 
-    RendIsentosNaoTributaveis& isentos = f.rendIsentos(id);
+    RendIsentosNaoTributaveis& isentos = f.rendimentos().rendIsentos(id);
     isentos.setIsentoLucros(1001.00);
     isentos.setIsentoIndenizacao(1002.00);
     isentos.setIsentoPeculio(1003.00);
@@ -335,16 +345,16 @@ inline void preencherRendimentos(IFachadaORVA& f, const IdDeclaracao& id, const 
     isentos.setAvisoPequeno(1011.00);
     isentos.setAvisoOutros(1012.00);
     isentos.setRendDependentes(1013.00);
-    f.salvarRendIsentos(id);
+    f.rendimentos().salvarRendIsentos(id);
 
-    RendTribExclusiva& exclusivos = f.rendTribExclusiva(id);
+    RendTribExclusiva& exclusivos = f.rendimentos().rendTribExclusiva(id);
     exclusivos.setRendAplicacoesFinanceiras(2001.00);
     exclusivos.setOutros(2002.00);
     exclusivos.setDescricaoOutros(t("Prêmios de loteria"));
     exclusivos.setRendDependentes(2003.00);
-    f.salvarRendTribExclusiva(id);
+    f.rendimentos().salvarRendTribExclusiva(id);
 
-    auto& d = dynamic_cast<DeclaracaoCompleta&>(f.recuperarDeclaracao(id));
+    auto& d = dynamic_cast<DeclaracaoCompleta&>(f.declaracoes().recuperarDeclaracao(id));
     d.setImpostoPagoExterior(88.88);
     d.setImpostoComplementar(12.34);
 }
@@ -352,7 +362,7 @@ inline void preencherRendimentos(IFachadaORVA& f, const IdDeclaracao& id, const 
 // Every market of every month, normal operations and day trade, each amount of its own.
 inline void preencherRendaVariavel(IFachadaORVA& f, const IdDeclaracao& id) {
     for (int m = 1; m <= 12; ++m) {
-        RendaVariavel* mes = f.mesRendaVariavel(id, m);
+        RendaVariavel* mes = f.rendaVariavel().mesRendaVariavel(id, m);
         for (const MercadoRV mercado : GanhosLiquidosPerdas::kOrdem) {
             const double i = static_cast<double>(mercado);
             mes->comuns().setValor(mercado, (m % 3 == 0 ? -1 : 1) * (1000.00 * m + 10 * i + 0.25));
@@ -361,22 +371,22 @@ inline void preencherRendaVariavel(IFachadaORVA& f, const IdDeclaracao& id) {
         mes->setIrFonteDayTradeMes(7.00 + m);
         mes->setImpostoPago(150.00 + m);
     }
-    RendaVariavel* janeiro = f.mesRendaVariavel(id, 1);
+    RendaVariavel* janeiro = f.rendaVariavel().mesRendaVariavel(id, 1);
     janeiro->setIrFonteDayTradeMesesAnteriores(3.33);
     janeiro->setResultadoNegativoAnteriorComum(400.44);
     janeiro->setResultadoNegativoAnteriorDayTrade(100.11);
-    f.salvarRendaVariavel(id);
+    f.rendaVariavel().salvarRendaVariavel(id);
 }
 
 // Every kind of herd of one place, each count of its own.
 inline void preencherRebanhoAR(IFachadaORVA& f, const IdDeclaracao& id, LocalAtividadeRural local) {
     const int k = local == LocalAtividadeRural::Exterior ? 2 : 1;
     for (int especie = 1; especie <= RebanhoAR::kEspecies; ++especie) {
-        RebanhoAR* rebanho = f.especieRebanhoAR(id, local, especie);
+        RebanhoAR* rebanho = f.atividadeRural().especieRebanhoAR(id, local, especie);
         for (int c = 0; c < 5; ++c)
             rebanho->setValor(static_cast<CampoRebanho>(c), 1000.0 * k + 100 * especie + 10 * c + 5);
     }
-    f.salvarRebanhoAR(id, local);
+    f.atividadeRural().salvarRebanhoAR(id, local);
 }
 
 // The rural activity of one place: two properties, the result, every kind of
@@ -395,16 +405,16 @@ inline void preencherAtividadeRuralNoLugar(IFachadaORVA& f, const IdDeclaracao& 
         imovel->setParticipacao(40.25 * k + n);
         imovel->setCondicaoExploracao(std::to_string(k + n));
         imovel->setNumeroNRX(exterior ? "" : "1234567" + std::to_string(n));
-        f.incluirIdentificacaoAR(id, local, std::move(imovel));
+        f.atividadeRural().incluirIdentificacaoAR(id, local, std::move(imovel));
     }
-    f.salvarIdentificacaoAR(id, local);
+    f.atividadeRural().salvarIdentificacaoAR(id, local);
 
-    ResultadoAR& resultado = f.resultadoAR(id, local);
+    ResultadoAR& resultado = f.atividadeRural().resultadoAR(id, local);
     resultado.setPrejuizoExercicioAnterior(1500.15 * k);
     resultado.setReceitaVendaEntregaFutura(2500.25 * k);
     resultado.setValorAdiantamento(700.70 * k);
     resultado.setOpcaoArbitramento(exterior ? 10.01 : 0.0);
-    f.salvarResultadoAR(id, local);
+    f.atividadeRural().salvarResultadoAR(id, local);
 
     preencherRebanhoAR(f, id, local);
 
@@ -414,8 +424,8 @@ inline void preencherAtividadeRuralNoLugar(IFachadaORVA& f, const IdDeclaracao& 
     bem->setPaisBem(exterior ? 845 : 0);
     bem->setDiscriminacao(t(exterior ? "Trator Massey Ferguson" : "Galpão de máquinas"));
     bem->setValor(exterior ? 45000.45 : 80000.08);
-    f.incluirBemAR(id, local, std::move(bem));
-    f.salvarBensAR(id, local);
+    f.atividadeRural().incluirBemAR(id, local, std::move(bem));
+    f.atividadeRural().salvarBensAR(id, local);
 
     auto divida = std::make_unique<DividaAR>();
     divida->setLugar(local);
@@ -423,16 +433,16 @@ inline void preencherAtividadeRuralNoLugar(IFachadaORVA& f, const IdDeclaracao& 
     divida->setContraidaAnoAnterior(exterior ? 1000.10 : 30000.30);
     divida->setContraidaAnoAtual(exterior ? 500.50 : 15000.15);
     divida->setPagaAnoAtual(exterior ? 200.20 : 12000.12);
-    f.incluirDividaAR(id, local, std::move(divida));
-    f.salvarDividasAR(id, local);
+    f.atividadeRural().incluirDividaAR(id, local, std::move(divida));
+    f.atividadeRural().salvarDividasAR(id, local);
 
     if (!exterior) {
         for (int m = 1; m <= 12; ++m) {
-            ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, m);
+            ReceitasDespesasAR* mes = f.atividadeRural().mesReceitasDespesasAR(id, m);
             mes->setReceitaBrutaMensal(10000.00 * m + 0.25);
             mes->setDespesasCusteioInvestimento(4000.00 * m + 0.5);
         }
-        f.salvarReceitasDespesasAR(id);
+        f.atividadeRural().salvarReceitasDespesasAR(id);
         return;
     }
     for (const int codigo : {845, 105}) {
@@ -441,9 +451,9 @@ inline void preencherAtividadeRuralNoLugar(IFachadaORVA& f, const IdDeclaracao& 
         pais->setReceitaBrutaAnual(codigo * 10.25);
         pais->setDespesasCusteioInvestimento(codigo * 4.5);
         pais->setResultadoDolar(codigo * 2.75);
-        f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
+        f.atividadeRural().incluirReceitaDespesaExteriorAR(id, std::move(pais));
     }
-    f.salvarReceitasDespesasExteriorAR(id);
+    f.atividadeRural().salvarReceitasDespesasExteriorAR(id);
 }
 
 inline void preencherAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
@@ -492,7 +502,7 @@ void preencherAlienacao(Bem& bem, int natureza, int item, const Texto& t) {
 // Two real-estate items, with their reductions by year, a movable item and a
 // shareholding with two kinds of share; the item numbers repeat across the kinds.
 inline void preencherGanhosCapital(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
-    f.reiniciarGanhosCapital(id);
+    f.ganhosCapital().reiniciarGanhosCapital(id);
     for (int item = 1; item <= 2; ++item) {
         auto imovel = std::make_unique<BemImovelGanhoCapital>();
         preencherAlienacao(*imovel, 1, item, t);
@@ -527,7 +537,7 @@ inline void preencherGanhosCapital(IFachadaORVA& f, const IdDeclaracao& id, cons
             reducao.setReducao(1500.00 + 100 * item + ano);
             imovel->incluirReducao(reducao);
         }
-        f.incluirGanhoCapital(id, std::move(imovel));
+        f.ganhosCapital().incluirGanhoCapital(id, std::move(imovel));
     }
 
     auto movel = std::make_unique<BemMovelGanhoCapital>();
@@ -535,7 +545,7 @@ inline void preencherGanhosCapital(IFachadaORVA& f, const IdDeclaracao& id, cons
     movel->setDescricaoBem(t("Automóvel importado"));
     movel->setDataAquisicao(Data(5, 5, 2000));
     movel->setDescricaoOperacao(t("Venda a prazo"));
-    f.incluirGanhoCapital(id, std::move(movel));
+    f.ganhosCapital().incluirGanhoCapital(id, std::move(movel));
 
     auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
     preencherAlienacao(*participacao, 3, 1, t);
@@ -553,8 +563,8 @@ inline void preencherGanhosCapital(IFachadaORVA& f, const IdDeclaracao& id, cons
         custo.setValorCusto(18518.40 * especie);
         participacao->incluirCustoAquisicao(custo);
     }
-    f.incluirGanhoCapital(id, std::move(participacao));
-    f.salvarGanhosCapital(id);
+    f.ganhosCapital().incluirGanhoCapital(id, std::move(participacao));
+    f.ganhosCapital().salvarGanhosCapital(id);
 
     TransportesGanhoCapital totais;
     totais.setTotalExclusivo(147000.01);
@@ -562,7 +572,7 @@ inline void preencherGanhosCapital(IFachadaORVA& f, const IdDeclaracao& id, cons
     totais.setTotalUnicoImovel(2000.03);
     totais.setTotalReducao(3000.04);
     totais.setTotalImpostoPago(21000.05);
-    f.gravarTransportesGanhoCapital(id, totais);
+    f.ganhosCapital().gravarTransportesGanhoCapital(id, totais);
 }
 
 inline void preencherIdentificacaoVC(IdentificacaoVC& i, int item, const Texto& t) {
@@ -642,18 +652,18 @@ inline void preencherApuracaoEstrangeira(ApuracaoVCEstrangeira& a, int base) {
 }
 
 inline void preencherVariacaoCambial(IFachadaORVA& f, const IdDeclaracao& id, const Texto& t) {
-    f.reiniciarVariacaoCambial(id);
+    f.variacaoCambial().reiniciarVariacaoCambial(id);
     auto reais = std::make_unique<VariacaoCambialReais>();
     reais->setNumeroItem(1);
     preencherIdentificacaoVC(reais->identificacao(), 1, t);
     preencherApuracaoReais(*reais, 1000);
-    f.incluirVariacaoCambial(id, std::move(reais));
+    f.variacaoCambial().incluirVariacaoCambial(id, std::move(reais));
 
     auto estrangeira = std::make_unique<VariacaoCambialMEstrangeira>();
     estrangeira->setNumeroItem(1);
     preencherIdentificacaoVC(estrangeira->identificacao(), 2, t);
     preencherApuracaoEstrangeira(*estrangeira, 3000);
-    f.incluirVariacaoCambial(id, std::move(estrangeira));
+    f.variacaoCambial().incluirVariacaoCambial(id, std::move(estrangeira));
 
     auto mista = std::make_unique<VariacaoCambialMista>();
     mista->setNumeroItem(2);
@@ -668,7 +678,7 @@ inline void preencherVariacaoCambial(IFachadaORVA& f, const IdDeclaracao& id, co
         consolidado.setImpostoConsolidado(180.00 * k);
         mista->incluirImpostoConsolidado(consolidado);
     }
-    f.incluirVariacaoCambial(id, std::move(mista));
+    f.variacaoCambial().incluirVariacaoCambial(id, std::move(mista));
 
     auto especie = std::make_unique<Especie>();
     especie->setNumeroItem(1);
@@ -689,8 +699,8 @@ inline void preencherVariacaoCambial(IFachadaORVA& f, const IdDeclaracao& id, co
         venda.setGanhoCapital(450.00 * k);
         especie->incluirAlienacao(venda);
     }
-    f.incluirVariacaoCambial(id, std::move(especie));
-    f.salvarVariacaoCambial(id);
+    f.variacaoCambial().incluirVariacaoCambial(id, std::move(especie));
+    f.variacaoCambial().salvarVariacaoCambial(id);
 
     TransportesVariacaoCambial totais;
     totais.setIsentoBens(100.00);
@@ -698,12 +708,12 @@ inline void preencherVariacaoCambial(IFachadaORVA& f, const IdDeclaracao& id, co
     totais.setExclusivoEspecie(450.00);
     totais.setImpostoBens(30.00);
     totais.setImpostoEspecie(67.50);
-    f.gravarTransportesVariacaoCambial(id, totais);
+    f.variacaoCambial().gravarTransportesVariacaoCambial(id, totais);
 }
 
 // Every ficha of the return, saved, the four demonstratives included.
 inline void preencherDeclaracao(IFachadaORVA& f, const IdDeclaracao& id, const OpcoesDeclaracao& o = {}) {
-    f.recuperarDeclaracao(id).carregarTudo();
+    f.declaracoes().recuperarDeclaracao(id).carregarTudo();
     preencherIdentificacao(f, id, o.texto);
     preencherBensEDividas(f, id, o);
     preencherDependentesEPagamentos(f, id, o.texto, o.completa);
@@ -713,8 +723,8 @@ inline void preencherDeclaracao(IFachadaORVA& f, const IdDeclaracao& id, const O
     preencherGanhosCapital(f, id, o.texto);
     preencherVariacaoCambial(f, id, o.texto);
     // The number of quotas within what the balance allows, as the writing asks it.
-    f.recuperarDeclaracao(id).maximoQuotas();
-    f.salvarDeclaracao(id);
+    f.declaracoes().recuperarDeclaracao(id).maximoQuotas();
+    f.declaracoes().salvarDeclaracao(id);
 }
 
 }  // namespace orva::teste

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "AmbienteUi.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/TFrameGenerico.hpp"
 #include "ui/principal/DialogosPrincipal.hpp"
@@ -37,7 +38,7 @@ public:
     explicit JanelaFichas(const Preparo& preparar = {}, bool completa = true) {
         id = ambiente.novaDeclaracao(completa);
         if (preparar) preparar(fachada(), id);
-        fachada().reiniciar();
+        fachada().declaracoes().reiniciar();
         janela = std::make_unique<TFMPrincipal>(std::make_unique<DialogosVerificacao>());
         janela->resize(1024, 740);
         janela->show();

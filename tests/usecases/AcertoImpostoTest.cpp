@@ -12,6 +12,7 @@
 #include "calc/RegrasQuotas.hpp"
 #include "core/Excecoes.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "usecases/AcertoImposto.hpp"
 
 namespace orva::teste {
@@ -35,12 +36,12 @@ struct Cenario {
         auto id = ambiente.novaDeclaracao(kCpf, false);
         ambiente.preencherSemErros(*id);
         ambiente.incluirRendPJ(*id, 30000.00, retido);
-        return ambiente.fachada().localizarIdDeclaracao(kCpf);
+        return ambiente.fachada().declaracoes().localizarIdDeclaracao(kCpf);
     }
     AcertoImposto caso() { return AcertoImposto(ambiente.fachada(), perguntas); }
     Declaracao& guardada(const IdDeclaracao& id) {
-        ambiente.fachada().reiniciar();  // as saved
-        return ambiente.fachada().recuperarDeclaracao(id);
+        ambiente.fachada().declaracoes().reiniciar();  // as saved
+        return ambiente.fachada().declaracoes().recuperarDeclaracao(id);
     }
 
     AmbienteFachada ambiente;

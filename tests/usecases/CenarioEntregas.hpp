@@ -16,6 +16,7 @@
 #include "files/GatewayAdaptor.hpp"
 #include "files/GeradorTXT.hpp"
 #include "files/VolpexAdaptor.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 
 namespace orva::teste {
 
@@ -63,13 +64,16 @@ struct CenarioEntregas {
         auto id = ambiente.novaDeclaracao(cpf, false);
         ambiente.preencherSemErros(*id);
         ambiente.incluirRendPJ(*id, 30000.00, 1000.00);
-        return GeradorTXT(fachada()).gravarEntrega(*fachada().localizarIdDeclaracao(cpf), gravadas);
+        return GeradorTXT(fachada()).gravarEntrega(*fachada().declaracoes().localizarIdDeclaracao(cpf),
+                                                   gravadas);
     }
 
     bool transmitida(const std::string& arquivo) const {
         return std::filesystem::exists(GatewayAdaptor::arquivoRecibo(arquivo));
     }
-    std::string recibo(const std::string& cpf = kCpf) { return fachada().localizarIdDeclaracao(cpf)->recibo(); }
+    std::string recibo(const std::string& cpf = kCpf) {
+        return fachada().declaracoes().localizarIdDeclaracao(cpf)->recibo();
+    }
 
     AmbienteFachada ambiente;
     const std::string gravadas = ambiente.raiz() + "/GRAVADAS";

@@ -12,6 +12,7 @@
 #include "core/Excecoes.hpp"
 #include "core/GravacaoAtomica.hpp"
 #include "files/GeradorTXT.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "usecases/CopiaSeguranca.hpp"
 #include "usecases/RestauracaoCopia.hpp"
 
@@ -100,20 +101,20 @@ TEST_F(RestauracaoCopiaTest, DeclaracaoGuardadaSoEhSubstituidaComSim) {
 
     // Another return of the same CPF in the store: kept on "no", replaced on "yes".
     IFachadaORVA& f = destino.fachada();
-    f.excluirDeclaracao(*f.localizarIdDeclaracao(kCpf));
-    auto outra = f.iniciarNovaDeclaracao(kCpf);
+    f.declaracoes().excluirDeclaracao(*f.declaracoes().localizarIdDeclaracao(kCpf));
+    auto outra = f.declaracoes().iniciarNovaDeclaracao(kCpf);
     outra->setNome("OUTRO NOME");
-    f.confirmarNovaDeclaracao(*outra, kCpf, "OUTRO NOME", false);
+    f.declaracoes().confirmarNovaDeclaracao(*outra, kCpf, "OUTRO NOME", false);
     r = restauracao.restaurar(copias[0]);
     EXPECT_FALSE(r.restaurada);
     EXPECT_EQ(r.mensagem, "");
     EXPECT_EQ(registro, (Registro{std::string("substituirDeclaracao ") + kCpf}));
-    EXPECT_EQ(f.localizarIdDeclaracao(kCpf)->nome(), "OUTRO NOME");
+    EXPECT_EQ(f.declaracoes().localizarIdDeclaracao(kCpf)->nome(), "OUTRO NOME");
 
     perguntas.substitui = true;
     EXPECT_TRUE(restauracao.restaurar(copias[0]).restaurada);
-    EXPECT_EQ(f.localizarIdDeclaracao(kCpf)->nome(), kNome);
-    EXPECT_TRUE(f.localizarIdDeclaracao(kCpf)->completa());
+    EXPECT_EQ(f.declaracoes().localizarIdDeclaracao(kCpf)->nome(), kNome);
+    EXPECT_TRUE(f.declaracoes().localizarIdDeclaracao(kCpf)->completa());
 }
 
 // The files chosen in the window, in order: each success told, the first
@@ -127,8 +128,8 @@ TEST_F(RestauracaoCopiaTest, VariosArquivosParamNaPrimeiraFalha) {
     EXPECT_EQ(registro[0], restaurada(kNome, kCpfFormatado));
     EXPECT_EQ(registro[1].rfind("Erro: Tamanho da linha (25) diferente do tamanho do registro OR (248)", 0), 0u)
         << registro[1];
-    EXPECT_TRUE(destino.fachada().localizarIdDeclaracao(kCpf));
-    EXPECT_FALSE(destino.fachada().localizarIdDeclaracao(kOutroCpf));
+    EXPECT_TRUE(destino.fachada().declaracoes().localizarIdDeclaracao(kCpf));
+    EXPECT_FALSE(destino.fachada().declaracoes().localizarIdDeclaracao(kOutroCpf));
 }
 
 }  // namespace

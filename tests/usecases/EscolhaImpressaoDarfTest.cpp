@@ -7,6 +7,7 @@
 
 #include "AmbienteFachada.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "usecases/EscolhaImpressaoDarf.hpp"
 
 namespace orva::teste {
@@ -61,9 +62,9 @@ TEST(EscolhaImpressaoDarfTest, PlanoDasQuotas) {
         const AmbienteFachada ambiente;
         const auto id = ambiente.novaDeclaracao();
         if (c.rendimento > 0.0) ambiente.incluirRendPJ(*id, c.rendimento, c.retido);
-        Declaracao& declaracao = ambiente.fachada().recuperarDeclaracao(*id);
+        Declaracao& declaracao = ambiente.fachada().declaracoes().recuperarDeclaracao(*id);
         declaracao.setNumeroQuotas(c.quotasEscolhidas);
-        ambiente.fachada().salvarDeclaracao(declaracao.id());
+        ambiente.fachada().declaracoes().salvarDeclaracao(declaracao.id());
 
         const EscolhaImpressaoDarf escolha(ambiente.fachada(), *id, c.modelo);
         EXPECT_EQ(escolha.quotas(), c.disponiveis);

@@ -21,6 +21,8 @@
 #include "files/MensagensGravacao.hpp"
 #include "model/Declaracao.hpp"
 #include "model/Endereco.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
 #include "usecases/GravacaoEntrega.hpp"
 
 namespace orva::teste {
@@ -66,7 +68,7 @@ struct Cenario {
         auto id = ambiente.novaDeclaracao(kCpf, completa);
         ambiente.preencherSemErros(*id);
         ambiente.incluirRendPJ(*id, 30000.00, retido);
-        return fachada().localizarIdDeclaracao(kCpf);
+        return fachada().declaracoes().localizarIdDeclaracao(kCpf);
     }
 
     GravacaoEntrega caso() { return GravacaoEntrega(fachada(), perguntas, conversao); }
@@ -116,7 +118,7 @@ TEST(GravacaoEntregaTest, SoAvisosCorrigirGravarOuCancelar) {
         const bool gravada = k.desfecho == Desfecho::Gravada;
         EXPECT_EQ(c.gravado(*id), gravada);
         EXPECT_EQ(r.arquivo, gravada ? c.arquivo(*id) : "");
-        EXPECT_EQ(c.fachada().localizarIdDeclaracao(kCpf)->gerada(), gravada);
+        EXPECT_EQ(c.fachada().declaracoes().localizarIdDeclaracao(kCpf)->gerada(), gravada);
     }
 }
 
@@ -145,7 +147,7 @@ TEST(GravacaoEntregaTest, JaGravadaSoGravaDeNovoComSim) {
     EXPECT_EQ(c.perguntas.gravacoes, 1);
     EXPECT_FALSE(c.perguntas.ocupadoAgora);
     fs::remove(c.arquivo(*id));
-    id = c.fachada().localizarIdDeclaracao(kCpf);
+    id = c.fachada().declaracoes().localizarIdDeclaracao(kCpf);
     EXPECT_TRUE(id->gerada());
 
     c.registro.clear();
@@ -179,9 +181,9 @@ TEST(GravacaoEntregaTest, EntregueSoDaLugarARetificadora) {
         SCOPED_TRACE(k.caso);
         Cenario c;
         auto id = c.declaracao(1000.00);
-        IdDeclaracao& propria = c.fachada().recuperarDeclaracao(*id).id();
+        IdDeclaracao& propria = c.fachada().declaracoes().recuperarDeclaracao(*id).id();
         propria.setRetificadora(k.retificadora);
-        c.fachada().salvarDeclaracao(propria);
+        c.fachada().declaracoes().salvarDeclaracao(propria);
         id->setRetificadora(k.retificadora);
         GeradorTXT(c.fachada()).gravarEntrega(*id, c.pasta);
         GravacaoEntrega caso(c.fachada(), c.perguntas, c.conversao);
@@ -221,8 +223,9 @@ TEST(GravacaoEntregaTest, RestituicaoPedeAConta) {
         EXPECT_EQ(c.gravar(*id).desfecho, k.desfecho);
         EXPECT_EQ(c.registro, k.registro);
         EXPECT_EQ(c.gravado(*id), k.desfecho == Desfecho::Gravada);
-        c.fachada().reiniciar();  // as saved
-        EXPECT_EQ(textoDaConta(c.fachada().recuperarDeclaracao(*id).informacoesBancarias()), k.guardada);
+        c.fachada().declaracoes().reiniciar();  // as saved
+        EXPECT_EQ(textoDaConta(c.fachada().declaracoes().recuperarDeclaracao(*id).informacoesBancarias()),
+                  k.guardada);
     }
 }
 
@@ -237,7 +240,7 @@ TEST(GravacaoEntregaTest, RestituicaoRecusaBancoForaDaTabela) {
     } catch (const EErroOrva& e) {
         EXPECT_EQ(e.mensagem(), RegrasRestituicao::kCodigoBancoInvalido);
     }
-    EXPECT_EQ(c.fachada().recuperarDeclaracao(*id).informacoesBancarias().codigoBanco(), "");
+    EXPECT_EQ(c.fachada().declaracoes().recuperarDeclaracao(*id).informacoesBancarias().codigoBanco(), "");
     EXPECT_FALSE(c.gravado(*id));
 }
 
@@ -245,13 +248,14 @@ TEST(GravacaoEntregaTest, RestituicaoRecusaBancoForaDaTabela) {
 TEST(GravacaoEntregaTest, RestituicaoNoExteriorUsaAContaFixa) {
     Cenario c;
     auto id = c.declaracao(9000.00);
-    c.fachada().contribuinte(*id).endereco().setTipoEndereco(Endereco::kExterior);
-    c.fachada().salvarContribuinte(*id);
+    c.fachada().identificacao().contribuinte(*id).endereco().setTipoEndereco(Endereco::kExterior);
+    c.fachada().identificacao().salvarContribuinte(*id);
     EXPECT_TRUE(GravacaoEntrega(c.fachada(), c.perguntas, c.conversao).acertarRestituicao(*id));
     EXPECT_EQ(c.registro, (Registro{informacao("Os declarantes no exterior receberão sua restituição por meio da "
                                              "Agência Nova York do Banco do Brasil.\rBanco 001\rAgência 0686 DV 6.")}));
-    c.fachada().reiniciar();
-    EXPECT_EQ(textoDaConta(c.fachada().recuperarDeclaracao(*id).informacoesBancarias()), "001/0686-6/-");
+    c.fachada().declaracoes().reiniciar();
+    EXPECT_EQ(textoDaConta(c.fachada().declaracoes().recuperarDeclaracao(*id).informacoesBancarias()),
+              "001/0686-6/-");
 }
 
 TEST(GravacaoEntregaTest, QuotasAcimaDoMaximoVoltamAoMaximo) {
@@ -274,8 +278,8 @@ TEST(GravacaoEntregaTest, QuotasAcimaDoMaximoVoltamAoMaximo) {
         auto id = c.declaracao(1000.00);
         EXPECT_EQ(c.gravar(*id).desfecho, Desfecho::Gravada);
         EXPECT_EQ(c.registro, k.registro);
-        c.fachada().reiniciar();
-        EXPECT_EQ(c.fachada().recuperarDeclaracao(*id).numeroQuotas(), k.guardada);
+        c.fachada().declaracoes().reiniciar();
+        EXPECT_EQ(c.fachada().declaracoes().recuperarDeclaracao(*id).numeroQuotas(), k.guardada);
     }
 }
 
@@ -313,7 +317,7 @@ TEST(GravacaoEntregaTest, OfertaDaSimplificadaAntesDaGravacao) {
         EXPECT_DOUBLE_EQ(c.conversao.oferta->pagarCompleta, 173.10);
         EXPECT_DOUBLE_EQ(c.conversao.oferta->restituirSimplificada, 1304.40);
         EXPECT_EQ(id->completa(), k.completa);
-        EXPECT_EQ(c.fachada().localizarIdDeclaracao(kCpf)->completa(), k.completa);
+        EXPECT_EQ(c.fachada().declaracoes().localizarIdDeclaracao(kCpf)->completa(), k.completa);
         EXPECT_TRUE(c.gravado(*id));
     }
 }

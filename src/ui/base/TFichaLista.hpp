@@ -4,8 +4,9 @@
 // item never stored is dropped when the user moves back from it; insert,
 // delete with the ficha's own confirmation text, the next (or previous) item
 // after a delete, a new item when the list becomes empty, the walk to the item
-// of a pending issue. A list ficha gives its list, its fields and what is
-// truly its own; the mechanics live here once.
+// of a pending issue. A list ficha gives its list in the facade
+// (IFachadaLista), its fields and what is truly its own; the mechanics live
+// here once.
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 
 #include "core/Excecoes.hpp"
 #include "core/TMsgErro.hpp"
+#include "model/FachadaLista.hpp"
 #include "model/IRepositorioLista.hpp"
 #include "model/IdDeclaracao.hpp"
 #include "ui/base/PesquisaLista.hpp"
@@ -102,23 +104,30 @@ public:
     TORVANavigator* navegador() const { return navegador_; }
 
 protected:
-    TFichaLista(const QString& nome, std::string textoExclusao)
-        : TFrameGenerico(nome), textoExclusao_(std::move(textoExclusao)) {
+    // The ficha's list in the facade, asked for at each use (a ficha may
+    // change its place or beneficiary).
+    using Itens = IFachadaLista<Item, Lista>;
+    using AcessoItens = std::function<Itens&()>;
+
+    TFichaLista(const QString& nome, std::string textoExclusao, AcessoItens itens)
+        : TFrameGenerico(nome), textoExclusao_(std::move(textoExclusao)), itens_(std::move(itens)) {
         campos().setAtivo([this] { return atual_ != nullptr; });
     }
-    TFichaLista(IdFicha ficha, std::string textoExclusao)
-        : TFrameGenerico(ficha), textoExclusao_(std::move(textoExclusao)) {
+    TFichaLista(IdFicha ficha, std::string textoExclusao, AcessoItens itens)
+        : TFrameGenerico(ficha), textoExclusao_(std::move(textoExclusao)), itens_(std::move(itens)) {
         campos().setAtivo([this] { return atual_ != nullptr; });
     }
 
+    Itens& itens() const { return itens_(); }
+
     // The list as the ficha shows it, and in the order its issues count.
-    virtual std::shared_ptr<Lista> listar() = 0;
-    virtual std::shared_ptr<Lista> listarPorEntrada() { return listar(); }
-    virtual std::unique_ptr<Item> criarItem() { return std::make_unique<Item>(); }
-    virtual void incluir(std::unique_ptr<Item> item) = 0;
-    virtual void excluir(Item* item) = 0;
+    virtual std::shared_ptr<Lista> listar() { return itens().listar(id(), ordem()); }
+    virtual std::shared_ptr<Lista> listarPorEntrada() { return itens().listar(id(), kOrdemDocumento); }
+    virtual std::unique_ptr<Item> criarItem() { return itens().novo(id()); }
+    void incluir(std::unique_ptr<Item> item) { itens().incluir(id(), std::move(item)); }
+    void excluir(Item* item) { itens().excluir(id(), item); }
     // Saves the ficha's registry.
-    virtual void salvar() = 0;
+    void salvar() { itens().salvar(id()); }
     // Fills the controls from the item.
     virtual void mostrarItem(Item& item) = 0;
     // Asked before the item shown is left; false keeps the user on it.
@@ -293,6 +302,7 @@ private:
 
     IdDeclaracao id_;
     std::string textoExclusao_;
+    AcessoItens itens_;
     TORVANavigator* navegador_ = nullptr;
     QLabel* numero_ = nullptr;
     QString textoNumero_;

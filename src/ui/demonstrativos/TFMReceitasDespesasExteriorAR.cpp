@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "model/FachadaAtividadeRural.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/CampoCodigo.hpp"
 #include "ui/base/TGUITools.hpp"
@@ -21,7 +22,10 @@ const RotuloCampo kDolar(IdCampo::ReceitasDespesasExteriorARResultado);
 }  // namespace
 
 TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
-    : TFichaLista(IdFicha::ReceitasDespesasARExterior, "Deseja excluir os dados deste país?") {
+    : TFichaLista(
+          IdFicha::ReceitasDespesasARExterior, "Deseja excluir os dados deste país?", [this]() -> auto& {
+              return fachada().atividadeRural().listaReceitasDespesasExteriorAR();
+          }) {
     setObjectName(QStringLiteral("FMReceitasDespesasExteriorAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -79,17 +83,6 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
                [this](double v) { atual_->setResultadoDolar(v); });
     setCampoInicial(pais_->grade());
 }
-
-std::shared_ptr<ColecaoReceitasDespesasExteriorAR> TFMReceitasDespesasExteriorAR::listar() {
-    return fachada().listarReceitasDespesasExteriorAR(id());
-}
-void TFMReceitasDespesasExteriorAR::incluir(std::unique_ptr<ReceitaDespesaExteriorAR> item) {
-    fachada().incluirReceitaDespesaExteriorAR(id(), std::move(item));
-}
-void TFMReceitasDespesasExteriorAR::excluir(ReceitaDespesaExteriorAR* item) {
-    fachada().excluirReceitaDespesaExteriorAR(id(), item);
-}
-void TFMReceitasDespesasExteriorAR::salvar() { fachada().salvarReceitasDespesasExteriorAR(id()); }
 
 void TFMReceitasDespesasExteriorAR::carregar(const IdDeclaracao& id) {
     TGUITools::preencherGrade(*pais_->grade(), 40, fachada(), TabelaGrade::Paises, 260);

@@ -20,11 +20,7 @@ public:
     TFMReceitasDespesasExteriorAR();
     void carregar(const IdDeclaracao& id) override;
 
-protected:
-    std::shared_ptr<ColecaoReceitasDespesasExteriorAR> listar() override;
-    void incluir(std::unique_ptr<ReceitaDespesaExteriorAR> item) override;
-    void excluir(ReceitaDespesaExteriorAR* item) override;
-    void salvar() override;
+  protected:
     void mostrarItem(ReceitaDespesaExteriorAR& item) override;
     void campoAlterado() override;
 

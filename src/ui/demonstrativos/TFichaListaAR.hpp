@@ -21,9 +21,10 @@ public:
 
 protected:
     // Named after the ficha of Brazil until the tree chooses.
-  TFichaListaAR(IdFicha noBrasil, std::string textoExclusao)
+  TFichaListaAR(IdFicha noBrasil, std::string textoExclusao,
+                typename TFichaLista<Item, Lista>::AcessoItens itens)
       : TFichaLista<Item, Lista>(QString::fromStdString(CatalogoFichas::titulo(noBrasil)),
-                                 std::move(textoExclusao)) {}
+                                 std::move(textoExclusao), std::move(itens)) {}
 
   std::unique_ptr<Item> criarItem() override {
       auto item = std::make_unique<Item>();

@@ -7,12 +7,17 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "model/FachadaAtividadeRural.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/CampoCodigo.hpp"
 
 namespace orva {
 
-TfmBensAR::TfmBensAR() : TFichaListaAR(IdFicha::BensARBrasil, "Deseja excluir este bem?") {
+TfmBensAR::TfmBensAR()
+    : TFichaListaAR(
+          IdFicha::BensARBrasil, "Deseja excluir este bem?", [this]() -> auto& {
+              return fachada().atividadeRural().listaBensAR(lugar());
+          }) {
     setObjectName(QStringLiteral("fmBensAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -65,11 +70,6 @@ TfmBensAR::TfmBensAR() : TFichaListaAR(IdFicha::BensARBrasil, "Deseja excluir es
         [this](double v) { atual_->setValor(v); });
     setCampoInicial(codigo_->grade());
 }
-
-std::shared_ptr<ColecaoBensAR> TfmBensAR::listar() { return fachada().listarBensAR(id(), lugar()); }
-void TfmBensAR::incluir(std::unique_ptr<BemAR> item) { fachada().incluirBemAR(id(), lugar(), std::move(item)); }
-void TfmBensAR::excluir(BemAR* item) { fachada().excluirBemAR(id(), lugar(), item); }
-void TfmBensAR::salvar() { fachada().salvarBensAR(id(), lugar()); }
 
 void TfmBensAR::carregar(const IdDeclaracao& id) {
     TGUITools::preencherGrade(*codigo_->grade(), 30, fachada(), TabelaGrade::BensAR, 400);

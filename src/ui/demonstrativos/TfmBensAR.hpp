@@ -18,11 +18,7 @@ public:
     TfmBensAR();
     void carregar(const IdDeclaracao& id) override;
 
-protected:
-    std::shared_ptr<ColecaoBensAR> listar() override;
-    void incluir(std::unique_ptr<BemAR> item) override;
-    void excluir(BemAR* item) override;
-    void salvar() override;
+  protected:
     void mostrarItem(BemAR& item) override;
     void campoAlterado() override;
 

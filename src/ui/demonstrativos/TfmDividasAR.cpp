@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "model/FachadaAtividadeRural.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -19,7 +20,11 @@ const RotuloCampo kPaga(IdCampo::DividaARPaga);
 
 }  // namespace
 
-TfmDividasAR::TfmDividasAR() : TFichaListaAR(IdFicha::DividasARBrasil, "Deseja excluir esta dívida?") {
+TfmDividasAR::TfmDividasAR()
+    : TFichaListaAR(
+          IdFicha::DividasARBrasil, "Deseja excluir esta dívida?", [this]() -> auto& {
+              return fachada().atividadeRural().listaDividasAR(lugar());
+          }) {
     setObjectName(QStringLiteral("fmDividasAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     auto* disposicao = new QVBoxLayout(this);
@@ -69,11 +74,6 @@ TfmDividasAR::TfmDividasAR() : TFichaListaAR(IdFicha::DividasARBrasil, "Deseja e
                [this](double v) { atual_->setPagaAnoAtual(v); });
     setCampoInicial(edDiscriminacao_);
 }
-
-std::shared_ptr<ColecaoDividasAR> TfmDividasAR::listar() { return fachada().listarDividasAR(id(), lugar()); }
-void TfmDividasAR::incluir(std::unique_ptr<DividaAR> item) { fachada().incluirDividaAR(id(), lugar(), std::move(item)); }
-void TfmDividasAR::excluir(DividaAR* item) { fachada().excluirDividaAR(id(), lugar(), item); }
-void TfmDividasAR::salvar() { fachada().salvarDividasAR(id(), lugar()); }
 
 void TfmDividasAR::carregar(const IdDeclaracao& id) { carregarLista(id); }
 

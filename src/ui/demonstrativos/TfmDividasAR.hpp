@@ -16,11 +16,7 @@ public:
     TfmDividasAR();
     void carregar(const IdDeclaracao& id) override;
 
-protected:
-    std::shared_ptr<ColecaoDividasAR> listar() override;
-    void incluir(std::unique_ptr<DividaAR> item) override;
-    void excluir(DividaAR* item) override;
-    void salvar() override;
+  protected:
     void mostrarItem(DividaAR& item) override;
     void campoAlterado() override;
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/TMsgErro.hpp"
+#include "model/FachadaAtividadeRural.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "ui/base/CampoCodigo.hpp"
@@ -22,7 +23,10 @@ bool emBranco(const std::string& texto) { return texto.find_first_not_of(' ') ==
 }  // namespace
 
 TfmIdentificacaoAR::TfmIdentificacaoAR()
-    : TFichaListaAR(IdFicha::IdentificacaoARBrasil, "Deseja excluir este Imovel?") {
+    : TFichaListaAR(
+          IdFicha::IdentificacaoARBrasil, "Deseja excluir este Imovel?", [this]() -> auto& {
+              return fachada().atividadeRural().listaIdentificacaoAR(lugar());
+          }) {
     setObjectName(QStringLiteral("fmIdentificacaoAR"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -97,15 +101,6 @@ void TfmIdentificacaoAR::criarControles() {
             });
     setCampoInicial(codigo_->grade());
 }
-
-std::shared_ptr<ColecaoIdentificacaoAR> TfmIdentificacaoAR::listar() {
-    return fachada().listarIdentificacaoAR(id(), lugar());
-}
-void TfmIdentificacaoAR::incluir(std::unique_ptr<IdentificacaoAR> item) {
-    fachada().incluirIdentificacaoAR(id(), lugar(), std::move(item));
-}
-void TfmIdentificacaoAR::excluir(IdentificacaoAR* item) { fachada().excluirIdentificacaoAR(id(), lugar(), item); }
-void TfmIdentificacaoAR::salvar() { fachada().salvarIdentificacaoAR(id(), lugar()); }
 
 void TfmIdentificacaoAR::carregar(const IdDeclaracao& id) {
     TGUITools::preencherGrade(*codigo_->grade(), 30, fachada(), TabelaGrade::ImoveisAR, 400);

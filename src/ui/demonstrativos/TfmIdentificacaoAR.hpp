@@ -26,11 +26,7 @@ public:
     void carregar(const IdDeclaracao& id) override;
     bool podeSair() override;
 
-protected:
-    std::shared_ptr<ColecaoIdentificacaoAR> listar() override;
-    void incluir(std::unique_ptr<IdentificacaoAR> item) override;
-    void excluir(IdentificacaoAR* item) override;
-    void salvar() override;
+  protected:
     void mostrarItem(IdentificacaoAR& item) override;
     bool podeDeixarItem() override;
     void campoAlterado() override;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/TClasseStr.hpp"
+#include "model/FachadaDeducoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "ui/base/CampoFicha.hpp"
@@ -17,7 +18,11 @@
 
 namespace orva {
 
-TFMDependentes::TFMDependentes() : TFichaLista(IdFicha::Dependentes, "Deseja excluir este dependente?") {
+TFMDependentes::TFMDependentes()
+    : TFichaLista(
+          IdFicha::Dependentes, "Deseja excluir este dependente?", [this]() -> auto& {
+              return fachada().deducoes().listaDependentes();
+          }) {
     setObjectName(QStringLiteral("FMDependentes"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -84,12 +89,6 @@ void TFMDependentes::criarControles() {
 }
 
 // ---------------------------------------------------------------- the list
-
-std::shared_ptr<ColecaoDependentes> TFMDependentes::listar() { return fachada().listarDependentes(id()); }
-std::unique_ptr<Dependente> TFMDependentes::criarItem() { return fachada().novoDependente(id()); }
-void TFMDependentes::incluir(std::unique_ptr<Dependente> item) { fachada().incluirDependente(id(), std::move(item)); }
-void TFMDependentes::excluir(Dependente* item) { fachada().excluirDependente(id(), item); }
-void TFMDependentes::salvar() { fachada().salvarDependentes(id()); }
 
 void TFMDependentes::carregar(const IdDeclaracao& id) {
     ColecaoElementosTabela dependencias = fachada().dependencias();

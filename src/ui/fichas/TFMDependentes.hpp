@@ -23,12 +23,7 @@ public:
 
     void carregar(const IdDeclaracao& id) override;
 
-protected:
-    std::shared_ptr<ColecaoDependentes> listar() override;
-    std::unique_ptr<Dependente> criarItem() override;
-    void incluir(std::unique_ptr<Dependente> item) override;
-    void excluir(Dependente* item) override;
-    void salvar() override;
+  protected:
     void mostrarItem(Dependente& item) override;
     void campoAlterado() override;
 

@@ -10,6 +10,7 @@
 #include "core/TClasseStr.hpp"
 #include "core/TMsgErro.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/base/CampoFicha.hpp"
@@ -37,7 +38,10 @@ TFMRendPJ::TFMRendPJ()
 }
 
 TFMRendPJ::TFMRendPJ(const QString& nome, Beneficiario lista, int topicoAjuda)
-    : TFichaLista(nome, "Deseja excluir este rendimento?"), beneficiario_(lista) {
+    : TFichaLista(
+          nome, "Deseja excluir este rendimento?",
+          [this]() -> auto& { return fachada().rendimentos().listaRendPJ(beneficiario_); }),
+      beneficiario_(lista) {
     setProperty("contextoAjuda", topicoAjuda);
     criarControles();
 }
@@ -154,17 +158,11 @@ void TFMRendPJ::criarControles() {
 
 // ---------------------------------------------------------------- the list
 
-std::shared_ptr<ColecaoRendPJ> TFMRendPJ::listar() { return fachada().listarRendPJ(id(), beneficiario_); }
-
 std::unique_ptr<RendPJ> TFMRendPJ::criarItem() {
     auto item = std::make_unique<RendPJ>();
     item->setEhDependente(beneficiario_ == Beneficiario::Dependentes);
     return item;
 }
-
-void TFMRendPJ::incluir(std::unique_ptr<RendPJ> item) { fachada().incluirRendPJ(id(), std::move(item), beneficiario_); }
-void TFMRendPJ::excluir(RendPJ* item) { fachada().excluirRendPJ(id(), item, beneficiario_); }
-void TFMRendPJ::salvar() { fachada().salvarRendPJ(id(), beneficiario_); }
 
 void TFMRendPJ::carregar(const IdDeclaracao& id) {
     const bool completa = fachada().recuperarDeclaracao(id).id().completa();

@@ -34,11 +34,7 @@ public:
 protected:
     TFMRendPJ(const QString& nome, Beneficiario lista, int topicoAjuda);
 
-    std::shared_ptr<ColecaoRendPJ> listar() override;
     std::unique_ptr<RendPJ> criarItem() override;
-    void incluir(std::unique_ptr<RendPJ> item) override;
-    void excluir(RendPJ* item) override;
-    void salvar() override;
     void mostrarItem(RendPJ& item) override;
     bool podeDeixarItem() override;
     void campoAlterado() override;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "model/FachadaBens.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/CampoFicha.hpp"
 #include "ui/base/CampoCodigo.hpp"
@@ -31,7 +32,10 @@ QString codigoPais(int pais) { return pais == 0 ? QString() : QStringLiteral("%1
 
 }  // namespace
 
-TfmBens::TfmBens() : TFichaLista(IdFicha::Bens, "Deseja excluir este bem?") {
+TfmBens::TfmBens()
+    : TFichaLista(
+          IdFicha::Bens,
+          "Deseja excluir este bem?", [this]() -> auto& { return fachada().bens().listaBens(); }) {
     setObjectName(QStringLiteral("fmBens"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -141,12 +145,6 @@ void TfmBens::criarControles() {
 }
 
 // ---------------------------------------------------------------- the list
-
-std::shared_ptr<ColecaoBens> TfmBens::listar() { return fachada().listarBens(id(), ordem()); }
-std::shared_ptr<ColecaoBens> TfmBens::listarPorEntrada() { return fachada().listarBens(id(), kOrdemDocumento); }
-void TfmBens::incluir(std::unique_ptr<Bem> bem) { fachada().incluirBem(id(), std::move(bem)); }
-void TfmBens::excluir(Bem* bem) { fachada().excluirBem(id(), bem); }
-void TfmBens::salvar() { fachada().salvarBens(id()); }
 
 void TfmBens::carregar(const IdDeclaracao& id) {
     TGUITools::preencherGrade(*codigo_->grade(), 30, fachada(), TabelaGrade::Bens, 460);

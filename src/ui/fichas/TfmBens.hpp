@@ -30,11 +30,6 @@ public:
     Bem* bemAtual() const { return itemAtual(); }
 
 protected:
-    std::shared_ptr<ColecaoBens> listar() override;
-    std::shared_ptr<ColecaoBens> listarPorEntrada() override;
-    void incluir(std::unique_ptr<Bem> bem) override;
-    void excluir(Bem* bem) override;
-    void salvar() override;
     void mostrarItem(Bem& bem) override;
     void campoAlterado() override;
 

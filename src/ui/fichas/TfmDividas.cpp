@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "model/FachadaBens.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/CampoFicha.hpp"
 #include "ui/base/CampoCodigo.hpp"
@@ -22,7 +23,10 @@ const QString kSituacaoAtual = QStringLiteral("Situação em 31/12/2003 (R$)");
 
 }  // namespace
 
-TfmDividas::TfmDividas() : TFichaLista(IdFicha::Dividas, "Deseja excluir esta dívida?") {
+TfmDividas::TfmDividas()
+    : TFichaLista(
+          IdFicha::Dividas,
+          "Deseja excluir esta dívida?", [this]() -> auto& { return fachada().bens().listaDividas(); }) {
     setObjectName(QStringLiteral("fmDividas"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -78,11 +82,6 @@ void TfmDividas::criarControles() {
 }
 
 // ---------------------------------------------------------------- the list
-
-std::shared_ptr<ColecaoDividas> TfmDividas::listar() { return fachada().listarDividas(id()); }
-void TfmDividas::incluir(std::unique_ptr<Divida> item) { fachada().incluirDivida(id(), std::move(item)); }
-void TfmDividas::excluir(Divida* item) { fachada().excluirDivida(id(), item); }
-void TfmDividas::salvar() { fachada().salvarDividas(id()); }
 
 void TfmDividas::carregar(const IdDeclaracao& id) {
     TGUITools::preencherGrade(*codigo_->grade(), 30, fachada(), TabelaGrade::Dividas, 460);

@@ -21,10 +21,6 @@ public:
     void carregar(const IdDeclaracao& id) override;
 
 protected:
-    std::shared_ptr<ColecaoDividas> listar() override;
-    void incluir(std::unique_ptr<Divida> item) override;
-    void excluir(Divida* item) override;
-    void salvar() override;
     void mostrarItem(Divida& item) override;
     void campoAlterado() override;
 

@@ -15,6 +15,7 @@
 #include "model/Alimentando.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/Dependente.hpp"
+#include "model/FachadaDeducoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "ui/base/CampoCodigo.hpp"
@@ -54,7 +55,11 @@ QStringList paragrafosLimite(double total, double limite) {
 
 }  // namespace
 
-TfmPagtos::TfmPagtos() : TFichaLista(IdFicha::Pagamentos, "Deseja excluir este pagamento?") {
+TfmPagtos::TfmPagtos()
+    : TFichaLista(
+          IdFicha::Pagamentos, "Deseja excluir este pagamento?", [this]() -> auto& {
+              return fachada().deducoes().listaPagamentos();
+          }) {
     setObjectName(QStringLiteral("fmPagtos"));
     setProperty("contextoAjuda", kTopicoAjuda);
     criarControles();
@@ -145,15 +150,6 @@ void TfmPagtos::criarControles() {
 }
 
 // ---------------------------------------------------------------- the list
-
-std::shared_ptr<ColecaoPagamentos> TfmPagtos::listar() { return fachada().listarPagamentos(id(), ordem()); }
-std::shared_ptr<ColecaoPagamentos> TfmPagtos::listarPorEntrada() {
-    return fachada().listarPagamentos(id(), kOrdemDocumento);
-}
-std::unique_ptr<Pagamento> TfmPagtos::criarItem() { return fachada().novoPagamento(id()); }
-void TfmPagtos::incluir(std::unique_ptr<Pagamento> item) { fachada().incluirPagamento(id(), std::move(item)); }
-void TfmPagtos::excluir(Pagamento* item) { fachada().excluirPagamento(id(), item); }
-void TfmPagtos::salvar() { fachada().salvarPagamentos(id()); }
 
 void TfmPagtos::carregar(const IdDeclaracao& id) {
     for (QComboBox* grade : {codigo_->grade(), cbProcuraCodigo_}) {

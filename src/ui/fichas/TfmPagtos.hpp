@@ -45,12 +45,6 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    std::shared_ptr<ColecaoPagamentos> listar() override;
-    std::shared_ptr<ColecaoPagamentos> listarPorEntrada() override;
-    std::unique_ptr<Pagamento> criarItem() override;
-    void incluir(std::unique_ptr<Pagamento> item) override;
-    void excluir(Pagamento* item) override;
-    void salvar() override;
     void mostrarItem(Pagamento& item) override;
     void campoAlterado() override;
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "FachadaDeLeitura.hpp"
 #include "core/Cp1252.hpp"
 #include "core/Excecoes.hpp"
 #include "fachada/ServicoVerificacao.hpp"
@@ -22,7 +23,7 @@
 #include "files/DocumentoAjusteTXT.hpp"
 #include "files/RepositorioDeclaracaoCentralTXT.hpp"
 #include "files/TRegistroORVATXT.hpp"
-#include "FachadaDeLeitura.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace {
@@ -103,7 +104,7 @@ void lerDeclaracao(std::string_view bytes, const std::string& nome) {
         // A return read whole may still hold what the rules refuse: that is the
         // verification's answer, not a fault of the reader.
     }
-    fachada.excluirDeclaracao(id);
+    fachada.declaracoes().excluirDeclaracao(id);
 }
 
 }  // namespace

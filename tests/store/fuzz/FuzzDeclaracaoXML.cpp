@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "FachadaDeLeitura.hpp"
 #include "calc/CalculosResumoCompleta.hpp"
 #include "calc/CalculosResumoSimples.hpp"
 #include "calc/CalculosTransporte.hpp"
@@ -21,7 +22,8 @@
 #include "core/GravacaoAtomica.hpp"
 #include "core/TArqTools.hpp"
 #include "fachada/ServicoVerificacao.hpp"
-#include "FachadaDeLeitura.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaResumos.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace {
@@ -47,14 +49,14 @@ std::array<std::string_view, 3> documentos(std::string_view bytes) {
 }
 
 void lerDeclaracao(IFachadaORVA& fachada, const IdDeclaracao& id) {
-    fachada.recuperarDeclaracao(id);
+    fachada.declaracoes().recuperarDeclaracao(id);
     ServicoVerificacao(fachada).verificar(id);
     CalculosResumoCompleta completa(id);
-    fachada.preencherResumoCompleta(id, completa);
+    fachada.resumos().preencherResumoCompleta(id, completa);
     CalculosResumoSimples simples(id);
-    fachada.preencherResumoSimples(id, simples);
+    fachada.resumos().preencherResumoSimples(id, simples);
     CalculosTransporte transporte(id);
-    fachada.preencherTransporte(id, transporte);
+    fachada.resumos().preencherTransporte(id, transporte);
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ void lerDeclaracao(IFachadaORVA& fachada, const IdDeclaracao& id) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     FachadaDeLeitura::novaEntrada();
     IFachadaORVA& fachada = FachadaDeLeitura::fachada();
-    fachada.reiniciar();
+    fachada.declaracoes().reiniciar();
     static const bool pastaFeita = std::filesystem::create_directories(FachadaDeLeitura::pastaDados() + kCpf);
     (void)pastaFeita;
     const auto partes = documentos(std::string_view(reinterpret_cast<const char*>(dados), tamanho));
