@@ -31,7 +31,7 @@
 #include "model/FachadaBens.hpp"
 #include "model/FachadaDeclaracoes.hpp"
 #include "model/FachadaResumos.hpp"
-#include "model/IFachadaExplicacoes.hpp"
+#include "model/FachadaExplicacoes.hpp"
 #include "model/RegrasCalculo.hpp"
 #include "pending/CatalogoCampos.hpp"
 #include "pending/CatalogoFichas.hpp"
@@ -246,11 +246,9 @@ void juntarArvore(const MemoriaCalculo& memoria, FiguraCalculo figura,
 
 int explicar(IFachadaORVA& fachada, const std::string& cpf, bool emJson, const std::string& chave) {
     const auto id = identidadePorCpf(fachada, cpf);
-    auto* explicacoes = dynamic_cast<IFachadaExplicacoes*>(&fachada);
-    if (!explicacoes) throw EErroOrva("Este programa não explica os cálculos.");
     const std::optional<FiguraCalculo> figura =
         chave.empty() ? std::nullopt : std::optional<FiguraCalculo>(figuraPorChave(chave));
-    const MemoriaCalculo memoria = explicacoes->explicarCalculo(*id);
+    const MemoriaCalculo memoria = fachada.explicacoes().explicarCalculo(*id);
     if (figura && !memoria.explicacao(*figura))
         throw EErroOrva("A figura " + chave + " não faz parte do cálculo desta declaração.");
     std::vector<const Explicacao*> lista;

@@ -42,7 +42,7 @@
 #include "model/FachadaResumos.hpp"
 #include "model/FachadaTabelas.hpp"
 #include "model/FachadaVariacaoCambial.hpp"
-#include "model/IFachadaExplicacoes.hpp"
+#include "model/FachadaExplicacoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -111,6 +111,7 @@ class FachadaORVA final : public IFachadaORVA,
     IFachadaGanhosCapital& ganhosCapital() override { return *this; }
     IFachadaVariacaoCambial& variacaoCambial() override { return *this; }
     IFachadaRendaVariavel& rendaVariavel() override { return *this; }
+    IFachadaExplicacoes& explicacoes() override { return *this; }
 
     // The lists of the fichas.
     IFachadaLista<Bem, ColecaoBens>& listaBens() override { return listaBens_; }

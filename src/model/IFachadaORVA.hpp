@@ -23,6 +23,7 @@ class IFachadaAtividadeRural;
 class IFachadaBens;
 class IFachadaDeclaracoes;
 class IFachadaDeducoes;
+class IFachadaExplicacoes;
 class IFachadaGanhosCapital;
 class IFachadaIdentificacao;
 class IFachadaRendaVariavel;
@@ -54,6 +55,8 @@ public:
     virtual IFachadaGanhosCapital& ganhosCapital() = 0;
     virtual IFachadaVariacaoCambial& variacaoCambial() = 0;
     virtual IFachadaRendaVariavel& rendaVariavel() = 0;
+    // How each figure of the result was computed.
+    virtual IFachadaExplicacoes& explicacoes() = 0;
 };
 
 }  // namespace orva

@@ -27,7 +27,7 @@
 #include "model/FachadaRendimentos.hpp"
 #include "model/FachadaResumos.hpp"
 #include "model/FachadaTabelas.hpp"
-#include "model/IFachadaExplicacoes.hpp"
+#include "model/FachadaExplicacoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/Inventariante.hpp"
 #include "model/Pagamento.hpp"
@@ -714,9 +714,7 @@ constexpr Definicao kSimplificada[] = {
 SecaoRelatorio memoriaCalculo(IFachadaORVA& fachada, const IdDeclaracao& id) {
     SecaoRelatorio secao("MEMÓRIA DE CÁLCULO", true, false);
     secao.novaPagina = true;
-    auto* explicacoes = dynamic_cast<IFachadaExplicacoes*>(&fachada);
-    if (!explicacoes) return secao;
-    const MemoriaCalculo memoria = explicacoes->explicarCalculo(id);
+    const MemoriaCalculo memoria = fachada.explicacoes().explicarCalculo(id);
     for (const Explicacao* e : memoria.todas()) {
         const std::vector<std::string> linhas = DescricaoExplicacao::linhas(memoria, e->figura, false);
         for (std::size_t i = 0; i < linhas.size(); ++i) {

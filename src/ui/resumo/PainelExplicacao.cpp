@@ -13,7 +13,7 @@
 #include "calc/DescricaoExplicacao.hpp"
 #include "core/Excecoes.hpp"
 #include "fachada/FabricaORVA.hpp"
-#include "model/IFachadaExplicacoes.hpp"
+#include "model/FachadaExplicacoes.hpp"
 #include "model/RegrasCalculo.hpp"
 #include "pending/CatalogoCampos.hpp"
 #include "pending/CatalogoFichas.hpp"
@@ -125,10 +125,8 @@ PainelExplicacao::PainelExplicacao(QWidget* janela) : QDialog(janela) {
 }
 
 void PainelExplicacao::explicar(const IdDeclaracao& id, FiguraCalculo figura) {
-    auto* fachada = dynamic_cast<IFachadaExplicacoes*>(&FabricaORVA::fachada());
-    if (!fachada) throw EErroOrva("Este programa não explica os cálculos.");
     id_ = id;
-    memoria_ = fachada->explicarCalculo(id);
+    memoria_ = FabricaORVA::fachada().explicacoes().explicarCalculo(id);
     historico_.clear();
     posicao_ = 0;
     seguir({figura, {}});
