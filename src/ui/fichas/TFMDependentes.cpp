@@ -12,6 +12,7 @@
 #include "core/TClasseStr.hpp"
 #include "core/Validador.hpp"
 #include "model/FachadaDeducoes.hpp"
+#include "model/FachadaTabelas.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "ui/fichas/CampoCodigo.hpp"
@@ -117,7 +118,7 @@ void TFMDependentes::gravarData(const QString& texto) {
 // ---------------------------------------------------------------- the list
 
 void TFMDependentes::carregar(const IdDeclaracao& id) {
-    ColecaoElementosTabela dependencias = fachada().dependencias();
+    ColecaoElementosTabela dependencias = fachada().tabelas().dependencias();
     TGUITools::preencherGrade(*codigo_->grade(), 30, dependencias, 460);
     carregarLista(id);
 }
@@ -127,13 +128,13 @@ void TFMDependentes::mostrarItem(Dependente&) {
     codigo_->mostrar();
     campos().mostrar();
     lbQuantidade_->setText(QString::number(quantidade()));
-    lbDeducao_->setText(TGUITools::textoValor(fachada().deducaoDependentes(id())));
+    lbDeducao_->setText(TGUITools::textoValor(fachada().deducoes().deducaoDependentes(id())));
 }
 
 void TFMDependentes::campoAlterado() {
-    fachada().atualizarDependentes(id());
+    fachada().deducoes().atualizarDependentes(id());
     setModificado(true);
-    lbDeducao_->setText(TGUITools::textoValor(fachada().deducaoDependentes(id())));
+    lbDeducao_->setText(TGUITools::textoValor(fachada().deducoes().deducaoDependentes(id())));
 }
 
 bool TFMDependentes::eventFilter(QObject* objeto, QEvent* evento) {

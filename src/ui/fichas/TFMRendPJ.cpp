@@ -11,6 +11,7 @@
 #include "core/TClasseStr.hpp"
 #include "core/TMsgErro.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
@@ -160,7 +161,7 @@ std::unique_ptr<RendPJ> TFMRendPJ::criarItem() {
 }
 
 void TFMRendPJ::carregar(const IdDeclaracao& id) {
-    const bool completa = fachada().recuperarDeclaracao(id).id().completa();
+    const bool completa = fachada().declaracoes().recuperarDeclaracao(id).id().completa();
     for (QWidget* w : soCompleta_) w->setVisible(completa);
     carregarLista(id);
 }
@@ -172,14 +173,18 @@ void TFMRendPJ::mostrarItem(RendPJ&) {
 }
 
 void TFMRendPJ::mostrarTotais() {
-    lbTotalRendimento_->setText(TGUITools::textoValor(fachada().rendimentosRendPJ(id(), beneficiario_)));
-    lbTotalPrevidencia_->setText(TGUITools::textoValor(fachada().previdenciaOficialRendPJ(id(), beneficiario_)));
-    lbTotalDecimoTerceiro_->setText(TGUITools::textoValor(fachada().decimoTerceiroRendPJ(id(), beneficiario_)));
-    lbTotalImposto_->setText(TGUITools::textoValor(fachada().impostoRetidoRendPJ(id(), beneficiario_)));
+    lbTotalRendimento_->setText(
+        TGUITools::textoValor(fachada().rendimentos().rendimentosRendPJ(id(), beneficiario_)));
+    lbTotalPrevidencia_->setText(
+        TGUITools::textoValor(fachada().rendimentos().previdenciaOficialRendPJ(id(), beneficiario_)));
+    lbTotalDecimoTerceiro_->setText(
+        TGUITools::textoValor(fachada().rendimentos().decimoTerceiroRendPJ(id(), beneficiario_)));
+    lbTotalImposto_->setText(
+        TGUITools::textoValor(fachada().rendimentos().impostoRetidoRendPJ(id(), beneficiario_)));
 }
 
 void TFMRendPJ::campoAlterado() {
-    fachada().atualizarRendPJ(id(), beneficiario_);
+    fachada().rendimentos().atualizarRendPJ(id(), beneficiario_);
     setModificado(true);
     mostrarTotais();
 }

@@ -139,7 +139,7 @@ void TfmBens::criarControles() {
     baixo->addWidget(quadroTotais);
 
     auto* pesquisa = criarPesquisa(this, QStringLiteral("Código do Bem"), QStringLiteral("código do bem:"),
-                                   [this](int ordem) { fachada().alterarOrdemBens(id(), ordem); });
+                                   [this](int ordem) { fachada().bens().alterarOrdemBens(id(), ordem); });
     cbProcuraCodigo_ = pesquisa->codigos();
     baixo->addWidget(pesquisa);
     disposicao->addLayout(baixo);
@@ -204,8 +204,8 @@ void TfmBens::mostrarItem(Bem& bem) {
 }
 
 void TfmBens::mostrarTotais() {
-    lbTotalAnterior_->setText(TGUITools::textoValor(fachada().totalBensAnoAnterior(id())));
-    lbTotalAtual_->setText(TGUITools::textoValor(fachada().totalBensAnoAtual(id())));
+    lbTotalAnterior_->setText(TGUITools::textoValor(fachada().bens().totalBensAnoAnterior(id())));
+    lbTotalAtual_->setText(TGUITools::textoValor(fachada().bens().totalBensAnoAtual(id())));
     // The registry sums the list in entry order and leaves the shared list in
     // that order: the order the user chose is put back.
     if (ordem() != kOrdemDocumento) relistar();
@@ -214,7 +214,7 @@ void TfmBens::mostrarTotais() {
 // ---------------------------------------------------------------- the fields
 
 void TfmBens::campoAlterado() {
-    fachada().atualizarBens(id());
+    fachada().bens().atualizarBens(id());
     setModificado(true);
     mostrarTotais();
 }

@@ -14,6 +14,8 @@
 #include "core/TMsgErro.hpp"
 #include "model/Conjuge.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/fichas/TGUITools.hpp"
 #include "ui/fichas/TabelaCampos.hpp"
@@ -142,12 +144,14 @@ QButtonGroup* TfmConjuge::criarPergunta(QWidget* pai, const QString& nomeObjeto,
     return grupo;
 }
 
-Conjuge& TfmConjuge::conjuge() { return fachada().conjuge(id_); }
+Conjuge& TfmConjuge::conjuge() {
+    return fachada().identificacao().conjuge(id_);
+}
 
 void TfmConjuge::carregar(const IdDeclaracao& id) {
     id_ = id;
     legendasCompletas_ = false;
-    const Declaracao& d = fachada().recuperarDeclaracao(id);
+    const Declaracao& d = fachada().declaracoes().recuperarDeclaracao(id);
     const std::string cpf = conjuge().cpf();
     bool cpfValido = !TClasseStr::trim(cpf).empty();
     try {
@@ -189,7 +193,7 @@ void TfmConjuge::aplicarRespostas() {
         valores_[i]->setAccessibleName(QString::fromUtf8(legenda));
     }
     campos().mostrar();
-    lbResultado_->setText(TGUITools::textoValor(fachada().resultadoConjuge(id_)));
+    lbResultado_->setText(TGUITools::textoValor(fachada().identificacao().resultadoConjuge(id_)));
     // The result counts only for a return that declares the common assets.
     lbResultado_->setEnabled(bensComuns);
 }
@@ -204,14 +208,14 @@ void TfmConjuge::bensComunsRespondidos(bool sim) {
 }
 
 void TfmConjuge::oferecerImportacao() {
-    const auto idConjuge = fachada().declaracaoConjuge(id_);
+    const auto idConjuge = fachada().identificacao().declaracaoConjuge(id_);
     if (!idConjuge) return;
     if (!TMsgErro::perguntar(kPerguntaImportar)) {
         // The figures are typed, under the complete model's captions.
         legendasCompletas_ = true;
         return;
     }
-    TGUITools::aplicar([&] { fachada().importarDadosConjuge(id_, *idConjuge); });
+    TGUITools::aplicar([&] { fachada().identificacao().importarDadosConjuge(id_, *idConjuge); });
     marcar(*bensComuns_, conjuge().bensComunsInformados());
     marcar(*modelo_, conjuge().ehSimplificada());
 }
@@ -226,11 +230,11 @@ void TfmConjuge::modeloRespondido(bool simplificada) {
 void TfmConjuge::campoAlterado() {
     // Each answer and figure is saved as soon as it is stored.
     gravar();
-    lbResultado_->setText(TGUITools::textoValor(fachada().resultadoConjuge(id_)));
+    lbResultado_->setText(TGUITools::textoValor(fachada().identificacao().resultadoConjuge(id_)));
 }
 
 void TfmConjuge::gravar() {
-    fachada().salvarConjuge(id_);
+    fachada().identificacao().salvarConjuge(id_);
     setModificado(false);
 }
 

@@ -111,12 +111,12 @@ void TfmDividas::mostrarItem(Divida& divida) {
 }
 
 void TfmDividas::mostrarTotais() {
-    lbTotalAnterior_->setText(TGUITools::textoValor(fachada().totalDividasAnoAnterior(id())));
-    lbTotalAtual_->setText(TGUITools::textoValor(fachada().totalDividasAnoAtual(id())));
+    lbTotalAnterior_->setText(TGUITools::textoValor(fachada().bens().totalDividasAnoAnterior(id())));
+    lbTotalAtual_->setText(TGUITools::textoValor(fachada().bens().totalDividasAnoAtual(id())));
 }
 
 void TfmDividas::campoAlterado() {
-    fachada().atualizarDividas(id());
+    fachada().bens().atualizarDividas(id());
     setModificado(true);
     mostrarTotais();
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "model/DeclaracaoCompleta.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/dialogos/TfrLimiteImpostoExterior.hpp"
 #include "ui/fichas/TGUITools.hpp"
@@ -51,7 +52,7 @@ TfmImpPago::TfmImpPago() : TFrameGenerico(IdFicha::ImpostoPago) {
 }
 
 DeclaracaoCompleta& TfmImpPago::declaracao() {
-    return dynamic_cast<DeclaracaoCompleta&>(fachada().recuperarDeclaracao(id_));
+    return dynamic_cast<DeclaracaoCompleta&>(fachada().declaracoes().recuperarDeclaracao(id_));
 }
 
 void TfmImpPago::carregar(const IdDeclaracao& id) {
@@ -72,7 +73,7 @@ void TfmImpPago::exteriorDigitado(double valor) {
 }
 
 void TfmImpPago::gravar() {
-    fachada().salvarDeclaracao(declaracao().id());
+    fachada().declaracoes().salvarDeclaracao(declaracao().id());
     setModificado(false);
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
 #include "ui/dialogos/ReceptorCalculadora.hpp"
@@ -84,7 +85,9 @@ TfmRendimentoIsento::TfmRendimentoIsento() : TFrameGenerico(IdFicha::Isentos) {
     criarControles();
 }
 
-RendIsentosNaoTributaveis& TfmRendimentoIsento::registro() { return fachada().rendIsentos(id_); }
+RendIsentosNaoTributaveis& TfmRendimentoIsento::registro() {
+    return fachada().rendimentos().rendIsentos(id_);
+}
 
 void TfmRendimentoIsento::criarControles() {
     auto* disposicao = new QVBoxLayout(this);
@@ -219,7 +222,7 @@ bool TfmRendimentoIsento::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TfmRendimentoIsento::gravar() {
-    fachada().salvarRendIsentos(id_);
+    fachada().rendimentos().salvarRendIsentos(id_);
     setModificado(false);
 }
 

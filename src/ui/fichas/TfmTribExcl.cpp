@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendTribExclusiva.hpp"
 #include "ui/fichas/TGUITools.hpp"
@@ -57,7 +58,9 @@ TfmTribExcl::TfmTribExcl() : TFrameGenerico(IdFicha::Exclusivos) {
     criarControles();
 }
 
-RendTribExclusiva& TfmTribExcl::registro() { return fachada().rendTribExclusiva(id_); }
+RendTribExclusiva& TfmTribExcl::registro() {
+    return fachada().rendimentos().rendTribExclusiva(id_);
+}
 
 void TfmTribExcl::criarControles() {
     auto* disposicao = new QVBoxLayout(this);
@@ -114,7 +117,7 @@ void TfmTribExcl::campoAlterado() {
 }
 
 void TfmTribExcl::gravar() {
-    fachada().salvarRendTribExclusiva(id_);
+    fachada().rendimentos().salvarRendTribExclusiva(id_);
     setModificado(false);
 }
 

@@ -38,13 +38,14 @@
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
 #include "ui/dialogos/TfmAvisoTeste.hpp"
+#include "ui/fichas/TFrameGenerico.hpp"
 #include "ui/principal/AplicacaoORVA.hpp"
 #include "ui/principal/CursorTemporario.hpp"
 #include "ui/principal/FabricaFrames.hpp"
 #include "ui/principal/TFMPendencias.hpp"
-#include "ui/fichas/TFrameGenerico.hpp"
 
 namespace orva {
 
@@ -517,8 +518,8 @@ void TFMPrincipal::aplicarEstado(bool aberta) {
 void TFMPrincipal::atualizarComandosCatalogo() {
     // With no return open the window holds none: a return that a command of
     // the catalogue wrote (restored, imported) is free for other programs again.
-    if (!aberta_) FabricaORVA::fachada().fecharParaEscrita();
-    const auto ids = FabricaORVA::fachada().listarIdDeclaracoes();
+    if (!aberta_) FabricaORVA::fachada().declaracoes().fecharParaEscrita();
+    const auto ids = FabricaORVA::fachada().declaracoes().listarIdDeclaracoes();
     const bool temDeclaracoes = ids && !ids->vazia();
     for (const char* nome : {"acAbrir", "acExcluir", "acCopiaGravar", "acImprimirDeclaracao", "acImprimirDarf",
                              "acImprimirDarfBarras", "acGravarEntrega"}) {
@@ -541,7 +542,7 @@ void TFMPrincipal::abrirDeclaracao(const IdDeclaracao& id) {
     // another program holds for writing does not open, and says who holds it.
     try {
         const CursorTemporario ampulheta(Qt::WaitCursor);
-        FabricaORVA::fachada().abrirParaEscrita(id);
+        FabricaORVA::fachada().declaracoes().abrirParaEscrita(id);
     } catch (const EDeclaracaoEmUso& e) {
         TMsgErro::mostrarErro("%s", std::string(e.what()));
         return;
@@ -640,14 +641,15 @@ void TFMPrincipal::descartarDeclaracao() {
     selecionando_ = false;
     nos_.clear();
     aplicarEstado(false);
-    if (haviaDeclaracao) FabricaORVA::fachada().reiniciar();
-    FabricaORVA::fachada().fecharParaEscrita();
+    if (haviaDeclaracao) FabricaORVA::fachada().declaracoes().reiniciar();
+    FabricaORVA::fachada().declaracoes().fecharParaEscrita();
 }
 
 void TFMPrincipal::comandoFechar() {
     if (!aberta_) return;
     if (confirmarSaldo_) {
-        const double saldo = FabricaORVA::fachada().recuperarDeclaracao(*aberta_).saldoImposto();
+        const double saldo =
+            FabricaORVA::fachada().declaracoes().recuperarDeclaracao(*aberta_).saldoImposto();
         std::optional<bool> confirmado;
         if (saldo >= kSaldoConfirmado) {
             confirmado = TMsgErro::perguntar(

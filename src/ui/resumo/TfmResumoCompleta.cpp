@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "model/FachadaResumos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 
@@ -18,7 +19,7 @@ TfmResumoCompleta::TfmResumoCompleta()
 
 void TfmResumoCompleta::carregar(const IdDeclaracao& id) {
     resumo_.emplace(id);
-    fachada().preencherResumoCompleta(id, *resumo_);
+    fachada().resumos().preencherResumoCompleta(id, *resumo_);
     mostrarLinhas();
     resumo_.reset();
 }

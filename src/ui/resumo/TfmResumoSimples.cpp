@@ -9,6 +9,9 @@
 
 #include "calc/AvisoJurosQuotas.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaResumos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/fichas/TGUITools.hpp"
@@ -45,14 +48,15 @@ TfmResumoSimples::TfmResumoSimples()
                         return grupo == kCalculo ? *direita : *esquerda;
                     });
     // Asked of the facade directly, not of the holder.
-    const std::pair<const char*, double (IFachadaORVA::*)(const IdDeclaracao&)> patrimonio[] = {
-        {"Bens e Direitos em 31/12/2002", &IFachadaORVA::totalBensAnoAnterior},
-        {"Bens e Direitos em 31/12/2003", &IFachadaORVA::totalBensAnoAtual},
-        {"Dívidas e Ônus Reais em 31/12/2002", &IFachadaORVA::totalDividasAnoAnterior},
-        {"Dívidas e Ônus Reais em 31/12/2003", &IFachadaORVA::totalDividasAnoAtual},
+    const std::pair<const char*, double (IFachadaBens::*)(const IdDeclaracao&)> patrimonio[] = {
+        {"Bens e Direitos em 31/12/2002", &IFachadaBens::totalBensAnoAnterior},
+        {"Bens e Direitos em 31/12/2003", &IFachadaBens::totalBensAnoAtual},
+        {"Dívidas e Ônus Reais em 31/12/2002", &IFachadaBens::totalDividasAnoAnterior},
+        {"Dívidas e Ônus Reais em 31/12/2003", &IFachadaBens::totalDividasAnoAtual},
     };
     for (const auto& [texto, total] : patrimonio)
-        adicionarLinha(*esquerda, kOutras, texto, [this, total = total] { return (fachada().*total)(id_); });
+        adicionarLinha(*esquerda, kOutras, texto,
+                       [this, total = total] { return (fachada().bens().*total)(id_); });
     esquerda->addStretch(1);
 
     auto* parcelamento = new QGroupBox(QStringLiteral("Parcelamento"), this);
@@ -82,12 +86,14 @@ TfmResumoSimples::TfmResumoSimples()
     direita->addStretch(1);
 }
 
-Declaracao& TfmResumoSimples::declaracao() const { return fachada().recuperarDeclaracao(id_); }
+Declaracao& TfmResumoSimples::declaracao() const {
+    return fachada().declaracoes().recuperarDeclaracao(id_);
+}
 
 void TfmResumoSimples::carregar(const IdDeclaracao& id) {
     id_ = id;
     resumo_.emplace(id);
-    fachada().preencherResumoSimples(id, *resumo_);
+    fachada().resumos().preencherResumoSimples(id, *resumo_);
     mostrarLinhas();
     setModificado(true);
     // The flag of the taxpayer abroad is decided again at each activation.
@@ -99,7 +105,7 @@ void TfmResumoSimples::carregar(const IdDeclaracao& id) {
 
 void TfmResumoSimples::gravar() {
     if (resumo_ && resumo_->impostoRestituir > 0.0) bancario_->guardar();
-    fachada().salvarDeclaracao(declaracao().id());
+    fachada().declaracoes().salvarDeclaracao(declaracao().id());
     setModificado(false);
 }
 
