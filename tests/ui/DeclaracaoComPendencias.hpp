@@ -25,6 +25,13 @@
 #include "model/Dependente.hpp"
 #include "model/Divida.hpp"
 #include "model/IFachadaORVA.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendaVariavel.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/Inventariante.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendImpostoPago.hpp"
@@ -41,7 +48,7 @@ inline constexpr double kNegativo = -1.0;
 inline constexpr const char* kCpfInvalido = "11111111112";
 
 inline void quebrarIdentificacao(IFachadaORVA& f, const IdDeclaracao& id, bool exterior) {
-    Contribuinte& c = f.contribuinte(id);
+    Contribuinte& c = f.identificacao().contribuinte(id);
     c.setTituloEleitoral("123");
     // The estate: the administrator's ficha is checked too.
     c.setNaturezaOcupacao({"81", ""});
@@ -53,20 +60,20 @@ inline void quebrarIdentificacao(IFachadaORVA& f, const IdDeclaracao& id, bool e
     e.setCodigoExterior(exterior ? "999" : "");
     e.setUf({"XX", ""});
     e.setCep("123");
-    f.salvarContribuinte(id);
+    f.identificacao().salvarContribuinte(id);
 
-    Inventariante& inventariante = f.inventariante(id);
+    Inventariante& inventariante = f.identificacao().inventariante(id);
     // Abroad the administrator is the taxpayer: the estate's own issue.
     inventariante.setCpf(exterior ? id.cpf() : kCpfInvalido);
     inventariante.setNome("A1");
-    f.salvarInventariante(id);
+    f.identificacao().salvarInventariante(id);
 
-    Declaracao& d = f.recuperarDeclaracao(id);
+    Declaracao& d = f.declaracoes().recuperarDeclaracao(id);
     d.setMudancaEndereco(kNao);
     d.setDeclaracaoConjunta(kNao);
     d.id().setRetificadora(exterior ? kSim : kNaoRespondido);
     d.setNumeroReciboDeclaracaoAnterior(exterior ? "123" : "");
-    f.salvarDeclaracao(d.id());
+    f.declaracoes().salvarDeclaracao(d.id());
 }
 
 inline void quebrarBensEDividas(IFachadaORVA& f, const IdDeclaracao& id) {
@@ -75,40 +82,40 @@ inline void quebrarBensEDividas(IFachadaORVA& f, const IdDeclaracao& id) {
     bem->setLocalizacao(Bem::kNoBrasil + 1);
     bem->setValorAnoAnterior(kNegativo);
     bem->setValorAnoAtual(kNegativo);
-    f.incluirBem(id, std::move(bem));
+    f.bens().incluirBem(id, std::move(bem));
     auto semValor = std::make_unique<Bem>();
     semValor->setCodigo("62");
     semValor->setLocalizacao(Bem::kNoBrasil);
     semValor->setDiscriminacao("TERRENO");
-    f.incluirBem(id, std::move(semValor));
+    f.bens().incluirBem(id, std::move(semValor));
     auto noExterior = std::make_unique<Bem>();
     noExterior->setCodigo("11");
     noExterior->setLocalizacao(Bem::kNoBrasil + 1);
     noExterior->setCodigoPais(999);
     noExterior->setDiscriminacao("APARTAMENTO");
     noExterior->setValorAnoAtual(10.0);
-    f.incluirBem(id, std::move(noExterior));
-    f.salvarBens(id);
+    f.bens().incluirBem(id, std::move(noExterior));
+    f.bens().salvarBens(id);
 
     auto divida = std::make_unique<Divida>();
     divida->setCodigo("99");
     divida->setValorAnoAnterior(kNegativo);
     divida->setValorAnoAtual(kNegativo);
-    f.incluirDivida(id, std::move(divida));
-    f.salvarDividas(id);
+    f.bens().incluirDivida(id, std::move(divida));
+    f.bens().salvarDividas(id);
 }
 
 inline void quebrarPessoas(IFachadaORVA& f, const IdDeclaracao& id) {
-    auto dependente = f.novoDependente(id);
+    auto dependente = f.deducoes().novoDependente(id);
     dependente->setCodigo("99");
     dependente->setCpf(kCpfInvalido);
-    f.incluirDependente(id, std::move(dependente));
-    auto nascido = f.novoDependente(id);
+    f.deducoes().incluirDependente(id, std::move(dependente));
+    auto nascido = f.deducoes().novoDependente(id);
     nascido->setCodigo("21");
     nascido->setNome("B2");
     nascido->setDataNascimento(*Data::ler("01/01/2010"));
-    f.incluirDependente(id, std::move(nascido));
-    f.salvarDependentes(id);
+    f.deducoes().incluirDependente(id, std::move(nascido));
+    f.deducoes().salvarDependentes(id);
 
     for (const Beneficiario b : {Beneficiario::Titular, Beneficiario::Dependentes}) {
         auto fonte = std::make_unique<RendPJ>();
@@ -118,28 +125,28 @@ inline void quebrarPessoas(IFachadaORVA& f, const IdDeclaracao& id) {
         fonte->setImpostoRetidoFonte(kNegativo);
         fonte->setDecimoTerceiro(kNegativo);
         fonte->setPrevidenciaOficial(kNegativo);
-        f.incluirRendPJ(id, std::move(fonte), b);
+        f.rendimentos().incluirRendPJ(id, std::move(fonte), b);
         auto semNome = std::make_unique<RendPJ>();
         semNome->setCgcCpf("11222333000181");
-        f.incluirRendPJ(id, std::move(semNome), b);
+        f.rendimentos().incluirRendPJ(id, std::move(semNome), b);
         auto semCnpj = std::make_unique<RendPJ>();
         semCnpj->setNomeFontePagadora("EMPRESA");
-        f.incluirRendPJ(id, std::move(semCnpj), b);
-        f.salvarRendPJ(id, b);
+        f.rendimentos().incluirRendPJ(id, std::move(semCnpj), b);
+        f.rendimentos().salvarRendPJ(id, b);
     }
 }
 
 inline void quebrarCompleta(IFachadaORVA& f, const IdDeclaracao& id) {
     for (const Beneficiario b : {Beneficiario::Titular, Beneficiario::Dependentes}) {
-        const auto meses = f.mesesRendimentosPF(id, b);
+        const auto meses = f.rendimentos().mesesRendimentosPF(id, b);
         RendimentoPFExterior* janeiro = meses->primeiro();
         for (const ColunaPF coluna : RendimentoPFExterior::kColunas) janeiro->setValor(coluna, kNegativo);
         janeiro->setDeducaoDependentes(99999.0);
         RendimentoPFExterior* fevereiro = meses->proximo(janeiro);
         fevereiro->setLivroCaixa(1000.0);
-        f.salvarRendimentosPF(id, b);
+        f.rendimentos().salvarRendimentosPF(id, b);
     }
-    RendIsentosNaoTributaveis& isentos = f.rendIsentos(id);
+    RendIsentosNaoTributaveis& isentos = f.rendimentos().rendIsentos(id);
     isentos.setIsentoLucros(kNegativo);
     isentos.setIsentoIndenizacao(kNegativo);
     isentos.setIsentoPeculio(kNegativo);
@@ -153,37 +160,37 @@ inline void quebrarCompleta(IFachadaORVA& f, const IdDeclaracao& id) {
     isentos.setAvisoPequeno(kNegativo);
     isentos.setAvisoOutros(kNegativo);
     isentos.setRendDependentes(kNegativo);
-    f.salvarRendIsentos(id);
-    RendTribExclusiva& exclusivos = f.rendTribExclusiva(id);
+    f.rendimentos().salvarRendIsentos(id);
+    RendTribExclusiva& exclusivos = f.rendimentos().rendTribExclusiva(id);
     exclusivos.setRendAplicacoesFinanceiras(kNegativo);
     exclusivos.setOutros(kNegativo);
     exclusivos.setRendDependentes(kNegativo);
-    f.salvarRendTribExclusiva(id);
-    auto& completa = dynamic_cast<DeclaracaoCompleta&>(f.recuperarDeclaracao(id));
+    f.rendimentos().salvarRendTribExclusiva(id);
+    auto& completa = dynamic_cast<DeclaracaoCompleta&>(f.declaracoes().recuperarDeclaracao(id));
     completa.setImpostoComplementar(kNegativo);
     completa.setImpostoPagoExterior(kNegativo);
-    f.salvarDeclaracao(completa.id());
+    f.declaracoes().salvarDeclaracao(completa.id());
 
-    auto pagamento = f.novoPagamento(id);
+    auto pagamento = f.deducoes().novoPagamento(id);
     pagamento->setCodigo("99");
     pagamento->setNiBeneficiario(kCpfInvalido);
     pagamento->setValorReembolsado(kNegativo);
-    f.incluirPagamento(id, std::move(pagamento));
-    auto semNome = f.novoPagamento(id);
+    f.deducoes().incluirPagamento(id, std::move(pagamento));
+    auto semNome = f.deducoes().novoPagamento(id);
     semNome->setCodigo("10");
     semNome->setNiBeneficiario("11222333000181");
     semNome->setValorPago(kNegativo);
-    f.incluirPagamento(id, std::move(semNome));
-    auto semBeneficiario = f.novoPagamento(id);
+    f.deducoes().incluirPagamento(id, std::move(semNome));
+    auto semBeneficiario = f.deducoes().novoPagamento(id);
     semBeneficiario->setCodigo("01");
     semBeneficiario->setNome("ESCOLA");
-    f.incluirPagamento(id, std::move(semBeneficiario));
-    f.salvarPagamentos(id);
+    f.deducoes().incluirPagamento(id, std::move(semBeneficiario));
+    f.deducoes().salvarPagamentos(id);
 }
 
 inline void quebrarSimplificada(IFachadaORVA& f, const IdDeclaracao& id) {
     // One record for the holder and the dependents.
-    RendImpostoPago& r = f.rendImpostoPago(id);
+    RendImpostoPago& r = f.rendimentos().rendImpostoPago(id);
     r.setRendTribPF(kNegativo);
     r.setImpComplementar(kNegativo);
     r.setRendIsentosNaoTributaveis(kNegativo);
@@ -194,25 +201,25 @@ inline void quebrarSimplificada(IFachadaORVA& f, const IdDeclaracao& id) {
     r.setDecimoTerceiroDependentes(kNegativo);
     r.setRendTribExclusivaDependentes(kNegativo);
     r.setRendIsentosNaoTributaveisDependentes(kNegativo);
-    f.salvarRendImpostoPago(id);
+    f.rendimentos().salvarRendImpostoPago(id);
 }
 
 inline void quebrarRendaVariavel(IFachadaORVA& f, const IdDeclaracao& id) {
-    RendaVariavel* mes = f.mesRendaVariavel(id, 3);
+    RendaVariavel* mes = f.rendaVariavel().mesRendaVariavel(id, 3);
     mes->setIrFonteDayTradeMes(kNegativo);
     mes->setImpostoPago(kNegativo);
     mes->setResultadoNegativoAnteriorComum(kNegativo);
     mes->setResultadoNegativoAnteriorDayTrade(kNegativo);
-    f.salvarRendaVariavel(id);
+    f.rendaVariavel().salvarRendaVariavel(id);
 }
 
 // In Brazil receipts and herd without any property (the first issue of the
 // run); abroad a property of unknown codes.
 inline void quebrarAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id) {
-    ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, 2);
+    ReceitasDespesasAR* mes = f.atividadeRural().mesReceitasDespesasAR(id, 2);
     mes->setReceitaBrutaMensal(kNegativo);
     mes->setDespesasCusteioInvestimento(kNegativo);
-    f.salvarReceitasDespesasAR(id);
+    f.atividadeRural().salvarReceitasDespesasAR(id);
 
     auto imovel = std::make_unique<IdentificacaoAR>();
     imovel->setLugar(LocalAtividadeRural::Exterior);
@@ -220,49 +227,49 @@ inline void quebrarAtividadeRural(IFachadaORVA& f, const IdDeclaracao& id) {
     imovel->setCondicaoExploracao("9");
     imovel->setArea(kNegativo);
     imovel->setParticipacao(kNegativo);
-    f.incluirIdentificacaoAR(id, LocalAtividadeRural::Exterior, std::move(imovel));
-    f.salvarIdentificacaoAR(id, LocalAtividadeRural::Exterior);
+    f.atividadeRural().incluirIdentificacaoAR(id, LocalAtividadeRural::Exterior, std::move(imovel));
+    f.atividadeRural().salvarIdentificacaoAR(id, LocalAtividadeRural::Exterior);
 
     auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
     pais->setPais(999);
     pais->setReceitaBrutaAnual(kNegativo);
     pais->setDespesasCusteioInvestimento(kNegativo);
-    f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
-    f.salvarReceitasDespesasExteriorAR(id);
+    f.atividadeRural().incluirReceitaDespesaExteriorAR(id, std::move(pais));
+    f.atividadeRural().salvarReceitasDespesasExteriorAR(id);
 
     for (const LocalAtividadeRural local : {LocalAtividadeRural::Brasil, LocalAtividadeRural::Exterior}) {
-        ResultadoAR& resultado = f.resultadoAR(id, local);
+        ResultadoAR& resultado = f.atividadeRural().resultadoAR(id, local);
         resultado.setPrejuizoExercicioAnterior(kNegativo);
         resultado.setReceitaVendaEntregaFutura(kNegativo);
         resultado.setValorAdiantamento(kNegativo);
-        f.salvarResultadoAR(id, local);
+        f.atividadeRural().salvarResultadoAR(id, local);
 
-        RebanhoAR* rebanho = f.especieRebanhoAR(id, local, 1);
+        RebanhoAR* rebanho = f.atividadeRural().especieRebanhoAR(id, local, 1);
         rebanho->setValor(CampoRebanho::EstoqueInicial, 1);
         rebanho->setValor(CampoRebanho::Vendas, 5);
-        f.salvarRebanhoAR(id, local);
+        f.atividadeRural().salvarRebanhoAR(id, local);
 
         auto bem = std::make_unique<BemAR>();
         bem->setLugar(local);
         bem->setCodigo("99");
         bem->setPaisBem(999);
         bem->setValor(kNegativo);
-        f.incluirBemAR(id, local, std::move(bem));
-        f.salvarBensAR(id, local);
+        f.atividadeRural().incluirBemAR(id, local, std::move(bem));
+        f.atividadeRural().salvarBensAR(id, local);
 
         auto divida = std::make_unique<DividaAR>();
         divida->setLugar(local);
         divida->setContraidaAnoAnterior(kNegativo);
         divida->setContraidaAnoAtual(kNegativo);
         divida->setPagaAnoAtual(kNegativo);
-        f.incluirDividaAR(id, local, std::move(divida));
-        f.salvarDividasAR(id, local);
+        f.atividadeRural().incluirDividaAR(id, local, std::move(divida));
+        f.atividadeRural().salvarDividasAR(id, local);
     }
 }
 
 inline void quebrarDeclaracao(IFachadaORVA& f, const IdDeclaracao& id, Quebra quebra) {
     if (quebra == Quebra::Vazia) return;
-    f.recuperarDeclaracao(id).carregarTudo();
+    f.declaracoes().recuperarDeclaracao(id).carregarTudo();
     quebrarIdentificacao(f, id, quebra == Quebra::NoExterior);
     quebrarBensEDividas(f, id);
     quebrarPessoas(f, id);

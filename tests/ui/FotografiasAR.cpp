@@ -13,6 +13,8 @@
 #include "demonstratives/ReceitaDespesaExteriorAR.hpp"
 #include "demonstratives/ReceitasDespesasAR.hpp"
 #include "demonstratives/ResultadoAR.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 
 using namespace orva;
 using teste_ui::fotografar;
@@ -34,8 +36,8 @@ void preencher(const IdDeclaracao& id) {
     imovel->setParticipacao(100.0);
     imovel->setCondicaoExploracao("1");
     imovel->setNumeroNRX("12345679");
-    f.incluirIdentificacaoAR(id, kBrasil, std::move(imovel));
-    f.salvarIdentificacaoAR(id, kBrasil);
+    f.atividadeRural().incluirIdentificacaoAR(id, kBrasil, std::move(imovel));
+    f.atividadeRural().salvarIdentificacaoAR(id, kBrasil);
     auto fora = std::make_unique<IdentificacaoAR>();
     fora->setLugar(kExterior);
     fora->setCodigo("10");
@@ -44,58 +46,58 @@ void preencher(const IdDeclaracao& id) {
     fora->setArea(85.0);
     fora->setParticipacao(50.0);
     fora->setCondicaoExploracao("2");
-    f.incluirIdentificacaoAR(id, kExterior, std::move(fora));
-    f.salvarIdentificacaoAR(id, kExterior);
+    f.atividadeRural().incluirIdentificacaoAR(id, kExterior, std::move(fora));
+    f.atividadeRural().salvarIdentificacaoAR(id, kExterior);
     const double receitas[12] = {0, 0, 42300.00, 51250.40, 0, 18700.00, 0, 0, 63120.75, 12000.00, 0, 27480.10};
     const double despesas[12] = {8210.33, 6120.00, 12430.15, 9800.00, 7320.50, 5120.00,
                                  4810.90, 6330.00, 15420.00, 8100.00, 6010.40, 9230.12};
     for (int m = 1; m <= 12; ++m) {
-        ReceitasDespesasAR* mes = f.mesReceitasDespesasAR(id, m);
+        ReceitasDespesasAR* mes = f.atividadeRural().mesReceitasDespesasAR(id, m);
         mes->setReceitaBrutaMensal(receitas[m - 1]);
         mes->setDespesasCusteioInvestimento(despesas[m - 1]);
     }
-    f.salvarReceitasDespesasAR(id);
+    f.atividadeRural().salvarReceitasDespesasAR(id);
     auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
     pais->setPais(586);
     pais->setReceitaBrutaAnual(182000.00);
     pais->setDespesasCusteioInvestimento(141500.00);
     pais->setResultadoDolar(6830.00);
-    f.incluirReceitaDespesaExteriorAR(id, std::move(pais));
-    f.salvarReceitasDespesasExteriorAR(id);
-    ResultadoAR& resultado = f.resultadoAR(id, kBrasil);
+    f.atividadeRural().incluirReceitaDespesaExteriorAR(id, std::move(pais));
+    f.atividadeRural().salvarReceitasDespesasExteriorAR(id);
+    ResultadoAR& resultado = f.atividadeRural().resultadoAR(id, kBrasil);
     resultado.setPrejuizoExercicioAnterior(12500.00);
     resultado.setReceitaVendaEntregaFutura(8000.00);
-    f.salvarResultadoAR(id, kBrasil);
-    RebanhoAR* bois = f.especieRebanhoAR(id, kBrasil, 1);
+    f.atividadeRural().salvarResultadoAR(id, kBrasil);
+    RebanhoAR* bois = f.atividadeRural().especieRebanhoAR(id, kBrasil, 1);
     bois->setValor(CampoRebanho::EstoqueInicial, 420);
     bois->setValor(CampoRebanho::Aquisicoes, 60);
     bois->setValor(CampoRebanho::Nascidos, 95);
     bois->setValor(CampoRebanho::ConsumoPerdas, 12);
     bois->setValor(CampoRebanho::Vendas, 180);
-    f.especieRebanhoAR(id, kBrasil, 4)->setValor(CampoRebanho::EstoqueInicial, 14);
-    f.salvarRebanhoAR(id, kBrasil);
+    f.atividadeRural().especieRebanhoAR(id, kBrasil, 4)->setValor(CampoRebanho::EstoqueInicial, 14);
+    f.atividadeRural().salvarRebanhoAR(id, kBrasil);
     auto trator = std::make_unique<BemAR>();
     trator->setCodigo("14");
     trator->setDiscriminacao("TRATOR MARCA Y, MODELO 7630, ANO 2001, ADQUIRIDO EM 2002");
     trator->setValor(98000.00);
-    f.incluirBemAR(id, kBrasil, std::move(trator));
-    f.salvarBensAR(id, kBrasil);
+    f.atividadeRural().incluirBemAR(id, kBrasil, std::move(trator));
+    f.atividadeRural().salvarBensAR(id, kBrasil);
     auto galpao = std::make_unique<BemAR>();
     galpao->setLugar(kExterior);
     galpao->setPaisBem(586);
     galpao->setCodigo("11");
     galpao->setDiscriminacao("GALPAO DE ARMAZENAGEM, 600 M2, ESTANCIA LAS PALMAS");
     galpao->setValor(41000.00);
-    f.incluirBemAR(id, kExterior, std::move(galpao));
-    f.salvarBensAR(id, kExterior);
+    f.atividadeRural().incluirBemAR(id, kExterior, std::move(galpao));
+    f.atividadeRural().salvarBensAR(id, kExterior);
     auto divida = std::make_unique<DividaAR>();
     divida->setDiscriminacao("BANCO DO BRASIL S/A, CNPJ 00.000.000/0001-91, CUSTEIO AGRICOLA SAFRA 2002/2003");
     divida->setContraidaAnoAnterior(45000.00);
     divida->setContraidaAnoAtual(30000.00);
     divida->setPagaAnoAtual(52000.00);
-    f.incluirDividaAR(id, kBrasil, std::move(divida));
-    f.salvarDividasAR(id, kBrasil);
-    f.reiniciar();
+    f.atividadeRural().incluirDividaAR(id, kBrasil, std::move(divida));
+    f.atividadeRural().salvarDividasAR(id, kBrasil);
+    f.declaracoes().reiniciar();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/Formatador.hpp"
 #include "files/GeradorTXT.hpp"
 #include "files/RecuperarCopia.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "ui/base/TFrameGenerico.hpp"
 #include "ui/dialogos/TFmNaoExisteVolpex.hpp"
 #include "ui/dialogos/TOpenDialogORVA.hpp"
@@ -66,11 +67,11 @@ int main(int argc, char** argv) {
     ambiente.novaDeclaracao(true, "39053344705", "BEATRIZ COSTA E SILVA");
     IdDeclaracao gravada = ambiente.novaDeclaracao(true, "11144477735", "CARLOS EDUARDO DE SOUZA PINTO");
     gravada.setGerada(true);
-    FabricaORVA::fachada().recuperarDeclaracao(gravada);
-    FabricaORVA::fachada().salvarDeclaracao(gravada);
+    FabricaORVA::fachada().declaracoes().recuperarDeclaracao(gravada);
+    FabricaORVA::fachada().declaracoes().salvarDeclaracao(gravada);
     auto preenchida = teste::novaDeclaracao(FabricaORVA::fachada(), "12345678909", "JOSE DA CONCEICAO AVILA", true);
     teste::preencherDeclaracao(FabricaORVA::fachada(), *preenchida, {.texto = Formatador::normalizarNome});
-    FabricaORVA::fachada().reiniciar();
+    FabricaORVA::fachada().declaracoes().reiniciar();
     TMsgErro::instalar(std::make_shared<ServicoMensagensQt>());
 
     {
@@ -131,7 +132,8 @@ int main(int argc, char** argv) {
     }
     {
         // An account as wide as the delivery file takes it.
-        InformacoesBancarias& conta = FabricaORVA::fachada().recuperarDeclaracao(*preenchida).informacoesBancarias();
+        InformacoesBancarias& conta =
+            FabricaORVA::fachada().declaracoes().recuperarDeclaracao(*preenchida).informacoesBancarias();
         const InformacoesBancarias antes = conta;
         conta.setCodigoAgencia("12345");
         conta.setContaCorrente("1234567890123");

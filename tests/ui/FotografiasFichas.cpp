@@ -21,6 +21,11 @@
 #include "model/Declaracao.hpp"
 #include "model/Dependente.hpp"
 #include "model/Divida.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/Inventariante.hpp"
 #include "model/RendImpostoPago.hpp"
 #include "model/RendPJ.hpp"
@@ -38,7 +43,7 @@ namespace {
 // A return with a taxpayer half filled in and a few assets, one of them abroad.
 void preencher(const IdDeclaracao& id) {
     IFachadaORVA& fachada = FabricaORVA::fachada();
-    Contribuinte& c = fachada.contribuinte(id);
+    Contribuinte& c = fachada.identificacao().contribuinte(id);
     c.setDataNascimento(*Data::ler("15/03/1970"));
     c.setNaturezaOcupacao({"11", "Empregado de empresa do setor privado, exceto de instituição financeira"});
     Endereco& e = c.endereco();
@@ -52,7 +57,7 @@ void preencher(const IdDeclaracao& id) {
     e.setDddFone("81");
     e.setNumeroFone("33261234");
     e.setEmail("maria@exemplo.com.br");
-    fachada.salvarContribuinte(id);
+    fachada.identificacao().salvarContribuinte(id);
     struct {
         const char* codigo;
         const char* discriminacao;
@@ -75,9 +80,9 @@ void preencher(const IdDeclaracao& id) {
         }
         bem->setValorAnoAnterior(b.anterior);
         bem->setValorAnoAtual(b.atual);
-        fachada.incluirBem(id, std::move(bem));
+        fachada.bens().incluirBem(id, std::move(bem));
     }
-    fachada.salvarBens(id);
+    fachada.bens().salvarBens(id);
     struct {
         const char* dependente;
         const char* fonte;
@@ -100,17 +105,18 @@ void preencher(const IdDeclaracao& id) {
         item->setPrevidenciaOficial(r.previdencia);
         item->setDecimoTerceiro(r.decimo);
         item->setImpostoRetidoFonte(r.imposto);
-        fachada.incluirRendPJ(id, std::move(item), dependente ? Beneficiario::Dependentes : Beneficiario::Titular);
+        fachada.rendimentos().incluirRendPJ(id, std::move(item),
+                                            dependente ? Beneficiario::Dependentes : Beneficiario::Titular);
     }
-    fachada.salvarRendPJ(id, Beneficiario::Titular);
-    fachada.salvarRendPJ(id, Beneficiario::Dependentes);
-    RendTribExclusiva& exclusiva = fachada.rendTribExclusiva(id);
+    fachada.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
+    fachada.rendimentos().salvarRendPJ(id, Beneficiario::Dependentes);
+    RendTribExclusiva& exclusiva = fachada.rendimentos().rendTribExclusiva(id);
     exclusiva.setRendAplicacoesFinanceiras(2315.44);
     exclusiva.setOutros(500.00);
     exclusiva.setDescricaoOutros("PREMIO DE SORTEIO");
     exclusiva.setRendDependentes(120.35);
-    fachada.salvarRendTribExclusiva(id);
-    fachada.reiniciar();
+    fachada.rendimentos().salvarRendTribExclusiva(id);
+    fachada.declaracoes().reiniciar();
 }
 
 void preencherFamilia(const IdDeclaracao& id) {
@@ -125,22 +131,22 @@ void preencherFamilia(const IdDeclaracao& id) {
         {"21", "BEATRIZ FERREIRA LIMA", "", Data(3, 11, 1996)},
     };
     for (const auto& d : dependentes) {
-        auto dependente = fachada.novoDependente(id);
+        auto dependente = fachada.deducoes().novoDependente(id);
         dependente->setCodigo(d.codigo);
         dependente->setNome(d.nome);
         dependente->setCpf(d.cpf);
         dependente->setDataNascimento(d.nascimento);
-        fachada.incluirDependente(id, std::move(dependente));
+        fachada.deducoes().incluirDependente(id, std::move(dependente));
     }
-    fachada.salvarDependentes(id);
+    fachada.deducoes().salvarDependentes(id);
     auto divida = std::make_unique<Divida>();
     divida->setCodigo("11");
     divida->setDiscriminacao("FINANCIAMENTO IMOBILIARIO JUNTO AO BANCO ALFA S.A., CNPJ 11.222.333/0001-81");
     divida->setValorAnoAnterior(48000.0);
     divida->setValorAnoAtual(42150.75);
-    fachada.incluirDivida(id, std::move(divida));
-    fachada.salvarDividas(id);
-    Conjuge& conjuge = fachada.conjuge(id);
+    fachada.bens().incluirDivida(id, std::move(divida));
+    fachada.bens().salvarDividas(id);
+    Conjuge& conjuge = fachada.identificacao().conjuge(id);
     conjuge.setCpf("52998224725");
     conjuge.setBensComunsInformados(kSim);
     conjuge.setEhSimplificada(kSim);
@@ -149,15 +155,15 @@ void preencherFamilia(const IdDeclaracao& id) {
     conjuge.setCarneLeao(420.0);
     conjuge.setRendIsentos(3200.0);
     conjuge.setRendTribExclusiva(2366.67);
-    fachada.salvarConjuge(id);
-    fachada.recuperarDeclaracao(id).setDeclaracaoConjunta(kNao);
-    fachada.salvarDeclaracao(id);
-    Inventariante& inventariante = fachada.inventariante(id);
+    fachada.identificacao().salvarConjuge(id);
+    fachada.declaracoes().recuperarDeclaracao(id).setDeclaracaoConjunta(kNao);
+    fachada.declaracoes().salvarDeclaracao(id);
+    Inventariante& inventariante = fachada.identificacao().inventariante(id);
     inventariante.setCpf("52998224725");
     inventariante.setNome("LUCAS FERREIRA LIMA");
     inventariante.setEndereco("RUA DO SOL, 45, CASA FORTE, RECIFE-PE");
-    fachada.salvarInventariante(id);
-    fachada.reiniciar();
+    fachada.identificacao().salvarInventariante(id);
+    fachada.declaracoes().reiniciar();
 }
 
 }  // namespace
@@ -241,7 +247,7 @@ int main(int argc, char** argv) {
 
     // A simplified return: the other income and tax paid of the holder and of the dependents.
     const IdDeclaracao simplificada = ambiente.novaDeclaracao(false, "52998224725", "JOSE CARLOS DE ALMEIDA");
-    RendImpostoPago& demais = FabricaORVA::fachada().rendImpostoPago(simplificada);
+    RendImpostoPago& demais = FabricaORVA::fachada().rendimentos().rendImpostoPago(simplificada);
     demais.setRendTribPF(18250.00);
     demais.setImpComplementar(1432.18);
     demais.setRendIsentosNaoTributaveis(6400.00);
@@ -250,8 +256,8 @@ int main(int argc, char** argv) {
     demais.setRendTribPFDependentes(4800.00);
     demais.setImpComplementarDependentes(120.00);
     demais.setDecimoTerceiroDependentes(400.00);
-    FabricaORVA::fachada().salvarRendImpostoPago(simplificada);
-    FabricaORVA::fachada().reiniciar();
+    FabricaORVA::fachada().rendimentos().salvarRendImpostoPago(simplificada);
+    FabricaORVA::fachada().declaracoes().reiniciar();
     {
         TFMPrincipal janela(std::make_unique<teste_ui::DialogosVerificacao>());
         janela.setGeometry(0, 0, 1024, 768);

@@ -10,6 +10,8 @@
 
 #include "Fotografias.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendPJ.hpp"
 #include "print/DocumentoRelatorio.hpp"
 #include "ui/dialogos/SaidaImpressao.hpp"
@@ -42,10 +44,10 @@ int main(int argc, char** argv) {
     rend->setCgcCpf("11222333000181");
     rend->setNomeFontePagadora("EMPRESA LTDA");
     rend->setRendimento(40000.0);
-    f.incluirRendPJ(completa, std::move(rend), Beneficiario::Titular);
-    f.salvarRendPJ(completa, Beneficiario::Titular);
-    f.recuperarDeclaracao(completa).setNumeroQuotas(3);
-    f.salvarDeclaracao(completa);
+    f.rendimentos().incluirRendPJ(completa, std::move(rend), Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(completa, Beneficiario::Titular);
+    f.declaracoes().recuperarDeclaracao(completa).setNumeroQuotas(3);
+    f.declaracoes().salvarDeclaracao(completa);
 
     {
         TfrImpressao lista(Impressao::Declaracao, nullptr);

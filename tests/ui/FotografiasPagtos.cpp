@@ -14,6 +14,7 @@
 #include "files/GeradorTXT.hpp"
 #include "model/Alimentando.hpp"
 #include "model/Dependente.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
 #include "ui/base/TFrameGenerico.hpp"
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     IFachadaORVA& f = FabricaORVA::fachada();
     const IdDeclaracao id = ambiente.novaDeclaracao(true, "12345678909", "ANTONIO FERREIRA LIMA");
     preencher(f, id);
-    f.reiniciar();
+    f.declaracoes().reiniciar();
     {
         TFMPrincipal janela(std::make_unique<teste_ui::DialogosVerificacao>());
         janela.setGeometry(0, 0, 1024, 768);

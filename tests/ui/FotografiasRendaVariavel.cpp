@@ -13,6 +13,7 @@
 #include "JanelaFichas.hpp"
 #include "demonstratives/GanhosLiquidosPerdas.hpp"
 #include "demonstratives/RendaVariavel.hpp"
+#include "model/FachadaRendaVariavel.hpp"
 #include "ui/demonstrativos/TfmRendaVariavel.hpp"
 #include "ui/importacao/TFMImportacaoAtividadeRural.hpp"
 #include "ui/importacao/TFMImportacaoCarneLeao.hpp"
@@ -39,7 +40,7 @@ void preencher(IFachadaORVA& f, const IdDeclaracao& id) {
         {3, 9780.50, 0.00, 1200.00, 3150.00, 0.00, 31.50, 1326.10},
     };
     for (const Mes& m : meses) {
-        RendaVariavel& r = *f.mesRendaVariavel(id, m.mes);
+        RendaVariavel& r = *f.rendaVariavel().mesRendaVariavel(id, m.mes);
         r.comuns().setValor(MercadoRV::VistaAcoes, m.acoes);
         r.comuns().setValor(MercadoRV::OpcoesAcoes, m.opcoes);
         r.comuns().setValor(MercadoRV::TermoAcoesOuro, m.termo);
@@ -48,8 +49,8 @@ void preencher(IFachadaORVA& f, const IdDeclaracao& id) {
         r.setIrFonteDayTradeMes(m.irFonte);
         r.setImpostoPago(m.pago);
     }
-    f.mesRendaVariavel(id, 1)->setResultadoNegativoAnteriorComum(1500.00);
-    f.salvarRendaVariavel(id);
+    f.rendaVariavel().mesRendaVariavel(id, 1)->setResultadoNegativoAnteriorComum(1500.00);
+    f.rendaVariavel().salvarRendaVariavel(id);
 }
 
 // Photographs a window shown over the main window, then closes it.

@@ -11,6 +11,9 @@
 #include "JanelaFichas.hpp"
 #include "demonstratives/TransportesGanhoCapital.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaGanhosCapital.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
 #include "ui/fichas/TfmRendimentoIsento.hpp"
 #include "ui/principal/TFMPrincipal.hpp"
@@ -25,7 +28,7 @@ namespace {
 // the monthly tax paid, two dependents, the cash-book expenses; the children's
 // tutoring income; savings, an indemnity and a house sold as the only property.
 void preencher(IFachadaORVA& f, const IdDeclaracao& id) {
-    const auto titular = f.mesesRendimentosPF(id, Beneficiario::Titular);
+    const auto titular = f.rendimentos().mesesRendimentosPF(id, Beneficiario::Titular);
     for (int m = 1; m <= 12; ++m) {
         RendimentoPFExterior* mes = titular->mes(m);
         mes->setRendPF(6800.0 + 150.0 * m);
@@ -36,12 +39,12 @@ void preencher(IFachadaORVA& f, const IdDeclaracao& id) {
         mes->setLivroCaixa(1890.75);
         mes->setCarneLeao(835.12 + 20.0 * m);
     }
-    f.salvarRendimentosPF(id, Beneficiario::Titular);
-    const auto dependentes = f.mesesRendimentosPF(id, Beneficiario::Dependentes);
+    f.rendimentos().salvarRendimentosPF(id, Beneficiario::Titular);
+    const auto dependentes = f.rendimentos().mesesRendimentosPF(id, Beneficiario::Dependentes);
     for (int m = 3; m <= 11; ++m) dependentes->mes(m)->setRendPF(480.0);
     dependentes->cpfs() = {"52998224725", "11144477735"};
-    f.salvarRendimentosPF(id, Beneficiario::Dependentes);
-    RendIsentosNaoTributaveis& r = f.rendIsentos(id);
+    f.rendimentos().salvarRendimentosPF(id, Beneficiario::Dependentes);
+    RendIsentosNaoTributaveis& r = f.rendimentos().rendIsentos(id);
     r.setIsentoIndenizacao(18450.33);
     r.setIsentoLucros(9200.0);
     r.setIsentoPoupanca(1312.87);
@@ -50,11 +53,11 @@ void preencher(IFachadaORVA& f, const IdDeclaracao& id) {
     r.setIsentoOutros(3600.0);
     r.setIsentoDescricao("BOLSA DE ESTUDOS DE PESQUISA");
     r.setAvisoPequeno(12000.0);
-    f.salvarRendIsentos(id);
+    f.rendimentos().salvarRendIsentos(id);
     TransportesGanhoCapital ganhos;
     ganhos.setTotalUnicoImovel(145000.0);
     ganhos.setTotalReducao(3210.55);
-    f.gravarTransportesGanhoCapital(id, ganhos);
+    f.ganhosCapital().gravarTransportesGanhoCapital(id, ganhos);
 }
 
 }  // namespace
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     teste_ui::AmbienteUi ambiente;
     const IdDeclaracao id = ambiente.novaDeclaracao(true, "11144477735", "MARIA APARECIDA DOS SANTOS OLIVEIRA");
     preencher(FabricaORVA::fachada(), id);
-    FabricaORVA::fachada().reiniciar();
+    FabricaORVA::fachada().declaracoes().reiniciar();
     {
         TFMPrincipal janela(std::make_unique<teste_ui::DialogosVerificacao>());
         janela.setGeometry(0, 0, 1024, 768);

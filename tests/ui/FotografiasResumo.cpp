@@ -15,6 +15,11 @@
 #include "model/ColecaoRendimentosPF.hpp"
 #include "model/Declaracao.hpp"
 #include "model/Divida.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
 #include "model/RendimentoPFExterior.hpp"
@@ -38,8 +43,8 @@ void rendimento(IFachadaORVA& f, const IdDeclaracao& id, const char* cnpj, const
     item->setRendimento(valor);
     item->setImpostoRetidoFonte(retido);
     item->setPrevidenciaOficial(valor * 0.11 > 2400.0 ? 2400.0 : valor * 0.11);
-    f.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
-    f.salvarRendPJ(id, Beneficiario::Titular);
+    f.rendimentos().incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
 }
 
 void patrimonio(IFachadaORVA& f, const IdDeclaracao& id) {
@@ -48,52 +53,54 @@ void patrimonio(IFachadaORVA& f, const IdDeclaracao& id) {
     apartamento->setDiscriminacao("APARTAMENTO NA RUA DAS FLORES, 120, APTO 501, GOIANIA-GO");
     apartamento->setValorAnoAnterior(185000.00);
     apartamento->setValorAnoAtual(185000.00);
-    f.incluirBem(id, std::move(apartamento));
+    f.bens().incluirBem(id, std::move(apartamento));
     auto carro = std::make_unique<Bem>();
     carro->setCodigo("21");
     carro->setDiscriminacao("AUTOMOVEL MARCA X, ANO 2003, ADQUIRIDO EM MARCO DE 2003");
     carro->setValorAnoAtual(42500.00);
-    f.incluirBem(id, std::move(carro));
-    f.salvarBens(id);
+    f.bens().incluirBem(id, std::move(carro));
+    f.bens().salvarBens(id);
     auto financiamento = std::make_unique<Divida>();
     financiamento->setCodigo("11");
     financiamento->setDiscriminacao("FINANCIAMENTO IMOBILIARIO, CAIXA ECONOMICA FEDERAL");
     financiamento->setValorAnoAnterior(62000.00);
     financiamento->setValorAnoAtual(54300.00);
-    f.incluirDivida(id, std::move(financiamento));
-    f.salvarDividas(id);
+    f.bens().incluirDivida(id, std::move(financiamento));
+    f.bens().salvarDividas(id);
 }
 
 // A salaried taxpayer who also gave classes to individuals: tax to pay.
 void aPagar(IFachadaORVA& f, const IdDeclaracao& id) {
     rendimento(f, id, "11222333000181", "INDUSTRIA EXEMPLO S/A", 78450.00, 9830.12);
     if (id.completa()) {
-        const auto meses = f.mesesRendimentosPF(id, Beneficiario::Titular);
+        const auto meses = f.rendimentos().mesesRendimentosPF(id, Beneficiario::Titular);
         for (int m = 3; m <= 11; ++m) meses->mes(m)->setRendPF(1800.00);
-        f.salvarRendimentosPF(id, Beneficiario::Titular);
+        f.rendimentos().salvarRendimentosPF(id, Beneficiario::Titular);
     }
     patrimonio(f, id);
-    f.reiniciar();
+    f.declaracoes().reiniciar();
 }
 
 // A teacher with a large withholding: a refund to a bank account.
 void aRestituir(IFachadaORVA& f, const IdDeclaracao& id) {
     rendimento(f, id, "11222333000181", "COLEGIO EXEMPLO LTDA", 38200.00, 6120.55);
-    InformacoesBancarias& banco = f.recuperarDeclaracao(id).informacoesBancarias();
+    InformacoesBancarias& banco = f.declaracoes().recuperarDeclaracao(id).informacoesBancarias();
     banco.setCodigoBanco("104");
     banco.setCodigoAgencia("1234");
     banco.setDvAgencia("5");
     banco.setContaCorrente("000123456");
     banco.setDvContaCorrente("7");
-    f.salvarDeclaracao(id);
+    f.declaracoes().salvarDeclaracao(id);
     patrimonio(f, id);
     if (!id.completa()) {
         // A small farm carried into the simplified return.
-        for (int m = 4; m <= 9; ++m) f.mesReceitasDespesasAR(id, m)->setReceitaBrutaMensal(6500.00);
-        for (int m = 1; m <= 12; ++m) f.mesReceitasDespesasAR(id, m)->setDespesasCusteioInvestimento(1200.00);
-        f.salvarReceitasDespesasAR(id);
+        for (int m = 4; m <= 9; ++m)
+            f.atividadeRural().mesReceitasDespesasAR(id, m)->setReceitaBrutaMensal(6500.00);
+        for (int m = 1; m <= 12; ++m)
+            f.atividadeRural().mesReceitasDespesasAR(id, m)->setDespesasCusteioInvestimento(1200.00);
+        f.atividadeRural().salvarReceitasDespesasAR(id);
     }
-    f.reiniciar();
+    f.declaracoes().reiniciar();
 }
 
 void paginas(const JanelaFichas::Preparo& preparo, bool completa,
@@ -109,13 +116,13 @@ void paginas(const JanelaFichas::Preparo& preparo, bool completa,
 // The holder's education above its limit (2500.00 paid, 1998.00 deducted) on a salary.
 void instrucaoAcimaDoLimite(IFachadaORVA& f, const IdDeclaracao& id) {
     rendimento(f, id, "11222333000181", "EMPRESA LTDA", 42000.00, 3900.00);
-    auto p = f.novoPagamento(id);
+    auto p = f.deducoes().novoPagamento(id);
     p->setCodigo("01");
     p->setNome("ESCOLA");
     p->setNiBeneficiario("11222333000181");
     p->setValorPago(2500.00);
-    f.incluirPagamento(id, std::move(p));
-    f.salvarPagamentos(id);
+    f.deducoes().incluirPagamento(id, std::move(p));
+    f.deducoes().salvarPagamentos(id);
 }
 
 // Follows the panel's operand whose caption starts so.

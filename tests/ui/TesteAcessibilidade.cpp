@@ -14,6 +14,9 @@
 #include "JanelaFichas.hpp"
 #include "model/Conjuge.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendPJ.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
 #include "ui/base/TabelaCampos.hpp"
@@ -59,13 +62,13 @@ void visitar(QAccessibleInterface* no, std::vector<Controle>& controles) {
 // The spouse's ficha asks its figures only of a separate return whose spouse
 // is known and that declares the common assets.
 void conjugeEmSeparado(IFachadaORVA& f, const IdDeclaracao& id) {
-    Conjuge& c = f.conjuge(id);
+    Conjuge& c = f.identificacao().conjuge(id);
     c.setCpf("52998224725");
     c.setBensComunsInformados(kSim);
     c.setEhSimplificada(kSim);
-    f.salvarConjuge(id);
-    f.recuperarDeclaracao(id).setDeclaracaoConjunta(kNao);
-    f.salvarDeclaracao(id);
+    f.identificacao().salvarConjuge(id);
+    f.declaracoes().recuperarDeclaracao(id).setDeclaracaoConjunta(kNao);
+    f.declaracoes().salvarDeclaracao(id);
 }
 
 // The summary pages ask the refund's bank account only of a return with a refund.
@@ -75,8 +78,8 @@ void comRestituicao(IFachadaORVA& f, const IdDeclaracao& id) {
     item->setNomeFontePagadora("EMPRESA EXEMPLO LTDA");
     item->setRendimento(40000.0);
     item->setImpostoRetidoFonte(9000.0);
-    f.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
-    f.salvarRendPJ(id, Beneficiario::Titular);
+    f.rendimentos().incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
 }
 const char* const kRendPFTitular = "Rend. Trib. Receb. de PF/Exterior - pelo Titular";
 const char* const kRendPFDependentes = "Rend. Trib. Receb. de PF/Exterior - pelos Dependentes";

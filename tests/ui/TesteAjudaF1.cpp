@@ -19,6 +19,8 @@
 #include "calc/Conversao.hpp"
 #include "files/RecuperarCopia.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendPJ.hpp"
 #include "print/DocumentoRelatorio.hpp"
@@ -217,15 +219,15 @@ void comImpostoAPagar(IFachadaORVA& f, const IdDeclaracao& id) {
     item->setCgcCpf("11222333000181");
     item->setNomeFontePagadora("EMPRESA EXEMPLO LTDA");
     item->setRendimento(90000.0);
-    f.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
-    f.salvarRendPJ(id, Beneficiario::Titular);
+    f.rendimentos().incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
 }
 
 struct Janela {
     explicit Janela(bool completa, const std::function<void(IFachadaORVA&, const IdDeclaracao&)>& preparar = {}) {
         id = ambiente.novaDeclaracao(completa);
         if (preparar) preparar(FabricaORVA::fachada(), id);
-        FabricaORVA::fachada().reiniciar();
+        FabricaORVA::fachada().declaracoes().reiniciar();
         janela = std::make_unique<TFMPrincipal>(std::make_unique<DialogosAjuda>(pedidos));
         janela->resize(1024, 740);
         janela->show();
@@ -389,18 +391,22 @@ void TesteAjudaF1::janelas() {
          15516},
         {"dados da restituição", [&id] { return std::make_unique<TfrImpostoRestituir>(id); }, 15516},
         {"quotas do imposto", [&id] { return std::make_unique<TfrImpostoPagar>(id); }, 3360},
-        {"transmissão", [&unidades] { return std::make_unique<TfrTransmitirDeclaracao>(unidades, nullptr); }, 15532},
+        {"transmissão", [&unidades] { return std::make_unique<TfrTransmitirDeclaracao>(unidades, nullptr); },
+         15532},
         {"sem o programa de transmissão", [] { return std::make_unique<TFmNaoExisteVolpex>(); }, 15535},
         {"pagamento pela internet",
          [] { return std::make_unique<TfrMsgGateway>(GatewayAdaptor::Oferta::Agendamento, "x.DEC"); }, 15534},
         {"impressão da declaração",
          [] { return std::make_unique<TfrImpressao>(Impressao::Declaracao, nullptr); }, 15513},
         {"impressão do Darf", [] { return std::make_unique<TfrImpressao>(Impressao::Darf, nullptr); }, 15522},
-        {"impressão do recibo", [&unidades] { return std::make_unique<TfrImpressaoRecibo>(unidades); }, 15530},
-        {"importação do carnê-leão", [&id] { return std::make_unique<TFMImportacaoCarneLeao>(nullptr, id); }, 4010},
+        {"impressão do recibo", [&unidades] { return std::make_unique<TfrImpressaoRecibo>(unidades); },
+         15530},
+        {"importação do carnê-leão", [&id] { return std::make_unique<TFMImportacaoCarneLeao>(nullptr, id); },
+         4010},
         {"seleção do carnê-leão",
          [&id] { return std::make_unique<TFMImportacaoTelaSelecaoCarneLeao>(nullptr, id); }, 4010},
-        {"importação rural", [&id] { return std::make_unique<TFMImportacaoAtividadeRural>(nullptr, id); }, 17508},
+        {"importação rural", [&id] { return std::make_unique<TFMImportacaoAtividadeRural>(nullptr, id); },
+         17508},
         {"seleção rural",
          [&id] { return std::make_unique<TFMImportacaoTelaSelecaoAtividadeRural>(nullptr, id); }, 17508},
         {"importação de ganhos de capital",
@@ -418,12 +424,17 @@ void TesteAjudaF1::janelas() {
         {"aviso de ganhos de capital", [] { return std::make_unique<TFmAvisoAbreGC>(); }, 10501},
         {"aviso de moeda estrangeira", [] { return std::make_unique<TFmAvisoAbreGCME>(); }, 10503},
         {"aviso de renda variável", [] { return std::make_unique<TfrAvisoRendaVariavel>(nullptr); }, 3290},
-        {"representações consulares", [&fachada] { return std::make_unique<TfrEnderecoExterior>(fachada); }, 3002},
+        {"representações consulares", [&fachada] { return std::make_unique<TfrEnderecoExterior>(fachada); },
+         3002},
         {"ocupação principal", [&fachada] { return std::make_unique<TfrOcupacaoPrincipal>(fachada); }, 3004},
         {"CPF dos dependentes",
-         [] { return std::make_unique<TfmRendPFCpfDependentes>(std::vector<std::string>{"52998224725"}); }, 3024},
+         [] { return std::make_unique<TfmRendPFCpfDependentes>(std::vector<std::string>{"52998224725"}); },
+         3024},
         {"ganhos de capital isentos",
-         [&fachada, &id] { return std::make_unique<TfrIsentosGanhosCapital>(fachada.rendIsentos(id)); }, 3026},
+         [&fachada, &id] {
+             return std::make_unique<TfrIsentosGanhosCapital>(fachada.rendimentos().rendIsentos(id));
+         },
+         3026},
         {"limite do imposto pago no exterior",
          [] { return std::make_unique<TfrLimiteImpostoExterior>(1000.0, 800.0, 200.0); }, 3035},
         {"dependentes do pagamento",
@@ -438,7 +449,8 @@ void TesteAjudaF1::janelas() {
                                                                TfmBeneficiarioPagamento::Lista::Alimentandos, 0);
          },
          3059},
-        {"nome do alimentando", [] { return std::make_unique<TfmNomeAlimentando>(1, QStringLiteral("ANA")); }, 3059},
+        {"nome do alimentando", [] { return std::make_unique<TfmNomeAlimentando>(1, QStringLiteral("ANA")); },
+         3059},
         // The one calculator and the one tutorial, closed with the case.
         {"calculadora", [] { return std::unique_ptr<QWidget>(&TfrmCalculadora::abrir(nullptr)); }, 15550},
         {"abertura", [] { return std::make_unique<TfmAvisoTeste>(nullptr, nullptr); }, 504},

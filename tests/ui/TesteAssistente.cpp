@@ -18,6 +18,9 @@
 #include "AmbienteUi.hpp"
 #include "core/TIni.hpp"
 #include "fachada/TransporteComprovante.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendImpostoPago.hpp"
@@ -94,31 +97,31 @@ void preencherFichas(const IdDeclaracao& id) {
         item->setPrevidenciaOficial(5000.00);
         item->setDecimoTerceiro(5000.00);
     }
-    f.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
-    f.salvarRendPJ(id, Beneficiario::Titular);
+    f.rendimentos().incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
     if (id.completa()) {
-        RendIsentosNaoTributaveis& isentos = f.rendIsentos(id);
+        RendIsentosNaoTributaveis& isentos = f.rendimentos().rendIsentos(id);
         isentos.setIsentoAposentadoria(1000.00);
         isentos.setIsentoOutros(500.00 + 300.00);
         isentos.setIsentoLucros(2000.00);
         isentos.setIsentoIndenizacao(1500.00);
-        f.salvarRendIsentos(id);
-        f.rendTribExclusiva(id).setOutros(700.00);
-        f.salvarRendTribExclusiva(id);
+        f.rendimentos().salvarRendIsentos(id);
+        f.rendimentos().rendTribExclusiva(id).setOutros(700.00);
+        f.rendimentos().salvarRendTribExclusiva(id);
         for (const auto& [codigo, valor] : {std::pair{Pagamento::kPrevidenciaPrivada, 2000.00},
                                             std::pair{Pagamento::kPensaoAlimenticia, 3000.00}}) {
-            auto pagamento = f.novoPagamento(id);
+            auto pagamento = f.deducoes().novoPagamento(id);
             pagamento->setCodigo(codigo);
             pagamento->setValorPago(valor);
-            f.incluirPagamento(id, std::move(pagamento));
+            f.deducoes().incluirPagamento(id, std::move(pagamento));
         }
-        f.salvarPagamentos(id);
+        f.deducoes().salvarPagamentos(id);
     } else {
-        RendImpostoPago& demais = f.rendImpostoPago(id);
+        RendImpostoPago& demais = f.rendimentos().rendImpostoPago(id);
         demais.setRendIsentosNaoTributaveis(5300.00);
         demais.setRendTribExclusiva(700.00);
         demais.setDecimoTerceiroTitular(5000.00);
-        f.salvarRendImpostoPago(id);
+        f.rendimentos().salvarRendImpostoPago(id);
     }
 }
 
@@ -184,7 +187,7 @@ void TesteAssistente::assistenteIgualAsFichas() {
         QCOMPARE(assistente.result(), int(QDialog::Accepted));
     }
     QCOMPARE(ambiente.mensagens->textos().back(), std::string(TransporteComprovante::kSucesso));
-    fachada().reiniciar();
+    fachada().declaracoes().reiniciar();
     preencherFichas(pelasFichas);
 
     const QJsonObject assistente = calcular(kCpfAssistente);
@@ -213,10 +216,10 @@ void TesteAssistente::cancelarNaoMudaNada() {
         QCOMPARE(assistente.result(), int(QDialog::Rejected));
     }
     QCOMPARE(arquivosDoArmazem(), antes);
-    fachada().reiniciar();
-    QCOMPARE(fachada().listarRendPJ(id, Beneficiario::Titular)->contar(), 0);
-    QCOMPARE(fachada().listarPagamentos(id)->contar(), 0);
-    QCOMPARE(fachada().rendIsentos(id).isentoOutros(), 0.0);
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(fachada().rendimentos().listarRendPJ(id, Beneficiario::Titular)->contar(), 0);
+    QCOMPARE(fachada().deducoes().listarPagamentos(id)->contar(), 0);
+    QCOMPARE(fachada().rendimentos().rendIsentos(id).isentoOutros(), 0.0);
 }
 
 void TesteAssistente::paginasBotoesEAjuda() {

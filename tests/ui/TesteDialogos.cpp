@@ -23,6 +23,8 @@
 #include "core/Formatador.hpp"
 #include "files/ContaRestituicao.hpp"
 #include "model/Contribuinte.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
 #include "ui/base/TFrameGenerico.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
@@ -100,7 +102,7 @@ void TesteDialogos::novaDeclaracaoPelosDialogos() {
     QCOMPARE(janela->windowTitle(), QStringLiteral("ORVA 2004 - 111.444.777-35 - JOANA DE ALMEIDA"));
     QCOMPARE(janela->arvore()->topLevelItem(0)->text(0), QStringLiteral("Declaração Simplificada"));
     QCOMPARE(ambiente.mensagens->registro().front().titulo, std::string(TfmNovaDeclaracao::kTituloImportacao));
-    const auto guardada = FabricaORVA::fachada().localizarIdDeclaracao("11144477735");
+    const auto guardada = FabricaORVA::fachada().declaracoes().localizarIdDeclaracao("11144477735");
     QVERIFY(guardada);
     QVERIFY(!guardada->completa());
     QCOMPARE(guardada->nome(), std::string("JOANA DE ALMEIDA"));
@@ -139,8 +141,9 @@ void TesteDialogos::cpfDuplicadoAvisaENaoCria() {
     QVERIFY(dialogo.isVisible());
     QVERIFY(!dialogo.resultado());
     QCOMPARE(tratadas, std::vector<std::string>{kDuplicado});
-    QCOMPARE(FabricaORVA::fachada().listarIdDeclaracoes()->contar(), 1);
-    QCOMPARE(FabricaORVA::fachada().localizarIdDeclaracao("11144477735")->nome(), std::string("MARIA DA SILVA"));
+    QCOMPARE(FabricaORVA::fachada().declaracoes().listarIdDeclaracoes()->contar(), 1);
+    QCOMPARE(FabricaORVA::fachada().declaracoes().localizarIdDeclaracao("11144477735")->nome(),
+             std::string("MARIA DA SILVA"));
     AplicacaoORVA::instalarTratador({});
 }
 
@@ -185,7 +188,7 @@ struct Gravacao {
     explicit Gravacao(bool preenchida) {
         auto id = teste::novaDeclaracao(FabricaORVA::fachada(), kCpfPronto, "JOSE DA CONCEICAO AVILA", true);
         if (preenchida) teste::preencherDeclaracao(FabricaORVA::fachada(), *id, {.texto = Formatador::normalizarNome});
-        FabricaORVA::fachada().reiniciar();
+        FabricaORVA::fachada().declaracoes().reiniciar();
         // Questions answered "no" unless a test queues another answer.
         mensagens = std::make_shared<ServicoMensagensRoteirizado>(false);
         TMsgErro::instalar(mensagens);
@@ -245,7 +248,7 @@ void TesteDialogos::gravacaoComAvisos() {
     QVERIFY(respostas.vistos.contains(QStringLiteral("Gravação da Declaração")));
     QCOMPARE(g.gravado(), gravado);
     QCOMPARE(!g.pendenciasAbertas.isEmpty(), listaAberta);
-    const auto id = FabricaORVA::fachada().localizarIdDeclaracao(kCpfPronto);
+    const auto id = FabricaORVA::fachada().declaracoes().localizarIdDeclaracao(kCpfPronto);
     QCOMPARE(id->gerada(), gravado);
     if (!gravado) return;
     const auto textos = g.mensagens->textos();
@@ -306,7 +309,7 @@ void TesteDialogos::exclusaoSimNaoTodos() {
     RespostasModais respostas(RespostasModais::Mapa{{QStringLiteral("Confirmação"), {"&Sim", "&Não", "&Todos"}}});
     dialogo.excluirSelecionadas();
     QCOMPARE(respostas.vistos.size(), 3);
-    const auto restantes = FabricaORVA::fachada().listarIdDeclaracoes();
+    const auto restantes = FabricaORVA::fachada().declaracoes().listarIdDeclaracoes();
     QStringList nomes;
     for (const IdDeclaracao* id : *restantes) nomes << QString::fromStdString(id->nome());
     nomes.sort();
@@ -318,7 +321,7 @@ void TesteDialogos::quotasDoImposto() {
     Ambiente ambiente;
     auto id = teste::novaDeclaracao(FabricaORVA::fachada(), kCpfPronto, "JOSE DA CONCEICAO AVILA", true);
     teste::preencherDeclaracao(FabricaORVA::fachada(), *id, {.texto = Formatador::normalizarNome});
-    Declaracao& declaracao = FabricaORVA::fachada().recuperarDeclaracao(*id);
+    Declaracao& declaracao = FabricaORVA::fachada().declaracoes().recuperarDeclaracao(*id);
     QCOMPARE(declaracao.maximoQuotas(), 6);
     ambiente.mensagens->limpar();
 
@@ -369,7 +372,9 @@ void TesteDialogos::dadosDaRestituicao() {
     QVERIFY(!dialogo.botaoOk()->isEnabled());
     QCOMPARE(ambiente.mensagens->textos(), std::vector<std::string>{std::string(RegrasRestituicao::kCodigoBancoSemTresDigitos) + "."});
     // The stored code is the last one of the table: an unknown code never reaches the return.
-    QCOMPARE(FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias().codigoBanco(), std::string("001"));
+    QCOMPARE(
+        FabricaORVA::fachada().declaracoes().recuperarDeclaracao(id).informacoesBancarias().codigoBanco(),
+        std::string("001"));
 }
 
 // The account as wide as the delivery file takes it (agência of five digits,
@@ -377,13 +382,14 @@ void TesteDialogos::dadosDaRestituicao() {
 void TesteDialogos::dadosDaRestituicaoComAsLargurasDoArquivo() {
     Ambiente ambiente;
     const IdDeclaracao id = ambiente.novaDeclaracao(true);
-    InformacoesBancarias& dados = FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias();
+    InformacoesBancarias& dados =
+        FabricaORVA::fachada().declaracoes().recuperarDeclaracao(id).informacoesBancarias();
     dados.setCodigoBanco("001");
     dados.setCodigoAgencia("12345");
     dados.setDvAgencia("6");
     dados.setContaCorrente("1234567890123");
     dados.setDvContaCorrente("12");
-    FabricaORVA::fachada().salvarDeclaracao(id);
+    FabricaORVA::fachada().declaracoes().salvarDeclaracao(id);
     TfrImpostoRestituir dialogo(id);
     dialogo.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialogo));
@@ -404,8 +410,9 @@ void TesteDialogos::dadosDaRestituicaoComAsLargurasDoArquivo() {
     QCOMPARE(larguras.dvConta, 2);
     QVERIFY(dialogo.botaoOk()->isEnabled());
     dialogo.botaoOk()->click();
-    FabricaORVA::fachada().reiniciar();
-    const InformacoesBancarias& guardados = FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias();
+    FabricaORVA::fachada().declaracoes().reiniciar();
+    const InformacoesBancarias& guardados =
+        FabricaORVA::fachada().declaracoes().recuperarDeclaracao(id).informacoesBancarias();
     QCOMPARE(guardados.codigoAgencia() + "-" + guardados.dvAgencia(), std::string("12345-6"));
     QCOMPARE(guardados.contaCorrente() + "-" + guardados.dvContaCorrente(), std::string("1234567890123-12"));
 }
@@ -413,11 +420,12 @@ void TesteDialogos::dadosDaRestituicaoComAsLargurasDoArquivo() {
 void TesteDialogos::restituicaoNoExteriorNaoPergunta() {
     Ambiente ambiente;
     const IdDeclaracao id = ambiente.novaDeclaracao(true);
-    FabricaORVA::fachada().contribuinte(id).endereco().setTipoEndereco(Endereco::kExterior);
+    FabricaORVA::fachada().identificacao().contribuinte(id).endereco().setTipoEndereco(Endereco::kExterior);
     ambiente.mensagens->limpar();
     QVERIFY(TfrImpostoRestituir::executar(id, nullptr));
     QVERIFY(!QApplication::activeModalWidget());
-    const InformacoesBancarias& dados = FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias();
+    const InformacoesBancarias& dados =
+        FabricaORVA::fachada().declaracoes().recuperarDeclaracao(id).informacoesBancarias();
     QCOMPARE(dados.codigoBanco() + "/" + dados.codigoAgencia() + "/" + dados.dvAgencia(), std::string("001/0686/6"));
     QCOMPARE(ambiente.mensagens->registro().size(), std::size_t{1});
 }
@@ -429,13 +437,15 @@ void TesteDialogos::respostaDeOutraFichaSobreviveAosDialogos() {
     Ambiente ambiente;
     const IdDeclaracao copia = ambiente.novaDeclaracao(true);
     IFachadaORVA& fachada = FabricaORVA::fachada();
-    IdDeclaracao& propria = fachada.recuperarDeclaracao(copia).id();
+    IdDeclaracao& propria = fachada.declaracoes().recuperarDeclaracao(copia).id();
     propria.setRetificadora(kSim);
-    fachada.salvarDeclaracao(propria);
-    const auto retificadoraGuardada = [&] { return fachada.localizarIdDeclaracao(copia.identificador())->retificadora(); };
+    fachada.declaracoes().salvarDeclaracao(propria);
+    const auto retificadoraGuardada = [&] {
+        return fachada.declaracoes().localizarIdDeclaracao(copia.identificador())->retificadora();
+    };
     QCOMPARE(retificadoraGuardada(), kSim);
 
-    fachada.contribuinte(copia).endereco().setTipoEndereco(Endereco::kExterior);
+    fachada.identificacao().contribuinte(copia).endereco().setTipoEndereco(Endereco::kExterior);
     QVERIFY(TfrImpostoRestituir::executar(copia, nullptr));
     QCOMPARE(retificadoraGuardada(), kSim);
     {

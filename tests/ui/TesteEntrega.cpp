@@ -19,6 +19,7 @@
 #include "files/GeradorTXT.hpp"
 #include "files/MensagensTransmissao.hpp"
 #include "files/VolpexAdaptor.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "print/TfrImpressaoReciboRB.hpp"
 #include "ui/dialogos/SaidaImpressao.hpp"
 #include "ui/dialogos/TFmNaoExisteVolpex.hpp"
@@ -86,7 +87,7 @@ struct Ambiente : teste_ui::AmbienteUi {
         auto id = teste::novaDeclaracao(FabricaORVA::fachada(), cpf, kNome, true);
         teste::preencherDeclaracao(FabricaORVA::fachada(), *id, {.texto = Formatador::normalizarNome});
         const std::string arquivo = GeradorTXT(FabricaORVA::fachada()).gravarEntrega(*id, gravadas);
-        FabricaORVA::fachada().reiniciar();
+        FabricaORVA::fachada().declaracoes().reiniciar();
         return arquivo;
     }
 
@@ -178,7 +179,7 @@ void TesteEntrega::transmissaoPeloDialogo() {
     QVERIFY(!dialogo.botaoTransmitir()->isEnabled());
 
     // Selected again: its receipt is shown and it may not go twice.
-    const std::string hash = FabricaORVA::fachada().localizarIdDeclaracao(kCpf)->recibo();
+    const std::string hash = FabricaORVA::fachada().declaracoes().localizarIdDeclaracao(kCpf)->recibo();
     QVERIFY(!hash.empty());
     selecionarUnica(*dialogo.lista());
     QVERIFY(dialogo.detalhes().contains(QStringLiteral("N.Recibo: ") + QString::fromStdString(hash)));
@@ -245,7 +246,7 @@ void TesteEntrega::variasDeUmaVez() {
     QVERIFY(depois.open(QIODevice::ReadOnly));
     QCOMPARE(depois.readAll(), reciboAntes);
     QVERIFY(modais.vistos.isEmpty());
-    QVERIFY(!FabricaORVA::fachada().localizarIdDeclaracao("11144477735")->recibo().empty());
+    QVERIFY(!FabricaORVA::fachada().declaracoes().localizarIdDeclaracao("11144477735")->recibo().empty());
 }
 
 void TesteEntrega::gravacaoTransmiteNaHora() {
@@ -253,7 +254,7 @@ void TesteEntrega::gravacaoTransmiteNaHora() {
     ambiente.instalarTransmissor();
     auto id = teste::novaDeclaracao(FabricaORVA::fachada(), kCpf, kNome, true);
     teste::preencherDeclaracao(FabricaORVA::fachada(), *id, {.texto = Formatador::normalizarNome});
-    FabricaORVA::fachada().reiniciar();
+    FabricaORVA::fachada().declaracoes().reiniciar();
     TfmGravarDeclaracao dialogo({}, {{QStringLiteral("Pasta do programa"), ambiente.gravadas, false}});
     std::vector<std::string> impressos;
     dialogo.setImprimirRecibo([&](const std::string& transmitido) { impressos.push_back(transmitido); });
@@ -268,7 +269,7 @@ void TesteEntrega::gravacaoTransmiteNaHora() {
     QVERIFY(existe(recibo(dialogo.arquivoGravado())));
     QVERIFY(ambiente.respostas->mostrou("Declaração do CPF 123.456.789-09 recebida em "));
     QCOMPARE(impressos, std::vector<std::string>{dialogo.arquivoGravado()});
-    const auto guardada = FabricaORVA::fachada().localizarIdDeclaracao(kCpf);
+    const auto guardada = FabricaORVA::fachada().declaracoes().localizarIdDeclaracao(kCpf);
     QVERIFY(!guardada->recibo().empty());
     QCOMPARE(guardada->estadoEntrega(), EstadoEntrega::Transmitida);
     QVERIFY(existe(ambiente.caminho("TRANSMITIDAS/12345678909-ORVA-2004-2003-ORIGI.DEC")));
@@ -416,7 +417,7 @@ void TesteEntrega::gravacaoSemTransmitirDizComoEntregar() {
     ambiente.respostas->transmitirAgora = false;
     auto id = teste::novaDeclaracao(FabricaORVA::fachada(), kCpf, kNome, true);
     teste::preencherDeclaracao(FabricaORVA::fachada(), *id, {.texto = Formatador::normalizarNome});
-    FabricaORVA::fachada().reiniciar();
+    FabricaORVA::fachada().declaracoes().reiniciar();
     TfmGravarDeclaracao dialogo({}, {{QStringLiteral("Pasta do programa"), ambiente.gravadas, false}});
     dialogo.show();
     dialogo.lista()->lista()->setCurrentItem(dialogo.lista()->lista()->topLevelItem(0));

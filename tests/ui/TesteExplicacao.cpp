@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "JanelaFichas.hpp"
+#include "model/FachadaDeducoes.hpp"
 #include "model/Pagamento.hpp"
 #include "pending/CatalogoCampos.hpp"
 #include "pending/CatalogoFichas.hpp"
@@ -21,13 +22,13 @@ namespace {
 
 // The education of the holder above its limit: 2500.00 paid, 1998.00 deducted.
 void instrucaoAcimaDoLimite(IFachadaORVA& f, const IdDeclaracao& id) {
-    auto p = f.novoPagamento(id);
+    auto p = f.deducoes().novoPagamento(id);
     p->setCodigo("01");
     p->setNome("ESCOLA");
     p->setNiBeneficiario("11222333000181");
     p->setValorPago(2500.00);
-    f.incluirPagamento(id, std::move(p));
-    f.salvarPagamentos(id);
+    f.deducoes().incluirPagamento(id, std::move(p));
+    f.deducoes().salvarPagamentos(id);
 }
 
 // The operand button of the panel whose caption starts so.

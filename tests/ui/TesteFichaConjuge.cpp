@@ -12,6 +12,8 @@
 #include "model/Conjuge.hpp"
 #include "model/Declaracao.hpp"
 #include "model/DeclaracaoSimplificada.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
 #include "ui/fichas/TfmConjuge.hpp"
 
@@ -27,16 +29,16 @@ constexpr const char* kCpfConjuge = "52998224725";
 JanelaFichas::Preparo comConjuge(std::string cpf, TresValores conjunta, TresValores bensComuns = kNaoRespondido,
                                  TresValores simplificada = kNaoRespondido) {
     return [=](IFachadaORVA& f, const IdDeclaracao& id) {
-        Conjuge& c = f.conjuge(id);
+        Conjuge& c = f.identificacao().conjuge(id);
         c.setCpf(cpf);
         c.setBensComunsInformados(bensComuns);
         c.setEhSimplificada(simplificada);
         c.setBaseCalculo(30000.0);
         c.setImpostoRetidoFonte(2000.0);
         c.setCarneLeao(1000.0);
-        f.salvarConjuge(id);
-        f.recuperarDeclaracao(id).setDeclaracaoConjunta(conjunta);
-        f.salvarDeclaracao(id);
+        f.identificacao().salvarConjuge(id);
+        f.declaracoes().recuperarDeclaracao(id).setDeclaracaoConjunta(conjunta);
+        f.declaracoes().salvarDeclaracao(id);
     };
 }
 
@@ -56,8 +58,8 @@ JanelaFichas::Preparo comDeclaracaoDoConjuge(bool completa, FigurasConjuge& espe
     return [completa, &esperadas](IFachadaORVA& f, const IdDeclaracao& id) {
         const auto idConjuge = teste::novaDeclaracao(f, kCpfConjuge, "JOAO DA SILVA", completa);
         teste::preencherDeclaracao(f, *idConjuge, {.completa = completa});
-        f.reiniciar();
-        const Declaracao& d = f.recuperarDeclaracao(*idConjuge);
+        f.declaracoes().reiniciar();
+        const Declaracao& d = f.declaracoes().recuperarDeclaracao(*idConjuge);
         esperadas.base = d.baseCalculo();
         esperadas.isentos = d.totalIsentos();
         esperadas.exclusivos = d.totalTributacaoExclusiva();
@@ -69,12 +71,12 @@ JanelaFichas::Preparo comDeclaracaoDoConjuge(bool completa, FigurasConjuge& espe
             esperadas.simplificada = kNao;
             esperadas.imposto = d.totalImpostoPago();
         }
-        f.reiniciar();
-        Conjuge& c = f.conjuge(id);
+        f.declaracoes().reiniciar();
+        Conjuge& c = f.identificacao().conjuge(id);
         c.setCpf(kCpfConjuge);
-        f.salvarConjuge(id);
-        f.recuperarDeclaracao(id).setDeclaracaoConjunta(kNao);
-        f.salvarDeclaracao(id);
+        f.identificacao().salvarConjuge(id);
+        f.declaracoes().recuperarDeclaracao(id).setDeclaracaoConjunta(kNao);
+        f.declaracoes().salvarDeclaracao(id);
     };
 }
 
@@ -168,8 +170,8 @@ void TesteFichaConjuge::respostasLegendasEResultado() {
     QVERIFY(imposto->accessibleName().contains(QStringLiteral("Total do Imposto Pago")));
 
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Espólio")));
-    fachada().reiniciar();
-    const Conjuge& c = fachada().conjuge(j.id);
+    fachada().declaracoes().reiniciar();
+    const Conjuge& c = fachada().identificacao().conjuge(j.id);
     QCOMPARE(c.bensComunsInformados(), kSim);
     QCOMPARE(c.ehSimplificada(), kNao);
     QCOMPARE(c.rendIsentos(), 500.0);
@@ -208,8 +210,8 @@ void TesteFichaConjuge::importaDaDeclaracaoDoConjuge() {
         QVERIFY(j.controle<QLineEdit>("edBaseCalculoConjuge")->isEnabled());
         QCOMPARE(j.digitarESair(QStringLiteral("edBaseCalculoConjuge"), QStringLiteral("12345,67")),
                  QStringLiteral("12.345,67"));
-        fachada().reiniciar();
-        QCOMPARE(fachada().conjuge(j.id).baseCalculo(), 12345.67);
+        fachada().declaracoes().reiniciar();
+        QCOMPARE(fachada().identificacao().conjuge(j.id).baseCalculo(), 12345.67);
         return;
     }
     QCOMPARE(j.controle<QRadioButton>("rbSimSimplificada")->isChecked(), !completa);
@@ -223,8 +225,8 @@ void TesteFichaConjuge::importaDaDeclaracaoDoConjuge() {
     if (!completa) QCOMPARE(mostrado("edCarneLeaoConjuge"), valor(esperadas.carneLeao));
 
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Espólio")));
-    fachada().reiniciar();
-    const Conjuge& c = fachada().conjuge(j.id);
+    fachada().declaracoes().reiniciar();
+    const Conjuge& c = fachada().identificacao().conjuge(j.id);
     QCOMPARE(c.bensComunsInformados(), kSim);
     QCOMPARE(c.ehSimplificada(), esperadas.simplificada);
     QCOMPARE(c.baseCalculo(), esperadas.base);
@@ -233,7 +235,7 @@ void TesteFichaConjuge::importaDaDeclaracaoDoConjuge() {
     QCOMPARE(c.rendIsentos(), esperadas.isentos);
     QCOMPARE(c.rendTribExclusiva(), esperadas.exclusivos);
     // This return is the one the window still has open.
-    QCOMPARE(fachada().recuperarDeclaracao(j.id).id().cpf(), j.id.cpf());
+    QCOMPARE(fachada().declaracoes().recuperarDeclaracao(j.id).id().cpf(), j.id.cpf());
 }
 
 int main(int argc, char** argv) {

@@ -18,6 +18,8 @@
 #include "model/Alimentando.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/Dependente.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
 #include "model/Pagamento.hpp"
 #include "model/RendPJ.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
@@ -60,8 +62,8 @@ void irAoItem(const JanelaFichas& j, int numero) {
 
 // What the store holds for the field of that control of the first payment, after the ficha was left.
 QString guardado(const IdDeclaracao& id, const QString& controle) {
-    fachada().reiniciar();
-    const Pagamento* p = fachada().listarPagamentos(id)->primeiro();
+    fachada().declaracoes().reiniciar();
+    const Pagamento* p = fachada().deducoes().listarPagamentos(id)->primeiro();
     const std::map<QString, std::function<QString()>> campos = {
         {"cbCodigoPagamento", [p] { return QString::fromStdString(p->codigo()); }},
         {"edNomeBeneficiario", [p] { return QString::fromStdString(p->nome()); }},
@@ -186,7 +188,8 @@ void TesteFichaPagtos::limitesDasDeducoes() {
     JanelaFichas j(preparar);
     // The caps of the return: private pension within 12% of the income, the
     // incentives within 6% of the tax (which the pension of 5,000.00 lowers).
-    ApuracaoCompleta a = dynamic_cast<DeclaracaoCompleta&>(fachada().recuperarDeclaracao(j.id)).apuracao();
+    ApuracaoCompleta a =
+        dynamic_cast<DeclaracaoCompleta&>(fachada().declaracoes().recuperarDeclaracao(j.id)).apuracao();
     const bool previdencia = item == 3;
     const double teto = previdencia ? a.limitePrevidenciaPrivada() : a.limiteIncentivo();
     QCOMPARE(a.limitePrevidenciaPrivada(), kRendimentos * 0.12);
@@ -214,8 +217,9 @@ void TesteFichaPagtos::limitesDasDeducoes() {
     }
     // The amount is stored as typed: the computation applies the cap.
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Bens e Direitos")));
-    fachada().reiniciar();
-    QCOMPARE(fachada().listarPagamentos(j.id)->item(item - 1)->valorPago(), TClasseStr::arredondar(valor));
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(fachada().deducoes().listarPagamentos(j.id)->item(item - 1)->valorPago(),
+             TClasseStr::arredondar(valor));
 }
 
 void TesteFichaPagtos::dependenteEscolhidoNaLista() {
@@ -264,9 +268,9 @@ void TesteFichaPagtos::dependenteEscolhidoNaLista() {
     QCOMPARE(beneficiario->text(), QStringLiteral("ANA MARIA SOUZA"));
 
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Bens e Direitos")));
-    fachada().reiniciar();
-    const auto pagamentos = fachada().listarPagamentos(j.id);
-    const auto dependentes = fachada().listarDependentes(j.id);
+    fachada().declaracoes().reiniciar();
+    const auto pagamentos = fachada().deducoes().listarPagamentos(j.id);
+    const auto dependentes = fachada().deducoes().listarDependentes(j.id);
     QCOMPARE(pagamentos->item(0)->chaveDependente(), dependentes->item(1)->chave());
     QCOMPARE(pagamentos->item(4)->codigo(), std::string("02"));
     QCOMPARE(pagamentos->item(4)->chaveDependente(), dependentes->item(0)->chave());
@@ -334,11 +338,11 @@ void TesteFichaPagtos::alimentandosIncluidosAlteradosEExcluidos() {
     QCOMPARE(beneficiario->text(), QString());
 
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Bens e Direitos")));
-    fachada().reiniciar();
-    const auto alimentandos = fachada().listarAlimentandos(j.id);
+    fachada().declaracoes().reiniciar();
+    const auto alimentandos = fachada().deducoes().listarAlimentandos(j.id);
     QCOMPARE(alimentandos->contar(), 1);
     QCOMPARE(alimentandos->primeiro()->nome(), std::string("JULIA ALVES"));
-    QCOMPARE(fachada().listarPagamentos(j.id)->item(1)->chaveDependente(), 0);
+    QCOMPARE(fachada().deducoes().listarPagamentos(j.id)->item(1)->chaveDependente(), 0);
 }
 
 void TesteFichaPagtos::dependenteExcluidoLiberaPagamento() {

@@ -17,6 +17,8 @@
 #include "demonstratives/ApuracaoRendaVariavel.hpp"
 #include "demonstratives/GanhosLiquidosPerdas.hpp"
 #include "demonstratives/RendaVariavel.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaRendaVariavel.hpp"
 #include "pending/CatalogoCampos.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/base/TGradeAR.hpp"
@@ -96,9 +98,13 @@ struct Totais {
 
 Totais totais(const IdDeclaracao& id) {
     IFachadaORVA& f = fachada();
-    return {f.totalBasesRendaVariavel(id),     f.ganhosLiquidosRendaVariavel(id), f.totalImpostoPagoRendaVariavel(id),
-            f.totalIRFonteRendaVariavel(id),   f.totalResultadosRendaVariavel(id),
-            f.totalImpostoDevidoRendaVariavel(id), f.totalImpostoAPagarRendaVariavel(id)};
+    return {f.rendaVariavel().totalBasesRendaVariavel(id),
+            f.rendaVariavel().ganhosLiquidosRendaVariavel(id),
+            f.rendaVariavel().totalImpostoPagoRendaVariavel(id),
+            f.rendaVariavel().totalIRFonteRendaVariavel(id),
+            f.rendaVariavel().totalResultadosRendaVariavel(id),
+            f.rendaVariavel().totalImpostoDevidoRendaVariavel(id),
+            f.rendaVariavel().totalImpostoAPagarRendaVariavel(id)};
 }
 
 QString textoTotais(const Totais& t) {
@@ -193,14 +199,14 @@ void TesteFichaRendaVariavel::digitadoIgualAoIntercambio() {
     QCOMPARE(ficha(j).findChild<QLabel*>(QStringLiteral("lbTotalAno6"))->text(), ganhos);
     // Leaving the ficha saves it; the store holds what was typed.
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Imposto Pago")));
-    fachada().reiniciar();
+    fachada().declaracoes().reiniciar();
     const Totais digitados = totais(j.id);
 
     QFile arquivo(j.ambiente.pasta.filePath(QStringLiteral("intercambio.xml")));
     QVERIFY(arquivo.open(QIODevice::WriteOnly));
     arquivo.write(QByteArray::fromStdString(arquivoIntercambio("52998224725", lancamentos)));
     arquivo.close();
-    const auto importada = fachada().importarDeclaracaoXML(arquivo.fileName().toStdString());
+    const auto importada = fachada().declaracoes().importarDeclaracaoXML(arquivo.fileName().toStdString());
     QVERIFY(importada);
     const Totais importados = totais(*importada);
     QCOMPARE(textoTotais(digitados), textoTotais(importados));
@@ -213,7 +219,7 @@ void TesteFichaRendaVariavel::digitadoIgualAoIntercambio() {
 void TesteFichaRendaVariavel::verificacaoNomeiaCadaCampoDoMes() {
     ListaPendencias pendencias;
     JanelaFichas j([&pendencias](IFachadaORVA& f, const IdDeclaracao& id) {
-        RendaVariavel& janeiro = *f.mesRendaVariavel(id, 1);
+        RendaVariavel& janeiro = *f.rendaVariavel().mesRendaVariavel(id, 1);
         const double grande = 123456789012.0;
         for (const MercadoRV m : GanhosLiquidosPerdas::kOrdem) {
             janeiro.comuns().setValor(m, -grande);
@@ -223,7 +229,7 @@ void TesteFichaRendaVariavel::verificacaoNomeiaCadaCampoDoMes() {
         janeiro.setImpostoPago(grande);
         janeiro.setResultadoNegativoAnteriorComum(grande);
         janeiro.setResultadoNegativoAnteriorDayTrade(grande);
-        f.salvarRendaVariavel(id);
+        f.rendaVariavel().salvarRendaVariavel(id);
         janeiro.verificarPendencias(pendencias);
     });
     QCOMPARE(pendencias.size(), std::size_t{30});

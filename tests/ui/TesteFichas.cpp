@@ -33,6 +33,12 @@
 #include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
 #include "model/Dependente.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/base/TFrameGenerico.hpp"
@@ -70,9 +76,9 @@ private:
                 bem->setDiscriminacao(b.discriminacao);
                 bem->setValorAnoAnterior(b.anterior);
                 bem->setValorAnoAtual(b.atual);
-                fachada.incluirBem(id, std::move(bem));
+                fachada.bens().incluirBem(id, std::move(bem));
             }
-            if (!lista.empty()) fachada.salvarBens(id);
+            if (!lista.empty()) fachada.bens().salvarBens(id);
         };
     }
 };
@@ -174,7 +180,7 @@ void TesteFichas::f5ListaAsPerguntasSemResposta() {
     QCOMPARE(lista->findChild<QLabel*>("lbAvisos")->text(), QString::number(lista->avisos()));
 
     // Once answered, the questions leave the list at the next F5.
-    Declaracao& d = fachada().recuperarDeclaracao(j.id);
+    Declaracao& d = fachada().declaracoes().recuperarDeclaracao(j.id);
     d.setMudancaEndereco(kNao);
     d.setDeclaracaoConjunta(kNao);
     d.id().setRetificadora(kNao);
@@ -202,11 +208,11 @@ void TesteFichas::listaEncaixadaNaJanela() {
 // ficha it names runs the verification again.
 void TesteFichas::listaEncaixadaSegueOFoco() {
     teste_ui::JanelaFichas j([](IFachadaORVA& f, const IdDeclaracao& id) {
-        auto dependente = f.novoDependente(id);
+        auto dependente = f.deducoes().novoDependente(id);
         dependente->setCodigo("21");
         dependente->setDataNascimento(*Data::ler("01/02/2000"));
-        f.incluirDependente(id, std::move(dependente));
-        f.salvarDependentes(id);
+        f.deducoes().incluirDependente(id, std::move(dependente));
+        f.deducoes().salvarDependentes(id);
     });
     j.janela->acao("acMostrarPendencias")->trigger();
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
@@ -242,7 +248,7 @@ void TesteFichas::listaSemDeclaracaoAbertaAbreComoJanela() {
 // list and in its printout.
 void TesteFichas::listaSemPendencias() {
     teste_ui::JanelaFichas j([](IFachadaORVA& f, const IdDeclaracao& id) {
-        Contribuinte& c = f.contribuinte(id);
+        Contribuinte& c = f.identificacao().contribuinte(id);
         c.setDataNascimento(*Data::ler("10/05/1960"));
         c.setNaturezaOcupacao({"11", ""});
         c.setOcupacaoPrincipal({"102", ""});
@@ -260,10 +266,10 @@ void TesteFichas::listaSemPendencias() {
         e.setCidade("SAO PAULO");
         e.setUf({"SP", ""});
         e.setCep("01001000");
-        f.salvarContribuinte(id);
+        f.identificacao().salvarContribuinte(id);
     });
     // The questions answered on the return the window holds.
-    Declaracao& d = fachada().recuperarDeclaracao(j.id);
+    Declaracao& d = fachada().declaracoes().recuperarDeclaracao(j.id);
     d.setMudancaEndereco(kNao);
     d.setDeclaracaoConjunta(kNao);
     d.id().setRetificadora(kNao);
@@ -320,8 +326,9 @@ void TesteFichas::cliqueNaFichaMostradaGuardaODigitado() {
     // The issue of the second asset, on the ficha being shown.
     TFMPendencias::instancia()->clicarLinha(j.linhaDaPendencia("Bens e Direitos", "Descricao do bem ou direito", 2));
     QCOMPARE(j.bens().numeroAtual(), 2);
-    fachada().reiniciar();
-    QCOMPARE(textoValor(fachada().listarBens(j.id)->primeiro()->valorAnoAtual()), std::string("1500.00"));
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(textoValor(fachada().bens().listarBens(j.id)->primeiro()->valorAnoAtual()),
+             std::string("1500.00"));
 }
 
 void TesteFichas::campoDesconhecidoDaPendencia() {
@@ -416,30 +423,79 @@ void TesteFichas::itemNovoSoGuardadoSeDigitado() {
     constexpr auto brasil = LocalAtividadeRural::Brasil;
     constexpr auto exterior = LocalAtividadeRural::Exterior;
     const Caso casos[] = {
-        {"Dependentes", true, {{"cbCodigoDependente", "21"}, {"edNomeDependente", "ANA SOUZA"},
-                               {"edNascimentoDependente", "01/02/2000"}}, "edCpfDependente",
-         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarDependentes(id)->contar(); }},
-        {"Dependentes", false, {{"cbCodigoDependente", "21"}, {"edNomeDependente", "ANA SOUZA"}}, "edCpfDependente",
-         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarDependentes(id)->contar(); }},
-        {"Dívidas e Ônus Reais", true, {{"cbCodigoDivida", "11"}, {"edDividaAnoAtual", "100"}}, "edDividaAnoAtual",
-         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarDividas(id)->contar(); }},
-        {"Bens e Direitos", false, {{"cbCodigoBem", "11"}, {"edValorAnoAtual", "100"}}, "btRepetir",
-         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarBens(id)->contar(); }},
-        {"Pagamentos e Doações Efetuados", true, {{"cbCodigoPagamento", "04"}, {"edValorPago", "100"}},
+        {"Dependentes",
+         true,
+         {{"cbCodigoDependente", "21"},
+          {"edNomeDependente", "ANA SOUZA"},
+          {"edNascimentoDependente", "01/02/2000"}},
+         "edCpfDependente",
+         [](IFachadaORVA& f, const IdDeclaracao& id) {
+             return f.deducoes().listarDependentes(id)->contar();
+         }},
+        {"Dependentes",
+         false,
+         {{"cbCodigoDependente", "21"}, {"edNomeDependente", "ANA SOUZA"}},
+         "edCpfDependente",
+         [](IFachadaORVA& f, const IdDeclaracao& id) {
+             return f.deducoes().listarDependentes(id)->contar();
+         }},
+        {"Dívidas e Ônus Reais",
+         true,
+         {{"cbCodigoDivida", "11"}, {"edDividaAnoAtual", "100"}},
+         "edDividaAnoAtual",
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.bens().listarDividas(id)->contar(); }},
+        {"Bens e Direitos",
+         false,
+         {{"cbCodigoBem", "11"}, {"edValorAnoAtual", "100"}},
+         "btRepetir",
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.bens().listarBens(id)->contar(); }},
+        {"Pagamentos e Doações Efetuados",
+         true,
+         {{"cbCodigoPagamento", "04"}, {"edValorPago", "100"}},
          "edValorReembolsado",
-         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarPagamentos(id)->contar(); }},
-        {"pelo Titular", true, {{"edNomeFonte", "EMPRESA LTDA"}}, nullptr,
-         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarRendPJ(id, Beneficiario::Titular)->contar(); }},
-        {"pelos Dependentes", false, {{"edNomeFonte", "EMPRESA LTDA"}}, nullptr,
-         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarRendPJ(id, Beneficiario::Dependentes)->contar(); }},
-        {"Dados e Identificação do Imóvel Explorado - Brasil", true, {{"edNomeImovel", "FAZENDA"}}, nullptr,
-         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarIdentificacaoAR(id, brasil)->contar(); }},
-        {"Bens da Atividade Rural - Exterior", true, {{"edValorBemAR", "100"}}, nullptr,
-         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarBensAR(id, exterior)->contar(); }},
-        {"Dívidas Vinculadas à Atividade Rural - Brasil", false, {{"edContraidaAnterior", "100"}}, nullptr,
-         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarDividasAR(id, brasil)->contar(); }},
-        {"Receitas e Despesas - Exterior", true, {{"edReceitaExterior", "100"}}, nullptr,
-         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.listarReceitasDespesasExteriorAR(id)->contar(); }},
+         [](IFachadaORVA& f, const IdDeclaracao& id) { return f.deducoes().listarPagamentos(id)->contar(); }},
+        {"pelo Titular",
+         true,
+         {{"edNomeFonte", "EMPRESA LTDA"}},
+         nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) {
+             return f.rendimentos().listarRendPJ(id, Beneficiario::Titular)->contar();
+         }},
+        {"pelos Dependentes",
+         false,
+         {{"edNomeFonte", "EMPRESA LTDA"}},
+         nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) {
+             return f.rendimentos().listarRendPJ(id, Beneficiario::Dependentes)->contar();
+         }},
+        {"Dados e Identificação do Imóvel Explorado - Brasil",
+         true,
+         {{"edNomeImovel", "FAZENDA"}},
+         nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) {
+             return f.atividadeRural().listarIdentificacaoAR(id, brasil)->contar();
+         }},
+        {"Bens da Atividade Rural - Exterior",
+         true,
+         {{"edValorBemAR", "100"}},
+         nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) {
+             return f.atividadeRural().listarBensAR(id, exterior)->contar();
+         }},
+        {"Dívidas Vinculadas à Atividade Rural - Brasil",
+         false,
+         {{"edContraidaAnterior", "100"}},
+         nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) {
+             return f.atividadeRural().listarDividasAR(id, brasil)->contar();
+         }},
+        {"Receitas e Despesas - Exterior",
+         true,
+         {{"edReceitaExterior", "100"}},
+         nullptr,
+         [](IFachadaORVA& f, const IdDeclaracao& id) {
+             return f.atividadeRural().listarReceitasDespesasExteriorAR(id)->contar();
+         }},
     };
     for (const Caso& caso : casos) {
         const QByteArray qual = QByteArray(caso.no) + (caso.completa ? " (completa)" : " (simplificada)");
@@ -464,7 +520,7 @@ void TesteFichas::itemNovoSoGuardadoSeDigitado() {
         // The new item, untouched, is shown; the ficha is left and the return closed.
         QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Espólio")));
         QVERIFY(j.janela->fecharDeclaracao());
-        fachada().reiniciar();
+        fachada().declaracoes().reiniciar();
         QVERIFY2(caso.contar(fachada(), j.id) == 1,
                  (qual + ": " + QByteArray::number(caso.contar(fachada(), j.id)) + " itens").constData());
     }
@@ -495,8 +551,8 @@ void TesteFichas::comandoQueReexibeAFichaGuardaODigitado() {
     j.janela->acao(comando)->trigger();
     QCOMPARE(j.janela->tituloFicha(), QStringLiteral("Bens e Direitos"));
     QVERIFY(j.janela->fecharDeclaracao());
-    fachada().reiniciar();
-    const auto bens = fachada().listarBens(j.id);
+    fachada().declaracoes().reiniciar();
+    const auto bens = fachada().bens().listarBens(j.id);
     QCOMPARE(bens->contar(), 2);
     const Bem* novo = bens->proximo(bens->primeiro());
     QCOMPARE(novo->discriminacao(), std::string("APARTAMENTO NOVO"));
@@ -515,28 +571,40 @@ void TesteFichas::fichasCarregamEGravamCampos() {
     };
     const Caso casos[] = {
         {"Identificação do Contribuinte", "edDataNascimento", "15031970", "15/03/1970",
-         [](const IdDeclaracao& id) { return fachada().contribuinte(id).dataNascimento().texto(); }, "15/03/1970"},
+         [](const IdDeclaracao& id) {
+             return fachada().identificacao().contribuinte(id).dataNascimento().texto();
+         },
+         "15/03/1970"},
         {"Identificação do Contribuinte", "edLogradouro", "RUA DAS FLORES", "RUA DAS FLORES",
-         [](const IdDeclaracao& id) { return fachada().contribuinte(id).endereco().logradouro(); }, "RUA DAS FLORES"},
+         [](const IdDeclaracao& id) {
+             return fachada().identificacao().contribuinte(id).endereco().logradouro();
+         },
+         "RUA DAS FLORES"},
         {"Identificação do Contribuinte", "edCep", "50030230", "50030-230",
-         [](const IdDeclaracao& id) { return fachada().contribuinte(id).endereco().cep(); }, "50030230"},
+         [](const IdDeclaracao& id) { return fachada().identificacao().contribuinte(id).endereco().cep(); },
+         "50030230"},
         {"Identificação do Contribuinte", "edCpfConjuge", "52998224725", "529.982.247-25",
-         [](const IdDeclaracao& id) { return fachada().contribuinte(id).conjuge().cpf(); }, "52998224725"},
+         [](const IdDeclaracao& id) { return fachada().identificacao().contribuinte(id).conjuge().cpf(); },
+         "52998224725"},
         // The e-mail asks whether the taxpayer may be written to; the script answers "Sim".
         {"Identificação do Contribuinte", "edEmail", "maria@exemplo.com.br", "maria@exemplo.com.br",
          [](const IdDeclaracao& id) {
-             const Endereco& e = fachada().contribuinte(id).endereco();
+             const Endereco& e = fachada().identificacao().contribuinte(id).endereco();
              return e.email() + (e.contactarViaEmail() ? " autorizado" : "");
          },
          "maria@exemplo.com.br autorizado"},
         {"Bens e Direitos", "edValorAnoAnterior", "1.234,56", "1.234,56",
-         [](const IdDeclaracao& id) { return textoValor(fachada().listarBens(id)->primeiro()->valorAnoAnterior()); },
+         [](const IdDeclaracao& id) {
+             return textoValor(fachada().bens().listarBens(id)->primeiro()->valorAnoAnterior());
+         },
          "1234.56"},
         {"Bens e Direitos", "edValorAnoAtual", "-2000,555", "2.000,55",
-         [](const IdDeclaracao& id) { return textoValor(fachada().listarBens(id)->primeiro()->valorAnoAtual()); },
+         [](const IdDeclaracao& id) {
+             return textoValor(fachada().bens().listarBens(id)->primeiro()->valorAnoAtual());
+         },
          "2000.55"},
         {"Bens e Direitos", "edDiscriminacao", "APARTAMENTO EM OLINDA", "APARTAMENTO EM OLINDA",
-         [](const IdDeclaracao& id) { return fachada().listarBens(id)->primeiro()->discriminacao(); },
+         [](const IdDeclaracao& id) { return fachada().bens().listarBens(id)->primeiro()->discriminacao(); },
          "APARTAMENTO EM OLINDA"},
     };
     for (const Caso& caso : casos) {
@@ -547,7 +615,7 @@ void TesteFichas::fichasCarregamEGravamCampos() {
         j.digitar(campo, QString::fromUtf8(caso.digitado));
         // Leaving the ficha stores the field being edited and saves.
         QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Espólio")));
-        fachada().reiniciar();
+        fachada().declaracoes().reiniciar();
         QCOMPARE(caso.ler(j.id), std::string(caso.guardado));
         QVERIFY(j.janela->navegarPorTitulo(QString::fromUtf8(caso.ficha)));
         campo = j.controle<QWidget>(caso.controle);
@@ -588,9 +656,9 @@ void TesteFichas::perguntasGravadasAoResponder() {
 
     // Saved as answered: the store read afresh has the answers; the rectifying
     // one belongs to the identity, as the catalogue keeps it.
-    fachada().reiniciar();
-    QCOMPARE(fachada().recuperarDeclaracao(j.id).declaracaoConjunta(), kNao);
-    QCOMPARE(fachada().localizarIdDeclaracao(j.id.identificador())->retificadora(), kSim);
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(fachada().declaracoes().recuperarDeclaracao(j.id).declaracaoConjunta(), kNao);
+    QCOMPARE(fachada().declaracoes().localizarIdDeclaracao(j.id.identificador())->retificadora(), kSim);
 }
 
 void TesteFichas::navegadorDosBens() {
@@ -651,8 +719,8 @@ void TesteFichas::navegadorDosBens() {
     QCOMPARE(bens.numeroAtual(), 2);
     QCOMPARE(QString::fromStdString(bens.bemAtual()->discriminacao()), QStringLiteral("CARRO"));
     QCOMPARE(j.controle<QLabel>("lbTotalAnoAnterior")->text(), QStringLiteral("150,00"));
-    fachada().reiniciar();
-    QCOMPARE(fachada().listarBens(j.id)->contar(), 2);
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(fachada().bens().listarBens(j.id)->contar(), 2);
 
     // Deleting the only asset starts a new empty one.
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Bens e Direitos")));
@@ -663,8 +731,8 @@ void TesteFichas::navegadorDosBens() {
     QCOMPARE(QString::fromStdString(j.bens().bemAtual()->codigo()), QString());
     // Left untouched, the new asset is not kept.
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Espólio")));
-    fachada().reiniciar();
-    QCOMPARE(fachada().listarBens(j.id)->contar(), 0);
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(fachada().bens().listarBens(j.id)->contar(), 0);
 }
 
 void TesteFichas::codigoDoBemFixaLocalizacao() {
@@ -755,10 +823,11 @@ void TesteFichas::naturezaDaOcupacao() {
         QCOMPARE(mostradas.size(), caso.mensagem ? 1 : 0);
         if (caso.mensagem) QVERIFY2(mostradas.front().startsWith(QString::fromUtf8(caso.mensagem)), caso.codigo);
         QCOMPARE(ocupacao->isEnabled(), caso.ocupacaoPedida);
-        QCOMPARE(fachada().contribuinte(j.id).naturezaOcupacao().codigo, std::string(caso.guardado));
+        QCOMPARE(fachada().identificacao().contribuinte(j.id).naturezaOcupacao().codigo,
+                 std::string(caso.guardado));
     }
     // The estate cleared the main occupation typed before it.
-    QCOMPARE(fachada().contribuinte(j.id).ocupacaoPrincipal().codigo, std::string());
+    QCOMPARE(fachada().identificacao().contribuinte(j.id).ocupacaoPrincipal().codigo, std::string());
 }
 
 void TesteFichas::enderecoNoBrasilENoExterior() {
@@ -783,7 +852,7 @@ void TesteFichas::enderecoNoBrasilENoExterior() {
     };
     for (const Caso& caso : casos) {
         j.controle<QRadioButton>(caso.tipo)->click();
-        QCOMPARE(fachada().contribuinte(j.id).endereco().noExterior(), caso.paisVisivel);
+        QCOMPARE(fachada().identificacao().contribuinte(j.id).endereco().noExterior(), caso.paisVisivel);
         QCOMPARE(legendaDe("edCidade"), QString::fromUtf8(caso.cidade));
         QCOMPARE(legendaDe("edCep"), QString::fromUtf8(caso.cep));
         QCOMPARE(legendaDe("edDddFone"), QString::fromUtf8(caso.ddd));
@@ -794,11 +863,11 @@ void TesteFichas::enderecoNoBrasilENoExterior() {
     j.ambiente.mensagens->limpar();
     j.digitar(j.controle<QComboBox>("cbUf")->lineEdit(), QStringLiteral("pe"));
     j.controle<QLineEdit>("edNome")->setFocus();
-    QCOMPARE(fachada().contribuinte(j.id).endereco().uf().codigo, std::string("PE"));
+    QCOMPARE(fachada().identificacao().contribuinte(j.id).endereco().uf().codigo, std::string("PE"));
     j.digitar(j.controle<QComboBox>("cbUf")->lineEdit(), QStringLiteral("XX"));
     j.controle<QLineEdit>("edNome")->setFocus();
     QCOMPARE(textos(j.ambiente), QStringList{"UF em branco ou sigla inválida."});
-    QCOMPARE(fachada().contribuinte(j.id).endereco().uf().codigo, std::string());
+    QCOMPARE(fachada().identificacao().contribuinte(j.id).endereco().uf().codigo, std::string());
 }
 
 // A CEP, "Cod. EX" or DDD that its check refuses (an error) or warns of is
@@ -821,17 +890,17 @@ void TesteFichas::enderecoRecusadoGuardaOQueMostra() {
     teste_ui::verificarDigitado(
         [exterior](IFachadaORVA& f, const IdDeclaracao& id) {
             // What a user typed before: the value the refused one would have hidden.
-            Endereco& e = f.contribuinte(id).endereco();
+            Endereco& e = f.identificacao().contribuinte(id).endereco();
             e.setTipoEndereco(exterior ? 1 : 0);
             e.setCep("70040010");
             e.setDddFone("61");
             e.setDddFax("61");
             e.setCodigoExterior("");
-            f.salvarContribuinte(id);
+            f.identificacao().salvarContribuinte(id);
         },
         [](const IdDeclaracao& id, const QString& controle) {
-            FabricaORVA::fachada().reiniciar();
-            const Endereco& e = FabricaORVA::fachada().contribuinte(id).endereco();
+            FabricaORVA::fachada().declaracoes().reiniciar();
+            const Endereco& e = FabricaORVA::fachada().identificacao().contribuinte(id).endereco();
             const std::string valor = controle == QLatin1String("edCep")       ? e.cep()
                                       : controle == QLatin1String("edDddFone") ? e.dddFone()
                                       : controle == QLatin1String("edDddFax")  ? e.dddFax()

@@ -15,6 +15,8 @@
 #include "demonstratives/RebanhoAR.hpp"
 #include "demonstratives/ReceitasDespesasAR.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "ui/base/TGradeAR.hpp"
 #include "ui/base/TabelaCampos.hpp"
 #include "ui/demonstrativos/TfmIdentificacaoAR.hpp"
@@ -152,8 +154,10 @@ void TesteFichasAR::rebanhoSoGuardaComSaldo() {
     QFETCH(QString, final);
     QFETCH(bool, recusado);
     JanelaFichas j([](IFachadaORVA& f, const IdDeclaracao& id) {
-        f.especieRebanhoAR(id, LocalAtividadeRural::Exterior, 1)->setValor(CampoRebanho::EstoqueInicial, 10);
-        f.salvarRebanhoAR(id, LocalAtividadeRural::Exterior);
+        f.atividadeRural()
+            .especieRebanhoAR(id, LocalAtividadeRural::Exterior, 1)
+            ->setValor(CampoRebanho::EstoqueInicial, 10);
+        f.atividadeRural().salvarRebanhoAR(id, LocalAtividadeRural::Exterior);
     });
     j.janela->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(j.janela.get()));
@@ -172,8 +176,11 @@ void TesteFichasAR::rebanhoSoGuardaComSaldo() {
     QVERIFY(!g.celulaEditavel(0, 5));
     ir(j, QStringLiteral("Movimentação do Rebanho - Brasil"));
     QCOMPARE(g.item(0, 0)->text(), QStringLiteral("0"));  // Brazil's herd is another
-    fachada().reiniciar();
-    QCOMPARE(fachada().especieRebanhoAR(j.id, LocalAtividadeRural::Exterior, 1)->valor(static_cast<CampoRebanho>(coluna)),
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(fachada()
+                 .atividadeRural()
+                 .especieRebanhoAR(j.id, LocalAtividadeRural::Exterior, 1)
+                 ->valor(static_cast<CampoRebanho>(coluna)),
              guardado);
 }
 
@@ -220,8 +227,11 @@ void TesteFichasAR::identificacaoAvisa() {
     // A required field keeps the user on the property.
     const bool exigido = mensagem.startsWith(QStringLiteral("Para códigos"));
     QCOMPARE(ficha.quantidade(), exigido ? 1 : 2);
-    QCOMPARE(fachada().listarIdentificacaoAR(j.id, no.endsWith(QStringLiteral("Brasil")) ? LocalAtividadeRural::Brasil
-                                                                                         : LocalAtividadeRural::Exterior)
+    QCOMPARE(fachada()
+                 .atividadeRural()
+                 .listarIdentificacaoAR(j.id, no.endsWith(QStringLiteral("Brasil"))
+                                                  ? LocalAtividadeRural::Brasil
+                                                  : LocalAtividadeRural::Exterior)
                  ->primeiro()
                  ->codigo(),
              codigo.toStdString());
@@ -231,8 +241,8 @@ void TesteFichasAR::prejuizoNaSimplificadaOfereceCompleta() {
     // A loss in Brazil in a simplified return; every question is answered "Sim".
     JanelaFichas j(
         [](IFachadaORVA& f, const IdDeclaracao& id) {
-            f.mesReceitasDespesasAR(id, 1)->setDespesasCusteioInvestimento(5000.0);
-            f.salvarReceitasDespesasAR(id);
+            f.atividadeRural().mesReceitasDespesasAR(id, 1)->setDespesasCusteioInvestimento(5000.0);
+            f.atividadeRural().salvarReceitasDespesasAR(id);
         },
         false);
     ir(j, kResultadoBrasil);
@@ -240,7 +250,7 @@ void TesteFichasAR::prejuizoNaSimplificadaOfereceCompleta() {
     QVERIFY2(!textos.isEmpty() && textos.first().contains(QStringLiteral("OPÇÃO DE DECLARAÇÃO")),
              qPrintable(textos.join(QLatin1Char('|'))));
     // "&SIM (Declaração Completa)": the return is now complete.
-    QTRY_VERIFY(fachada().recuperarDeclaracao(j.id).id().completa());
+    QTRY_VERIFY(fachada().declaracoes().recuperarDeclaracao(j.id).id().completa());
     // The window shows it again in its new model.
     QTRY_COMPARE(j.janela->arvore()->topLevelItem(0)->text(0), QStringLiteral("Declaração Completa"));
 }

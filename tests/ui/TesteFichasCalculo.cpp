@@ -16,6 +16,8 @@
 #include "core/TIni.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
 #include "model/DeclaracaoCompleta.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendImpostoPago.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
 #include "model/RendPJ.hpp"
@@ -72,8 +74,8 @@ const std::vector<Digitacao> kSimplificada = {
 
 // The same data set directly on the entities of a return of its own.
 void montarPelasEntidades(IFachadaORVA& f, bool completa) {
-    auto id = f.iniciarNovaDeclaracao(kCpfArquivo);
-    f.confirmarNovaDeclaracao(*id, kCpfArquivo, "JOSE DA SILVA", completa);
+    auto id = f.declaracoes().iniciarNovaDeclaracao(kCpfArquivo);
+    f.declaracoes().confirmarNovaDeclaracao(*id, kCpfArquivo, "JOSE DA SILVA", completa);
     auto fonte = std::make_unique<RendPJ>();
     fonte->setCgcCpf("11222333000181");
     fonte->setNomeFontePagadora("ALFA COMERCIO LTDA");
@@ -83,34 +85,35 @@ void montarPelasEntidades(IFachadaORVA& f, bool completa) {
         fonte->setPrevidenciaOficial(4800.0);
         fonte->setDecimoTerceiro(4000.0);
     }
-    f.incluirRendPJ(*id, std::move(fonte), Beneficiario::Titular);
-    f.salvarRendPJ(*id, Beneficiario::Titular);
+    f.rendimentos().incluirRendPJ(*id, std::move(fonte), Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(*id, Beneficiario::Titular);
     if (completa) {
-        const auto meses = f.mesesRendimentosPF(*id, Beneficiario::Titular);
+        const auto meses = f.rendimentos().mesesRendimentosPF(*id, Beneficiario::Titular);
         meses->mes(1)->setRendPF(3000.0);
         meses->mes(1)->setCarneLeao(150.0);
         meses->mes(2)->setDeducaoDependentes(106.0);
         meses->mes(3)->setLivroCaixa(500.0);
         meses->mes(6)->setRendExterior(1200.0);
-        f.salvarRendimentosPF(*id, Beneficiario::Titular);
-        RendIsentosNaoTributaveis& isentos = f.rendIsentos(*id);
+        f.rendimentos().salvarRendimentosPF(*id, Beneficiario::Titular);
+        RendIsentosNaoTributaveis& isentos = f.rendimentos().rendIsentos(*id);
         isentos.setIsentoIndenizacao(10000.0);
         isentos.setIsentoPoupanca(850.50);
-        f.salvarRendIsentos(*id);
-        f.rendTribExclusiva(*id).setRendAplicacoesFinanceiras(1200.0);
-        f.salvarRendTribExclusiva(*id);
-        dynamic_cast<DeclaracaoCompleta&>(f.recuperarDeclaracao(*id)).setImpostoComplementar(300.0);
-        f.salvarDeclaracao(*id);
+        f.rendimentos().salvarRendIsentos(*id);
+        f.rendimentos().rendTribExclusiva(*id).setRendAplicacoesFinanceiras(1200.0);
+        f.rendimentos().salvarRendTribExclusiva(*id);
+        dynamic_cast<DeclaracaoCompleta&>(f.declaracoes().recuperarDeclaracao(*id))
+            .setImpostoComplementar(300.0);
+        f.declaracoes().salvarDeclaracao(*id);
         return;
     }
-    RendImpostoPago& demais = f.rendImpostoPago(*id);
+    RendImpostoPago& demais = f.rendimentos().rendImpostoPago(*id);
     demais.setRendTribPF(6000.0);
     demais.setImpComplementar(400.0);
     demais.setRendIsentosNaoTributaveis(2000.0);
     demais.setDecimoTerceiroTitular(3000.0);
     demais.setRendTribExclusiva(500.0);
     demais.setRendTribPFDependentes(1000.0);
-    f.salvarRendImpostoPago(*id);
+    f.rendimentos().salvarRendImpostoPago(*id);
 }
 
 // Runs orvacli over that store; its standard output, or nothing when it fails.

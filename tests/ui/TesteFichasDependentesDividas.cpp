@@ -11,6 +11,10 @@
 #include "JanelaFichas.hpp"
 #include "model/Dependente.hpp"
 #include "model/Divida.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaDeducoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
 #include "model/Inventariante.hpp"
 #include "model/Pagamento.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
@@ -31,38 +35,38 @@ const char* const kEspolio = "Espólio";
 void preparar(IFachadaORVA& f, const IdDeclaracao& id) {
     int chavePrimeiro = 0;
     for (const char* nome : {"ANA MARIA SOUZA", "PEDRO SOUZA"}) {
-        auto d = f.novoDependente(id);
+        auto d = f.deducoes().novoDependente(id);
         d->setCodigo("21");
         d->setNome(nome);
         d->setDataNascimento(Data(10, 5, 1995));
         if (chavePrimeiro == 0) chavePrimeiro = d->chave();
-        f.incluirDependente(id, std::move(d));
+        f.deducoes().incluirDependente(id, std::move(d));
     }
-    f.salvarDependentes(id);
-    auto p = f.novoPagamento(id);
+    f.deducoes().salvarDependentes(id);
+    auto p = f.deducoes().novoPagamento(id);
     p->setCodigo(Pagamento::kInstrucaoDependente);
     p->setChaveDependente(chavePrimeiro);
     p->setNome("ESCOLA ALFA LTDA");
     p->setValorPago(1998.0);
-    f.incluirPagamento(id, std::move(p));
-    f.salvarPagamentos(id);
+    f.deducoes().incluirPagamento(id, std::move(p));
+    f.deducoes().salvarPagamentos(id);
     for (double valor : {10000.0, 2500.5}) {
         auto d = std::make_unique<Divida>();
         d->setCodigo("11");
         d->setDiscriminacao("FINANCIAMENTO BANCO ALFA");
         d->setValorAnoAnterior(valor);
         d->setValorAnoAtual(valor / 2);
-        f.incluirDivida(id, std::move(d));
+        f.bens().incluirDivida(id, std::move(d));
     }
-    f.salvarDividas(id);
+    f.bens().salvarDividas(id);
 }
 
 // What the store holds for the field of that control, after the ficha was left.
 QString guardado(const IdDeclaracao& id, const QString& controle) {
-    fachada().reiniciar();
-    const Dependente* d = fachada().listarDependentes(id)->primeiro();
-    const Divida* v = fachada().listarDividas(id)->primeiro();
-    const Inventariante& i = fachada().inventariante(id);
+    fachada().declaracoes().reiniciar();
+    const Dependente* d = fachada().deducoes().listarDependentes(id)->primeiro();
+    const Divida* v = fachada().bens().listarDividas(id)->primeiro();
+    const Inventariante& i = fachada().identificacao().inventariante(id);
     const std::map<QString, std::function<QString()>> campos = {
         {"cbCodigoDependente", [d] { return QString::fromStdString(d->codigo()); }},
         {"edNomeDependente", [d] { return QString::fromStdString(d->nome()); }},
@@ -142,9 +146,9 @@ void TesteFichasDependentesDividas::dependenteExcluidoLiberaPagamento() {
     QCOMPARE(f.quantidade(), 1);
     QCOMPARE(j.controle<QLineEdit>("edNomeDependente")->text(), QStringLiteral("PEDRO SOUZA"));
     QCOMPARE(j.controle<QLabel>("lbDeducaoDependentes")->text(), QStringLiteral("1.272,00"));
-    fachada().reiniciar();
-    QCOMPARE(fachada().listarDependentes(j.id)->contar(), 1);
-    const Pagamento* p = fachada().listarPagamentos(j.id)->primeiro();
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(fachada().deducoes().listarDependentes(j.id)->contar(), 1);
+    const Pagamento* p = fachada().deducoes().listarPagamentos(j.id)->primeiro();
     QVERIFY(p);
     QCOMPARE(p->chaveDependente(), 0);
     QCOMPARE(p->valorPago(), 1998.0);
@@ -191,8 +195,8 @@ void TesteFichasDependentesDividas::dividasTotaisEDiscriminacao() {
     QCOMPARE(f.numeroAtual(), 3);
     QVERIFY(f.itemNovo());
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Bens e Direitos")));
-    fachada().reiniciar();
-    const auto dividas = fachada().listarDividas(j.id);
+    fachada().declaracoes().reiniciar();
+    const auto dividas = fachada().bens().listarDividas(j.id);
     QCOMPARE(dividas->contar(), 2);
     QCOMPARE(QString::fromStdString(dividas->primeiro()->discriminacao()), QStringLiteral("EMPRESTIMO PESSOAL"));
     QCOMPARE(dividas->primeiro()->valorAnoAtual(), 1000.0);

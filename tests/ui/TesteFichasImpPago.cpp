@@ -10,6 +10,7 @@
 
 #include "JanelaFichas.hpp"
 #include "model/DeclaracaoCompleta.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
 #include "ui/fichas/TfmImpPago.hpp"
 
@@ -70,8 +71,8 @@ void TesteFichasImpPago::digitadoGuardadoELimite() {
     QCOMPARE(diferenca, limite);
     QCOMPARE(titulo, limite.isEmpty() ? QString() : QStringLiteral("Limite de imposto pago no exterior"));
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
-    fachada().reiniciar();
-    const auto& d = dynamic_cast<DeclaracaoCompleta&>(fachada().recuperarDeclaracao(j.id));
+    fachada().declaracoes().reiniciar();
+    const auto& d = dynamic_cast<DeclaracaoCompleta&>(fachada().declaracoes().recuperarDeclaracao(j.id));
     QCOMPARE(d.impostoComplementar(), complementar);
     QCOMPARE(d.impostoPagoExteriorInformado(), exterior);
 }

@@ -13,6 +13,10 @@
 #include "JanelaFichas.hpp"
 #include "demonstratives/TransportesGanhoCapital.hpp"
 #include "demonstratives/TransportesVariacaoCambial.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaGanhosCapital.hpp"
+#include "model/FachadaRendimentos.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
 #include "ui/base/ReceptorCalculadora.hpp"
@@ -36,10 +40,10 @@ void comTransportes(IFachadaORVA& f, const IdDeclaracao& id) {
     ganhos.setTotalPequenoValor(5000.0);
     ganhos.setTotalUnicoImovel(80000.0);
     ganhos.setTotalReducao(1200.0);
-    f.gravarTransportesGanhoCapital(id, ganhos);
+    f.ganhosCapital().gravarTransportesGanhoCapital(id, ganhos);
     TransportesVariacaoCambial moeda;
     moeda.setIsentoBens(300.0);
-    f.gravarTransportesVariacaoCambial(id, moeda);
+    f.variacaoCambial().gravarTransportesVariacaoCambial(id, moeda);
 }
 
 QString texto(const JanelaFichas& j, const char* nome) {
@@ -89,8 +93,8 @@ void TesteFichasIsentos::digitadoGuardadoETotal() {
     j.controle<QLineEdit>(controle == "edPatrimonio" ? "edPensao" : "edPatrimonio")->setFocus();
     QCOMPARE(texto(j, "lbTotal"), total);
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
-    fachada().reiniciar();
-    const RendIsentosNaoTributaveis& r = fachada().rendIsentos(j.id);
+    fachada().declaracoes().reiniciar();
+    const RendIsentosNaoTributaveis& r = fachada().rendimentos().rendIsentos(j.id);
     const std::map<QString, QString> valores = {
         {"edIndenizacao", QString::number(r.isentoIndenizacao(), 'f', 2)},
         {"edLucros", QString::number(r.isentoLucros(), 'f', 2)},
@@ -154,8 +158,8 @@ void TesteFichasIsentos::dialogoDosGanhosDeCapital() {
     // The user goes on past the line.
     QTRY_COMPARE(j.janela->focusWidget() ? j.janela->focusWidget()->objectName() : QString(), QStringLiteral("edLucros"));
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
-    fachada().reiniciar();
-    QCOMPARE(TGUITools::textoValor(fachada().rendIsentos(j.id).totalAvisos()), informados);
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(TGUITools::textoValor(fachada().rendimentos().rendIsentos(j.id).totalAvisos()), informados);
 }
 
 void TesteFichasIsentos::calculadoraRecusadaOndeNaoCabe_data() {

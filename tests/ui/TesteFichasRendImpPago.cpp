@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "JanelaFichas.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendImpostoPago.hpp"
 #include "model/RendPJ.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
@@ -30,16 +32,16 @@ JanelaFichas::Preparo comRetido(Beneficiario quem, double imposto) {
         item->setRendimento(10000.0);
         item->setImpostoRetidoFonte(imposto);
         item->setEhDependente(quem == Beneficiario::Dependentes);
-        f.incluirRendPJ(id, std::move(item), quem);
-        f.salvarRendPJ(id, quem);
+        f.rendimentos().incluirRendPJ(id, std::move(item), quem);
+        f.rendimentos().salvarRendPJ(id, quem);
     };
 }
 
 const char* no(bool dependentes) { return dependentes ? "dos Dependentes" : "do Titular"; }
 
 double lido(const IdDeclaracao& id, double (RendImpostoPago::*valor)() const) {
-    fachada().reiniciar();
-    return (fachada().rendImpostoPago(id).*valor)();
+    fachada().declaracoes().reiniciar();
+    return (fachada().rendimentos().rendImpostoPago(id).*valor)();
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "JanelaFichas.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
 #include "ui/base/TGradeAR.hpp"
 #include "ui/dialogos/TfmRendPFCpfDependentes.hpp"
@@ -39,10 +41,10 @@ Beneficiario lista(bool dependentes) { return dependentes ? Beneficiario::Depend
 
 // March of the holder's list with an income and its carnê-leão.
 void marcoPreenchido(IFachadaORVA& f, const IdDeclaracao& id) {
-    RendimentoPFExterior* marco = f.mesesRendimentosPF(id, Beneficiario::Titular)->mes(3);
+    RendimentoPFExterior* marco = f.rendimentos().mesesRendimentosPF(id, Beneficiario::Titular)->mes(3);
     marco->setRendPF(2000.0);
     marco->setCarneLeao(37.5);
-    f.salvarRendimentosPF(id, Beneficiario::Titular);
+    f.rendimentos().salvarRendimentosPF(id, Beneficiario::Titular);
 }
 
 }  // namespace
@@ -95,10 +97,10 @@ void TesteFichasRendPF::celulaDigitadaGuardada() {
     QCOMPARE(j.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     // Leaving the ficha saves the month.
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
-    fachada().reiniciar();
-    const auto meses = fachada().mesesRendimentosPF(j.id, lista(dependentes));
+    fachada().declaracoes().reiniciar();
+    const auto meses = fachada().rendimentos().mesesRendimentosPF(j.id, lista(dependentes));
     QCOMPARE(meses->mes(5)->valor(RendimentoPFExterior::kColunas[static_cast<std::size_t>(coluna)]), guardado);
-    QCOMPARE(fachada().rendimentosPFTemValores(j.id, lista(!dependentes)), false);
+    QCOMPARE(fachada().rendimentos().rendimentosPFTemValores(j.id, lista(!dependentes)), false);
 }
 
 void TesteFichasRendPF::enterSegueParaAProximaCelula() {
@@ -146,8 +148,9 @@ void TesteFichasRendPF::deleteExcluiALinhaConfirmada() {
     QCOMPARE(j.textos(), perguntou ? QStringList{QString::fromUtf8(TfmRendPF::kPerguntaExclusao)} : QStringList());
     QCOMPARE(g.item(2, 0)->text(), rendPF);
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
-    fachada().reiniciar();
-    const RendimentoPFExterior* marco = fachada().mesesRendimentosPF(j.id, Beneficiario::Titular)->mes(3);
+    fachada().declaracoes().reiniciar();
+    const RendimentoPFExterior* marco =
+        fachada().rendimentos().mesesRendimentosPF(j.id, Beneficiario::Titular)->mes(3);
     QCOMPARE(marco->carneLeao(), rendPF == "0,00" ? 0.0 : 37.5);
 }
 
@@ -187,9 +190,10 @@ void TesteFichasRendPF::cpfsDosDependentes() {
     QVERIFY(viu);
     QCOMPARE(j.textos().filter(QString::fromUtf8(TfmRendPFCpfDependentes::kCpfInvalido)).size(), mensagens);
     QCOMPARE(j.textos().size(), mensagens);
-    fachada().reiniciar();
+    fachada().declaracoes().reiniciar();
     QStringList lidos;
-    for (const std::string& c : fachada().mesesRendimentosPF(j.id, Beneficiario::Dependentes)->cpfs())
+    for (const std::string& c :
+         fachada().rendimentos().mesesRendimentosPF(j.id, Beneficiario::Dependentes)->cpfs())
         lidos << QString::fromStdString(c);
     QCOMPARE(lidos, guardados);
 }

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include "JanelaFichas.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendPJ.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
 #include "ui/base/TabelaCampos.hpp"
@@ -39,17 +41,17 @@ JanelaFichas::Preparo comFontes(std::initializer_list<FonteInicial> fontes) {
             item->setNomeFontePagadora(fonte.nome);
             item->setRendimento(fonte.rendimento);
             item->setImpostoRetidoFonte(fonte.imposto);
-            f.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+            f.rendimentos().incluirRendPJ(id, std::move(item), Beneficiario::Titular);
         }
-        f.salvarRendPJ(id, Beneficiario::Titular);
+        f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
     };
 }
 
 TFMRendPJ& fichaPJ(const JanelaFichas& j) { return dynamic_cast<TFMRendPJ&>(*j.janela->frameAtual()); }
 
 RendPJ* primeiro(const IdDeclaracao& id, Beneficiario lista) {
-    fachada().reiniciar();
-    return fachada().listarRendPJ(id, lista)->primeiro();
+    fachada().declaracoes().reiniciar();
+    return fachada().rendimentos().listarRendPJ(id, lista)->primeiro();
 }
 
 }  // namespace
@@ -179,9 +181,10 @@ void TesteFichasRendPJ::navegacaoEExclusao() {
     QCOMPARE(f.numeroAtual(), 2);
     QCOMPARE(j.controle<QLineEdit>("edNomeFonte")->text(), QStringLiteral("BETA"));
     QCOMPARE(j.controle<QLabel>("lbTotalRendimento")->text(), QStringLiteral("3.500,00"));
-    fachada().reiniciar();
-    QCOMPARE(fachada().listarRendPJ(j.id, Beneficiario::Titular)->contar(), 2);
-    QCOMPARE(fachada().listarRendPJ(j.id, Beneficiario::Titular)->primeiro()->rendimento(), 1500.0);
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(fachada().rendimentos().listarRendPJ(j.id, Beneficiario::Titular)->contar(), 2);
+    QCOMPARE(fachada().rendimentos().listarRendPJ(j.id, Beneficiario::Titular)->primeiro()->rendimento(),
+             1500.0);
 
     // Emptied, the list starts a new item; left untouched, it is not kept.
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("pelo Titular")));
@@ -190,8 +193,8 @@ void TesteFichasRendPJ::navegacaoEExclusao() {
     QCOMPARE(fichaPJ(j).quantidade(), 1);
     QVERIFY(fichaPJ(j).itemNovo());
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
-    fachada().reiniciar();
-    QCOMPARE(fachada().listarRendPJ(j.id, Beneficiario::Titular)->contar(), 0);
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(fachada().rendimentos().listarRendPJ(j.id, Beneficiario::Titular)->contar(), 0);
 }
 
 void TesteFichasRendPJ::perguntaDoRetidoSemRendimento() {

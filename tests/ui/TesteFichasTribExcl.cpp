@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include "JanelaFichas.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendPJ.hpp"
 #include "model/RendTribExclusiva.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
@@ -26,8 +28,8 @@ void comDecimoTerceiro(IFachadaORVA& f, const IdDeclaracao& id) {
     item->setNomeFontePagadora("ALFA");
     item->setRendimento(10000.0);
     item->setDecimoTerceiro(1000.0);
-    f.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
-    f.salvarRendPJ(id, Beneficiario::Titular);
+    f.rendimentos().incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
 }
 
 }  // namespace
@@ -66,8 +68,8 @@ void TesteFichasTribExcl::digitadoGuardadoETotal() {
     QCOMPARE(j.controle<QLabel>("lbTotal")->text(), total);
     // Leaving the ficha saves it.
     QVERIFY(j.janela->navegarPorTitulo(QStringLiteral("Dependentes")));
-    fachada().reiniciar();
-    const RendTribExclusiva& r = fachada().rendTribExclusiva(j.id);
+    fachada().declaracoes().reiniciar();
+    const RendTribExclusiva& r = fachada().rendimentos().rendTribExclusiva(j.id);
     const std::map<QString, QString> valores = {
         {"edAplicacoes", QString::number(r.rendAplicacoesFinanceiras(), 'f', 2)},
         {"edOutros", QString::number(r.outros(), 'f', 2)},

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "AmbienteUi.hpp"
+#include "core/Excecoes.hpp"
 #include "ui/base/TFrameGenerico.hpp"
 
 using namespace orva;

@@ -26,6 +26,11 @@
 #include "imports/MensagensImportacao.hpp"
 #include "model/Beneficiario.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaGanhosCapital.hpp"
+#include "model/FachadaRendimentos.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendimentoPFExterior.hpp"
 #include "ui/importacao/TFMImportacaoAtividadeRural.hpp"
@@ -60,29 +65,45 @@ struct Importacao {
 const std::map<QString, Importacao>& importacoes() {
     static const std::map<QString, Importacao> tabela = {
         {"carnê-leão",
-         {[](const IdDeclaracao& id) { return std::make_unique<TFMImportacaoTelaSelecaoCarneLeao>(nullptr, id); },
+         {[](const IdDeclaracao& id) {
+              return std::make_unique<TFMImportacaoTelaSelecaoCarneLeao>(nullptr, id);
+          },
           "11144477.le3",
           {linhaCarneLeao("0201", "3", "1500.25"), linhaCarneLeao("0202", "3", "99.75"),
            linhaCarneLeao("0210", "3", "120.00")},
           [](const IdDeclaracao& id) {
-              return fachada().mesesRendimentosPF(id, Beneficiario::Titular)->mes(3)->valor(ColunaPF::RendPF);
+              return fachada()
+                  .rendimentos()
+                  .mesesRendimentosPF(id, Beneficiario::Titular)
+                  ->mes(3)
+                  ->valor(ColunaPF::RendPF);
           },
-          1600.00, &ImportarCarneLeao::importar}},
+          1600.00,
+          &ImportarCarneLeao::importar}},
         {"atividade rural",
-         {[](const IdDeclaracao& id) { return std::make_unique<TFMImportacaoTelaSelecaoAtividadeRural>(nullptr, id); },
+         {[](const IdDeclaracao& id) {
+              return std::make_unique<TFMImportacaoTelaSelecaoAtividadeRural>(nullptr, id);
+          },
           "11144477.ae3",
           {linhaRural("105", "01", "02", "5000.00"), linhaRural("105", "02", "02", "1200.00"),
            linhaRural("249", "01", "01", "700.00")},
-          [](const IdDeclaracao& id) { return fachada().mesReceitasDespesasAR(id, 2)->despesasCusteioInvestimento(); },
-          1200.00, &ImportarAtividadeRural::importar}},
+          [](const IdDeclaracao& id) {
+              return fachada().atividadeRural().mesReceitasDespesasAR(id, 2)->despesasCusteioInvestimento();
+          },
+          1200.00,
+          &ImportarAtividadeRural::importar}},
         {"ganhos de capital",
          {[](const IdDeclaracao& id) {
               return std::make_unique<TFMImportacaoTelaSelecaoGanhoCapital>(
                   nullptr, id, TFMImportacaoTelaSelecaoGanhoCapital::kGanhoCapital);
           },
           "11144477.ge3",
-          {headerGanhoCapital(kCpf), linhaGanhoCapital("16", kCpf, {{"VR_EXCLUSIVO", 1500.00}, {"VR_PEQUENO", 200.00}})},
-          [](const IdDeclaracao& id) { return fachada().transportesGanhoCapital(id).totalExclusivo(); }, 1500.00,
+          {headerGanhoCapital(kCpf),
+           linhaGanhoCapital("16", kCpf, {{"VR_EXCLUSIVO", 1500.00}, {"VR_PEQUENO", 200.00}})},
+          [](const IdDeclaracao& id) {
+              return fachada().ganhosCapital().transportesGanhoCapital(id).totalExclusivo();
+          },
+          1500.00,
           &ImportadorGanhoCapital::importar}},
         {"moeda estrangeira",
          {[](const IdDeclaracao& id) {
@@ -92,7 +113,10 @@ const std::map<QString, Importacao>& importacoes() {
           "11144477.me3",
           {headerVariacaoCambial(kCpf),
            linhaVariacaoCambial("78", kCpf, {{"VR_BENSEXCLUSIVO", 2000.00}, {"VR_ESPECIEIMPOSTO", 15.00}})},
-          [](const IdDeclaracao& id) { return fachada().transportesVariacaoCambial(id).exclusivoBens(); }, 2000.00,
+          [](const IdDeclaracao& id) {
+              return fachada().variacaoCambial().transportesVariacaoCambial(id).exclusivoBens();
+          },
+          2000.00,
           &ImportadorVariacaoCambial::importar}},
     };
     return tabela;
@@ -180,7 +204,7 @@ void TesteImportacoes::importaArquivoEscolhido() {
                                                                        ? mensagens_importacao::kSucessoAtividadeRural
                                                                        : mensagens_importacao::kSucessoDemonstrativo)),
              qPrintable(textos(ambiente).join('|')));
-    fachada().reiniciar();
+    fachada().declaracoes().reiniciar();
     QCOMPARE(caso.figura(id), caso.esperado);
 }
 
@@ -258,11 +282,15 @@ void TesteImportacoes::introducaoPerguntaAntesDeSubstituir() {
     const IdDeclaracao id = ambiente.novaDeclaracao(true, kCpf);
     const bool carneLeao = importacao == "carnê-leão";
     if (preenchida && carneLeao) {
-        fachada().mesesRendimentosPF(id, Beneficiario::Titular)->mes(5)->setValor(ColunaPF::RendPF, 10.0);
-        fachada().salvarRendimentosPF(id, Beneficiario::Titular);
+        fachada()
+            .rendimentos()
+            .mesesRendimentosPF(id, Beneficiario::Titular)
+            ->mes(5)
+            ->setValor(ColunaPF::RendPF, 10.0);
+        fachada().rendimentos().salvarRendimentosPF(id, Beneficiario::Titular);
     } else if (preenchida) {
-        fachada().mesReceitasDespesasAR(id, 5)->setReceitaBrutaMensal(10.0);
-        fachada().salvarReceitasDespesasAR(id);
+        fachada().atividadeRural().mesReceitasDespesasAR(id, 5)->setReceitaBrutaMensal(10.0);
+        fachada().atividadeRural().salvarReceitasDespesasAR(id);
     }
     ambiente.mensagens->enfileirar(resposta ? BotaoMsg::Sim : BotaoMsg::Nao);
     std::unique_ptr<TFMImportacaoIntroducao> introducao;
@@ -299,7 +327,7 @@ void TesteImportacoes::ganhoCapitalRecusadoFicaComoEstava() {
     QVERIFY(tela->result() != QDialog::Accepted);
     QCOMPARE(textos(ambiente), QStringList{QString::fromUtf8(mensagens_importacao::kGanhoCapitalPreenchido).trimmed()});
     QVERIFY(loja() == antes);
-    fachada().reiniciar();
+    fachada().declaracoes().reiniciar();
     QCOMPARE(caso.figura(id), caso.esperado);
 }
 

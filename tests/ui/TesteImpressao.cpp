@@ -16,6 +16,9 @@
 #include "demonstratives/GanhosLiquidosPerdas.hpp"
 #include "demonstratives/RendaVariavel.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaRendaVariavel.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendPJ.hpp"
 #include "print/ImpressaoDarf.hpp"
 #include "print/TfrImpressaoReciboRB.hpp"
@@ -83,10 +86,10 @@ struct Ambiente : teste_ui::AmbienteUi {
         rend->setCgcCpf("11222333000181");
         rend->setNomeFontePagadora("EMPRESA LTDA");
         rend->setRendimento(rendimento);
-        f.incluirRendPJ(id, std::move(rend), Beneficiario::Titular);
-        f.salvarRendPJ(id, Beneficiario::Titular);
-        f.recuperarDeclaracao(id).setNumeroQuotas(quotas);
-        f.salvarDeclaracao(id);
+        f.rendimentos().incluirRendPJ(id, std::move(rend), Beneficiario::Titular);
+        f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
+        f.declaracoes().recuperarDeclaracao(id).setNumeroQuotas(quotas);
+        f.declaracoes().salvarDeclaracao(id);
         return id;
     }
 };
@@ -127,9 +130,9 @@ void TesteImpressao::declaracaoInteiraComSeusDemonstrativos() {
     Ambiente a;
     Saidas saidas;
     const IdDeclaracao id = a.novaDeclaracao(true);
-    RendaVariavel* mes = FabricaORVA::fachada().mesRendaVariavel(id, 2);
+    RendaVariavel* mes = FabricaORVA::fachada().rendaVariavel().mesRendaVariavel(id, 2);
     mes->comuns().setValor(MercadoRV::VistaAcoes, 100.0);
-    FabricaORVA::fachada().salvarRendaVariavel(id);
+    FabricaORVA::fachada().rendaVariavel().salvarRendaVariavel(id);
     TfrImpressao d(Impressao::Declaracao, &id);
     QVERIFY(d.iniciar());
     QCOMPARE(d.windowTitle(), QStringLiteral("ORVA 2004 Impressão"));
@@ -189,9 +192,9 @@ void TesteImpressao::soRendaVariavel() {
     Ambiente a;
     Saidas saidas;
     const IdDeclaracao id = a.novaDeclaracao(false);
-    RendaVariavel* mes = FabricaORVA::fachada().mesRendaVariavel(id, 1);
+    RendaVariavel* mes = FabricaORVA::fachada().rendaVariavel().mesRendaVariavel(id, 1);
     mes->dayTrade().setValor(MercadoRV::FuturoDolar, 50.0);
-    FabricaORVA::fachada().salvarRendaVariavel(id);
+    FabricaORVA::fachada().rendaVariavel().salvarRendaVariavel(id);
     TfrImpressao d(Impressao::Declaracao, &id);
     d.partesDeclaracao()->setChecked(true);
     // The simplified model's boxes.
@@ -339,7 +342,7 @@ void TesteImpressao::semDarfEAbaixoDoMinimo() {
 
     // Just above the exempt band: a balance of a few reais.
     const IdDeclaracao pequeno = a.comImposto(12740.0, 1, "52998224725");
-    const double quota = FabricaORVA::fachada().recuperarDeclaracao(pequeno).valorQuota();
+    const double quota = FabricaORVA::fachada().declaracoes().recuperarDeclaracao(pequeno).valorQuota();
     QVERIFY2(quota > 0.0 && quota < ImpressaoDarf::kValorMinimo, qPrintable(QString::number(quota)));
     TfrImpressao d(Impressao::Darf, &pequeno);
     QVERIFY(d.iniciar());

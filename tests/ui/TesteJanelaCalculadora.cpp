@@ -17,6 +17,8 @@
 #include "AmbienteUi.hpp"
 #include "core/Calculadora.hpp"
 #include "model/Bem.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/ReceptorCalculadora.hpp"
 #include "ui/base/TFrameGenerico.hpp"
@@ -151,9 +153,9 @@ void TesteJanelaCalculadora::transportarParaCampoDeValor() {
         bem->setDiscriminacao("CASA");
         bem->setValorAnoAnterior(100.00);
         bem->setValorAnoAtual(110.00);
-        FabricaORVA::fachada().incluirBem(id, std::move(bem));
-        FabricaORVA::fachada().salvarBens(id);
-        FabricaORVA::fachada().reiniciar();
+        FabricaORVA::fachada().bens().incluirBem(id, std::move(bem));
+        FabricaORVA::fachada().bens().salvarBens(id);
+        FabricaORVA::fachada().declaracoes().reiniciar();
     }
     auto janela = std::make_unique<TFMPrincipal>(std::make_unique<DialogosPrincipal>());
     janela->show();
@@ -177,8 +179,8 @@ void TesteJanelaCalculadora::transportarParaCampoDeValor() {
     janela->fecharDeclaracao();
     janela.reset();
     TFrameGenerico::destruirTodas();
-    FabricaORVA::fachada().reiniciar();
-    const auto bens = FabricaORVA::fachada().listarBens(id);
+    FabricaORVA::fachada().declaracoes().reiniciar();
+    const auto bens = FabricaORVA::fachada().bens().listarBens(id);
     QCOMPARE(bens->primeiro()->valorAnoAnterior(), 1234.50);
     QCOMPARE(bens->primeiro()->valorAnoAtual(), 110.00);
 }

@@ -18,6 +18,8 @@
 #include "files/RecuperarCopia.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
 #include "model/Bem.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
 #include "ui/dialogos/TfmNovaDeclaracao.hpp"
 #include "ui/principal/DialogosPrincipalQt.hpp"
@@ -85,7 +87,7 @@ void TesteMenuArquivos::restauracaoSobreDeclaracaoGuardada() {
     IFachadaORVA& f = fachada();
     auto id = teste::novaDeclaracao(f, kCpf, "MARIA DA SILVA", true);
     teste::preencherDeclaracao(f, *id);
-    const int bensNaCopia = f.listarBens(*id)->contar();
+    const int bensNaCopia = f.bens().listarBens(*id)->contar();
     const QString copia = QString::fromStdString(GeradorTXT(f).gravarCopia(*id, copias.path().toStdString() + "/"));
     QCOMPARE(copia, QString::fromStdString(GeradorTXT::nomeArquivo(*id, copias.path().toStdString() + "/", GeradorTXT::kCopia)));
     QVERIFY(QFile::exists(copia));
@@ -94,9 +96,9 @@ void TesteMenuArquivos::restauracaoSobreDeclaracaoGuardada() {
     bem->setCodigo("21");
     bem->setDiscriminacao("TERRENO COMPRADO DEPOIS DA COPIA");
     bem->setValorAnoAtual(1234.56);
-    f.incluirBem(*id, std::move(bem));
-    f.salvarBens(*id);
-    f.reiniciar();
+    f.bens().incluirBem(*id, std::move(bem));
+    f.bens().salvarBens(*id);
+    f.declaracoes().reiniciar();
     const auto antes = arquivosDoStore();
     QVERIFY(!antes.empty());
 
@@ -127,8 +129,8 @@ void TesteMenuArquivos::restauracaoSobreDeclaracaoGuardada() {
              (std::vector<std::string>{pergunta.toStdString(),
                                        "Restauração da declaração de MARIA DA SILVA, CPF: 111.444.777-35 realizada com "
                                        "sucesso."}));
-    f.reiniciar();
-    QCOMPARE(f.listarBens(*id)->contar(), bensNaCopia);
+    f.declaracoes().reiniciar();
+    QCOMPARE(f.bens().listarBens(*id)->contar(), bensNaCopia);
 
     // Giving up in the dialog restores nothing and says nothing.
     ambiente.mensagens->limpar();
@@ -169,10 +171,10 @@ void TesteMenuArquivos::importacaoDoExercicioAnterior() {
     QCOMPARE(ambiente.mensagens->textos(),
              std::vector<std::string>{"Importação da declaração de FULANO DE TAL, CPF: 123.456.789-09, realizada com "
                                       "sucesso."});
-    QVERIFY(fachada().localizarIdDeclaracao(cpf));
+    QVERIFY(fachada().declaracoes().localizarIdDeclaracao(cpf));
 
     // From "&Nova...": the return imported is the one opened, and no success is said.
-    fachada().excluirDeclaracao(*fachada().localizarIdDeclaracao(cpf));
+    fachada().declaracoes().excluirDeclaracao(*fachada().declaracoes().localizarIdDeclaracao(cpf));
     ambiente.mensagens->limpar();
     ambiente.mensagens->enfileirar(BotaoMsg::Sim);
     const auto aberta = TfmNovaDeclaracao::executar(&janela, [&caminho] { return std::vector<std::string>{caminho}; });

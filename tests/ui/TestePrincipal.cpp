@@ -11,6 +11,7 @@
 #include "AmbienteUi.hpp"
 #include "core/EDeclaracaoEmUso.hpp"
 #include "core/TIni.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendPJ.hpp"
 #include "store/TravaDeclaracao.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
@@ -427,8 +428,8 @@ void TestePrincipal::confirmacaoDoSaldo() {
     item->setNomeFontePagadora("EMPRESA LTDA");
     item->setRendimento(rendimento);
     item->setImpostoRetidoFonte(retido);
-    fachada.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
-    fachada.salvarRendPJ(id, Beneficiario::Titular);
+    fachada.rendimentos().incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+    fachada.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
     j.janela->abrirDeclaracao(id);
 
     if (pergunta.isEmpty()) {

@@ -24,6 +24,9 @@
 #include "model/ColecaoRendimentosPF.hpp"
 #include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/RendPJ.hpp"
 #include "model/RendimentoPFExterior.hpp"
 #include "ui/base/QuadroBancario.hpp"
@@ -51,11 +54,11 @@ JanelaFichas::Preparo comRendimento(double rendimento, double retido, bool noExt
         item->setNomeFontePagadora("EMPRESA EXEMPLO LTDA");
         item->setRendimento(rendimento);
         item->setImpostoRetidoFonte(retido);
-        f.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
-        f.salvarRendPJ(id, Beneficiario::Titular);
+        f.rendimentos().incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+        f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
         if (noExterior) {
-            f.contribuinte(id).endereco().setTipoEndereco(Endereco::kExterior);
-            f.salvarContribuinte(id);
+            f.identificacao().contribuinte(id).endereco().setTipoEndereco(Endereco::kExterior);
+            f.identificacao().salvarContribuinte(id);
         }
     };
 }
@@ -269,8 +272,8 @@ void TesteResumo::quotasSeguemOSaldo() {
 
     // Leaving the page saves the number chosen.
     ir(j, completa ? kRendimentos : kTransportes);
-    fachada().reiniciar();
-    QCOMPARE(fachada().recuperarDeclaracao(j.id).quotas().numero, numero);
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(fachada().declaracoes().recuperarDeclaracao(j.id).quotas().numero, numero);
 }
 
 void TesteResumo::camposBancarios_data() {
@@ -311,10 +314,10 @@ void TesteResumo::camposBancarios() {
     JanelaFichas j(
         [&](IFachadaORVA& f, const IdDeclaracao& id) {
             comRendimento(40000.0, retido, noExterior)(f, id);
-            InformacoesBancarias& dados = f.recuperarDeclaracao(id).informacoesBancarias();
+            InformacoesBancarias& dados = f.declaracoes().recuperarDeclaracao(id).informacoesBancarias();
             dados.setCodigoBanco(bancoGuardado.toStdString());
             dados.setCodigoAgencia(agenciaGuardada.toStdString());
-            f.salvarDeclaracao(id);
+            f.declaracoes().salvarDeclaracao(id);
         },
         completa);
     ir(j, tituloQuotas(completa));
@@ -329,8 +332,9 @@ void TesteResumo::camposBancarios() {
 
     // What the page shows is what is kept once it is left.
     ir(j, completa ? kRendimentos : kTransportes);
-    fachada().reiniciar();
-    const InformacoesBancarias& dados = fachada().recuperarDeclaracao(j.id).informacoesBancarias();
+    fachada().declaracoes().reiniciar();
+    const InformacoesBancarias& dados =
+        fachada().declaracoes().recuperarDeclaracao(j.id).informacoesBancarias();
     QCOMPARE(QString::fromStdString(dados.codigoBanco()), banco);
     QCOMPARE(QString::fromStdString(dados.codigoAgencia()), agencia);
     QCOMPARE(QString::fromStdString(dados.dvAgencia()), dvAgencia);
@@ -358,8 +362,8 @@ void TesteResumo::codigoDeBancoDigitado() {
     JanelaFichas j(
         [](IFachadaORVA& f, const IdDeclaracao& id) {
             comRendimento(40000.0, 9000.0)(f, id);
-            f.recuperarDeclaracao(id).informacoesBancarias().setCodigoBanco("237");
-            f.salvarDeclaracao(id);
+            f.declaracoes().recuperarDeclaracao(id).informacoesBancarias().setCodigoBanco("237");
+            f.declaracoes().salvarDeclaracao(id);
         },
         completa);
     j.janela->activateWindow();
@@ -371,8 +375,10 @@ void TesteResumo::codigoDeBancoDigitado() {
     QCOMPARE(j.textos().join(QLatin1Char('|')), mensagem);
 
     ir(j, completa ? kRendimentos : kTransportes);
-    fachada().reiniciar();
-    QCOMPARE(QString::fromStdString(fachada().recuperarDeclaracao(j.id).informacoesBancarias().codigoBanco()), guardado);
+    fachada().declaracoes().reiniciar();
+    QCOMPARE(QString::fromStdString(
+                 fachada().declaracoes().recuperarDeclaracao(j.id).informacoesBancarias().codigoBanco()),
+             guardado);
 }
 
 void TesteResumo::conversaoPeloMenu_data() {
@@ -405,17 +411,17 @@ void TesteResumo::conversaoPeloMenu() {
         [retificadora](IFachadaORVA& f, const IdDeclaracao& id) {
             comRendimento(60000.0, 4000.0)(f, id);
             if (retificadora) {
-                Declaracao& d = f.recuperarDeclaracao(id);
+                Declaracao& d = f.declaracoes().recuperarDeclaracao(id);
                 d.id().setRetificadora(kSim);
-                f.salvarDeclaracao(d.id());
+                f.declaracoes().salvarDeclaracao(d.id());
             }
             // Income from individuals reaches the other model's own ficha.
             if (id.completa()) {
-                const auto meses = f.mesesRendimentosPF(id, Beneficiario::Titular);
+                const auto meses = f.rendimentos().mesesRendimentosPF(id, Beneficiario::Titular);
                 meses->mes(1)->setRendPF(10000.0);
                 meses->mes(2)->setRendExterior(2000.0);
                 meses->mes(3)->setCarneLeao(500.0);
-                f.salvarRendimentosPF(id, Beneficiario::Titular);
+                f.rendimentos().salvarRendimentosPF(id, Beneficiario::Titular);
             }
         },
         completa);
@@ -434,7 +440,8 @@ void TesteResumo::conversaoPeloMenu() {
     QVERIFY(j.janela->declaracaoAberta());
     QCOMPARE(j.janela->declaracaoAberta()->completa(), completa != convertida);
     QCOMPARE(j.janela->navegarPorTitulo(kTransportes), completa == convertida);
-    QCOMPARE(FabricaORVA::fachada().localizarIdDeclaracao(j.id.cpf())->completa(), completa != convertida);
+    QCOMPARE(FabricaORVA::fachada().declaracoes().localizarIdDeclaracao(j.id.cpf())->completa(),
+             completa != convertida);
 
     const QJsonObject pelaJanela = calculo(j.ambiente.pasta.path(), j.id);
     QVERIFY(pelaJanela.contains(QStringLiteral("modelo")));

@@ -13,6 +13,11 @@
 #include "DeclaracaoPreenchidaTXT.hpp"
 #include "JanelaFichas.hpp"
 #include "demonstratives/GanhosLiquidosPerdas.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "pending/CatalogoCampos.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
@@ -222,17 +227,17 @@ void listas(IFachadaORVA& f, const IdDeclaracao& id) {
     segunda->setCgcCpf("45997418000153");
     segunda->setNomeFontePagadora("EMPRESA BETA LTDA");
     segunda->setRendimento(1000.0);
-    f.incluirRendPJ(id, std::move(segunda), Beneficiario::Titular);
-    f.salvarRendPJ(id, Beneficiario::Titular);
+    f.rendimentos().incluirRendPJ(id, std::move(segunda), Beneficiario::Titular);
+    f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
     for (const char* nome : {"GAMA SA", "DELTA SA"}) {
         auto fonte = std::make_unique<RendPJ>();
         fonte->setCgcCpf("11222333000181");
         fonte->setCpfBeneficiario(kOutroCpf);
         fonte->setNomeFontePagadora(nome);
         fonte->setRendimento(500.0);
-        f.incluirRendPJ(id, std::move(fonte), Beneficiario::Dependentes);
+        f.rendimentos().incluirRendPJ(id, std::move(fonte), Beneficiario::Dependentes);
     }
-    f.salvarRendPJ(id, Beneficiario::Dependentes);
+    f.rendimentos().salvarRendPJ(id, Beneficiario::Dependentes);
     if (id.completa()) {
         teste::incluirPagamentos(f, id,
                                  {
@@ -250,60 +255,60 @@ void listas(IFachadaORVA& f, const IdDeclaracao& id) {
         if (exterior) bem->setCodigoPais(249);
         bem->setDiscriminacao(exterior ? "APARTAMENTO EM LISBOA" : "CASA EM BRASILIA");
         bem->setValorAnoAtual(1000.0);
-        f.incluirBem(id, std::move(bem));
+        f.bens().incluirBem(id, std::move(bem));
         auto divida = std::make_unique<Divida>();
         divida->setCodigo("11");
         divida->setDiscriminacao("FINANCIAMENTO BANCO ALFA");
         divida->setValorAnoAtual(500.0);
-        f.incluirDivida(id, std::move(divida));
+        f.bens().incluirDivida(id, std::move(divida));
     }
-    f.salvarBens(id);
-    f.salvarDividas(id);
+    f.bens().salvarBens(id);
+    f.bens().salvarDividas(id);
     for (const LocalAtividadeRural local : {LocalAtividadeRural::Brasil, LocalAtividadeRural::Exterior}) {
         for (const char* nome : {"FAZENDA UM", "FAZENDA DOIS"}) {
             auto imovel = std::make_unique<IdentificacaoAR>();
             imovel->setLugar(local);
             imovel->setCodigo("1");
             imovel->setNomeImovel(nome);
-            f.incluirIdentificacaoAR(id, local, std::move(imovel));
+            f.atividadeRural().incluirIdentificacaoAR(id, local, std::move(imovel));
             auto bem = std::make_unique<BemAR>();
             bem->setLugar(local);
             bem->setCodigo("11");
             bem->setDiscriminacao(nome);
-            f.incluirBemAR(id, local, std::move(bem));
+            f.atividadeRural().incluirBemAR(id, local, std::move(bem));
             auto divida = std::make_unique<DividaAR>();
             divida->setLugar(local);
             divida->setDiscriminacao(nome);
-            f.incluirDividaAR(id, local, std::move(divida));
+            f.atividadeRural().incluirDividaAR(id, local, std::move(divida));
         }
-        f.salvarIdentificacaoAR(id, local);
-        f.salvarBensAR(id, local);
-        f.salvarDividasAR(id, local);
+        f.atividadeRural().salvarIdentificacaoAR(id, local);
+        f.atividadeRural().salvarBensAR(id, local);
+        f.atividadeRural().salvarDividasAR(id, local);
     }
     for (const int pais : {249, 105}) {
         auto exterior = std::make_unique<ReceitaDespesaExteriorAR>();
         exterior->setPais(pais);
         exterior->setReceitaBrutaAnual(100.0);
-        f.incluirReceitaDespesaExteriorAR(id, std::move(exterior));
+        f.atividadeRural().incluirReceitaDespesaExteriorAR(id, std::move(exterior));
     }
-    f.salvarReceitasDespesasExteriorAR(id);
-    Conjuge& c = f.conjuge(id);
+    f.atividadeRural().salvarReceitasDespesasExteriorAR(id);
+    Conjuge& c = f.identificacao().conjuge(id);
     c.setCpf(kOutroCpf);
     c.setBensComunsInformados(kSim);
     c.setEhSimplificada(kSim);
     c.setBaseCalculo(30000.0);
-    f.salvarConjuge(id);
-    Declaracao& d = f.recuperarDeclaracao(id);
+    f.identificacao().salvarConjuge(id);
+    Declaracao& d = f.declaracoes().recuperarDeclaracao(id);
     d.setDeclaracaoConjunta(kNao);
-    f.salvarDeclaracao(id);
+    f.declaracoes().salvarDeclaracao(id);
 }
 
 void exterior(IFachadaORVA& f, const IdDeclaracao& id) {
-    f.contribuinte(id).endereco().setTipoEndereco(Endereco::kExterior);
-    f.salvarContribuinte(id);
-    Declaracao& d = f.recuperarDeclaracao(id);
+    f.identificacao().contribuinte(id).endereco().setTipoEndereco(Endereco::kExterior);
+    f.identificacao().salvarContribuinte(id);
+    Declaracao& d = f.declaracoes().recuperarDeclaracao(id);
     d.id().setRetificadora(kSim);
-    f.salvarDeclaracao(d.id());
+    f.declaracoes().salvarDeclaracao(d.id());
 }
 
 // One income of 40,000.00 with that tax withheld: 9,000.00 refunds, none leaves tax to pay.
@@ -314,8 +319,8 @@ JanelaFichas::Preparo comRetido(double retido) {
         item->setNomeFontePagadora("EMPRESA EXEMPLO LTDA");
         item->setRendimento(40000.0);
         item->setImpostoRetidoFonte(retido);
-        f.incluirRendPJ(id, std::move(item), Beneficiario::Titular);
-        f.salvarRendPJ(id, Beneficiario::Titular);
+        f.rendimentos().incluirRendPJ(id, std::move(item), Beneficiario::Titular);
+        f.rendimentos().salvarRendPJ(id, Beneficiario::Titular);
     };
 }
 
@@ -453,7 +458,7 @@ void TesteSaltoPendencias::cadaPendenciaAbreSuaFichaESeuCampo() {
     JanelaFichas j(::preparo(static_cast<Preparo>(preparo)), completa);
     // Opened again as the program opens a return, with its identity as the store
     // keeps it (rectifying or not).
-    j.id = *fachada().localizarIdDeclaracao(j.id.identificador());
+    j.id = *fachada().declaracoes().localizarIdDeclaracao(j.id.identificador());
     j.janela->abrirDeclaracao(j.id);
     // The notices some fichas show as they open.
     const teste_ui::RespostasModais avisos(

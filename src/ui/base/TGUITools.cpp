@@ -19,6 +19,7 @@
 #include "core/Excecoes.hpp"
 #include "core/Formatador.hpp"
 #include "core/TMsgErro.hpp"
+#include "model/FachadaTabelas.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "tables/ColecaoRepresentacao.hpp"
@@ -86,19 +87,19 @@ void TGUITools::preencherGrade(QComboBox& grade, int larguraCodigo, ColecaoEleme
 
 void TGUITools::preencherGrade(QComboBox& grade, int larguraCodigo, IFachadaORVA& fachada, TabelaGrade tabela,
                                int larguraDescricao) {
-    using Consulta = ColecaoElementosTabela (IFachadaORVA::*)();
+    using Consulta = ColecaoElementosTabela (IFachadaTabelas::*)();
     static const std::map<TabelaGrade, Consulta> consultas = {
-        {TabelaGrade::UFs, &IFachadaORVA::ufs},
-        {TabelaGrade::NaturezasOcupacao, &IFachadaORVA::naturezasOcupacao},
-        {TabelaGrade::Bens, &IFachadaORVA::tiposBens},
-        {TabelaGrade::Dividas, &IFachadaORVA::tiposDivida},
-        {TabelaGrade::BensAR, &IFachadaORVA::tiposBensAR},
-        {TabelaGrade::ImoveisAR, &IFachadaORVA::tiposAtividadesRurais},
-        {TabelaGrade::Paises, &IFachadaORVA::paises},
-        {TabelaGrade::Bancos, &IFachadaORVA::bancos},
+        {TabelaGrade::UFs, &IFachadaTabelas::ufs},
+        {TabelaGrade::NaturezasOcupacao, &IFachadaTabelas::naturezasOcupacao},
+        {TabelaGrade::Bens, &IFachadaTabelas::tiposBens},
+        {TabelaGrade::Dividas, &IFachadaTabelas::tiposDivida},
+        {TabelaGrade::BensAR, &IFachadaTabelas::tiposBensAR},
+        {TabelaGrade::ImoveisAR, &IFachadaTabelas::tiposAtividadesRurais},
+        {TabelaGrade::Paises, &IFachadaTabelas::paises},
+        {TabelaGrade::Bancos, &IFachadaTabelas::bancos},
     };
     if (grade.count() > 0) return;
-    ColecaoElementosTabela elementos = (fachada.*consultas.at(tabela))();
+    ColecaoElementosTabela elementos = (fachada.tabelas().*consultas.at(tabela))();
     preencherGrade(grade, larguraCodigo, elementos, larguraDescricao);
 }
 

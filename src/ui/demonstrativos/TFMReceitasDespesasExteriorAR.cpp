@@ -97,13 +97,15 @@ void TFMReceitasDespesasExteriorAR::mostrarItem(ReceitaDespesaExteriorAR&) {
 
 void TFMReceitasDespesasExteriorAR::mostrarTotais() {
     lbResultadoMoeda_->setText(atual_ ? TGUITools::textoValor(atual_->resultadoMoedaEstrangeira()) : QString());
-    lbTotalReceita_->setText(TGUITools::textoValor(fachada().totalReceitasExteriorAR(id())));
-    lbTotalDespesas_->setText(TGUITools::textoValor(fachada().totalDespesasExteriorAR(id())));
-    lbTotalDolar_->setText(TGUITools::textoValor(fachada().totalResultadoDolarExteriorAR(id())));
+    lbTotalReceita_->setText(TGUITools::textoValor(fachada().atividadeRural().totalReceitasExteriorAR(id())));
+    lbTotalDespesas_->setText(
+        TGUITools::textoValor(fachada().atividadeRural().totalDespesasExteriorAR(id())));
+    lbTotalDolar_->setText(
+        TGUITools::textoValor(fachada().atividadeRural().totalResultadoDolarExteriorAR(id())));
 }
 
 void TFMReceitasDespesasExteriorAR::campoAlterado() {
-    fachada().atualizarReceitasDespesasExteriorAR(id());
+    fachada().atividadeRural().atualizarReceitasDespesasExteriorAR(id());
     setModificado(true);
     mostrarTotais();
 }

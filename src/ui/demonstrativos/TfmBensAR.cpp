@@ -85,13 +85,13 @@ void TfmBensAR::mostrarItem(BemAR&) {
     codigo_->mostrar();
     pais_->mostrar();
     campos().mostrar();
-    lbTotal_->setText(TGUITools::textoValor(fachada().totalBensAR(id(), lugar())));
+    lbTotal_->setText(TGUITools::textoValor(fachada().atividadeRural().totalBensAR(id(), lugar())));
 }
 
 void TfmBensAR::campoAlterado() {
-    fachada().atualizarBensAR(id(), lugar());
+    fachada().atividadeRural().atualizarBensAR(id(), lugar());
     setModificado(true);
-    lbTotal_->setText(TGUITools::textoValor(fachada().totalBensAR(id(), lugar())));
+    lbTotal_->setText(TGUITools::textoValor(fachada().atividadeRural().totalBensAR(id(), lugar())));
 }
 
 }  // namespace orva

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "model/FachadaGanhosCapital.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/demonstrativos/TFmAvisoAbreGC.hpp"
@@ -100,7 +101,7 @@ void TfmBensImoveis::avisar() {
 }
 
 std::shared_ptr<const ColecaoPorNumeroItem<BemImovelGanhoCapital>> TfmBensImoveis::buscar() {
-    return fachada().bensImoveisGanhoCapital(this->id());
+    return fachada().ganhosCapital().bensImoveisGanhoCapital(this->id());
 }
 
 const std::string& TfmBensImoveis::descricao(const BemImovelGanhoCapital& item) const {

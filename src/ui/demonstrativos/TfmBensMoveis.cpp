@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+#include "model/FachadaGanhosCapital.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 
@@ -30,7 +31,7 @@ TfmBensMoveis::TfmBensMoveis()
 }
 
 std::shared_ptr<const ColecaoPorNumeroItem<BemMovelGanhoCapital>> TfmBensMoveis::buscar() {
-    return fachada().bensMoveisGanhoCapital(this->id());
+    return fachada().ganhosCapital().bensMoveisGanhoCapital(this->id());
 }
 
 const std::string& TfmBensMoveis::descricao(const BemMovelGanhoCapital& item) const {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "core/Formatador.hpp"
+#include "model/FachadaGanhosCapital.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 
@@ -59,7 +60,7 @@ void TfmBensParticipacoes::criarCusto() {
 
 std::shared_ptr<const ColecaoPorNumeroItem<BemParticipacaoSocietariaGanhoCapital>>
 TfmBensParticipacoes::buscar() {
-    return fachada().participacoesGanhoCapital(this->id());
+    return fachada().ganhosCapital().participacoesGanhoCapital(this->id());
 }
 
 const std::string& TfmBensParticipacoes::descricao(const BemParticipacaoSocietariaGanhoCapital& item) const {

@@ -83,13 +83,16 @@ void TfmDividasAR::mostrarItem(DividaAR&) {
 }
 
 void TfmDividasAR::mostrarTotais() {
-    lbTotalAnterior_->setText(TGUITools::textoValor(fachada().totalDividasARContraidaAnoAnterior(id(), lugar())));
-    lbTotalAtual_->setText(TGUITools::textoValor(fachada().totalDividasARContraidaAnoAtual(id(), lugar())));
-    lbTotalPaga_->setText(TGUITools::textoValor(fachada().totalDividasARPagaAnoAtual(id(), lugar())));
+    lbTotalAnterior_->setText(
+        TGUITools::textoValor(fachada().atividadeRural().totalDividasARContraidaAnoAnterior(id(), lugar())));
+    lbTotalAtual_->setText(
+        TGUITools::textoValor(fachada().atividadeRural().totalDividasARContraidaAnoAtual(id(), lugar())));
+    lbTotalPaga_->setText(
+        TGUITools::textoValor(fachada().atividadeRural().totalDividasARPagaAnoAtual(id(), lugar())));
 }
 
 void TfmDividasAR::campoAlterado() {
-    fachada().atualizarDividasAR(id(), lugar());
+    fachada().atividadeRural().atualizarDividasAR(id(), lugar());
     setModificado(true);
     mostrarTotais();
 }

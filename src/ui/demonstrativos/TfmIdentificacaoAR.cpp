@@ -9,6 +9,7 @@
 
 #include "core/TMsgErro.hpp"
 #include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaTabelas.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "ui/base/CampoCodigo.hpp"
@@ -104,7 +105,7 @@ void TfmIdentificacaoAR::criarControles() {
 
 void TfmIdentificacaoAR::carregar(const IdDeclaracao& id) {
     TGUITools::preencherGrade(*codigo_->grade(), 30, fachada(), TabelaGrade::ImoveisAR, 400);
-    ColecaoElementosTabela condicoes = fachada().condicoesExploracao();
+    ColecaoElementosTabela condicoes = fachada().tabelas().condicoesExploracao();
     TGUITools::preencherGrade(*condicao_->grade(), 30, condicoes, 300);
     // Abroad there is no register of rural properties.
     edNRX_->setVisible(!exterior());
@@ -119,7 +120,7 @@ void TfmIdentificacaoAR::mostrarItem(IdentificacaoAR&) {
 }
 
 void TfmIdentificacaoAR::campoAlterado() {
-    fachada().atualizarIdentificacaoAR(id(), lugar());
+    fachada().atividadeRural().atualizarIdentificacaoAR(id(), lugar());
     setModificado(true);
 }
 

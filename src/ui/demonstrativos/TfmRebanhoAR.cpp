@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "demonstratives/RebanhoAR.hpp"
+#include "model/FachadaAtividadeRural.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/base/TGradeAR.hpp"
@@ -28,7 +29,9 @@ TfmRebanhoAR::TfmRebanhoAR() : TFichaGradeAR(IdFicha::RebanhoARBrasil) {
     auto* disposicao = new QVBoxLayout(this);
     auto* legenda = new QLabel(QStringLiteral("&Movimentação do Rebanho (quantidade de cabeças)"), this);
     disposicao->addWidget(legenda);
-    const auto especie = [this](int linha) { return fachada().especieRebanhoAR(id(), lugar_, linha + 1); };
+    const auto especie = [this](int linha) {
+        return fachada().atividadeRural().especieRebanhoAR(id(), lugar_, linha + 1);
+    };
     auto* grade = new TGradeAR(
         this, QStringLiteral("grRebanhoAR"), especies(),
         // The headings in two lines, so that six columns fit beside the species.
@@ -64,7 +67,7 @@ void TfmRebanhoAR::carregarComPendencia(const IdDeclaracao& id, const Pendencia&
 }
 
 void TfmRebanhoAR::gravar() {
-    fachada().salvarRebanhoAR(id(), lugar_);
+    fachada().atividadeRural().salvarRebanhoAR(id(), lugar_);
     setModificado(false);
 }
 

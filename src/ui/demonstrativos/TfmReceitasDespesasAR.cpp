@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "demonstratives/ReceitasDespesasAR.hpp"
+#include "model/FachadaAtividadeRural.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/TGUITools.hpp"
 #include "ui/base/TGradeAR.hpp"
@@ -28,7 +29,9 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFichaGradeAR(IdFicha::Receitas
     auto* disposicao = new QVBoxLayout(this);
     auto* legenda = new QLabel(QStringLiteral("Receitas e &Despesas da Atividade Rural no Brasil (R$)"), this);
     disposicao->addWidget(legenda);
-    const auto mes = [this](int linha) { return fachada().mesReceitasDespesasAR(id(), linha + 1); };
+    const auto mes = [this](int linha) {
+        return fachada().atividadeRural().mesReceitasDespesasAR(id(), linha + 1);
+    };
     auto* grade = new TGradeAR(
         this, QStringLiteral("grReceitasDespesasAR"), meses(),
         {QStringLiteral("Receita Bruta"), QStringLiteral("Despesas de Custeio e Investimento")},
@@ -66,7 +69,7 @@ void TfmReceitasDespesasAR::carregarComPendencia(const IdDeclaracao& id, const P
 }
 
 void TfmReceitasDespesasAR::gravar() {
-    fachada().salvarReceitasDespesasAR(id());
+    fachada().atividadeRural().salvarReceitasDespesasAR(id());
     setModificado(false);
 }
 

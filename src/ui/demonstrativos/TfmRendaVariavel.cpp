@@ -17,6 +17,7 @@
 
 #include "demonstratives/ApuracaoRendaVariavel.hpp"
 #include "demonstratives/RendaVariavel.hpp"
+#include "model/FachadaRendaVariavel.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/TGUITools.hpp"
 #include "ui/base/TGradeAR.hpp"
@@ -142,13 +143,16 @@ QWidget* TfmRendaVariavel::criarTotaisAno() {
     quadro->setObjectName(QStringLiteral("gbTotaisAno"));
     auto* g = new QGridLayout(quadro);
     const std::pair<const char*, std::function<double()>> linhas[] = {
-        {"Resultados Líquidos", [this] { return fachada().totalResultadosRendaVariavel(id_); }},
-        {"Bases de Cálculo", [this] { return fachada().totalBasesRendaVariavel(id_); }},
-        {"Imposto Devido", [this] { return fachada().totalImpostoDevidoRendaVariavel(id_); }},
-        {"IR Fonte de Day-Trade", [this] { return fachada().totalIRFonteRendaVariavel(id_); }},
-        {"Imposto a Pagar", [this] { return fachada().totalImpostoAPagarRendaVariavel(id_); }},
-        {"Imposto Pago", [this] { return fachada().totalImpostoPagoRendaVariavel(id_); }},
-        {"Ganhos Líquidos", [this] { return fachada().ganhosLiquidosRendaVariavel(id_); }},
+        {"Resultados Líquidos",
+         [this] { return fachada().rendaVariavel().totalResultadosRendaVariavel(id_); }},
+        {"Bases de Cálculo", [this] { return fachada().rendaVariavel().totalBasesRendaVariavel(id_); }},
+        {"Imposto Devido", [this] { return fachada().rendaVariavel().totalImpostoDevidoRendaVariavel(id_); }},
+        {"IR Fonte de Day-Trade",
+         [this] { return fachada().rendaVariavel().totalIRFonteRendaVariavel(id_); }},
+        {"Imposto a Pagar",
+         [this] { return fachada().rendaVariavel().totalImpostoAPagarRendaVariavel(id_); }},
+        {"Imposto Pago", [this] { return fachada().rendaVariavel().totalImpostoPagoRendaVariavel(id_); }},
+        {"Ganhos Líquidos", [this] { return fachada().rendaVariavel().ganhosLiquidosRendaVariavel(id_); }},
     };
     int fila = 0;
     for (const auto& [legenda, ler] : linhas) {
@@ -262,7 +266,7 @@ QWidget* TfmRendaVariavel::criarApuracao() {
 
     // Typed values; the carried ones (negative results and earlier withholding
     // after January) are shown from the chain and cannot be typed.
-    const auto apuracao = [this] { return fachada().apuracaoRendaVariavel(id_, mes_); };
+    const auto apuracao = [this] { return fachada().rendaVariavel().apuracaoRendaVariavel(id_, mes_); };
     c.dinheiro(
         kNegativo + QStringLiteral(" (") + kComuns + ")", IdCampo::RendaVariavelNegativoComum,
         edNegativoComum_,
@@ -291,7 +295,9 @@ QWidget* TfmRendaVariavel::criarApuracao() {
     return painel;
 }
 
-RendaVariavel& TfmRendaVariavel::mesAtual() const { return *fachada().mesRendaVariavel(id_, mes_); }
+RendaVariavel& TfmRendaVariavel::mesAtual() const {
+    return *fachada().rendaVariavel().mesRendaVariavel(id_, mes_);
+}
 
 void TfmRendaVariavel::carregar(const IdDeclaracao& id) {
     id_ = id;
@@ -339,7 +345,7 @@ void TfmRendaVariavel::mostrarMes(int mes) {
 }
 
 void TfmRendaVariavel::mostrarCalculos() {
-    const ApuracaoRendaVariavel a = fachada().apuracaoRendaVariavel(id_, mes_);
+    const ApuracaoRendaVariavel a = fachada().rendaVariavel().apuracaoRendaVariavel(id_, mes_);
     const auto mostrar = [](const Calculado& linha, double comum, double dayTrade) {
         linha.comum->setText(TGUITools::textoValor(comum));
         linha.dayTrade->setText(TGUITools::textoValor(dayTrade));
@@ -386,7 +392,7 @@ void TfmRendaVariavel::liberar() {
 }
 
 void TfmRendaVariavel::gravar() {
-    fachada().salvarRendaVariavel(id_);
+    fachada().rendaVariavel().salvarRendaVariavel(id_);
     setModificado(false);
 }
 

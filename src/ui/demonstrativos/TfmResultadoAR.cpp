@@ -7,6 +7,8 @@
 
 #include "demonstratives/ResultadoAR.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaAtividadeRural.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoCampos.hpp"
 #include "pending/CatalogoFichas.hpp"
@@ -71,7 +73,9 @@ void TfmResultadoAR::criarControles() {
         g->addWidget(titulo, fila++, 0, 1, 3);
     };
     auto& c = campos();
-    const auto resultado = [this]() -> ResultadoAR& { return fachada().resultadoAR(id_, lugar_); };
+    const auto resultado = [this]() -> ResultadoAR& {
+        return fachada().atividadeRural().resultadoAR(id_, lugar_);
+    };
     for (std::size_t i = 0; i < linhas_.size(); ++i) {
         if (i == kACompensar) cabecalho("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE");
         if (i == kNaoTributavel) cabecalho("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL");
@@ -104,9 +108,10 @@ void TfmResultadoAR::criarControles() {
                        [resultado](double v) { resultado().setPrejuizoExercicioAnterior(v); });
         } else if (i == kArbitramento) {
             edArbitramento_ = edit;
-            c.dinheiro(legenda, QString::fromUtf8(kRotuloArbitramento), edit,
-                       [this] { return fachada().arbitramentoAR(id_, lugar_); },
-                       [resultado](double v) { resultado().setOpcaoArbitramento(v); });
+            c.dinheiro(
+                legenda, QString::fromUtf8(kRotuloArbitramento), edit,
+                [this] { return fachada().atividadeRural().arbitramentoAR(id_, lugar_); },
+                [resultado](double v) { resultado().setOpcaoArbitramento(v); });
         } else if (i == kEntregaFutura) {
             c.dinheiro(legenda, IdCampo::ResultadoARVendaFutura, edit,
                        [resultado] { return resultado().receitaVendaEntregaFutura(); },
@@ -143,7 +148,7 @@ void TfmResultadoAR::carregar(const IdDeclaracao& id) {
     }
     // The previous loss is carried only in the complete model; Brazil's
     // arbitration is computed.
-    edPrejuizo_->setEnabled(fachada().recuperarDeclaracao(id).id().completa());
+    edPrejuizo_->setEnabled(fachada().declaracoes().recuperarDeclaracao(id).id().completa());
     edArbitramento_->setEnabled(exterior);
     campos().mostrar();
     mostrarLinhas();
@@ -158,14 +163,22 @@ void TfmResultadoAR::ativar(QWidget* pai, const IdDeclaracao& id) {
 double TfmResultadoAR::valorDaLinha(std::size_t indice) {
     IFachadaORVA& f = fachada();
     switch (indice) {
-        case kReceita: return f.receitaBrutaAR(id_, lugar_);
-        case kDespesas: return f.despesasAR(id_, lugar_);
-        case kResultadoDolar: return f.totalResultadoDolarExteriorAR(id_);
-        case kResultadoI: return f.resultadoIAR(id_, lugar_);
-        case kAposCompensacao: return f.resultadoAposCompensacaoAR(id_, lugar_);
-        case kTributavel: return f.resultadoTributavelAR(id_, lugar_);
-        case kACompensar: return f.prejuizoACompensarAR(id_, lugar_);
-        case kNaoTributavel: return f.resultadoNaoTributavelAR(id_, lugar_);
+        case kReceita:
+            return f.atividadeRural().receitaBrutaAR(id_, lugar_);
+        case kDespesas:
+            return f.atividadeRural().despesasAR(id_, lugar_);
+        case kResultadoDolar:
+            return f.atividadeRural().totalResultadoDolarExteriorAR(id_);
+        case kResultadoI:
+            return f.atividadeRural().resultadoIAR(id_, lugar_);
+        case kAposCompensacao:
+            return f.atividadeRural().resultadoAposCompensacaoAR(id_, lugar_);
+        case kTributavel:
+            return f.atividadeRural().resultadoTributavelAR(id_, lugar_);
+        case kACompensar:
+            return f.atividadeRural().prejuizoACompensarAR(id_, lugar_);
+        case kNaoTributavel:
+            return f.atividadeRural().resultadoNaoTributavelAR(id_, lugar_);
         default: return 0.0;
     }
 }
@@ -175,7 +188,9 @@ void TfmResultadoAR::mostrarLinhas() {
         if (auto* figura = qobject_cast<QLabel*>(linhas_[i].valor)) figura->setText(TGUITools::textoValor(valorDaLinha(i)));
     }
     // Brazil's arbitration follows the receipts.
-    if (!edArbitramento_->hasFocus()) edArbitramento_->setText(TGUITools::textoValor(fachada().arbitramentoAR(id_, lugar_)));
+    if (!edArbitramento_->hasFocus())
+        edArbitramento_->setText(
+            TGUITools::textoValor(fachada().atividadeRural().arbitramentoAR(id_, lugar_)));
 }
 
 QString TfmResultadoAR::linha(const QString& legendaBrasil) const {
@@ -193,13 +208,15 @@ void TfmResultadoAR::campoAlterado() {
 }
 
 void TfmResultadoAR::gravar() {
-    fachada().salvarResultadoAR(id_, lugar_);
+    fachada().atividadeRural().salvarResultadoAR(id_, lugar_);
     setModificado(false);
 }
 
 void TfmResultadoAR::perguntarPrejuizo() {
     IFachadaORVA& f = fachada();
-    if (f.recuperarDeclaracao(id_).id().completa() || f.resultadoTributavelAR(id_, lugar_) >= 0.0) return;
+    if (f.declaracoes().recuperarDeclaracao(id_).id().completa() ||
+        f.atividadeRural().resultadoTributavelAR(id_, lugar_) >= 0.0)
+        return;
     IdDeclaracao id = id_;
     PerguntasConversaoMensagens perguntas;
     if (ConversaoModelo(f, perguntas).opcaoPrejuizoRural(id, lugar_) !=

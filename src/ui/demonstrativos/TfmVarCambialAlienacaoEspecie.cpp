@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QToolButton>
 
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 
@@ -100,7 +101,7 @@ void TfmVarCambialAlienacaoEspecie::irPara(TORVANavigator::Botao botao) {
 QList<TFichaDemonstrativo::LinhaLista> TfmVarCambialAlienacaoEspecie::listar() {
     moeda_ = nullptr;
     alienacao_ = nullptr;
-    moedas_ = fachada().variacaoCambialEspecies(id());
+    moedas_ = fachada().variacaoCambial().variacaoCambialEspecies(id());
     QList<LinhaLista> linhas;
     int posicao = 0;
     for (const Especie* moeda : *moedas_)

@@ -1,5 +1,7 @@
 #include "ui/demonstrativos/TfmVarCambialAlienacaoMoedaEstrangeira.hpp"
 
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 
@@ -18,7 +20,7 @@ TfmVarCambialAlienacaoMoedaEstrangeira::TfmVarCambialAlienacaoMoedaEstrangeira()
 
 std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialMEstrangeira>>
 TfmVarCambialAlienacaoMoedaEstrangeira::buscar() {
-    return fachada().variacaoCambialEstrangeiras(this->id());
+    return fachada().variacaoCambial().variacaoCambialEstrangeiras(this->id());
 }
 
 const std::string& TfmVarCambialAlienacaoMoedaEstrangeira::descricao(

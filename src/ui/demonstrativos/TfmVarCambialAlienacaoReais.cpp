@@ -1,5 +1,7 @@
 #include "ui/demonstrativos/TfmVarCambialAlienacaoReais.hpp"
 
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/demonstrativos/TFmAvisoAbreGCME.hpp"
@@ -22,7 +24,7 @@ void TfmVarCambialAlienacaoReais::avisar() {
 }
 
 std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialReais>> TfmVarCambialAlienacaoReais::buscar() {
-    return fachada().variacaoCambialReais(this->id());
+    return fachada().variacaoCambial().variacaoCambialReais(this->id());
 }
 
 const std::string& TfmVarCambialAlienacaoReais::descricao(const VariacaoCambialReais& item) const {

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include "model/FachadaIdentificacao.hpp"
+#include "model/FachadaVariacaoCambial.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 
@@ -59,7 +61,7 @@ void TfmVarCambialAmbasMoedas::criarConsolidado() {
 }
 
 std::shared_ptr<const ColecaoPorNumeroItem<VariacaoCambialMista>> TfmVarCambialAmbasMoedas::buscar() {
-    return fachada().variacaoCambialMistas(this->id());
+    return fachada().variacaoCambial().variacaoCambialMistas(this->id());
 }
 
 const std::string& TfmVarCambialAmbasMoedas::descricao(const VariacaoCambialMista& item) const {

@@ -6,6 +6,7 @@
 #include "fachada/FabricaORVA.hpp"
 #include "files/MensagensGravacao.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/CursorTemporario.hpp"
 #include "ui/dialogos/CaixaBotoes.hpp"
@@ -43,13 +44,13 @@ std::optional<InformacoesBancarias> PerguntasGravacaoJanela::contaRestituicao(co
     // The dialog keeps the account in the return as it is typed, and saves it on "&OK".
     TfrImpostoRestituir dialogo(id, pai_);
     if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
-    return FabricaORVA::fachada().recuperarDeclaracao(id).informacoesBancarias();
+    return FabricaORVA::fachada().declaracoes().recuperarDeclaracao(id).informacoesBancarias();
 }
 
 int PerguntasGravacaoJanela::numeroQuotas(const IdDeclaracao& id, int) {
     // The quotas frame stores the number as it is typed, within what the tax allows.
     TfrImpostoPagar::executar(id, pai_);
-    return FabricaORVA::fachada().recuperarDeclaracao(id).quotas().numero;
+    return FabricaORVA::fachada().declaracoes().recuperarDeclaracao(id).quotas().numero;
 }
 
 bool PerguntasGravacaoJanela::abrirPendenciasComErros(const ListaPendencias&) {

@@ -13,6 +13,7 @@
 #include "core/Validador.hpp"
 #include "model/Alimentando.hpp"
 #include "model/Dependente.hpp"
+#include "model/FachadaDeducoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/TGUITools.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
@@ -98,7 +99,7 @@ std::optional<int> TfmBeneficiarioPagamento::escolher(IFachadaORVA& fachada, con
                                                       int chaveAtual, QWidget* pai) {
     TfmBeneficiarioPagamento dialogo(fachada, id, lista, chaveAtual, pai);
     const bool aceito = dialogo.exec() == QDialog::Accepted;
-    if (lista == Lista::Alimentandos) TGUITools::aplicar([&] { fachada.salvarAlimentandos(id); });
+    if (lista == Lista::Alimentandos) TGUITools::aplicar([&] { fachada.deducoes().salvarAlimentandos(id); });
     return aceito ? dialogo.chaveEscolhida() : std::nullopt;
 }
 
@@ -118,29 +119,31 @@ void TfmBeneficiarioPagamento::preencher(int chaveSelecionada) {
         }
     };
     if (lista_ == Lista::Dependentes) {
-        for (const Dependente* d : *fachada_.listarDependentes(id_)) acrescentar(d->chave(), d->nome());
+        for (const Dependente* d : *fachada_.deducoes().listarDependentes(id_))
+            acrescentar(d->chave(), d->nome());
     } else {
-        for (const Alimentando* a : *fachada_.listarAlimentandos(id_)) acrescentar(a->chave(), a->nome());
+        for (const Alimentando* a : *fachada_.deducoes().listarAlimentandos(id_))
+            acrescentar(a->chave(), a->nome());
     }
 }
 
 void TfmBeneficiarioPagamento::incluir() {
     // The number is the list's next one, shown before the name is typed.
-    auto novo = fachada_.novoAlimentando(id_);
+    auto novo = fachada_.deducoes().novoAlimentando(id_);
     const int chave = novo->chave();
     const auto nome = TfmNomeAlimentando::editar(chave, QString(), this);
     if (!nome || nome->isEmpty()) return;
     novo->setNome(nome->toStdString());
     TGUITools::aplicar([&] {
-        fachada_.incluirAlimentando(id_, std::move(novo));
-        fachada_.salvarAlimentandos(id_);
+        fachada_.deducoes().incluirAlimentando(id_, std::move(novo));
+        fachada_.deducoes().salvarAlimentandos(id_);
     });
     preencher(chave);
 }
 
 void TfmBeneficiarioPagamento::alterar() {
     const auto chave = chaveEscolhida();
-    Alimentando* alimentando = chave ? fachada_.alimentandoPorChave(id_, *chave) : nullptr;
+    Alimentando* alimentando = chave ? fachada_.deducoes().alimentandoPorChave(id_, *chave) : nullptr;
     if (!alimentando) return;
     const auto nome = TfmNomeAlimentando::editar(*chave, QString::fromStdString(alimentando->nome()), this);
     if (!nome) return;
@@ -151,16 +154,16 @@ void TfmBeneficiarioPagamento::alterar() {
     }
     // The name is kept as typed all the same: the verification reports it.
     alimentando->setNome(nome->toStdString());
-    TGUITools::aplicar([&] { fachada_.atualizarAlimentandos(id_); });
+    TGUITools::aplicar([&] { fachada_.deducoes().atualizarAlimentandos(id_); });
     preencher(*chave);
 }
 
 void TfmBeneficiarioPagamento::excluir() {
     const auto chave = chaveEscolhida();
-    Alimentando* alimentando = chave ? fachada_.alimentandoPorChave(id_, *chave) : nullptr;
+    Alimentando* alimentando = chave ? fachada_.deducoes().alimentandoPorChave(id_, *chave) : nullptr;
     if (!alimentando || !TMsgErro::perguntar("Deseja excluir este alimentando?")) return;
     // The payments that name the recipient no longer name anybody.
-    TGUITools::aplicar([&] { fachada_.excluirAlimentando(id_, alimentando); });
+    TGUITools::aplicar([&] { fachada_.deducoes().excluirAlimentando(id_, alimentando); });
     preencher(0);
 }
 

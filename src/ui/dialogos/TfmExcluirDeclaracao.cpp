@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "fachada/FabricaORVA.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/dialogos/CaixaBotoes.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
@@ -68,7 +69,7 @@ void TfmExcluirDeclaracao::excluirSelecionadas() {
             if (resposta == kNao) continue;
             todos = resposta == kTodos;
         }
-        FabricaORVA::fachada().excluirDeclaracao(id);
+        FabricaORVA::fachada().declaracoes().excluirDeclaracao(id);
         lista_->removerLinha(id);
     }
     lista_->lista()->clearSelection();

@@ -14,6 +14,7 @@
 #include "core/Validador.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "imports/ImportaExercicioAnterior.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
 #include "ui/dialogos/PerguntasImportacaoJanela.hpp"
@@ -141,7 +142,7 @@ bool TfmNovaDeclaracao::verificarCpf() {
         return false;
     }
     try {
-        FabricaORVA::fachada().iniciarNovaDeclaracao(id.cpf());
+        FabricaORVA::fachada().declaracoes().iniciarNovaDeclaracao(id.cpf());
     } catch (const std::exception& e) {
         // A CPF already kept: the user may open that return or correct the CPF.
         TMsgErro::mostrarAviso("%s", std::string(e.what()));
@@ -177,7 +178,7 @@ void TfmNovaDeclaracao::accept() {
     }
     std::unique_ptr<IdDeclaracao> id;
     try {
-        id = FabricaORVA::fachada().iniciarNovaDeclaracao(digitado.cpf());
+        id = FabricaORVA::fachada().declaracoes().iniciarNovaDeclaracao(digitado.cpf());
     } catch (...) {
         // A duplicate found at this point is the program's general failure; the dialog stays.
         AplicacaoORVA::tratarExcecao(std::current_exception());
@@ -193,7 +194,8 @@ void TfmNovaDeclaracao::accept() {
         reject();
         return;
     }
-    FabricaORVA::fachada().confirmarNovaDeclaracao(*id, digitado.cpf(), nome_->text().toStdString(), *completa);
+    FabricaORVA::fachada().declaracoes().confirmarNovaDeclaracao(*id, digitado.cpf(),
+                                                                 nome_->text().toStdString(), *completa);
     resultado_ = std::move(id);
     QDialog::accept();
 }

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "model/FachadaTabelas.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoRepresentacao.hpp"
 #include "ui/base/TGUITools.hpp"
@@ -21,7 +22,7 @@ TfrEnderecoExterior::TfrEnderecoExterior(IFachadaORVA& fachada, QWidget* pai) : 
     disposicao->addWidget(new QLabel(QStringLiteral("Selecione a representação consular:"), this));
     lista_ = new QTreeWidget(this);
     lista_->setObjectName(QStringLiteral("lvRepresentacoes"));
-    ColecaoRepresentacao representacoes = fachada.representacoes();
+    ColecaoRepresentacao representacoes = fachada.tabelas().representacoes();
     constexpr int kLarguras[4] = {45, 170, 140, 420};
     TGUITools::preencherRepresentacoes(*lista_, kLarguras, representacoes);
     disposicao->addWidget(lista_);

@@ -14,6 +14,7 @@
 #include "fachada/FabricaORVA.hpp"
 #include "files/ContaRestituicao.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/QuadroBancario.hpp"
 #include "ui/base/TGUITools.hpp"
@@ -43,7 +44,7 @@ QLineEdit* campo(const std::string& valor, int largura, int tamanho, QWidget* pa
 }  // namespace
 
 TfrImpostoRestituir::TfrImpostoRestituir(const IdDeclaracao& id, QWidget* pai)
-    : QDialog(pai), id_(id), declaracao_(FabricaORVA::fachada().recuperarDeclaracao(id_)) {
+    : QDialog(pai), id_(id), declaracao_(FabricaORVA::fachada().declaracoes().recuperarDeclaracao(id_)) {
     setWindowTitle(QStringLiteral("Dados da Restituição"));
     const InformacoesBancarias& dados = declaracao_.informacoesBancarias();
 
@@ -180,7 +181,7 @@ void TfrImpostoRestituir::accept() {
     dados.setDvAgencia(dvAgencia_->text().toStdString());
     dados.setContaCorrente(conta_->text().toStdString());
     dados.setDvContaCorrente(dvConta_->text().toStdString());
-    FabricaORVA::fachada().salvarDeclaracao(declaracao_.id());
+    FabricaORVA::fachada().declaracoes().salvarDeclaracao(declaracao_.id());
     QDialog::accept();
 }
 

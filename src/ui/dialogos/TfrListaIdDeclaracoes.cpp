@@ -13,6 +13,7 @@
 #include "core/TIni.hpp"
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 
 namespace orva {
@@ -102,7 +103,7 @@ TfrListaIdDeclaracoes::TfrListaIdDeclaracoes(QWidget* pai) : QWidget(pai) {
 TfrListaIdDeclaracoes::~TfrListaIdDeclaracoes() = default;
 
 void TfrListaIdDeclaracoes::preencher() {
-    const auto catalogo = FabricaORVA::fachada().listarIdDeclaracoes();
+    const auto catalogo = FabricaORVA::fachada().declaracoes().listarIdDeclaracoes();
     std::vector<IdDeclaracao> copia;
     for (const IdDeclaracao* id : *catalogo) copia.push_back(*id);
     preencher(copia);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "model/FachadaTabelas.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "ui/dialogos/TfmAjuda.hpp"
@@ -19,7 +20,7 @@ namespace {
 // Every occupation of every group, in the table's order.
 void percorrerOcupacoes(IFachadaORVA& fachada,
                         const std::function<void(const ElementoTabela& grupo, const ElementoTabela&)>& visitar) {
-    ColecaoElementosTabela grupos = fachada.ocupacoesPrincipais();
+    ColecaoElementosTabela grupos = fachada.tabelas().ocupacoesPrincipais();
     while (ElementoTabela* grupo = grupos.proximo()) {
         ColecaoElementosTabela* ocupacoes = grupo->filhos();
         if (!ocupacoes) continue;

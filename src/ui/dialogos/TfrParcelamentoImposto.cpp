@@ -8,6 +8,7 @@
 #include "calc/AvisoJurosQuotas.hpp"
 #include "core/Formatador.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/CampoQuotas.hpp"
 #include "ui/base/TabelaCampos.hpp"
@@ -54,9 +55,10 @@ TfrParcelamentoImposto::TfrParcelamentoImposto() : TFrameGenerico(QStringLiteral
     setPrimeiroControle(quotas_);
     campos().proprio(numeroQuotas.texto, numeroQuotas, quotas_, TipoValor::Texto);
     // The complete model's page is saved when it is left after any change.
-    campoQuotas_ = new CampoQuotas(quotas_, valorQuota_, avisoJuros(),
-                                   {[this]() -> Declaracao& { return fachada().recuperarDeclaracao(id_); },
-                                    [this] { setModificado(true); }});
+    campoQuotas_ =
+        new CampoQuotas(quotas_, valorQuota_, avisoJuros(),
+                        {[this]() -> Declaracao& { return fachada().declaracoes().recuperarDeclaracao(id_); },
+                         [this] { setModificado(true); }});
 }
 
 TfrParcelamentoImposto& TfrParcelamentoImposto::obter() {
@@ -74,7 +76,7 @@ void TfrParcelamentoImposto::setQuotasHabilitadas(bool habilitadas) { campoQuota
 void TfrParcelamentoImposto::gravar() {
     // Saved under the return's own identity: the copy this frame was given may
     // predate an answer given on another ficha (a rectifying return, its receipt).
-    fachada().salvarDeclaracao(fachada().recuperarDeclaracao(id_).id());
+    fachada().declaracoes().salvarDeclaracao(fachada().declaracoes().recuperarDeclaracao(id_).id());
     setModificado(false);
 }
 

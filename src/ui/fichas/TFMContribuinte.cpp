@@ -19,6 +19,8 @@
 #include "core/TMsgErro.hpp"
 #include "model/Contribuinte.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/TGUITools.hpp"
 #include "ui/base/TabelaCampos.hpp"
@@ -282,7 +284,9 @@ void TFMContribuinte::criarControles() {
     connect(btExterior_, &QToolButton::clicked, this, [this] { escolherExterior(); });
 }
 
-Contribuinte& TFMContribuinte::contribuinte() { return fachada().contribuinte(id_); }
+Contribuinte& TFMContribuinte::contribuinte() {
+    return fachada().identificacao().contribuinte(id_);
+}
 Endereco& TFMContribuinte::endereco() { return contribuinte().endereco(); }
 
 void TFMContribuinte::carregar(const IdDeclaracao& id) {
@@ -298,7 +302,7 @@ void TFMContribuinte::carregar(const IdDeclaracao& id) {
 }
 
 void TFMContribuinte::mostrar() {
-    const IdDeclaracao& identidade = fachada().recuperarDeclaracao(id_).id();
+    const IdDeclaracao& identidade = fachada().declaracoes().recuperarDeclaracao(id_).id();
     const Contribuinte& c = contribuinte();
     const Endereco& e = c.endereco();
     edNome_->setText(qtexto(identidade.nome()));
@@ -498,12 +502,12 @@ void TFMContribuinte::emailDigitado(const QString& t) {
 void TFMContribuinte::gravar() {
     if (nomeAlterado_) {
         // The name belongs to the return's identity, kept with the return itself.
-        Declaracao& declaracao = fachada().recuperarDeclaracao(id_);
+        Declaracao& declaracao = fachada().declaracoes().recuperarDeclaracao(id_);
         declaracao.id().setNome(edNome_->text().toStdString());
-        fachada().salvarDeclaracao(declaracao.id());
+        fachada().declaracoes().salvarDeclaracao(declaracao.id());
         nomeAlterado_ = false;
     }
-    fachada().salvarContribuinte(id_);
+    fachada().identificacao().salvarContribuinte(id_);
     setModificado(false);
 }
 

@@ -9,10 +9,11 @@
 
 #include "core/TClasseStr.hpp"
 #include "model/FachadaDeducoes.hpp"
+#include "model/FachadaTabelas.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
-#include "ui/base/CampoFicha.hpp"
 #include "ui/base/CampoCodigo.hpp"
+#include "ui/base/CampoFicha.hpp"
 #include "ui/base/TGUITools.hpp"
 #include "ui/base/TabelaCampos.hpp"
 
@@ -78,7 +79,7 @@ void TFMDependentes::criarControles() {
     TGUITools::adicionarCampo(*t, 0, 0, QStringLiteral("Número de dependentes"), lbQuantidade_);
     c.colocar(*t, CampoFicha::calculado(QStringLiteral("Dedução com dependentes (R$)"),
                                         QStringLiteral("lbDeducaoDependentes"),
-                                        [this] { return fachada().deducaoDependentes(id()); })
+                                        [this] { return fachada().deducoes().deducaoDependentes(id()); })
                       .em(0, 2)
                       .com(CampoFicha::TotalDaLista));
     t->setColumnStretch(1, 1);
@@ -91,7 +92,7 @@ void TFMDependentes::criarControles() {
 // ---------------------------------------------------------------- the list
 
 void TFMDependentes::carregar(const IdDeclaracao& id) {
-    ColecaoElementosTabela dependencias = fachada().dependencias();
+    ColecaoElementosTabela dependencias = fachada().tabelas().dependencias();
     TGUITools::preencherGrade(*codigo_->grade(), 30, dependencias, 460);
     carregarLista(id);
 }
@@ -103,7 +104,7 @@ void TFMDependentes::mostrarItem(Dependente&) {
 }
 
 void TFMDependentes::campoAlterado() {
-    fachada().atualizarDependentes(id());
+    fachada().deducoes().atualizarDependentes(id());
     setModificado(true);
     campos().mostrarCalculados();
 }

@@ -10,6 +10,7 @@
 #include "core/TClasseStr.hpp"
 #include "core/TMsgErro.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
@@ -135,17 +136,17 @@ void TFMRendPJ::criarControles() {
             .com(CampoFicha::TotalDaLista);
     };
     c.colocar(*t, total(QStringLiteral("Rendimentos Tributáveis"), "lbTotalRendimento",
-                        [this] { return fachada().rendimentosRendPJ(id(), beneficiario_); }));
+                        [this] { return fachada().rendimentos().rendimentosRendPJ(id(), beneficiario_); }));
     soCompleta_.push_back(c.colocar(
         *t, total(QStringLiteral("Contribuição Previdenciária Oficial"), "lbTotalPrevidencia", [this] {
-                return fachada().previdenciaOficialRendPJ(id(), beneficiario_);
+                return fachada().rendimentos().previdenciaOficialRendPJ(id(), beneficiario_);
             }).em(0, 2)));
     soCompleta_.push_back(
         c.colocar(*t, total(QStringLiteral("Décimo Terceiro Salário"), "lbTotalDecimoTerceiro", [this] {
-                          return fachada().decimoTerceiroRendPJ(id(), beneficiario_);
+                          return fachada().rendimentos().decimoTerceiroRendPJ(id(), beneficiario_);
                       }).em(1, 0)));
     c.colocar(*t, total(QStringLiteral("Imposto Retido na Fonte"), "lbTotalImposto", [this] {
-                      return fachada().impostoRetidoRendPJ(id(), beneficiario_);
+                      return fachada().rendimentos().impostoRetidoRendPJ(id(), beneficiario_);
                   }).em(1, 2));
     soCompleta_.push_back(t->itemAtPosition(0, 2)->widget());
     soCompleta_.push_back(t->itemAtPosition(1, 0)->widget());
@@ -165,7 +166,7 @@ std::unique_ptr<RendPJ> TFMRendPJ::criarItem() {
 }
 
 void TFMRendPJ::carregar(const IdDeclaracao& id) {
-    const bool completa = fachada().recuperarDeclaracao(id).id().completa();
+    const bool completa = fachada().declaracoes().recuperarDeclaracao(id).id().completa();
     for (QWidget* w : soCompleta_) w->setVisible(completa);
     carregarLista(id);
 }
@@ -175,7 +176,7 @@ void TFMRendPJ::mostrarItem(RendPJ&) {
 }
 
 void TFMRendPJ::campoAlterado() {
-    fachada().atualizarRendPJ(id(), beneficiario_);
+    fachada().rendimentos().atualizarRendPJ(id(), beneficiario_);
     setModificado(true);
     campos().mostrarCalculados();
 }

@@ -12,6 +12,7 @@
 #include "core/TClasseStr.hpp"
 #include "core/TMsgErro.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/InformacoesObrigatorias.hpp"
 #include "ui/base/TGUITools.hpp"
@@ -116,7 +117,9 @@ QRadioButton* TFmInformacoesObrigatorias::botaoNao(Pergunta pergunta) const {
     return qobject_cast<QRadioButton*>(respostas_[pergunta]->button(kBotaoNao));
 }
 
-Declaracao& TFmInformacoesObrigatorias::declaracao() { return fachada().recuperarDeclaracao(id_); }
+Declaracao& TFmInformacoesObrigatorias::declaracao() {
+    return fachada().declaracoes().recuperarDeclaracao(id_);
+}
 
 void TFmInformacoesObrigatorias::carregar(const IdDeclaracao& id) {
     id_ = id;
@@ -165,7 +168,7 @@ void TFmInformacoesObrigatorias::responder(Pergunta pergunta, TresValores respos
 
 void TFmInformacoesObrigatorias::salvar() {
     // The return's own identity goes to the store: the rectifying answer lives there.
-    fachada().salvarDeclaracao(declaracao().id());
+    fachada().declaracoes().salvarDeclaracao(declaracao().id());
 }
 
 void TFmInformacoesObrigatorias::gravar() {

@@ -123,16 +123,16 @@ void TfmBens::criarControles() {
     auto* t = new QGridLayout(quadroTotais);
     c.colocar(*t,
               CampoFicha::calculado(legendaSituacao(kAnoCalendario - 1), QStringLiteral("lbTotalAnoAnterior"),
-                                    [this] { return fachada().totalBensAnoAnterior(id()); })
+                                    [this] { return fachada().bens().totalBensAnoAnterior(id()); })
                   .com(CampoFicha::TotalDaLista));
     c.colocar(*t, CampoFicha::calculado(legendaSituacao(kAnoCalendario), QStringLiteral("lbTotalAnoAtual"),
-                                        [this] { return fachada().totalBensAnoAtual(id()); })
+                                        [this] { return fachada().bens().totalBensAnoAtual(id()); })
                       .em(1, 0)
                       .com(CampoFicha::TotalDaLista));
     baixo->addWidget(quadroTotais);
 
     auto* pesquisa = criarPesquisa(this, QStringLiteral("Código do Bem"), QStringLiteral("código do bem:"),
-                                   [this](int ordem) { fachada().alterarOrdemBens(id(), ordem); });
+                                   [this](int ordem) { fachada().bens().alterarOrdemBens(id(), ordem); });
     cbProcuraCodigo_ = pesquisa->codigos();
     baixo->addWidget(pesquisa);
     disposicao->addLayout(baixo);
@@ -172,7 +172,7 @@ void TfmBens::manterOrdem() {
 // ---------------------------------------------------------------- the fields
 
 void TfmBens::campoAlterado() {
-    fachada().atualizarBens(id());
+    fachada().bens().atualizarBens(id());
     setModificado(true);
     campos().mostrarCalculados();
     manterOrdem();

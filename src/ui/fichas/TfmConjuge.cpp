@@ -13,6 +13,8 @@
 #include "core/TMsgErro.hpp"
 #include "model/Conjuge.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaIdentificacao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/CampoFicha.hpp"
 #include "ui/base/TGUITools.hpp"
@@ -114,7 +116,7 @@ TfmConjuge::TfmConjuge() : TFrameGenerico(IdFicha::Conjuge) {
     // The result is read by its figure.
     lbResultado_ = campos().colocar(
         *g, CampoFicha::calculado(QStringLiteral("RESULTADO"), QStringLiteral("lbResultadoConjuge"),
-                                  [this] { return fachada().resultadoConjuge(id_); })
+                                  [this] { return fachada().identificacao().resultadoConjuge(id_); })
                 .em(static_cast<int>(kFiguras.size()), 0)
                 .com(CampoFicha::TotalDaLista));
     g->setColumnStretch(2, 1);
@@ -148,12 +150,14 @@ QButtonGroup* TfmConjuge::criarPergunta(QWidget* pai, const QString& nomeObjeto,
     return grupo;
 }
 
-Conjuge& TfmConjuge::conjuge() { return fachada().conjuge(id_); }
+Conjuge& TfmConjuge::conjuge() {
+    return fachada().identificacao().conjuge(id_);
+}
 
 void TfmConjuge::carregar(const IdDeclaracao& id) {
     id_ = id;
     legendasCompletas_ = false;
-    const Declaracao& d = fachada().recuperarDeclaracao(id);
+    const Declaracao& d = fachada().declaracoes().recuperarDeclaracao(id);
     const std::string cpf = conjuge().cpf();
     bool cpfValido = !TClasseStr::trim(cpf).empty();
     try {
@@ -209,14 +213,14 @@ void TfmConjuge::bensComunsRespondidos(bool sim) {
 }
 
 void TfmConjuge::oferecerImportacao() {
-    const auto idConjuge = fachada().declaracaoConjuge(id_);
+    const auto idConjuge = fachada().identificacao().declaracaoConjuge(id_);
     if (!idConjuge) return;
     if (!TMsgErro::perguntar(kPerguntaImportar)) {
         // The figures are typed, under the complete model's captions.
         legendasCompletas_ = true;
         return;
     }
-    TGUITools::aplicar([&] { fachada().importarDadosConjuge(id_, *idConjuge); });
+    TGUITools::aplicar([&] { fachada().identificacao().importarDadosConjuge(id_, *idConjuge); });
     marcar(*bensComuns_, conjuge().bensComunsInformados());
     marcar(*modelo_, conjuge().ehSimplificada());
 }
@@ -235,7 +239,7 @@ void TfmConjuge::campoAlterado() {
 }
 
 void TfmConjuge::gravar() {
-    fachada().salvarConjuge(id_);
+    fachada().identificacao().salvarConjuge(id_);
     setModificado(false);
 }
 

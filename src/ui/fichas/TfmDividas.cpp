@@ -68,10 +68,10 @@ void TfmDividas::criarControles() {
     auto* quadroTotais = new QGroupBox(QStringLiteral("Totais"), this);
     auto* t = new QGridLayout(quadroTotais);
     c.colocar(*t, CampoFicha::calculado(kSituacaoAnterior, QStringLiteral("lbTotalDividaAnterior"), [this] {
-                      return fachada().totalDividasAnoAnterior(id());
+                      return fachada().bens().totalDividasAnoAnterior(id());
                   }).com(CampoFicha::TotalDaLista));
     c.colocar(*t, CampoFicha::calculado(kSituacaoAtual, QStringLiteral("lbTotalDividaAtual"),
-                                        [this] { return fachada().totalDividasAnoAtual(id()); })
+                                        [this] { return fachada().bens().totalDividasAnoAtual(id()); })
                       .em(0, 2)
                       .com(CampoFicha::TotalDaLista));
     t->setColumnStretch(1, 1);
@@ -94,7 +94,7 @@ void TfmDividas::mostrarItem(Divida&) {
 }
 
 void TfmDividas::campoAlterado() {
-    fachada().atualizarDividas(id());
+    fachada().bens().atualizarDividas(id());
     setModificado(true);
     campos().mostrarCalculados();
 }

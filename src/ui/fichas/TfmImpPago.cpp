@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/DeclaracaoCompleta.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/base/CampoFicha.hpp"
 #include "ui/base/TabelaCampos.hpp"
@@ -45,7 +46,7 @@ TfmImpPago::TfmImpPago() : TFrameGenerico(IdFicha::ImpostoPago) {
 }
 
 DeclaracaoCompleta& TfmImpPago::declaracao() {
-    return dynamic_cast<DeclaracaoCompleta&>(fachada().recuperarDeclaracao(id_));
+    return dynamic_cast<DeclaracaoCompleta&>(fachada().declaracoes().recuperarDeclaracao(id_));
 }
 
 void TfmImpPago::carregar(const IdDeclaracao& id) {
@@ -66,7 +67,7 @@ void TfmImpPago::exteriorDigitado(double valor) {
 }
 
 void TfmImpPago::gravar() {
-    fachada().salvarDeclaracao(declaracao().id());
+    fachada().declaracoes().salvarDeclaracao(declaracao().id());
     setModificado(false);
 }
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/TClasseStr.hpp"
+#include "model/FachadaIdentificacao.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/InformacoesObrigatorias.hpp"
 #include "model/Inventariante.hpp"
@@ -54,7 +55,9 @@ TfmInventariante::TfmInventariante() : TFrameGenerico(IdFicha::Espolio) {
     c.outroCampo(IdCampo::InventarianteCpfDoContribuinte, edCpf_);
 }
 
-Inventariante& TfmInventariante::inventariante() { return fachada().inventariante(id_); }
+Inventariante& TfmInventariante::inventariante() {
+    return fachada().identificacao().inventariante(id_);
+}
 
 void TfmInventariante::carregar(const IdDeclaracao& id) {
     id_ = id;
@@ -68,7 +71,7 @@ void TfmInventariante::campoAlterado() {
 }
 
 void TfmInventariante::gravar() {
-    fachada().salvarInventariante(id_);
+    fachada().identificacao().salvarInventariante(id_);
     setModificado(false);
 }
 

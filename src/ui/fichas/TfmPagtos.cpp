@@ -15,7 +15,9 @@
 #include "model/Alimentando.hpp"
 #include "model/DeclaracaoCompleta.hpp"
 #include "model/Dependente.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/FachadaDeducoes.hpp"
+#include "model/FachadaTabelas.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "tables/ColecaoElementosTabela.hpp"
 #include "ui/base/CampoCodigo.hpp"
@@ -131,15 +133,16 @@ void TfmPagtos::criarControles() {
     auto* baixo = new QHBoxLayout;
     auto* quadroTotais = new QGroupBox(QStringLiteral("Totais"), this);
     auto* t = new QGridLayout(quadroTotais);
-    c.colocar(
-        *t, CampoFicha::calculado(QStringLiteral("Total dos Valores Pagos (R$)"),
-                                  QStringLiteral("lbTotalPago"), [this] { return fachada().totalPago(id()); })
-                .com(CampoFicha::TotalDaLista));
+    c.colocar(*t, CampoFicha::calculado(QStringLiteral("Total dos Valores Pagos (R$)"),
+                                        QStringLiteral("lbTotalPago"),
+                                        [this] { return fachada().deducoes().totalPago(id()); })
+                      .com(CampoFicha::TotalDaLista));
     t->setColumnStretch(1, 1);
     t->setRowStretch(1, 1);
     baixo->addWidget(quadroTotais);
-    auto* pesquisa = criarPesquisa(this, QStringLiteral("Código do Pagamento"), QStringLiteral("código do pagamento:"),
-                                   [this](int ordem) { fachada().alterarOrdemPagamentos(id(), ordem); });
+    auto* pesquisa =
+        criarPesquisa(this, QStringLiteral("Código do Pagamento"), QStringLiteral("código do pagamento:"),
+                      [this](int ordem) { fachada().deducoes().alterarOrdemPagamentos(id(), ordem); });
     cbProcuraCodigo_ = pesquisa->codigos();
     baixo->addWidget(pesquisa);
     disposicao->addLayout(baixo);
@@ -153,7 +156,7 @@ void TfmPagtos::criarControles() {
 
 void TfmPagtos::carregar(const IdDeclaracao& id) {
     for (QComboBox* grade : {codigo_->grade(), cbProcuraCodigo_}) {
-        ColecaoElementosTabela tipos = fachada().tiposPagamentos();
+        ColecaoElementosTabela tipos = fachada().tabelas().tiposPagamentos();
         TGUITools::preencherGrade(*grade, 30, tipos, 460);
     }
     carregarLista(id);
@@ -172,9 +175,11 @@ void TfmPagtos::mostrarBeneficiario() {
     QString nome;
     const int chave = atual_->chaveDependente();
     if (atual_->codigo() == Pagamento::kInstrucaoDependente) {
-        if (const Dependente* d = fachada().dependentePorChave(id(), chave)) nome = QString::fromStdString(d->nome());
+        if (const Dependente* d = fachada().deducoes().dependentePorChave(id(), chave))
+            nome = QString::fromStdString(d->nome());
     } else if (atual_->codigo() == Pagamento::kInstrucaoAlimentando) {
-        if (const Alimentando* a = fachada().alimentandoPorChave(id(), chave)) nome = QString::fromStdString(a->nome());
+        if (const Alimentando* a = fachada().deducoes().alimentandoPorChave(id(), chave))
+            nome = QString::fromStdString(a->nome());
     }
     edBeneficiario_->setText(nome);
     edBeneficiario_->setEnabled(atual_->exigeBeneficiario());
@@ -184,7 +189,7 @@ void TfmPagtos::mostrarBeneficiario() {
 // ---------------------------------------------------------------- the fields
 
 void TfmPagtos::campoAlterado() {
-    fachada().atualizarPagamentos(id());
+    fachada().deducoes().atualizarPagamentos(id());
     setModificado(true);
     campos().mostrarCalculados();
     if (ordem() != kOrdemDocumento) relistar();
@@ -219,12 +224,13 @@ void TfmPagtos::escolherBeneficiario() {
 
 void TfmPagtos::valorPagoDigitado(double valor) {
     atual_->setValorPago(valor);
-    fachada().atualizarPagamentos(id());
+    fachada().deducoes().atualizarPagamentos(id());
     verificarLimite();
 }
 
 void TfmPagtos::verificarLimite() {
-    const auto* declaracao = dynamic_cast<const DeclaracaoCompleta*>(&fachada().recuperarDeclaracao(id()));
+    const auto* declaracao =
+        dynamic_cast<const DeclaracaoCompleta*>(&fachada().declaracoes().recuperarDeclaracao(id()));
     if (!declaracao) return;
     const std::string codigo = atual_->codigo();
     ApuracaoCompleta a = declaracao->apuracao();

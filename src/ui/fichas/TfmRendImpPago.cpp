@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/TMsgErro.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendImpostoPago.hpp"
 #include "ui/base/CampoFicha.hpp"
@@ -85,7 +86,9 @@ TfmRendImpPago::TfmRendImpPago(IdFicha ficha, Beneficiario quem, int topicoAjuda
     criarControles();
 }
 
-RendImpostoPago& TfmRendImpPago::registro() { return fachada().rendImpostoPago(id_); }
+RendImpostoPago& TfmRendImpPago::registro() {
+    return fachada().rendimentos().rendImpostoPago(id_);
+}
 
 void TfmRendImpPago::criarControles() {
     auto* disposicao = new QVBoxLayout(this);
@@ -121,7 +124,7 @@ void TfmRendImpPago::carregar(const IdDeclaracao& id) {
 }
 
 bool TfmRendImpPago::confirmarCarneLeao(double valor) {
-    const double retido = fachada().impostoRetidoRendPJ(id_, quem_);
+    const double retido = fachada().rendimentos().impostoRetidoRendPJ(id_, quem_);
     if (!carneLeaoIgualAoRetido(valor, retido) || TMsgErro::perguntar(kPerguntaCarneLeao)) return true;
     // Not stored: the user is back on the field.
     QWidget* campo = campos().vinculos()[kCarneLeao].controle;
@@ -131,12 +134,12 @@ bool TfmRendImpPago::confirmarCarneLeao(double valor) {
 
 void TfmRendImpPago::campoAlterado() {
     // Every amount is saved as soon as it is stored.
-    fachada().salvarRendImpostoPago(id_);
+    fachada().rendimentos().salvarRendImpostoPago(id_);
     setModificado(false);
 }
 
 void TfmRendImpPago::gravar() {
-    fachada().salvarRendImpostoPago(id_);
+    fachada().rendimentos().salvarRendImpostoPago(id_);
     setModificado(false);
 }
 

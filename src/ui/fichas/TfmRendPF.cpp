@@ -5,6 +5,7 @@
 
 #include "core/TMsgErro.hpp"
 #include "model/ColecaoRendimentosPF.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/base/ReceptorCalculadora.hpp"
@@ -70,14 +71,14 @@ TfmRendPF::TfmRendPF(Beneficiario quem, int topicoAjuda)
 }
 
 ColecaoRendimentosPF& TfmRendPF::meses() {
-    if (!meses_) meses_ = fachada().mesesRendimentosPF(id(), quem_);
+    if (!meses_) meses_ = fachada().rendimentos().mesesRendimentosPF(id(), quem_);
     return *meses_;
 }
 
 RendimentoPFExterior* TfmRendPF::mes(int linha) const { return meses_ ? meses_->mes(linha + 1) : nullptr; }
 
 void TfmRendPF::carregar(const IdDeclaracao& id) {
-    meses_ = fachada().mesesRendimentosPF(id, quem_);
+    meses_ = fachada().rendimentos().mesesRendimentosPF(id, quem_);
     TFichaGradeAR::carregar(id);
 }
 
@@ -106,7 +107,7 @@ void TfmRendPF::excluirItem() {
 }
 
 void TfmRendPF::gravar() {
-    fachada().salvarRendimentosPF(id(), quem_);
+    fachada().rendimentos().salvarRendimentosPF(id(), quem_);
     setModificado(false);
 }
 

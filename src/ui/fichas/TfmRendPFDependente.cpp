@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/ColecaoRendimentosPF.hpp"
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/dialogos/TfmRendPFCpfDependentes.hpp"
 
@@ -32,7 +33,7 @@ void TfmRendPFDependente::informarCpfs() {
     if (!TfmRendPFCpfDependentes::editar(cpfs, this)) return;
     meses().cpfs() = std::move(cpfs);
     // The list is kept at once: it is no cell that a later exit would store.
-    fachada().salvarRendimentosPF(id(), quem());
+    fachada().rendimentos().salvarRendimentosPF(id(), quem());
 }
 
 }  // namespace orva

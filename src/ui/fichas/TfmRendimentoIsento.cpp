@@ -9,11 +9,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendIsentosNaoTributaveis.hpp"
 #include "ui/base/CampoFicha.hpp"
-#include "ui/dialogos/TfrIsentosGanhosCapital.hpp"
 #include "ui/base/TabelaCampos.hpp"
+#include "ui/dialogos/TfrIsentosGanhosCapital.hpp"
 
 namespace orva {
 
@@ -33,7 +34,9 @@ TfmRendimentoIsento::TfmRendimentoIsento() : TFrameGenerico(IdFicha::Isentos) {
     criarControles();
 }
 
-RendIsentosNaoTributaveis& TfmRendimentoIsento::registro() { return fachada().rendIsentos(id_); }
+RendIsentosNaoTributaveis& TfmRendimentoIsento::registro() {
+    return fachada().rendimentos().rendIsentos(id_);
+}
 
 void TfmRendimentoIsento::criarControles() {
     auto* disposicao = new QVBoxLayout(this);
@@ -185,7 +188,7 @@ bool TfmRendimentoIsento::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TfmRendimentoIsento::gravar() {
-    fachada().salvarRendIsentos(id_);
+    fachada().rendimentos().salvarRendIsentos(id_);
     setModificado(false);
 }
 

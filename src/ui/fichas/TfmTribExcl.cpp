@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "model/FachadaRendimentos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "model/RendTribExclusiva.hpp"
 #include "ui/base/CampoFicha.hpp"
@@ -17,7 +18,9 @@ TfmTribExcl::TfmTribExcl() : TFrameGenerico(IdFicha::Exclusivos) {
     criarControles();
 }
 
-RendTribExclusiva& TfmTribExcl::registro() { return fachada().rendTribExclusiva(id_); }
+RendTribExclusiva& TfmTribExcl::registro() {
+    return fachada().rendimentos().rendTribExclusiva(id_);
+}
 
 void TfmTribExcl::criarControles() {
     using R = RendTribExclusiva;
@@ -89,7 +92,7 @@ void TfmTribExcl::campoAlterado() {
 }
 
 void TfmTribExcl::gravar() {
-    fachada().salvarRendTribExclusiva(id_);
+    fachada().rendimentos().salvarRendTribExclusiva(id_);
     setModificado(false);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/principal/DialogosPrincipal.hpp"
 
 #include "fachada/FabricaORVA.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "ui/principal/TFMPendencias.hpp"
 #include "usecases/ConversaoModelo.hpp"
@@ -14,10 +15,10 @@ std::unique_ptr<IdDeclaracao> DialogosPrincipal::escolherDeclaracao() { return n
 std::unique_ptr<IdDeclaracao> DialogosPrincipal::converterModelo(const IdDeclaracao& id) {
     IFachadaORVA& fachada = FabricaORVA::fachada();
     // The catalogue's identity, with the answers given on the fichas (a rectifying return).
-    std::unique_ptr<IdDeclaracao> convertida = fachada.localizarIdDeclaracao(id.cpf());
+    std::unique_ptr<IdDeclaracao> convertida = fachada.declaracoes().localizarIdDeclaracao(id.cpf());
     if (!convertida) return nullptr;
     // The return is read again from the store after the window closed it.
-    fachada.reiniciar();
+    fachada.declaracoes().reiniciar();
     PerguntasConversaoMensagens perguntas;
     ConversaoModelo conversao(fachada, perguntas);
     if (!conversao.podeConverter(*convertida) || !conversao.converter(*convertida)) return nullptr;

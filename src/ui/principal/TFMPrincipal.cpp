@@ -30,6 +30,7 @@
 #include "core/TMsgErro.hpp"
 #include "fachada/FabricaORVA.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
 #include "ui/base/AplicacaoORVA.hpp"
 #include "ui/base/CursorTemporario.hpp"
 #include "ui/base/TFrameGenerico.hpp"
@@ -435,8 +436,8 @@ void TFMPrincipal::aplicarEstado(bool aberta) {
 void TFMPrincipal::atualizarComandosCatalogo() {
     // With no return open the window holds none: a return that a command of
     // the catalogue wrote (restored, imported) is free for other programs again.
-    if (!aberta_) FabricaORVA::fachada().fecharParaEscrita();
-    const auto ids = FabricaORVA::fachada().listarIdDeclaracoes();
+    if (!aberta_) FabricaORVA::fachada().declaracoes().fecharParaEscrita();
+    const auto ids = FabricaORVA::fachada().declaracoes().listarIdDeclaracoes();
     const bool temDeclaracoes = ids && !ids->vazia();
     for (const char* nome : {"acAbrir", "acExcluir", "acCopiaGravar", "acImprimirDeclaracao", "acImprimirDarf",
                              "acImprimirDarfBarras", "acGravarEntrega"}) {
@@ -459,7 +460,7 @@ void TFMPrincipal::abrirDeclaracao(const IdDeclaracao& id) {
     // another program holds for writing does not open, and says who holds it.
     try {
         const CursorTemporario ampulheta(Qt::WaitCursor);
-        FabricaORVA::fachada().abrirParaEscrita(id);
+        FabricaORVA::fachada().declaracoes().abrirParaEscrita(id);
     } catch (const EDeclaracaoEmUso& e) {
         TMsgErro::mostrarErro("%s", std::string(e.what()));
         return;
@@ -533,14 +534,15 @@ void TFMPrincipal::descartarDeclaracao() {
     navegacao_->esvaziar();
     selecionando_ = false;
     aplicarEstado(false);
-    if (haviaDeclaracao) FabricaORVA::fachada().reiniciar();
-    FabricaORVA::fachada().fecharParaEscrita();
+    if (haviaDeclaracao) FabricaORVA::fachada().declaracoes().reiniciar();
+    FabricaORVA::fachada().declaracoes().fecharParaEscrita();
 }
 
 void TFMPrincipal::comandoFechar() {
     if (!aberta_) return;
     if (confirmarSaldo_) {
-        const double saldo = FabricaORVA::fachada().recuperarDeclaracao(*aberta_).saldoImposto();
+        const double saldo =
+            FabricaORVA::fachada().declaracoes().recuperarDeclaracao(*aberta_).saldoImposto();
         std::optional<bool> confirmado;
         if (saldo >= kSaldoConfirmado) {
             confirmado = TMsgErro::perguntar(

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "model/Declaracao.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaResumos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/base/QuadroBancario.hpp"
@@ -56,13 +58,15 @@ TfmResumoCalculo::~TfmResumoCalculo() {
     TFrameGenerico::liberarInstancia(*quotas_);
 }
 
-Declaracao& TfmResumoCalculo::declaracao() const { return fachada().recuperarDeclaracao(id_); }
+Declaracao& TfmResumoCalculo::declaracao() const {
+    return fachada().declaracoes().recuperarDeclaracao(id_);
+}
 
 void TfmResumoCalculo::carregar(const IdDeclaracao& id) {
     explicarDe(id);
     id_ = id;
     resumo_.emplace(id);
-    fachada().preencherResumoCompleta(id, *resumo_);
+    fachada().resumos().preencherResumoCompleta(id, *resumo_);
     mostrarLinhas();
     setModificado(true);
     bancario_->ativar(contribuinteExterior_);
@@ -86,12 +90,12 @@ void TfmResumoCalculo::carregarComPendencia(const IdDeclaracao& id, const Penden
 
 void TfmResumoCalculo::campoAlterado() {
     setModificado(true);
-    fachada().salvarDeclaracao(declaracao().id());
+    fachada().declaracoes().salvarDeclaracao(declaracao().id());
 }
 
 void TfmResumoCalculo::gravar() {
     if (resumo_ && resumo_->impostoRestituir > 0.0) bancario_->guardar();
-    fachada().salvarDeclaracao(declaracao().id());
+    fachada().declaracoes().salvarDeclaracao(declaracao().id());
     setModificado(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "model/FachadaResumos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 
@@ -19,7 +20,7 @@ TfmResumoCompleta::TfmResumoCompleta()
 void TfmResumoCompleta::carregar(const IdDeclaracao& id) {
     explicarDe(id);
     resumo_.emplace(id);
-    fachada().preencherResumoCompleta(id, *resumo_);
+    fachada().resumos().preencherResumoCompleta(id, *resumo_);
     mostrarLinhas();
     resumo_.reset();
 }

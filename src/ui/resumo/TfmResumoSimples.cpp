@@ -9,6 +9,9 @@
 
 #include "calc/AvisoJurosQuotas.hpp"
 #include "model/Declaracao.hpp"
+#include "model/FachadaBens.hpp"
+#include "model/FachadaDeclaracoes.hpp"
+#include "model/FachadaResumos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 #include "ui/base/CampoQuotas.hpp"
@@ -50,18 +53,18 @@ TfmResumoSimples::TfmResumoSimples()
         double (IFachadaORVA::*total)(const IdDeclaracao&);
         FiguraCalculo figura;
     } patrimonio[] = {
-        {"Bens e Direitos em 31/12/2002", &IFachadaORVA::totalBensAnoAnterior,
+        {"Bens e Direitos em 31/12/2002", &IFachadaBens::totalBensAnoAnterior,
          FiguraCalculo::BensAnoAnterior},
-        {"Bens e Direitos em 31/12/2003", &IFachadaORVA::totalBensAnoAtual, FiguraCalculo::BensAnoAtual},
-        {"Dívidas e Ônus Reais em 31/12/2002", &IFachadaORVA::totalDividasAnoAnterior,
+        {"Bens e Direitos em 31/12/2003", &IFachadaBens::totalBensAnoAtual, FiguraCalculo::BensAnoAtual},
+        {"Dívidas e Ônus Reais em 31/12/2002", &IFachadaBens::totalDividasAnoAnterior,
          FiguraCalculo::DividasAnoAnterior},
-        {"Dívidas e Ônus Reais em 31/12/2003", &IFachadaORVA::totalDividasAnoAtual,
+        {"Dívidas e Ônus Reais em 31/12/2003", &IFachadaBens::totalDividasAnoAtual,
          FiguraCalculo::DividasAnoAtual},
     };
     for (const auto& p : patrimonio)
         adicionarLinha(
-            *esquerda, kOutras, p.texto, [this, total = p.total] { return (fachada().*total)(id_); }, false,
-            p.figura);
+            *esquerda, kOutras, p.texto, [this, total = p.total] { return (fachada().bens().*total)(id_); },
+            false, p.figura);
     esquerda->addStretch(1);
 
     auto* parcelamento = new QGroupBox(QStringLiteral("Parcelamento"), this);
@@ -91,13 +94,15 @@ TfmResumoSimples::TfmResumoSimples()
     direita->addStretch(1);
 }
 
-Declaracao& TfmResumoSimples::declaracao() const { return fachada().recuperarDeclaracao(id_); }
+Declaracao& TfmResumoSimples::declaracao() const {
+    return fachada().declaracoes().recuperarDeclaracao(id_);
+}
 
 void TfmResumoSimples::carregar(const IdDeclaracao& id) {
     explicarDe(id);
     id_ = id;
     resumo_.emplace(id);
-    fachada().preencherResumoSimples(id, *resumo_);
+    fachada().resumos().preencherResumoSimples(id, *resumo_);
     mostrarLinhas();
     setModificado(true);
     // The flag of the taxpayer abroad is decided again at each activation.
@@ -109,7 +114,7 @@ void TfmResumoSimples::carregar(const IdDeclaracao& id) {
 
 void TfmResumoSimples::gravar() {
     if (resumo_ && resumo_->impostoRestituir > 0.0) bancario_->guardar();
-    fachada().salvarDeclaracao(declaracao().id());
+    fachada().declaracoes().salvarDeclaracao(declaracao().id());
     setModificado(false);
 }
 

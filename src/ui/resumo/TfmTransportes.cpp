@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "model/FachadaResumos.hpp"
 #include "model/IFachadaORVA.hpp"
 #include "pending/CatalogoFichas.hpp"
 
@@ -31,7 +32,7 @@ TfmTransportes::TfmTransportes()
 void TfmTransportes::carregar(const IdDeclaracao& id) {
     explicarDe(id);
     transporte_.emplace(id);
-    fachada().preencherTransporte(id, *transporte_);
+    fachada().resumos().preencherTransporte(id, *transporte_);
     mostrarLinhas();
     transporte_.reset();
 }
