@@ -50,7 +50,7 @@ TfmResumoSimples::TfmResumoSimples()
     // Asked of the facade directly, not of the holder.
     const struct {
         const char* texto;
-        double (IFachadaORVA::*total)(const IdDeclaracao&);
+        double (IFachadaBens::*total)(const IdDeclaracao&);
         FiguraCalculo figura;
     } patrimonio[] = {
         {"Bens e Direitos em 31/12/2002", &IFachadaBens::totalBensAnoAnterior,
