@@ -36,7 +36,9 @@ QLabel* TfmResumo::adicionarLinha(QBoxLayout& onde, const char* grupo, const cha
     auto* rotulo = new QLabel(legenda, caixa_);
     // Short captions on one line; only the long ones wrap.
     rotulo->setWordWrap(true);
-    rotulo->setMinimumWidth(std::min(rotulo->fontMetrics().horizontalAdvance(legenda) + 4, 220));
+    // The cap leaves room for the explanation's button, so that the summary
+    // pages are no wider than the window gives them beside the tree.
+    rotulo->setMinimumWidth(std::min(rotulo->fontMetrics().horizontalAdvance(legenda) + 4, 196));
     if (destaque) {
         QFont negrito = rotulo->font();
         negrito.setBold(true);
@@ -61,6 +63,8 @@ QLabel* TfmResumo::adicionarLinha(QBoxLayout& onde, const char* grupo, const cha
     botao->setToolTip(QStringLiteral("Como foi calculado? (Shift+F1)"));
     botao->setAccessibleName(QStringLiteral("Como foi calculado? - ") + rotuloFigura->accessibleName());
     botao->setFocusPolicy(Qt::StrongFocus);
+    // No taller than the figure beside it: the rows keep their height.
+    botao->setFixedSize(16, rotuloFigura->sizeHint().height());
     grade_->addWidget(botao, n, 2);
     linhas_.back().explicar = botao;
     connect(botao, &QToolButton::clicked, this, explicarEsta);
